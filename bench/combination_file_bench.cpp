@@ -1,0 +1,107 @@
+// Writing every combination of a 60-number pool against `cp` of a file of the same size, and showing
+// the last page of that file. Run: combination_file_bench [folder] (default: the system's temporary folder).
+
+#include "core/filtration/combinationreader.h"
+#include "core/filtration/combinationtext.h"
+#include "core/filtration/generation.h"
+#include "core/filtration/resultpaging.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+using namespace kw::filtration;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const fs::path folder =
+        (argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path()) / "kw-combination-bench";
+    fs::create_directories(folder);
+    const fs::path written = folder / "zhtemp.tmp";
+    const fs::path copied = folder / "copy.tmp";
+    constexpr int kRuns = 3;
+
+    GenerationParams params;
+    params.mode = SelectionMode::All;
+    params.ballCount = 60;
+    params.pool.resize(60);
+    std::iota(params.pool.begin(), params.pool.end(), 1);
+    params.target = written;
+
+    std::vector<double> writeTimes;
+    std::vector<double> copyTimes;
+    std::uint64_t count = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        fs::remove(written);
+        const auto start = Clock::now();
+        const GenerationResult result = generateCombinations(params);
+        writeTimes.push_back(secondsSince(start));
+        if (result.status != GenerationStatus::Done) {
+            std::fprintf(stderr, "generation failed: %s\n", result.message.c_str());
+            return 1;
+        }
+        count = result.count;
+
+        fs::remove(copied);
+        const std::string command = "cp '" + written.string() + "' '" + copied.string() + "'";
+        const auto copyStart = Clock::now();
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "cp failed\n");
+            return 1;
+        }
+        copyTimes.push_back(secondsSince(copyStart));
+    }
+
+    std::vector<double> pageTimes;
+    const std::uint64_t lastPage = ResultPaging::pageCountFor(count);
+    std::size_t rows = 0;
+    for (int run = 0; run < 20; ++run) {
+        const auto start = Clock::now();
+        CombinationReader reader(written);
+        const std::vector<kw::Combination> page = reader.readPage(lastPage, ResultPaging::kPageSize);
+        std::vector<std::string> cells;
+        cells.reserve(page.size());
+        for (const kw::Combination& record : page) {
+            cells.push_back(drawingsText(record));
+        }
+        pageTimes.push_back(secondsSince(start));
+        rows = cells.size();
+    }
+
+    const double write = median(writeTimes);
+    const double copy = median(copyTimes);
+    const double pageMs = median(pageTimes) * 1000.0;
+    std::printf("records written:        %llu (%llu bytes)\n", static_cast<unsigned long long>(count),
+                static_cast<unsigned long long>(fs::file_size(written)));
+    std::printf("write all combinations: %.3f s (median of %d)\n", write, kRuns);
+    std::printf("cp of the same size:    %.3f s (median of %d)\n", copy, kRuns);
+    std::printf("write / cp ratio:       %.2f (target <= 1.5)\n", write / copy);
+    std::printf("last page %llu (%zu rows): %.3f ms (median of 20)\n",
+                static_cast<unsigned long long>(lastPage), rows, pageMs);
+    std::printf("last page / 20 ms:      %.4f (target < 1)\n", pageMs / 20.0);
+
+    fs::remove_all(folder);
+    return 0;
+}

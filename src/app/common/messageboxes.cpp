@@ -1,0 +1,49 @@
+#include "app/common/messageboxes.h"
+
+#include <QMessageBox>
+
+namespace kw::app {
+
+namespace {
+
+MessageBoxes::Hook& hook()
+{
+    static MessageBoxes::Hook instance;
+    return instance;
+}
+
+bool show(QWidget* parent, MessageBoxes::Kind kind, const QString& text)
+{
+    if (hook()) {
+        return hook()(kind, text);
+    }
+    const auto buttons = kind == MessageBoxes::Kind::Confirmation
+                             ? QMessageBox::Ok | QMessageBox::Cancel
+                             : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Information"), text, buttons, parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
+} // namespace
+
+void MessageBoxes::setHook(Hook newHook)
+{
+    hook() = std::move(newHook);
+}
+
+void MessageBoxes::information(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Information, text);
+}
+
+bool MessageBoxes::confirm(QWidget* parent, const QString& text)
+{
+    return show(parent, Kind::Confirmation, text);
+}
+
+void MessageBoxes::error(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Error, text);
+}
+
+} // namespace kw::app

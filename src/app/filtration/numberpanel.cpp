@@ -1,0 +1,48 @@
+#include "app/filtration/numberpanel.h"
+
+#include <QMouseEvent>
+
+namespace kw::app {
+
+NumberPanel::NumberPanel(int number, const Look& look, QWidget* parent)
+    : QLabel(QString::number(number), parent), m_number(number), m_look(look)
+{
+    setObjectName(QStringLiteral("pnSRed%1").arg(number));
+    setFixedSize(kSize, kSize);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    setFont(bold);
+    setCursor(Qt::PointingHandCursor);
+    applyLook();
+}
+
+void NumberPanel::setSelected(bool selected)
+{
+    if (m_selected != selected) {
+        m_selected = selected;
+        applyLook();
+    }
+}
+
+void NumberPanel::applyLook()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, m_selected ? m_look.selectedCaption : m_look.normalCaption);
+    colours.setColor(QPalette::Window, m_selected ? m_look.selectedPanel : m_look.normalPanel);
+    setPalette(colours);
+}
+
+void NumberPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked(m_number);
+    }
+}
+
+} // namespace kw::app

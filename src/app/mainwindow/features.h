@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kw::app {
+
+/// The parts of the program that are not built yet: their menu entries are present and disabled.
+struct Features {
+    static constexpr bool kLotterySet = false;
+    static constexpr bool kWinningNumberEditor = false;
+    static constexpr bool kSaving = false;
+    static constexpr bool kPrinting = false;
+    static constexpr bool kDownload = false;
+};
+
+} // namespace kw::app

@@ -1,0 +1,287 @@
+#include "app/mainwindow/mainwindow.h"
+
+#include "app/common/aboutdialog.h"
+#include "app/common/appcontext.h"
+#include "app/common/externalopener.h"
+#include "app/common/messageboxes.h"
+#include "app/common/progresswindow.h"
+#include "app/mainwindow/features.h"
+#include "app/mainwindow/printactions.h"
+#include "app/panels/advancedpanel.h"
+#include "app/panels/basepanel.h"
+#include "app/panels/filtrationpanel.h"
+#include "app/panels/frequencypanel.h"
+#include "app/panels/rangeselector.h"
+#include "app/panels/statisticspanel.h"
+#include "app/panels/trendlinepanel.h"
+#include "data/dataerror.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUrl>
+
+namespace kw::app {
+
+MainWindow::MainWindow(AppContext& context)
+    : m_context(context), m_actions(buildMenusAndToolbar(*this)), m_stack(new QStackedWidget(this)),
+      m_progress(new ProgressWindow(this)), m_base(new BasePanel(context, m_stack)),
+      m_statistics(new StatisticsPanel(context, m_stack)), m_trendline(new TrendlinePanel(context, m_stack)),
+      m_frequency(new FrequencyPanel(context, m_stack)), m_filtration(new FiltrationPanel(context, m_stack)),
+      m_advanced(new AdvancedPanel(context, m_stack))
+{
+    setObjectName(QStringLiteral("TfrmMain"));
+    setWindowTitle(QStringLiteral("Kestrelwing"));
+    setMinimumSize(800, 572);
+    m_stack->setObjectName(QStringLiteral("panels"));
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_base, m_statistics, m_trendline, m_frequency,
+                                                          m_filtration, m_advanced}) {
+        m_stack->addWidget(panel);
+    }
+    setCentralWidget(m_stack);
+    buildStatusBar();
+    connectActions();
+    FormCreate();
+}
+
+MainWindow::~MainWindow()
+{
+    FormDestroy();
+}
+
+void MainWindow::reportError(const QString& message)
+{
+    MessageBoxes::error(this, message);
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusGame = new QLabel(bar);
+    m_statusGame->setObjectName(QStringLiteral("statusGame"));
+    m_statusGame->setFixedWidth(200);
+    auto* middle = new QLabel(bar);
+    middle->setObjectName(QStringLiteral("statusMiddle"));
+    middle->setFixedWidth(400);
+    m_statusDate = new QLabel(bar);
+    m_statusDate->setObjectName(QStringLiteral("statusDate"));
+    m_statusDate->setFixedWidth(200);
+    m_statusDate->setAlignment(Qt::AlignCenter);
+    bar->addWidget(m_statusGame);
+    bar->addWidget(middle);
+    bar->addWidget(m_statusDate);
+}
+
+void MainWindow::connectActions()
+{
+    const MainActions& a = m_actions;
+    connect(a.baseAnalysis, &QAction::triggered, this, [this] { showAnalysis(m_base, kBasePanel); });
+    connect(a.advancedAnalysis, &QAction::triggered, this,
+            [this] { showAnalysis(m_advanced, kAdvancedPanel); });
+    connect(a.statisticalAnalysis, &QAction::triggered, this,
+            [this] { showAnalysis(m_statistics, kStatisticalPanel); });
+    connect(a.trendlineAnalysis, &QAction::triggered, this,
+            [this] { showAnalysis(m_trendline, kTrendlinePanel); });
+    connect(a.frequenceAnalysis, &QAction::triggered, this,
+            [this] { showAnalysis(m_frequency, kFrequencyPanel); });
+    connect(a.filtration, &QAction::triggered, this, &MainWindow::showFiltration);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.help, &QAction::triggered, this,
+            [this] { ExternalOpener::open(QUrl::fromLocalFile(m_context.paths().helpIndex())); });
+    connect(a.web, &QAction::triggered, this,
+            [this] { ExternalOpener::open(QUrl(m_context.settings().webAddress())); });
+    connect(a.about, &QAction::triggered, this, [this] {
+        AboutDialog about(this, m_context.paths().logoPicture(), m_context.settings().webAddress(),
+                          m_context.settings().mailAddress());
+        about.exec();
+    });
+
+    a.lotterySet->setEnabled(Features::kLotterySet);
+    a.winningNumber->setEnabled(Features::kWinningNumberEditor);
+    a.save->setEnabled(Features::kSaving);
+    a.download->setEnabled(Features::kDownload);
+
+    // Pairs 1 and 3 redo their toolbar button's steps; pairs 2 and 4 only rebuild the view.
+    connect(m_base, &AnalysisPanel::rangeEdited, this, [this] { showAnalysis(m_base, kBasePanel); });
+    connect(m_advanced, &AnalysisPanel::rangeEdited, this,
+            [this] { showAnalysis(m_advanced, kAdvancedPanel); });
+    connect(m_statistics, &AnalysisPanel::rangeEdited, this, &MainWindow::RefreshCurrentView);
+    connect(m_frequency, &AnalysisPanel::rangeEdited, this, &MainWindow::RefreshCurrentView);
+}
+
+void MainWindow::FormCreate()
+{
+    const data::WindowGeometry geometry = m_context.settings().windowGeometry();
+    move(geometry.left, geometry.top);
+    resize(geometry.width, geometry.height);
+    if (geometry.state == 2) {
+        setWindowState(Qt::WindowMinimized);
+    } else if (geometry.state == 3) {
+        setWindowState(Qt::WindowMaximized);
+    }
+    m_context.setTrendlinePageSize(50);
+    m_context.setFrequencyOrder(0);
+
+    try {
+        m_context.openDatabase();
+        m_context.loadGameByShortName(m_context.settings().currentGame());
+    } catch (const data::DataError& error) {
+        reportError(error.message());
+    }
+
+    m_statusGame->setText(QString::fromStdString(m_context.game().cpName));
+    const QDate today = QDate::currentDate();
+    m_statusDate->setText(QLocale::system().toString(today, QLocale::ShortFormat) + QStringLiteral("  ") +
+                          QLocale(QLocale::English).dayName(today.dayOfWeek(), QLocale::LongFormat));
+
+    m_context.setPanelCode(kBasePanel);
+    FillRangeSelectors(views::RangeFillVariant::StartUp);
+    m_filtration->resetPool(m_context.ballCount());
+    UpdatePrintActions();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void MainWindow::FormShow()
+{
+    m_actions.baseAnalysis->trigger();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::FormDestroy()
+{
+    if (m_destroyed) {
+        return;
+    }
+    m_destroyed = true;
+    data::WindowGeometry geometry;
+    const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : QRect(pos(), size());
+    geometry.top = normal.top();
+    geometry.left = normal.left();
+    geometry.width = normal.width();
+    geometry.height = normal.height();
+    geometry.state = isMinimized() ? 2 : (isMaximized() ? 3 : 1);
+    m_context.settings().setWindowGeometry(geometry);
+    // The result of a session is the user's to save; the work files do not outlive the program.
+    QFile::remove(m_context.paths().combinationFile());
+    QFile::remove(m_context.paths().filterOutputFile());
+}
+
+void MainWindow::bringForward(QWidget* panel, Panel code)
+{
+    m_stack->setCurrentWidget(panel);
+    m_context.setPanelCode(code);
+}
+
+void MainWindow::showAnalysis(AnalysisPanel* panel, Panel code)
+{
+    if (code != kAdvancedPanel) {
+        bringForward(panel, code);
+    }
+    const int selected = panel->selectedViewCode();
+    if (selected >= 0) {
+        m_context.setViewCode(selected);
+    }
+    QScrollBar* frequencyScroll =
+        code == kFrequencyPanel ? m_frequency->grid()->verticalScrollBar() : nullptr;
+    const int topRow = frequencyScroll ? m_frequency->grid()->rowAt(0) : -1;
+    RefreshCurrentView();
+    if (frequencyScroll && topRow > 0) {
+        QTableView* grid = m_frequency->grid();
+        if (grid->model() && topRow < grid->model()->rowCount()) {
+            grid->scrollTo(grid->model()->index(topRow, 0), QAbstractItemView::PositionAtTop);
+        }
+    }
+    if (code == kAdvancedPanel) {
+        bringForward(panel, code);
+    }
+    UpdatePrintActions();
+}
+
+void MainWindow::showFiltration()
+{
+    bringForward(m_filtration, kFiltrationPanel);
+    UpdatePrintActions();
+}
+
+AnalysisPanel* MainWindow::panelOf(int viewCode) const
+{
+    const auto view = views::viewFor(viewCode);
+    if (!view) {
+        return nullptr;
+    }
+    switch (view->family) {
+    case views::ViewFamily::Trendline:
+        return m_trendline;
+    case views::ViewFamily::Statistical:
+        return m_statistics;
+    case views::ViewFamily::Base:
+        return m_base;
+    case views::ViewFamily::Frequency:
+        return m_frequency;
+    case views::ViewFamily::Advanced:
+        return m_advanced;
+    }
+    return nullptr;
+}
+
+void MainWindow::RefreshCurrentView()
+{
+    const int code = m_context.viewCode();
+    if (AnalysisPanel* panel = panelOf(code)) {
+        panel->buildView(code);
+    }
+}
+
+void MainWindow::UpdatePrintActions()
+{
+    const PrintActionStates states = printActionsFor(m_context.panelCode());
+    m_actions.printAll->setEnabled(Features::kPrinting && states.printAll);
+    m_actions.printCurrentView->setEnabled(Features::kPrinting && states.printCurrentView);
+}
+
+void MainWindow::FillRangeSelectors(views::RangeFillVariant variant)
+{
+    std::vector<std::string> dates;
+    if (m_context.hasGame()) {
+        try {
+            dates = m_context.drawStore().datesNewestFirst();
+        } catch (const data::DataError& error) {
+            reportError(error.message());
+        }
+    }
+    const views::RangeSelectors selectors = views::fillRangeSelectors(dates, variant);
+    m_base->rangeSelector()->setPair(selectors[views::kBasePair]);
+    m_statistics->rangeSelector()->setPair(selectors[views::kStatisticalPair]);
+    m_advanced->rangeSelector()->setPair(selectors[views::kAdvancedPair]);
+    m_frequency->rangeSelector()->setPair(selectors[views::kFrequencyPair]);
+}
+
+void MainWindow::ReloadAfterDrawChange()
+{
+    FillRangeSelectors(views::RangeFillVariant::AfterDrawChange);
+    RefreshCurrentView();
+}
+
+} // namespace kw::app

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/mainwindow/mainactions.h"
+#include "core/views/rangeselectors.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QStackedWidget;
+
+namespace kw::app {
+
+class AdvancedPanel;
+class AnalysisPanel;
+class AppContext;
+class BasePanel;
+class FiltrationPanel;
+class FrequencyPanel;
+class ProgressWindow;
+class StatisticsPanel;
+class TrendlinePanel;
+
+/// The main window `TfrmMain`: menu bar, toolbar, the six panels stacked on one another and the
+/// status bar. It owns the codes of the panel and view on show and the routines every panel uses.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// Panel codes.
+    enum Panel {
+        kBasePanel = 1,
+        kStatisticalPanel,
+        kTrendlinePanel,
+        kFrequencyPanel,
+        kFiltrationPanel,
+        kAdvancedPanel
+    };
+
+    explicit MainWindow(AppContext& context);
+    ~MainWindow() override;
+
+    /// Re-runs the view of the current view code; nothing for a code that names no view.
+    void RefreshCurrentView();
+    /// Enables the print entries the panel in front allows.
+    void UpdatePrintActions();
+    /// Refills the date lists of every panel from the current game's draws.
+    void FillRangeSelectors(views::RangeFillVariant variant);
+    /// After the draws of the current game changed: new date lists and the current view rebuilt.
+    void ReloadAfterDrawChange();
+
+    const MainActions& actions() const { return m_actions; }
+    ProgressWindow* progressWindow() const { return m_progress; }
+    AppContext& context() { return m_context; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+
+    void buildStatusBar();
+    void connectActions();
+    void showAnalysis(AnalysisPanel* panel, Panel code);
+    void showFiltration();
+    void bringForward(QWidget* panel, Panel code);
+    AnalysisPanel* panelOf(int viewCode) const;
+    void reportError(const QString& message);
+
+    AppContext& m_context;
+    MainActions m_actions;
+    QStackedWidget* m_stack;
+    ProgressWindow* m_progress;
+    BasePanel* m_base;
+    StatisticsPanel* m_statistics;
+    TrendlinePanel* m_trendline;
+    FrequencyPanel* m_frequency;
+    FiltrationPanel* m_filtration;
+    AdvancedPanel* m_advanced;
+    QLabel* m_statusGame = nullptr;
+    QLabel* m_statusDate = nullptr;
+    bool m_shown = false;
+    bool m_destroyed = false;
+};
+
+} // namespace kw::app

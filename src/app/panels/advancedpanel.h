@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/panels/analysispanel.h"
+
+class QTableView;
+
+namespace kw::app {
+
+class ViewTableModel;
+
+/// The Advanced analysis panel `panelAd`: for one metric, how long each value has been absent.
+class AdvancedPanel : public AnalysisPanel {
+    Q_OBJECT
+
+public:
+    AdvancedPanel(AppContext& context, QWidget* parent);
+
+    QTableView* grid() const { return m_tsADGD; }
+
+protected:
+    void build(int code) override;
+
+private:
+    QTableView* m_tsADGD;
+    ViewTableModel* m_model;
+};
+
+} // namespace kw::app

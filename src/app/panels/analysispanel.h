@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/views/viewcodes.h"
+
+#include <QWidget>
+#include <map>
+
+class QAbstractButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace kw::app {
+
+class AppContext;
+class RangeSelector;
+
+/// A panel of one family of analysis views: the view itself on the left, and a column of options
+/// on the right with one radio button per view and, for most families, a date range.
+class AnalysisPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    AnalysisPanel(AppContext& context, views::ViewFamily family, QWidget* parent);
+
+    views::ViewFamily family() const { return m_family; }
+
+    /// The code of the first selected radio button in the toolbar's fixed test order, or -1.
+    int selectedViewCode() const;
+    QRadioButton* radioButton(int code) const;
+    /// Null for the families without a date range.
+    RangeSelector* rangeSelector() const { return m_range; }
+
+    /// What a view's radio button does when clicked: it becomes the only selected button of the
+    /// family, the view code is set and the view is built. A failure is reported and leaves the codes set.
+    void buildView(int code);
+
+signals:
+    /// The user picked another date in the panel's range.
+    void rangeEdited();
+
+protected:
+    /// Builds the view of this code into the panel's grid or chart.
+    virtual void build(int code) = 0;
+
+    AppContext& context() { return m_context; }
+
+    /// Puts the view (grid or chart) on the left; it takes all the room the option column leaves.
+    void setViewArea(QWidget* area);
+    /// The right-hand option column, to which a panel adds its groups from top to bottom.
+    QVBoxLayout* optionColumn() const { return m_options; }
+
+    /// The radio buttons of the family in one group box (families without tabs).
+    QWidget* makeRadioGroup(const QString& objectName, const QString& title);
+    /// The radio buttons of the family on tabs "1", "2" ... whose pages are named `pagePrefix` + n.
+    QTabWidget* makeRadioTabs(const QString& objectName, const QString& pagePrefix);
+    /// The family's date range, pair `pairNumber`, in a group box of this name.
+    RangeSelector* makeRangeSelector(int pairNumber, const QString& groupName);
+
+private:
+    QRadioButton* makeRadio(const views::ViewInfo& view, QWidget* parent);
+
+    AppContext& m_context;
+    views::ViewFamily m_family;
+    std::map<int, QRadioButton*> m_radios;
+    RangeSelector* m_range = nullptr;
+    QVBoxLayout* m_options;
+    QWidget* m_viewArea = nullptr;
+};
+
+} // namespace kw::app

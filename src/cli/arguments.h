@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <stdexcept>
+
+namespace kw::cli {
+
+/// A command line that does not fit the command: exit status 2, with the usage.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/// Any other failure of a command: exit status 1, with one line on stderr.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/// What a command accepts: options that take a value, flags, and how many plain arguments.
+struct ArgumentSpec {
+    QStringList valueOptions; ///< e.g. "--game"; also accepted as --game=VALUE
+    QStringList flags;        ///< e.g. "--all"
+    int minPositionals = 0;
+    int maxPositionals = 0;
+};
+
+/// The parsed arguments of one command. Every reader throws UsageError for a value that is wrong.
+class Arguments {
+public:
+    /// Throws UsageError for an unknown option, a missing value or a wrong number of plain arguments.
+    static Arguments parse(const QStringList& arguments, const ArgumentSpec& spec);
+
+    bool has(const QString& option) const;
+    QString value(const QString& option, const QString& defaultValue = QString()) const;
+    /// A whole number within min..max; the default when the option is absent.
+    int intValue(const QString& option, int defaultValue, int min, int max) const;
+    /// A date written yyyy-mm-dd; empty when the option is absent.
+    QString dateValue(const QString& option) const;
+    const QStringList& positionals() const { return m_positionals; }
+    bool wantsHelp() const { return m_help; }
+
+private:
+    std::map<QString, QString> m_values;
+    QStringList m_positionals;
+    bool m_help = false;
+};
+
+} // namespace kw::cli

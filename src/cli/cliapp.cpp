@@ -1,0 +1,91 @@
+#include "cli/cliapp.h"
+
+#include "cli/arguments.h"
+#include "cli/commandcontext.h"
+#include "cli/commandtable.h"
+#include "data/dataerror.h"
+
+#include <cstdio>
+
+namespace kw::cli {
+
+namespace {
+
+void printTo(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QString generalUsage()
+{
+    QString text = QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] COMMAND [ARGS]\n\ncommands:\n");
+    for (const Command& command : commandTable()) {
+        text += QStringLiteral("  %1  %2\n").arg(command.name, -12).arg(command.summary);
+    }
+    text += QStringLiteral("\n'kestrelwing-cli COMMAND --help' shows the options of a command.\n");
+    return text;
+}
+
+QString commandUsage(const Command& command)
+{
+    return QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] %1\n").arg(command.usage);
+}
+
+int usageError(const QString& message, const QString& usage)
+{
+    printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n%2").arg(message, usage));
+    return 2;
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments, const QString& executableDir)
+{
+    QString appFolder = executableDir;
+    qsizetype i = 0;
+    for (; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--app-dir")) {
+            if (i + 1 >= arguments.size()) {
+                return usageError(QStringLiteral("--app-dir needs a folder"), generalUsage());
+            }
+            appFolder = arguments.at(++i);
+        } else if (arg.startsWith(QLatin1String("--app-dir="))) {
+            appFolder = arg.mid(10);
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            printTo(stdout, generalUsage());
+            return 0;
+        } else {
+            break;
+        }
+    }
+    if (i >= arguments.size()) {
+        return usageError(QStringLiteral("no command given"), generalUsage());
+    }
+    const Command* command = findCommand(arguments.at(i));
+    if (!command) {
+        return usageError(QStringLiteral("unknown command %1").arg(arguments.at(i)), generalUsage());
+    }
+    try {
+        const Arguments parsed = Arguments::parse(arguments.mid(i + 1), command->spec);
+        if (parsed.wantsHelp()) {
+            printTo(stdout, commandUsage(*command));
+            return 0;
+        }
+        CommandContext context(appFolder);
+        return command->run(context, parsed);
+    } catch (const UsageError& error) {
+        return usageError(error.message(), commandUsage(*command));
+    } catch (const CommandError& error) {
+        printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n").arg(error.message()));
+    } catch (const data::DataError& error) {
+        printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n").arg(error.message()));
+    } catch (const std::exception& error) {
+        printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n").arg(QString::fromUtf8(error.what())));
+    }
+    return 1;
+}
+
+} // namespace kw::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kw::cli {
+
+/// Runs kestrelwing-cli on its arguments (without the program name) and returns the exit status:
+/// 0 success, 2 wrong usage, 1 any other failure. `executableDir` is the default application folder.
+int runCli(const QStringList& arguments, const QString& executableDir);
+
+} // namespace kw::cli

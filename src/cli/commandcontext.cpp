@@ -1,0 +1,77 @@
+#include "cli/commandcontext.h"
+
+#include "cli/arguments.h"
+#include "data/gamecatalog.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace kw::cli {
+
+CommandContext::CommandContext(const QString& appFolder) : m_paths(appFolder) {}
+
+CommandContext::~CommandContext() = default;
+
+data::Settings& CommandContext::settings()
+{
+    if (!m_settings) {
+        m_paths.ensureDataDir();
+        m_settings = std::make_unique<data::Settings>(m_paths.settingsFile());
+    }
+    return *m_settings;
+}
+
+data::LotteryDatabase& CommandContext::database()
+{
+    if (!m_database) {
+        m_paths.ensureDataDir();
+        auto database = std::make_unique<data::LotteryDatabase>(m_paths.lotteryDatabase());
+        database->open();
+        m_database = std::move(database);
+    }
+    return *m_database;
+}
+
+Game CommandContext::game(const Arguments& arguments)
+{
+    const QString shortName = arguments.has(QStringLiteral("--game"))
+                                  ? arguments.value(QStringLiteral("--game"))
+                                  : settings().currentGame();
+    const auto game = data::GameCatalog(database()).findByShortName(shortName);
+    if (!game) {
+        throw CommandError(
+            QStringLiteral("no game %1 in the catalogue of %2").arg(shortName, m_paths.lotteryDatabase()));
+    }
+    return *game;
+}
+
+data::DrawStore CommandContext::drawStore(const Game& game)
+{
+    return data::DrawStore(database(), game);
+}
+
+void CommandContext::print(const QByteArray& text)
+{
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+void CommandContext::writeFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        throw CommandError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+}
+
+QByteArray CommandContext::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw CommandError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    }
+    return file.readAll();
+}
+
+} // namespace kw::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/model/game.h"
+#include "data/apppaths.h"
+#include "data/drawstore.h"
+#include "data/lotterydatabase.h"
+#include "data/settings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace kw::cli {
+
+class Arguments;
+
+/// What every command works with: the application folder, its settings and its lottery database
+/// (opened, and created from the seed, only when a command needs it), and standard output.
+class CommandContext {
+public:
+    explicit CommandContext(const QString& appFolder);
+    ~CommandContext();
+
+    const data::AppPaths& paths() const { return m_paths; }
+    data::Settings& settings();
+    /// Throws DataError when the database cannot be opened.
+    data::LotteryDatabase& database();
+
+    /// The game named by `--game SHORT`, else the current game of the settings. Throws CommandError
+    /// when the catalogue has no such game.
+    Game game(const Arguments& arguments);
+    data::DrawStore drawStore(const Game& game);
+
+    /// Writes text to standard output as it is, bytes unchanged.
+    void print(const QByteArray& text);
+    /// Writes a file under a temporary name and renames it when complete. Throws CommandError.
+    static void writeFile(const QString& path, const QByteArray& content);
+    /// Reads a whole file. Throws CommandError naming the file.
+    static QByteArray readFile(const QString& path);
+
+private:
+    data::AppPaths m_paths;
+    std::unique_ptr<data::Settings> m_settings;
+    std::unique_ptr<data::LotteryDatabase> m_database;
+};
+
+} // namespace kw::cli

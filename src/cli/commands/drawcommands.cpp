@@ -1,0 +1,64 @@
+#include "cli/commands/drawcommands.h"
+
+#include "cli/commandcontext.h"
+#include "core/maintenance/drawcsv.h"
+
+namespace kw::cli {
+
+namespace {
+
+int runDraws(CommandContext& context, const Arguments& arguments)
+{
+    const Game game = context.game(arguments);
+    const data::DrawStore store = context.drawStore(game);
+    const QString from = arguments.dateValue(QStringLiteral("--from"));
+    const QString to = arguments.dateValue(QStringLiteral("--to"));
+    const DrawList draws =
+        from.isEmpty() && to.isEmpty()
+            ? store.all(data::DrawOrder::OldestFirst)
+            : store.range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
+                          to.isEmpty() ? QStringLiteral("9999-99-99") : to, data::DrawOrder::OldestFirst);
+    context.print(QByteArray::fromStdString(maintenance::writeDrawCsv(draws, game.bonusCount)));
+    return 0;
+}
+
+int runImport(CommandContext& context, const Arguments& arguments)
+{
+    const QString path = arguments.positionals().front();
+    const Game game = context.game(arguments);
+    const QByteArray text = CommandContext::readFile(path);
+    const maintenance::DrawCsvReading reading = maintenance::readDrawCsv(
+        std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
+    if (!reading.ok()) {
+        throw CommandError(
+            QStringLiteral("%1: %2; nothing was imported").arg(path, QString::fromStdString(reading.error)));
+    }
+    const data::ImportCount count = context.drawStore(game).importDraws(reading.draws);
+    context.print(QStringLiteral("imported %1, skipped %2 already stored\n")
+                      .arg(count.imported)
+                      .arg(count.skipped)
+                      .toUtf8());
+    return 0;
+}
+
+} // namespace
+
+Command drawsCommand()
+{
+    return {QStringLiteral("draws"),
+            QStringLiteral("the draws of a date range as CSV, oldest first"),
+            QStringLiteral("draws [--game SHORT] [--from yyyy-mm-dd] [--to yyyy-mm-dd]"),
+            {{QStringLiteral("--game"), QStringLiteral("--from"), QStringLiteral("--to")}, {}, 0, 0},
+            runDraws};
+}
+
+Command importCommand()
+{
+    return {QStringLiteral("import"),
+            QStringLiteral("adds the draws of a CSV file (date,n1..n6,bonus1,bonus2)"),
+            QStringLiteral("import [--game SHORT] FILE.csv"),
+            {{QStringLiteral("--game")}, {}, 1, 1},
+            runImport};
+}
+
+} // namespace kw::cli

@@ -1,0 +1,58 @@
+#include "cli/commands/gamecommands.h"
+
+#include "cli/commandcontext.h"
+#include "cli/csvfield.h"
+#include "data/gamecatalog.h"
+
+namespace kw::cli {
+
+namespace {
+
+int runGames(CommandContext& context, const Arguments& /*arguments*/)
+{
+    QByteArray out = "ID,ShortName,CPName,BallCount,BounCount,Country,check\n";
+    for (const Game& game : data::GameCatalog(context.database()).allGames()) {
+        out += QByteArray::number(game.id) + ',' + csvField(game.shortName) + ',' + csvField(game.cpName) +
+               ',' + QByteArray::number(game.ballCount) + ',' + QByteArray::number(game.bonusCount) + ',' +
+               csvField(game.country) + ',' + csvField(game.check) + '\n';
+    }
+    context.print(out);
+    return 0;
+}
+
+int runCurrent(CommandContext& context, const Arguments& arguments)
+{
+    QString shortName = context.settings().currentGame();
+    if (!arguments.positionals().isEmpty()) {
+        shortName = arguments.positionals().front();
+        if (!data::GameCatalog(context.database()).findByShortName(shortName)) {
+            throw CommandError(QStringLiteral("no game %1 in the catalogue of %2")
+                                   .arg(shortName, context.paths().lotteryDatabase()));
+        }
+        context.settings().setCurrentGame(shortName);
+    }
+    context.print(shortName.toUtf8() + '\n');
+    return 0;
+}
+
+} // namespace
+
+Command gamesCommand()
+{
+    return {QStringLiteral("games"),
+            QStringLiteral("lists the game catalogue"),
+            QStringLiteral("games"),
+            {},
+            runGames};
+}
+
+Command currentCommand()
+{
+    return {QStringLiteral("current"),
+            QStringLiteral("prints the current game, or switches to SHORT"),
+            QStringLiteral("current [SHORT]"),
+            {{}, {}, 0, 1},
+            runCurrent};
+}
+
+} // namespace kw::cli

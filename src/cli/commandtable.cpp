@@ -1,0 +1,27 @@
+#include "cli/commandtable.h"
+
+#include "cli/commands/drawcommands.h"
+#include "cli/commands/gamecommands.h"
+#include "cli/commands/viewcommand.h"
+
+namespace kw::cli {
+
+const std::vector<Command>& commandTable()
+{
+    static const std::vector<Command> table = {
+        gamesCommand(), currentCommand(), drawsCommand(), importCommand(), viewCommand(),
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commandTable()) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace kw::cli

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/model/combination.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::filtration {
+
+/// A golden-number condition such as "03,11,25|2-3;07,09|0-1": groups joined by ";", each a list
+/// of two-digit numbers, "|", a low bound, "-" and a high bound. A combination satisfies it when,
+/// for every group, the count of its numbers found in the group's list lies within the bounds.
+/// The same text is the value of the "Adv Numbers" filter.
+class GoldenCondition {
+public:
+    struct Group {
+        std::uint64_t members = 0; ///< bit v set when v's two-digit form occurs in the list
+        int low = 0;
+        int high = 0;
+    };
+
+    /// Reads the text form. A number belongs to a group when its "%.2d" form occurs in the group's
+    /// list text, as the condition has always been read; each bound is the single character after
+    /// the first "|" and after the first "-". Empty text is the condition that every combination meets.
+    /// Returns nothing when a group lacks its "|", its "-" or a digit bound.
+    static std::optional<GoldenCondition> parse(std::string_view text);
+
+    /// The group text the golden-number dialog adds: the numbers ascending as "%.2d" joined by ",",
+    /// then "|low-high".
+    static std::string groupText(std::span<const int> numbers, int low, int high);
+
+    bool matches(const Combination& record) const
+    {
+        std::uint64_t drawn = 0;
+        for (const std::uint8_t number : record) {
+            drawn |= std::uint64_t{1} << number;
+        }
+        for (const Group& group : m_groups) {
+            const int hits = std::popcount(group.members & drawn);
+            if (hits < group.low || hits > group.high) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool empty() const { return m_groups.empty(); }
+    const std::vector<Group>& groups() const { return m_groups; }
+
+private:
+    std::vector<Group> m_groups;
+};
+
+} // namespace kw::filtration

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kw::filtration {
+
+/// The page state of the result column: result count, current page, the page edit's range and the
+/// enabled states of Previous, Next, Goto and the page edit. Every paging action of the panel is a
+/// method here; the widgets only mirror the state and show the current page.
+class ResultPaging {
+public:
+    static constexpr std::uint64_t kPageSize = 200;
+
+    /// (count - 1) div 200 + 1, so an empty result still has one page.
+    static std::uint64_t pageCountFor(std::uint64_t count);
+
+    /// A new result replaced the combination file: page 1, Goto, Next and the edit enabled;
+    /// Previous keeps its state.
+    void publish(std::uint64_t count);
+
+    void next();
+    void previous();
+    /// Goto with the value typed into the page edit; a value outside the range is clamped first.
+    void gotoPage(std::int64_t typed);
+    /// Enter in the page edit; the value is clamped to the range.
+    void enter(std::int64_t typed);
+
+    std::uint64_t count() const { return m_count; }
+    std::uint64_t pageCount() const { return pageCountFor(m_count); }
+    std::uint64_t currentPage() const { return m_current; }
+    std::uint64_t minimum() const { return 1; }
+    std::uint64_t maximum() const { return m_maximum; }
+    /// 0-based index of the first record on the current page.
+    std::uint64_t firstRecordIndex() const { return (m_current - 1) * kPageSize; }
+
+    bool previousEnabled() const { return m_previousEnabled; }
+    bool nextEnabled() const { return m_nextEnabled; }
+    bool gotoEnabled() const { return m_gotoEnabled; }
+    bool editEnabled() const { return m_editEnabled; }
+
+private:
+    std::uint64_t clamp(std::int64_t typed) const;
+
+    std::uint64_t m_count = 0;
+    std::uint64_t m_current = 1;
+    std::uint64_t m_maximum = 1;
+    bool m_previousEnabled = false;
+    bool m_nextEnabled = false;
+    bool m_gotoEnabled = false;
+    bool m_editEnabled = false;
+};
+
+} // namespace kw::filtration

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kw::filtration {
+
+inline constexpr std::string_view kNotResultFileMessage =
+    "This file isn't a filter result file for current game type.";
+
+/// Result text files: one line per record, one blank and the six numbers as "%.2d" separated by
+/// blanks, CR LF. Both directions stream and replace their target only when complete.
+struct ResultTextFile {
+    struct Import {
+        bool ok = false;
+        std::uint64_t count = 0;
+        std::string message; ///< when not ok
+    };
+
+    /// Writes every record of the combination file as a line of textFile. Throws std::runtime_error.
+    static std::uint64_t write(const std::filesystem::path& combinationFile,
+                               const std::filesystem::path& textFile);
+
+    /// Converts a result text file of a game of ballCount numbers into a combination file; refuses
+    /// the whole file, writing nothing, when a line does not hold exactly six numbers of 1..N.
+    /// Throws std::runtime_error on file errors.
+    static Import read(const std::filesystem::path& textFile, int ballCount,
+                       const std::filesystem::path& combinationFile);
+};
+
+} // namespace kw::filtration

@@ -1,0 +1,207 @@
+#include "core/maintenance/drawcsv.h"
+
+#include <charconv>
+#include <set>
+#include <vector>
+
+namespace kw::maintenance {
+
+namespace {
+
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool parseInt(std::string_view s, int& value)
+{
+    s = trimmed(s);
+    if (s.empty()) {
+        return false;
+    }
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool sameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Checks one data row; returns the reason it is bad, or an empty text.
+std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& draw)
+{
+    const std::vector<std::string_view> fields = splitFields(line);
+    if (fields.size() < 7 || fields.size() > 9) {
+        return "expected a date, six numbers and up to two bonus numbers";
+    }
+    const std::string_view date = trimmed(fields[0]);
+    if (!isIsoDate(date)) {
+        return "'" + std::string(date) + "' is not a date written yyyy-mm-dd";
+    }
+    draw.date = std::string(date);
+    int previous = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        int n = 0;
+        if (!parseInt(fields[i + 1], n) || n < 1 || n > ballCount || n <= previous) {
+            return "the six numbers must be distinct, ascending and within 1.." + std::to_string(ballCount);
+        }
+        draw.numbers[i] = static_cast<std::uint8_t>(n);
+        previous = n;
+    }
+    int* bonuses[2] = {&draw.bonus1, &draw.bonus2};
+    for (std::size_t b = 0; b < 2; ++b) {
+        const std::size_t index = 7 + b;
+        const std::string_view cell = index < fields.size() ? trimmed(fields[index]) : std::string_view{};
+        if (cell.empty()) {
+            continue;
+        }
+        if (static_cast<int>(b) >= bonusCount) {
+            return "this game has " + std::to_string(bonusCount) + " bonus number" +
+                   (bonusCount == 1 ? "" : "s");
+        }
+        int n = 0;
+        if (!parseInt(cell, n) || n < 1 || n > ballCount) {
+            return "a bonus number must be within 1.." + std::to_string(ballCount);
+        }
+        *bonuses[b] = n;
+    }
+    return {};
+}
+
+} // namespace
+
+bool isIsoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    const auto digits = [](std::string_view s) {
+        for (char c : s) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!digits(text.substr(0, 4)) || !digits(text.substr(5, 2)) || !digits(text.substr(8, 2)) ||
+        !parseInt(text.substr(0, 4), year) || !parseInt(text.substr(5, 2), month) ||
+        !parseInt(text.substr(8, 2), day)) {
+        return false;
+    }
+    if (year < 1 || month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day <= days;
+}
+
+DrawCsvReading readDrawCsv(std::string_view text, int ballCount, int bonusCount)
+{
+    DrawCsvReading reading;
+    const auto fail = [&reading](int line, std::string reason) {
+        reading.draws.clear();
+        reading.badLine = line;
+        reading.error = "line " + std::to_string(line) + ": " + std::move(reason);
+        return reading;
+    };
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+    }
+    std::set<std::string> dates;
+    int lineNumber = 0;
+    bool headerSeen = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (!headerSeen) {
+            if (!sameTextIgnoringCase(line, kDrawCsvHeader)) {
+                return fail(lineNumber, "the first line must be the header " + std::string(kDrawCsvHeader));
+            }
+            headerSeen = true;
+            continue;
+        }
+        if (line.empty()) {
+            continue;
+        }
+        Draw draw;
+        std::string reason = readRow(line, ballCount, bonusCount, draw);
+        if (!reason.empty()) {
+            return fail(lineNumber, std::move(reason));
+        }
+        if (!dates.insert(draw.date).second) {
+            return fail(lineNumber, "the date " + draw.date + " appears twice in the file");
+        }
+        reading.draws.push_back(std::move(draw));
+    }
+    if (!headerSeen) {
+        return fail(1, "the file is empty; it must start with the header " + std::string(kDrawCsvHeader));
+    }
+    return reading;
+}
+
+std::string writeDrawCsv(const DrawList& draws, int bonusCount)
+{
+    std::string out = "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n";
+    for (const Draw& draw : draws) {
+        out += draw.date;
+        for (std::uint8_t n : draw.numbers) {
+            out += ',';
+            out += std::to_string(n);
+        }
+        out += ',';
+        if (bonusCount >= 1 && draw.bonus1 > 0) {
+            out += std::to_string(draw.bonus1);
+        }
+        out += ',';
+        if (bonusCount >= 2 && draw.bonus2 > 0) {
+            out += std::to_string(draw.bonus2);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace kw::maintenance

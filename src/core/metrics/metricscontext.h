@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/metrics/drawmetrics.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kw::metrics {
+
+/// A field of a packed word: `width` bits from bit `shift` on.
+struct PackedLane {
+    unsigned shift = 0;
+    unsigned width = 0;
+};
+
+// The additive attributes of one number packed into one 64-bit word. Adding the words of six numbers
+// adds every field at once; each field is wide enough for its largest six-number total, so no field
+// carries into the next one.
+inline constexpr PackedLane kSumLane{0, 9}; // at most 55+56+...+60 = 345
+inline constexpr PackedLane kOddLane{9, 3};
+inline constexpr PackedLane kBigLane{12, 3};
+inline constexpr PackedLane kPrimeLane{15, 3};
+inline constexpr PackedLane kType0Lane{18, 3};
+inline constexpr PackedLane kType1Lane{21, 3};
+inline constexpr PackedLane kType2Lane{24, 3};
+inline constexpr PackedLane kSmallBandLane{27, 3};
+inline constexpr PackedLane kMiddleBandLane{30, 3};
+inline constexpr PackedLane kLargeBandLane{33, 3};
+inline constexpr PackedLane kRemainder3Lane{36, 4};  // at most 12
+inline constexpr PackedLane kRemainder4Lane{40, 5};  // at most 18
+inline constexpr PackedLane kRemainder5Lane{45, 5};  // at most 24
+inline constexpr PackedLane kRemainder6Lane{50, 5};  // at most 30
+inline constexpr PackedLane kRemainder10Lane{55, 6}; // at most 54
+
+/// The units digits of one number packed the same way: the 3-bit field 3d counts the digit d (at most 6).
+inline constexpr unsigned kUnitsFieldWidth = 3;
+
+/// Per-game look-up tables from which the single-metric functions of fastmetrics.h compute one metric
+/// of a combination with a few mask operations and table reads. Built once per game (once per filter
+/// run); never changed afterwards, so any number of threads may read one context at the same time.
+///
+/// Bit n of a number mask stands for the number n (bits 1..60 are used).
+struct MetricsContext {
+    explicit MetricsContext(int ballCount);
+
+    Boundaries bounds;
+    std::uint64_t oddMask = 0;
+    std::uint64_t bigMask = 0;   ///< numbers greater than H
+    std::uint64_t primeMask = 0; ///< the listed primes, 1 included
+    std::array<std::uint64_t, 3> residueMask{};
+    std::uint64_t smallBandMask = 0;
+    std::uint64_t middleBandMask = 0;
+    std::uint64_t largeBandMask = 0;
+    std::array<std::uint64_t, 10> unitsMask{};   ///< unitsMask[d]: numbers n with n mod 10 = d
+    std::array<std::uint64_t, 64> packed{};      ///< packed[n]: the additive attributes of n (lanes above)
+    std::array<std::uint16_t, 64> unitsBit{};    ///< unitsBit[n] = 1 << (n mod 10)
+    std::array<std::uint32_t, 64> unitsPacked{}; ///< unitsPacked[n] = 1 << (3 x (n mod 10))
+};
+
+} // namespace kw::metrics

@@ -1,0 +1,98 @@
+#include "core/views/advanced/advancedmetric.h"
+
+#include "core/views/drawtext.h"
+
+namespace kw::views {
+
+namespace {
+
+constexpr Rgb kLightRed{255, 68, 68};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kLightBlue{68, 68, 255};
+
+std::uint64_t bit(int value)
+{
+    return value >= 0 && value < 64 ? std::uint64_t{1} << value : 0;
+}
+
+std::string twoDigitHeading(int value)
+{
+    return twoDigits(value);
+}
+
+std::string countHeading(int value)
+{
+    std::string text = "  ";
+    text += std::to_string(value);
+    text += "  ";
+    return text;
+}
+
+// "%2d": right-aligned in two characters.
+std::string rightAligned(int value)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < 2)
+        text.insert(0, 2 - text.size(), ' ');
+    return text;
+}
+
+std::string digitHeading(int value)
+{
+    std::string text = " ";
+    text += rightAligned(value);
+    text += ' ';
+    return text;
+}
+
+std::uint64_t numberHits(const Combination& numbers, const metrics::DrawMetrics&)
+{
+    std::uint64_t mask = 0;
+    for (const int number : numbers)
+        mask |= bit(number);
+    return mask;
+}
+
+std::uint64_t unitsHits(const Combination&, const metrics::DrawMetrics& m)
+{
+    return m.numberUnits;
+}
+
+} // namespace
+
+std::optional<AdvancedMetric> advancedMetricFor(int viewCode, int ballCount)
+{
+    using M = metrics::DrawMetrics;
+    using C = Combination;
+    switch (viewCode) {
+    case 63:
+        return AdvancedMetric{1, ballCount, twoDigitHeading, numberHits, kLightRed};
+    case 64:
+        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.oddCount); },
+                              kBlue};
+    case 65:
+        return AdvancedMetric{0, 10, countHeading, [](const C&, const M& m) { return bit(m.acValue); },
+                              kBlue};
+    case 66:
+        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.bigCount); },
+                              kBlue};
+    case 67:
+        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.primeCount); },
+                              kLightBlue};
+    case 68:
+        return AdvancedMetric{5, ballCount - 1, rightAligned,
+                              [](const C&, const M& m) { return bit(m.maxSpan); }, kLightBlue};
+    case 69:
+        return AdvancedMetric{4, ballCount - 2, rightAligned,
+                              [](const C&, const M& m) { return bit(m.average); }, kLightRed};
+    case 70:
+        return AdvancedMetric{0, 9, digitHeading, [](const C&, const M& m) { return bit(m.sumUnits); },
+                              kLightRed};
+    case 71:
+        return AdvancedMetric{0, 9, digitHeading, unitsHits, kLightRed};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace kw::views

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "core/views/viewtable.h"
+
+namespace kw::views {
+
+/// The date, the numbers and up to 60 value columns.
+inline constexpr int kAdvancedColumnCount = 62;
+
+bool isAdvancedViewCode(int viewCode);
+
+/// What an Advanced view is built from besides the draws.
+struct AdvancedViewRequest {
+    int viewCode = 63;
+    int ballCount = 0; ///< N of the game
+};
+
+/// The Advanced view of the draws of a range given oldest first: one row per draw and one
+/// column per value of the view's metric, showing in each row either the value, marked, or
+/// the draws since it last occurred within the range. Throws std::invalid_argument for a code
+/// that is no Advanced view.
+ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewRequest& request);
+
+} // namespace kw::views

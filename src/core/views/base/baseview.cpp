@@ -1,0 +1,78 @@
+#include "core/views/base/baseview.h"
+
+#include "core/metrics/drawmetrics.h"
+#include "core/views/base/basecolumns.h"
+#include "core/views/columnwidth.h"
+#include "core/views/drawtext.h"
+#include "core/views/viewcodes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kw::views {
+
+namespace {
+
+constexpr int kDateColumn = 0;
+constexpr int kNumbersColumn = 1;
+constexpr int kFirstMetricColumn = 3;
+
+std::vector<ViewColumn> baseColumns(std::span<const BaseColumn> metricColumns)
+{
+    std::vector<ViewColumn> columns(kBaseColumnCount);
+    columns[kDateColumn] = {"Date", 52, true, false, kWhite};
+    // The numbers keep the rose the grid gets at start-up; the metric columns are repainted white.
+    columns[kNumbersColumn] = {"Numbers", 116, true, true, kLightRose};
+    // The bonus numbers take part in no analysis, so their column is never shown.
+    columns[2] = {"Bouns", 43, false, false, kLightRose};
+    for (int column = kFirstMetricColumn; column < kBaseColumnCount; ++column) {
+        const auto used = static_cast<std::size_t>(column - kFirstMetricColumn);
+        ViewColumn& target = columns[static_cast<std::size_t>(column)];
+        if (used < metricColumns.size()) {
+            target.heading = std::string(metricColumns[used].heading);
+            target.visible = true;
+        } else {
+            target.visible = false;
+        }
+        target.width = widthForHeading(target.heading);
+    }
+    return columns;
+}
+
+} // namespace
+
+bool isBaseViewCode(int viewCode)
+{
+    const auto view = viewFor(viewCode);
+    return view && view->family == ViewFamily::Base;
+}
+
+ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& request)
+{
+    if (!isBaseViewCode(request.viewCode))
+        throw std::invalid_argument("not a Base view code: " + std::to_string(request.viewCode));
+    if (request.interval < 1)
+        throw std::invalid_argument("the interval must be at least 1");
+
+    const auto metricColumns = baseColumnsFor(request.viewCode);
+    ViewTable table(baseColumns(metricColumns));
+    const auto interval = static_cast<std::size_t>(request.interval);
+    const int rows = static_cast<int>(newestFirst.size() / interval);
+    table.setRowCount(rows);
+
+    const auto bounds = metrics::boundariesFor(request.ballCount);
+    // Row by row from the bottom: the newest draw, then every interval-th older one.
+    for (int row = rows - 1, drawIndex = 0; row >= 0; --row, drawIndex += request.interval) {
+        const Draw& draw = newestFirst[static_cast<std::size_t>(drawIndex)];
+        const auto drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
+        const BaseRowInput input{draw.numbers, drawMetrics, bounds};
+        table.cell(row, kDateColumn).text = shortDate(draw.date);
+        table.cell(row, kNumbersColumn).text = numbersText(draw.numbers);
+        for (std::size_t used = 0; used < metricColumns.size(); ++used)
+            table.cell(row, kFirstMetricColumn + static_cast<int>(used)).text =
+                metricColumns[used].text(input);
+    }
+    return table;
+}
+
+} // namespace kw::views

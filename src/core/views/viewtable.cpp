@@ -1,0 +1,34 @@
+#include "core/views/viewtable.h"
+
+#include <stdexcept>
+
+namespace kw::views {
+
+ViewTable::ViewTable(std::vector<ViewColumn> columns) : m_columns(std::move(columns)) {}
+
+void ViewTable::setRowCount(int rows)
+{
+    if (rows < 0)
+        throw std::invalid_argument("negative row count");
+    m_rowCount = rows;
+    m_cells.resize(static_cast<std::size_t>(rows) * m_columns.size());
+}
+
+bool ViewTable::isBold(int row, int column) const
+{
+    return cell(row, column).bold || m_columns.at(column).bold;
+}
+
+Rgb ViewTable::backgroundOf(int row, int column) const
+{
+    return cell(row, column).background.value_or(m_columns.at(column).background);
+}
+
+std::size_t ViewTable::index(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= columnCount())
+        throw std::out_of_range("view table cell out of range");
+    return static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column);
+}
+
+} // namespace kw::views

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/views/rgb.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kw::views {
+
+/// One column of a grid view as the grid shows it.
+struct ViewColumn {
+    std::string heading;
+    int width = 0; ///< pixels
+    bool visible = true;
+    bool bold = false; ///< the column's font
+    Rgb background = kWhite;
+};
+
+/// One cell of a grid view. A cell without a colour of its own takes its column's background.
+struct ViewCell {
+    std::string text;
+    std::optional<Rgb> background;
+    Rgb font = kBlack;
+    bool bold = false;
+};
+
+/// A grid view as plain data: the columns and a rectangle of cells, row 0 at the top.
+/// Every grid of the program (analysis views, frequency tables) is built as one of these;
+/// the widgets, the grid text export and the command line only read it.
+class ViewTable {
+public:
+    ViewTable() = default;
+    explicit ViewTable(std::vector<ViewColumn> columns);
+
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int rowCount() const { return m_rowCount; }
+
+    const std::vector<ViewColumn>& columns() const { return m_columns; }
+    const ViewColumn& column(int column) const { return m_columns.at(column); }
+    ViewColumn& column(int column) { return m_columns.at(column); }
+
+    /// Sets the number of rows; rows added are empty.
+    void setRowCount(int rows);
+
+    const ViewCell& cell(int row, int column) const { return m_cells.at(index(row, column)); }
+    ViewCell& cell(int row, int column) { return m_cells.at(index(row, column)); }
+
+    /// Whether the cell's text is drawn bold: its own font or its column's.
+    bool isBold(int row, int column) const;
+    /// The colour the cell is painted in: its own or its column's.
+    Rgb backgroundOf(int row, int column) const;
+
+private:
+    std::size_t index(int row, int column) const;
+
+    std::vector<ViewColumn> m_columns;
+    std::vector<ViewCell> m_cells;
+    int m_rowCount = 0;
+};
+
+} // namespace kw::views

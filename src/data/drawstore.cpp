@@ -1,0 +1,229 @@
+#include "data/drawstore.h"
+
+#include "data/dataerror.h"
+#include "data/lotterydatabase.h"
+#include "data/sqlnames.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace kw::data {
+
+namespace {
+
+QString orderText(DrawOrder order)
+{
+    return order == DrawOrder::NewestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+}
+
+void prepareInsert(QSqlQuery& query, const QString& table, int bonusCount)
+{
+    QString columns = QStringLiteral("ItemNo, Red1, Red2, Red3, Red4, Red5, Red6");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?");
+    if (bonusCount >= 1) {
+        columns += QStringLiteral(", Blue1");
+        marks += QStringLiteral(", ?");
+    }
+    if (bonusCount >= 2) {
+        columns += QStringLiteral(", Blue2");
+        marks += QStringLiteral(", ?");
+    }
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks));
+}
+
+void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount)
+{
+    query.addBindValue(QString::fromStdString(draw.date));
+    for (std::uint8_t n : draw.numbers) {
+        query.addBindValue(int(n));
+    }
+    const auto bonus = [](int value) { return value > 0 ? QVariant(value) : QVariant(); };
+    if (bonusCount >= 1) {
+        query.addBindValue(bonus(draw.bonus1));
+    }
+    if (bonusCount >= 2) {
+        query.addBindValue(bonus(draw.bonus2));
+    }
+}
+
+} // namespace
+
+DrawStore::DrawStore(const LotteryDatabase& database, Game game)
+    : m_database(database), m_game(std::move(game))
+{
+}
+
+QString DrawStore::table() const
+{
+    return quotedTableName(QString::fromStdString(m_game.shortName));
+}
+
+void DrawStore::exec(QSqlQuery& query, const QString& what) const
+{
+    if (!query.exec()) {
+        throw DataError(QStringLiteral("%1 of %2 in %3 failed: %4")
+                            .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
+                                 query.lastError().text()));
+    }
+}
+
+Draw DrawStore::drawFromRow(const QSqlQuery& query) const
+{
+    Draw draw;
+    draw.date = query.value(0).toString().toStdString();
+    for (int i = 0; i < 6; ++i) {
+        draw.numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(query.value(1 + i).toInt());
+    }
+    if (m_game.bonusCount >= 1) {
+        draw.bonus1 = query.value(7).toInt();
+    }
+    if (m_game.bonusCount >= 2) {
+        draw.bonus2 = query.value(8).toInt();
+    }
+    return draw;
+}
+
+DrawList DrawStore::select(const QString& tail, const QStringList& values) const
+{
+    QString columns = QStringLiteral("ItemNo, Red1, Red2, Red3, Red4, Red5, Red6");
+    if (m_game.bonusCount >= 1) {
+        columns += QStringLiteral(", Blue1");
+    }
+    if (m_game.bonusCount >= 2) {
+        columns += QStringLiteral(", Blue2");
+    }
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 %3").arg(columns, table(), tail));
+    for (const QString& value : values) {
+        query.addBindValue(value);
+    }
+    exec(query, QStringLiteral("Reading the draws"));
+    DrawList draws;
+    while (query.next()) {
+        draws.push_back(drawFromRow(query));
+    }
+    return draws;
+}
+
+DrawList DrawStore::all(DrawOrder order) const
+{
+    return select(QStringLiteral("ORDER BY ItemNo ") + orderText(order), {});
+}
+
+DrawList DrawStore::latest(int count) const
+{
+    return select(QStringLiteral("ORDER BY ItemNo DESC LIMIT %1").arg(qMax(0, count)), {});
+}
+
+DrawList DrawStore::range(const QString& from, const QString& to, DrawOrder order) const
+{
+    return select(QStringLiteral("WHERE ItemNo <= ? AND ItemNo >= ? ORDER BY ItemNo ") + orderText(order),
+                  {to, from});
+}
+
+std::vector<std::string> DrawStore::datesNewestFirst() const
+{
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ItemNo FROM %1 ORDER BY ItemNo DESC").arg(table()));
+    exec(query, QStringLiteral("Reading the draw dates"));
+    std::vector<std::string> dates;
+    while (query.next()) {
+        dates.push_back(query.value(0).toString().toStdString());
+    }
+    return dates;
+}
+
+std::optional<Draw> DrawStore::find(const QString& date) const
+{
+    DrawList draws = select(QStringLiteral("WHERE ItemNo = ?"), {date});
+    return draws.empty() ? std::nullopt : std::optional<Draw>(draws.front());
+}
+
+void DrawStore::insert(const Draw& draw)
+{
+    QSqlQuery query(m_database.connection());
+    prepareInsert(query, table(), m_game.bonusCount);
+    bindDraw(query, draw, m_game.bonusCount);
+    exec(query, QStringLiteral("Adding a draw"));
+}
+
+void DrawStore::updateNumbers(const QString& date, const Combination& numbers)
+{
+    QSqlQuery query(m_database.connection());
+    query.prepare(QStringLiteral("UPDATE %1 SET Red1 = ?, Red2 = ?, Red3 = ?, Red4 = ?, Red5 = ?, Red6 = ? "
+                                 "WHERE ItemNo = ?")
+                      .arg(table()));
+    for (std::uint8_t n : numbers) {
+        query.addBindValue(int(n));
+    }
+    query.addBindValue(date);
+    exec(query, QStringLiteral("Changing a draw"));
+}
+
+void DrawStore::remove(const QString& date)
+{
+    QSqlQuery query(m_database.connection());
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE ItemNo = ?").arg(table()));
+    query.addBindValue(date);
+    exec(query, QStringLiteral("Deleting a draw"));
+}
+
+ImportCount DrawStore::importDraws(const DrawList& draws)
+{
+    QSqlDatabase db = m_database.connection();
+    std::vector<std::string> stored = datesNewestFirst();
+    std::sort(stored.begin(), stored.end());
+    if (!db.transaction()) {
+        throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
+                            .arg(m_database.filePath(), db.lastError().text()));
+    }
+    ImportCount count;
+    try {
+        QSqlQuery query(db);
+        prepareInsert(query, table(), m_game.bonusCount);
+        for (const Draw& draw : draws) {
+            if (std::binary_search(stored.begin(), stored.end(), draw.date)) {
+                ++count.skipped;
+                continue;
+            }
+            bindDraw(query, draw, m_game.bonusCount);
+            exec(query, QStringLiteral("Adding a draw"));
+            ++count.imported;
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        throw DataError(
+            QStringLiteral("Saving the imported draws in %1 failed: %2").arg(m_database.filePath(), reason));
+    }
+    return count;
+}
+
+void DrawStore::createTable(QSqlDatabase db, const Game& game)
+{
+    QString columns = QStringLiteral("ItemNo TEXT(10) NOT NULL PRIMARY KEY, Red1 INTEGER NOT NULL, "
+                                     "Red2 INTEGER NOT NULL, Red3 INTEGER NOT NULL, Red4 INTEGER NOT NULL, "
+                                     "Red5 INTEGER NOT NULL, Red6 INTEGER NOT NULL");
+    if (game.bonusCount >= 1) {
+        columns += QStringLiteral(", Blue1 INTEGER");
+    }
+    if (game.bonusCount >= 2) {
+        columns += QStringLiteral(", Blue2 INTEGER");
+    }
+    QSqlQuery query(db);
+    const QString name = quotedTableName(QString::fromStdString(game.shortName));
+    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns))) {
+        throw DataError(
+            QStringLiteral("Creating the draw table %1 failed: %2").arg(name, query.lastError().text()));
+    }
+}
+
+} // namespace kw::data

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "core/model/game.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QSqlQuery;
+
+namespace kw::data {
+
+class LotteryDatabase;
+
+enum class DrawOrder { NewestFirst, OldestFirst };
+
+/// How many draws an import added and how many it left out because their date was already stored.
+struct ImportCount {
+    int imported = 0;
+    int skipped = 0;
+};
+
+/// The draw table of one game: reading ranges of draws and adding, changing and deleting draws.
+/// The table is named by the game's `ShortName`, which must be a plain identifier.
+class DrawStore {
+public:
+    DrawStore(const LotteryDatabase& database, Game game);
+
+    const Game& game() const { return m_game; }
+
+    DrawList all(DrawOrder order) const;
+    /// The newest `count` draws, newest first.
+    DrawList latest(int count) const;
+    /// The draws dated from..to, both ends included (dates compare as text).
+    DrawList range(const QString& from, const QString& to, DrawOrder order) const;
+    std::vector<std::string> datesNewestFirst() const;
+    std::optional<Draw> find(const QString& date) const;
+
+    void insert(const Draw& draw);
+    void updateNumbers(const QString& date, const Combination& numbers);
+    void remove(const QString& date);
+    /// Adds the draws in one transaction, leaving out those whose date is already stored.
+    ImportCount importDraws(const DrawList& draws);
+
+    /// Creates the draw table of a game, with the bonus columns its `BounCount` asks for.
+    static void createTable(QSqlDatabase db, const Game& game);
+
+private:
+    QString table() const;
+    DrawList select(const QString& sql, const QStringList& values) const;
+    void exec(QSqlQuery& query, const QString& what) const;
+    Draw drawFromRow(const QSqlQuery& query) const;
+
+    const LotteryDatabase& m_database;
+    Game m_game;
+};
+
+} // namespace kw::data

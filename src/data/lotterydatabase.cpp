@@ -1,0 +1,87 @@
+#include "data/lotterydatabase.h"
+
+#include "data/dataerror.h"
+#include "data/seeddatabase.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kw::data {
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("kw-lottery-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+LotteryDatabase::LotteryDatabase(QString filePath)
+    : m_filePath(std::move(filePath)), m_connectionName(nextConnectionName())
+{
+}
+
+LotteryDatabase::~LotteryDatabase()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void LotteryDatabase::open()
+{
+    close();
+    if (!QFileInfo::exists(m_filePath)) {
+        createSeedDatabase(m_filePath);
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+                          ? QSqlDatabase::database(m_connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(m_filePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+    if (!db.open()) {
+        throw DataError(QStringLiteral("The lottery database %1 cannot be opened: %2")
+                            .arg(m_filePath, db.lastError().text()));
+    }
+    // SQLite opens any file lazily; the first read tells whether it is a database and has the catalogue.
+    QSqlQuery query(db);
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Game'"))) {
+        const QString reason = query.lastError().text();
+        query.finish();
+        db.close();
+        throw DataError(QStringLiteral("The lottery database %1 cannot be read: %2").arg(m_filePath, reason));
+    }
+    const bool hasCatalogue = query.next() && query.value(0).toInt() > 0;
+    query.finish();
+    if (!hasCatalogue) {
+        db.close();
+        throw DataError(
+            QStringLiteral("The lottery database %1 has no Game table; it is not a lottery database.")
+                .arg(m_filePath));
+    }
+}
+
+void LotteryDatabase::close()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+}
+
+bool LotteryDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) &&
+           QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase LotteryDatabase::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+} // namespace kw::data

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace kw::data {
+
+/// The lottery database data/db.sqlite: table `Game` and one draw table per game. Each instance is a
+/// connection of its own, so a dialog or a worker thread opens its own instance on the same file.
+class LotteryDatabase {
+public:
+    explicit LotteryDatabase(QString filePath);
+    ~LotteryDatabase();
+    LotteryDatabase(const LotteryDatabase&) = delete;
+    LotteryDatabase& operator=(const LotteryDatabase&) = delete;
+
+    /// Opens the file, creating it from the built-in seed when it does not exist. Throws DataError,
+    /// naming the file, when it cannot be opened, is not a database, is locked or has no `Game` table.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    QString filePath() const { return m_filePath; }
+    QSqlDatabase connection() const;
+
+private:
+    QString m_filePath;
+    QString m_connectionName;
+};
+
+} // namespace kw::data

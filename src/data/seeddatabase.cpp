@@ -1,0 +1,160 @@
+#include "data/seeddatabase.h"
+
+#include "core/maintenance/drawcsv.h"
+#include "data/dataerror.h"
+#include "data/drawstore.h"
+#include "data/lotterydatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <vector>
+
+namespace kw::data {
+
+namespace {
+
+QByteArray readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DataError(QStringLiteral("The built-in seed %1 is missing.").arg(path));
+    }
+    return file.readAll();
+}
+
+std::vector<Game> seedCatalogue()
+{
+    const QList<QByteArray> lines = readResource(QStringLiteral(":/seed/games.csv")).split('\n');
+    std::vector<Game> games;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+        if (line.isEmpty()) {
+            continue;
+        }
+        const QStringList f = line.split(QLatin1Char(','));
+        if (f.size() != 7) {
+            throw DataError(
+                QStringLiteral("The built-in game catalogue is malformed at line %1.").arg(i + 1));
+        }
+        Game game;
+        game.id = f[0].toInt();
+        game.shortName = f[1].toStdString();
+        game.cpName = f[2].toStdString();
+        game.ballCount = f[3].toInt();
+        game.bonusCount = f[4].toInt();
+        game.country = f[5].toStdString();
+        game.check = f[6].toStdString();
+        games.push_back(game);
+    }
+    return games;
+}
+
+void run(QSqlQuery& query, const QString& what)
+{
+    if (!query.exec()) {
+        throw DataError(QStringLiteral("%1 failed: %2").arg(what, query.lastError().text()));
+    }
+}
+
+} // namespace
+
+void writeGameCatalogue(QSqlDatabase db, const std::vector<Game>& games)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("CREATE TABLE Game (ID INTEGER PRIMARY KEY, ShortName TEXT NOT NULL UNIQUE, "
+                       "CPName TEXT NOT NULL, BallCount INTEGER NOT NULL, BounCount INTEGER NOT NULL, "
+                       "Country TEXT, \"check\" TEXT)"));
+    run(query, QStringLiteral("Creating the game catalogue"));
+    query.prepare(
+        QStringLiteral("INSERT INTO Game (ID, ShortName, CPName, BallCount, BounCount, Country, \"check\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Game& game : games) {
+        query.addBindValue(game.id);
+        query.addBindValue(QString::fromStdString(game.shortName));
+        query.addBindValue(QString::fromStdString(game.cpName));
+        query.addBindValue(game.ballCount);
+        query.addBindValue(game.bonusCount);
+        query.addBindValue(QString::fromStdString(game.country));
+        query.addBindValue(QString::fromStdString(game.check));
+        run(query, QStringLiteral("Adding a game to the catalogue"));
+    }
+}
+
+namespace {
+
+void writeHistories(const LotteryDatabase& database, const std::vector<Game>& games)
+{
+    for (const Game& game : games) {
+        DrawStore::createTable(database.connection(), game);
+        const QString resource =
+            QStringLiteral(":/seed/draws/%1.csv").arg(QString::fromStdString(game.shortName));
+        if (!QFileInfo::exists(resource)) {
+            continue;
+        }
+        const QByteArray text = readResource(resource);
+        const maintenance::DrawCsvReading reading = maintenance::readDrawCsv(
+            std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
+        if (!reading.ok()) {
+            throw DataError(
+                QStringLiteral("The built-in history of %1 is malformed: %2")
+                    .arg(QString::fromStdString(game.shortName), QString::fromStdString(reading.error)));
+        }
+        DrawStore(database, game).importDraws(reading.draws);
+    }
+}
+
+} // namespace
+
+void createSeedDatabase(const QString& filePath)
+{
+    const QFileInfo target(filePath);
+    if (!QDir().mkpath(target.absolutePath())) {
+        throw DataError(QStringLiteral("The folder %1 cannot be created.").arg(target.absolutePath()));
+    }
+    const QString partPath = filePath + QStringLiteral(".part");
+    QFile::remove(partPath);
+    {
+        const std::vector<Game> games = seedCatalogue();
+        // A plain SQLite connection on the part file; the database is only a lottery database once complete.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kw-seed"));
+        db.setDatabaseName(partPath);
+        bool written = false;
+        QString reason;
+        if (db.open()) {
+            try {
+                db.transaction();
+                writeGameCatalogue(db, games);
+                db.commit();
+                db.close();
+                LotteryDatabase database(partPath);
+                database.open();
+                writeHistories(database, games);
+                database.close();
+                written = true;
+            } catch (const DataError& error) {
+                reason = error.message();
+            }
+        } else {
+            reason = db.lastError().text();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("kw-seed"));
+        if (!written) {
+            QFile::remove(partPath);
+            throw DataError(
+                QStringLiteral("The lottery database %1 cannot be created: %2").arg(filePath, reason));
+        }
+    }
+    if (!QFile::rename(partPath, filePath)) {
+        QFile::remove(partPath);
+        throw DataError(
+            QStringLiteral("The lottery database %1 cannot be created: renaming the new file failed.")
+                .arg(filePath));
+    }
+}
+
+} // namespace kw::data

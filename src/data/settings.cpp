@@ -1,0 +1,97 @@
+#include "data/settings.h"
+
+#include <QSettings>
+
+namespace kw::data {
+
+namespace {
+
+const QString kWindowsState = QStringLiteral("WindowsState");
+const QString kProgramState = QStringLiteral("ProgramState");
+const QString kAbout = QStringLiteral("About");
+
+QString keyOf(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+Settings::Settings(const QString& filePath)
+    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+Settings::~Settings() = default;
+
+QString Settings::filePath() const
+{
+    return m_settings->fileName();
+}
+
+int Settings::intValue(const QString& section, const QString& key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = m_settings->value(keyOf(section, key)).toString().trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+QString Settings::textValue(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const QVariant value = m_settings->value(keyOf(section, key));
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+void Settings::setValue(const QString& section, const QString& key, const QString& value)
+{
+    m_settings->setValue(keyOf(section, key), value);
+    m_settings->sync();
+}
+
+void Settings::setValue(const QString& section, const QString& key, int value)
+{
+    setValue(section, key, QString::number(value));
+}
+
+WindowGeometry Settings::windowGeometry() const
+{
+    const WindowGeometry defaults;
+    WindowGeometry geometry;
+    geometry.top = intValue(kWindowsState, QStringLiteral("formTop"), defaults.top);
+    geometry.left = intValue(kWindowsState, QStringLiteral("formLeft"), defaults.left);
+    geometry.width = intValue(kWindowsState, QStringLiteral("formWidth"), defaults.width);
+    geometry.height = intValue(kWindowsState, QStringLiteral("formHeight"), defaults.height);
+    geometry.state = intValue(kWindowsState, QStringLiteral("formState"), defaults.state);
+    return geometry;
+}
+
+void Settings::setWindowGeometry(const WindowGeometry& geometry)
+{
+    setValue(kWindowsState, QStringLiteral("formTop"), geometry.top);
+    setValue(kWindowsState, QStringLiteral("formLeft"), geometry.left);
+    setValue(kWindowsState, QStringLiteral("formWidth"), geometry.width);
+    setValue(kWindowsState, QStringLiteral("formHeight"), geometry.height);
+    setValue(kWindowsState, QStringLiteral("formState"), geometry.state);
+}
+
+QString Settings::currentGame() const
+{
+    return textValue(kProgramState, QStringLiteral("CPType"), QString::fromLatin1(kDefaultGame));
+}
+
+void Settings::setCurrentGame(const QString& shortName)
+{
+    setValue(kProgramState, QStringLiteral("CPType"), shortName);
+}
+
+QString Settings::webAddress() const
+{
+    return textValue(kAbout, QStringLiteral("Web"), QString::fromLatin1(kDefaultWeb));
+}
+
+QString Settings::mailAddress() const
+{
+    return textValue(kAbout, QStringLiteral("Mail"), QString::fromLatin1(kDefaultMail));
+}
+
+} // namespace kw::data

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace kw::data {
+
+/// How the main window stood when the program last closed.
+struct WindowGeometry {
+    int top = 1;
+    int left = 1;
+    int width = 800;
+    int height = 572;
+    int state = 1; ///< 1 normal, 2 minimised, 3 maximised
+};
+
+/// The settings file data/Drawbook.ini. Every value is written through to the file at once, and a
+/// value that is missing or not a whole number reads as its default.
+class Settings {
+public:
+    explicit Settings(const QString& filePath);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    QString filePath() const;
+
+    WindowGeometry windowGeometry() const;
+    void setWindowGeometry(const WindowGeometry& geometry);
+
+    /// `ShortName` of the current game; "USMWL42" by default.
+    QString currentGame() const;
+    void setCurrentGame(const QString& shortName);
+
+    /// The maker's web address and support mail address, shown in the About box and the Help menu.
+    QString webAddress() const;
+    QString mailAddress() const;
+
+    int intValue(const QString& section, const QString& key, int defaultValue) const;
+    QString textValue(const QString& section, const QString& key, const QString& defaultValue) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+    void setValue(const QString& section, const QString& key, int value);
+
+    static constexpr const char* kDefaultGame = "USMWL42";
+    static constexpr const char* kDefaultWeb = "https://kestrelwing.org";
+    static constexpr const char* kDefaultMail = "support@kestrelwing.org";
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace kw::data

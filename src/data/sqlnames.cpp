@@ -1,0 +1,31 @@
+#include "data/sqlnames.h"
+
+#include "data/dataerror.h"
+
+namespace kw::data {
+
+bool isSafeTableName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64) {
+        return false;
+    }
+    for (const QChar c : name) {
+        const bool asciiLetterOrDigit = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                                        (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                        (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (!asciiLetterOrDigit && c != QLatin1Char('_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString quotedTableName(const QString& name)
+{
+    if (!isSafeTableName(name)) {
+        throw DataError(QStringLiteral("'%1' is not a valid table name.").arg(name));
+    }
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+} // namespace kw::data

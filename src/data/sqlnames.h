@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace kw::data {
+
+/// True for a name made of letters, digits and underscores only: the only draw-table names used.
+bool isSafeTableName(const QString& name);
+
+/// The name quoted as an SQL identifier. Throws DataError for a name that is not safe.
+QString quotedTableName(const QString& name);
+
+} // namespace kw::data

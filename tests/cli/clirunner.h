@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kw::testing {
+
+/// What one run of kestrelwing-cli printed and returned.
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+/// Runs kestrelwing-cli with `--app-dir folder` and the arguments.
+CliRun runCli(const QString& folder, const QStringList& arguments);
+
+/// Writes a file below the folder and returns its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content);
+
+} // namespace kw::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/model/combination.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kw::filtration::test {
+
+/// A fresh folder below the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::random_device seed;
+        m_path = std::filesystem::temp_directory_path() / ("kw-filtration-" + std::to_string(seed()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path file(const std::string& name) const { return m_path / name; }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeRecords(const std::filesystem::path& path, const std::vector<Combination>& records)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const Combination& record : records) {
+        out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    }
+}
+
+inline std::vector<Combination> readRecords(const std::filesystem::path& path)
+{
+    const std::string bytes = fileBytes(path);
+    std::vector<Combination> records(bytes.size() / 6);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (std::size_t e = 0; e < 6; ++e) {
+            records[i][e] = static_cast<std::uint8_t>(bytes[6 * i + e]);
+        }
+    }
+    return records;
+}
+
+/// Distinct records whose first three bytes encode their 0-based index; for tests of positions only.
+inline std::vector<Combination> numberedRecords(std::size_t count)
+{
+    std::vector<Combination> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        records.push_back({static_cast<std::uint8_t>(1 + i / 2500),
+                           static_cast<std::uint8_t>(2 + i / 50 % 50), static_cast<std::uint8_t>(3 + i % 50),
+                           57, 58, 59});
+    }
+    return records;
+}
+
+} // namespace kw::filtration::test

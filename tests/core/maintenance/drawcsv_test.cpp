@@ -1,0 +1,88 @@
+#include "core/maintenance/drawcsv.h"
+
+#include <gtest/gtest.h>
+
+using namespace kw::maintenance;
+
+namespace {
+
+std::string file(const std::string& rows)
+{
+    return std::string(kDrawCsvHeader) + "\n" + rows;
+}
+
+} // namespace
+
+TEST(DrawCsv, ReadsRowsWithAndWithoutBonusNumbers)
+{
+    const DrawCsvReading reading =
+        readDrawCsv(file("2020-01-01,1,2,3,4,5,6,7,\r\n2020-01-04,10,20,30,40,45,49,,\r\n\r\n"), 49, 1);
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    ASSERT_EQ(reading.draws.size(), 2u);
+    EXPECT_EQ(reading.draws[0].date, "2020-01-01");
+    EXPECT_EQ(reading.draws[0].numbers, (kw::Combination{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(reading.draws[0].bonus1, 7);
+    EXPECT_EQ(reading.draws[1].bonus1, 0);
+}
+
+TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
+{
+    struct Case {
+        const char* rows;
+        int badLine;
+    };
+    const Case cases[] = {
+        {"2020-01-01,1,2,3,4,5,6,,\n2020-02-30,1,2,3,4,5,6,,\n", 3},    // no such day
+        {"2020/01/01,1,2,3,4,5,6,,\n", 2},                              // not yyyy-mm-dd
+        {"2020-01-01,1,2,3,4,6,5,,\n", 2},                              // not ascending
+        {"2020-01-01,1,2,3,4,5,5,,\n", 2},                              // not distinct
+        {"2020-01-01,0,2,3,4,5,6,,\n", 2},                              // below 1
+        {"2020-01-01,1,2,3,4,5,50,,\n", 2},                             // above N
+        {"2020-01-01,1,2,3,4,5,x,,\n", 2},                              // not a number
+        {"2020-01-01,1,2,3,4,5,,,\n", 2},                               // five numbers
+        {"2020-01-01,1,2,3,4,5,6,7,8\n", 2},                            // a second bonus the game lacks
+        {"2020-01-01,1,2,3,4,5,6,,\n2020-01-01,7,8,9,10,11,12,,\n", 3}, // one date twice
+    };
+    for (const Case& c : cases) {
+        const DrawCsvReading reading = readDrawCsv(file(c.rows), 49, 1);
+        EXPECT_FALSE(reading.ok()) << c.rows;
+        EXPECT_EQ(reading.badLine, c.badLine) << c.rows;
+        EXPECT_TRUE(reading.draws.empty());
+        EXPECT_NE(reading.error.find("line " + std::to_string(c.badLine)), std::string::npos)
+            << reading.error;
+    }
+}
+
+TEST(DrawCsv, ABonusInAGameWithoutBonusBallsIsRefused)
+{
+    EXPECT_FALSE(readDrawCsv(file("2020-01-01,1,2,3,4,5,6,7,\n"), 49, 0).ok());
+    EXPECT_TRUE(readDrawCsv(file("2020-01-01,1,2,3,4,5,6,7,8\n"), 45, 2).ok());
+}
+
+TEST(DrawCsv, TheHeaderIsRequired)
+{
+    EXPECT_EQ(readDrawCsv("2020-01-01,1,2,3,4,5,6,,\n", 49, 0).badLine, 1);
+    EXPECT_EQ(readDrawCsv("", 49, 0).badLine, 1);
+    EXPECT_TRUE(readDrawCsv("\xEF\xBB\xBF" + file(""), 49, 0).ok());
+}
+
+TEST(DrawCsv, LeapDays)
+{
+    EXPECT_TRUE(isIsoDate("2024-02-29"));
+    EXPECT_TRUE(isIsoDate("2000-02-29"));
+    EXPECT_FALSE(isIsoDate("1900-02-29"));
+    EXPECT_FALSE(isIsoDate("2023-02-29"));
+    EXPECT_FALSE(isIsoDate("2023-13-01"));
+}
+
+TEST(DrawCsv, WritesEmptyCellsForBonusBallsTheGameDoesNotHave)
+{
+    kw::Draw draw;
+    draw.date = "2020-01-01";
+    draw.numbers = {1, 2, 3, 4, 5, 6};
+    draw.bonus1 = 7;
+    EXPECT_EQ(writeDrawCsv({draw}, 1),
+              "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2020-01-01,1,2,3,4,5,6,7,\n");
+    EXPECT_EQ(writeDrawCsv({draw}, 0),
+              "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2020-01-01,1,2,3,4,5,6,,\n");
+}

@@ -1,0 +1,146 @@
+#include "data/dataerror.h"
+#include "data/drawstore.h"
+#include "data/gamecatalog.h"
+#include "data/lotterydatabase.h"
+#include "testdatabase.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::data::DataError;
+using kw::data::DrawOrder;
+using kw::data::DrawStore;
+using kw::data::GameCatalog;
+using kw::data::LotteryDatabase;
+using kw::testing::makeDraw;
+using kw::testing::makeGame;
+
+namespace {
+
+std::vector<std::string> datesOf(const kw::DrawList& draws)
+{
+    std::vector<std::string> dates;
+    for (const kw::Draw& draw : draws) {
+        dates.push_back(draw.date);
+    }
+    return dates;
+}
+
+// Draws on consecutive days from 2005-12-29, so that the year boundary lies inside the table.
+kw::DrawList consecutiveDraws(int count)
+{
+    kw::DrawList draws;
+    for (int i = 0; i < count; ++i) {
+        const QDate date = QDate(2005, 12, 29).addDays(i);
+        draws.push_back(makeDraw(date.toString(Qt::ISODate).toLatin1().constData(), {1, 2, 3, 4, 5, 6}));
+    }
+    return draws;
+}
+
+} // namespace
+
+class DrawStoreTest : public ::testing::Test {
+protected:
+    void open(const kw::DrawList& draws)
+    {
+        m_game = makeGame(1, "TEST49", "Test Lotto", 49);
+        kw::testing::writeLotteryDatabase(m_dir.filePath(QStringLiteral("db.sqlite")), {{m_game, draws}});
+        m_database = std::make_unique<LotteryDatabase>(m_dir.filePath(QStringLiteral("db.sqlite")));
+        m_database->open();
+    }
+    DrawStore store() const { return DrawStore(*m_database, m_game); }
+
+    QTemporaryDir m_dir;
+    kw::Game m_game;
+    std::unique_ptr<LotteryDatabase> m_database;
+};
+
+TEST_F(DrawStoreTest, DateRangesCompareAsTextWithBothEndsIncluded)
+{
+    open({makeDraw("2004-12-31", {1, 2, 3, 4, 5, 6}), makeDraw("2005-01-01", {1, 2, 3, 4, 5, 7}),
+          makeDraw("2005-06-15", {1, 2, 3, 4, 5, 8}), makeDraw("2005-12-31", {1, 2, 3, 4, 5, 9}),
+          makeDraw("2006-01-01", {1, 2, 3, 4, 5, 10})});
+    EXPECT_EQ(datesOf(store().range(QStringLiteral("2005-01-01"), QStringLiteral("2005-12-31"),
+                                    DrawOrder::OldestFirst)),
+              (std::vector<std::string>{"2005-01-01", "2005-06-15", "2005-12-31"}));
+    EXPECT_EQ(datesOf(store().range(QStringLiteral("2005-01-01"), QStringLiteral("2005-12-31"),
+                                    DrawOrder::NewestFirst)),
+              (std::vector<std::string>{"2005-12-31", "2005-06-15", "2005-01-01"}));
+    EXPECT_TRUE(store().range(QString(), QString(), DrawOrder::NewestFirst).empty());
+    EXPECT_EQ(store().all(DrawOrder::NewestFirst).front().date, "2006-01-01");
+    EXPECT_EQ(store().datesNewestFirst().back(), "2004-12-31");
+}
+
+TEST_F(DrawStoreTest, LatestHoldsTheNewestDrawsNewestFirst)
+{
+    open(consecutiveDraws(1000));
+    const kw::DrawList latest = store().latest(800);
+    ASSERT_EQ(latest.size(), 800u);
+    EXPECT_EQ(latest.front().date, store().datesNewestFirst().front());
+    EXPECT_EQ(latest.back().date, store().datesNewestFirst()[799]);
+}
+
+TEST_F(DrawStoreTest, LatestOfAShortTableHoldsAllOfIt)
+{
+    open(consecutiveDraws(300));
+    EXPECT_EQ(store().latest(800).size(), 300u);
+}
+
+TEST_F(DrawStoreTest, ImportSkipsAndCountsDatesAlreadyStored)
+{
+    open({makeDraw("2020-01-01", {1, 2, 3, 4, 5, 6})});
+    DrawStore draws = store();
+    const kw::data::ImportCount count = draws.importDraws(
+        {makeDraw("2020-01-01", {7, 8, 9, 10, 11, 12}), makeDraw("2020-01-04", {2, 3, 4, 5, 6, 7})});
+    EXPECT_EQ(count.imported, 1);
+    EXPECT_EQ(count.skipped, 1);
+    EXPECT_EQ(draws.find(QStringLiteral("2020-01-01"))->numbers, (kw::Combination{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(draws.all(DrawOrder::OldestFirst).size(), 2u);
+}
+
+TEST_F(DrawStoreTest, EditsReachTheTable)
+{
+    open({makeDraw("2020-01-01", {1, 2, 3, 4, 5, 6})});
+    DrawStore draws = store();
+    draws.insert(makeDraw("2020-01-08", {10, 20, 30, 40, 41, 42}));
+    draws.updateNumbers(QStringLiteral("2020-01-01"), {2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(draws.find(QStringLiteral("2020-01-01"))->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
+    EXPECT_THROW(draws.insert(makeDraw("2020-01-08", {1, 2, 3, 4, 5, 6})), DataError);
+    draws.remove(QStringLiteral("2020-01-08"));
+    EXPECT_FALSE(draws.find(QStringLiteral("2020-01-08")).has_value());
+}
+
+TEST_F(DrawStoreTest, ATableNameFromTheCatalogueThatIsNotAPlainIdentifierIsRefused)
+{
+    open({});
+    kw::Game hostile = m_game;
+    hostile.shortName = "TEST49; DROP TABLE Game";
+    EXPECT_THROW(DrawStore(*m_database, hostile).all(DrawOrder::NewestFirst), DataError);
+    EXPECT_TRUE(GameCatalog(*m_database).findByShortName(QStringLiteral("TEST49")).has_value());
+}
+
+TEST(GameCatalog, LooksGamesUpByShortAndDisplayName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    kw::testing::writeLotteryDatabase(path, {{makeGame(2, "BETA", "Same Name", 45, 0, "OK"), {}},
+                                             {makeGame(1, "ALPHA", "Alpha Lotto", 49, 1, "OK"), {}},
+                                             {makeGame(3, "GAMMA", "Same Name", 40, 0, ""), {}}});
+    LotteryDatabase database(path);
+    database.open();
+    const GameCatalog catalog(database);
+
+    EXPECT_EQ(catalog.findByShortName(QStringLiteral("ALPHA"))->cpName, "Alpha Lotto");
+    EXPECT_EQ(catalog.findByDisplayName(QStringLiteral("Alpha Lotto"))->shortName, "ALPHA");
+    EXPECT_FALSE(catalog.findByShortName(QStringLiteral("alpha' OR '1'='1")).has_value());
+    // Two games with one display name cannot be told apart: the first in ID order wins.
+    EXPECT_EQ(catalog.findByDisplayName(QStringLiteral("Same Name"))->shortName, "BETA");
+
+    std::vector<std::string> offered;
+    for (const kw::Game& game : catalog.offeredGames()) {
+        offered.push_back(game.shortName);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"ALPHA", "BETA"}));
+    EXPECT_EQ(catalog.allGames().size(), 3u);
+}

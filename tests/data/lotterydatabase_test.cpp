@@ -1,0 +1,129 @@
+#include "data/dataerror.h"
+#include "data/drawstore.h"
+#include "data/gamecatalog.h"
+#include "data/lotterydatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::data::DataError;
+using kw::data::DrawOrder;
+using kw::data::DrawStore;
+using kw::data::GameCatalog;
+using kw::data::LotteryDatabase;
+
+TEST(LotteryDatabase, MissingFileIsCreatedFromTheSeed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/db.sqlite"));
+    LotteryDatabase database(path);
+    database.open();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
+
+    const GameCatalog catalog(database);
+    const auto defaultGame = catalog.findByShortName(QStringLiteral("USMWL42"));
+    ASSERT_TRUE(defaultGame.has_value());
+    EXPECT_EQ(defaultGame->ballCount, 42);
+    EXPECT_TRUE(DrawStore(database, *defaultGame).all(DrawOrder::NewestFirst).empty());
+
+    const auto canada = catalog.findByShortName(QStringLiteral("CA649"));
+    ASSERT_TRUE(canada.has_value());
+    EXPECT_EQ(canada->ballCount, 49);
+    EXPECT_EQ(canada->bonusCount, 1);
+    EXPECT_EQ(canada->check, "OK");
+    const kw::DrawList draws = DrawStore(database, *canada).all(DrawOrder::OldestFirst);
+    ASSERT_EQ(draws.size(), 4256u);
+    EXPECT_EQ(draws.front().date, "1982-06-12");
+    EXPECT_EQ(draws.front().numbers, (kw::Combination{3, 11, 12, 14, 41, 43}));
+    EXPECT_EQ(draws.front().bonus1, 13);
+    EXPECT_EQ(draws.back().date, "2024-11-02");
+
+    // Every history of the seed is an offered game with its whole history.
+    const struct {
+        const char* code;
+        std::size_t draws;
+    } histories[] = {{"UKLOTTO49", 2065},  {"UKLOTTO59", 1024}, {"BRMEGASENA", 2954},
+                     {"AUSATLOTTO", 2053}, {"PLLOTTO", 4120},   {"TXLOTTO", 2133}};
+    for (const auto& history : histories) {
+        const auto game = catalog.findByShortName(QString::fromLatin1(history.code));
+        ASSERT_TRUE(game.has_value()) << history.code;
+        EXPECT_EQ(game->check, "OK") << history.code;
+        EXPECT_EQ(DrawStore(database, *game).all(DrawOrder::NewestFirst).size(), history.draws)
+            << history.code;
+    }
+}
+
+class BrokenDatabase : public ::testing::Test {
+protected:
+    QString writeFile(const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+
+    static QString openError(const QString& path)
+    {
+        LotteryDatabase database(path);
+        try {
+            database.open();
+        } catch (const DataError& error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(BrokenDatabase, AFileThatIsNotADatabaseIsNamedInTheMessage)
+{
+    const QString path =
+        writeFile(QByteArray("this is not a database at all, just some text", 45).repeated(100));
+    const QString message = openError(path);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+}
+
+TEST_F(BrokenDatabase, ADatabaseWithoutTheCatalogueIsRefused)
+{
+    const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Something (x INTEGER)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    const QString message = openError(path);
+    EXPECT_TRUE(message.contains(path));
+    EXPECT_TRUE(message.contains(QStringLiteral("Game")));
+}
+
+TEST_F(BrokenDatabase, ALockedDatabaseIsReportedNotHung)
+{
+    const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
+    LotteryDatabase seeded(path);
+    seeded.open();
+    seeded.close();
+
+    QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+    locker.setDatabaseName(path);
+    ASSERT_TRUE(locker.open());
+    QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    const QString message = openError(path);
+    QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
+    locker.close();
+    locker = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+    EXPECT_TRUE(message.contains(path));
+    EXPECT_TRUE(message.contains(QStringLiteral("locked"), Qt::CaseInsensitive)) << message.toStdString();
+}

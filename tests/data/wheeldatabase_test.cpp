@@ -1,0 +1,85 @@
+#include "data/dataerror.h"
+#include "data/wheeldatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using kw::data::DataError;
+using kw::data::WheelDatabase;
+
+namespace {
+
+/// A RollMatrix.sqlite with the tables 0765 and 0865, as the wheel generator writes them.
+class WheelDatabaseTest : public ::testing::Test {
+protected:
+    WheelDatabaseTest() : m_path(m_dir.filePath(QStringLiteral("RollMatrix/RollMatrix.sqlite")))
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("RollMatrix"));
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wheel-fixture"));
+            db.setDatabaseName(m_path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"0765\" (item TEXT NOT NULL)")));
+            EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO \"0765\" VALUES ('010203040506')")));
+            EXPECT_TRUE(query.exec(QStringLiteral("CREATE TABLE \"0865\" (item TEXT NOT NULL)")));
+            for (const char* item : {"010203040506", "010203040708", "010205060708", "030405060708"}) {
+                query.prepare(QStringLiteral("INSERT INTO \"0865\" VALUES (?)"));
+                query.addBindValue(QString::fromLatin1(item));
+                EXPECT_TRUE(query.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wheel-fixture"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_F(WheelDatabaseTest, ReadsTheItemsOfThePoolSizesTableInOrder)
+{
+    WheelDatabase wheels(m_path);
+    EXPECT_EQ(wheels.wheelItems(7, QStringLiteral("65")), std::vector<std::string>{"010203040506"});
+    EXPECT_EQ(wheels.wheelItems(8, QStringLiteral("65")),
+              (std::vector<std::string>{"010203040506", "010203040708", "010205060708", "030405060708"}));
+}
+
+TEST_F(WheelDatabaseTest, AMissingTableOrFileOrAnUnsafeSuffixIsADataError)
+{
+    WheelDatabase wheels(m_path);
+    EXPECT_THROW(wheels.wheelItems(9, QStringLiteral("65")), DataError);
+    EXPECT_THROW(wheels.wheelItems(8, QStringLiteral("6\"")), DataError);
+    EXPECT_THROW(wheels.wheelItems(34, QStringLiteral("65")), DataError);
+
+    const QString missing = m_dir.filePath(QStringLiteral("elsewhere/RollMatrix.sqlite"));
+    WheelDatabase absent(missing);
+    try {
+        absent.wheelItems(7, QStringLiteral("65"));
+        FAIL() << "no error for a missing database";
+    } catch (const DataError& error) {
+        EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(WheelDatabaseTest, AWorkerThreadReadsThroughItsOwnConnection)
+{
+    std::vector<std::string> items;
+    QThread* worker =
+        QThread::create([&] { items = WheelDatabase(m_path).wheelItems(8, QStringLiteral("65")); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(items.size(), 4u);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "guitest.h"
+
+#include "app/common/externalopener.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kw::testing {
+
+GuiTestFolder::GuiTestFolder()
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("data"));
+    auto messages = m_messages;
+    auto answer = m_confirmAnswer;
+    app::MessageBoxes::setHook([messages, answer](app::MessageBoxes::Kind kind, const QString& text) {
+        messages->append(text);
+        return kind == app::MessageBoxes::Kind::Confirmation ? *answer : true;
+    });
+    auto urls = m_urls;
+    app::ExternalOpener::setHook([urls](const QUrl& url) { urls->append(url); });
+}
+
+GuiTestFolder::~GuiTestFolder()
+{
+    app::MessageBoxes::setHook({});
+    app::ExternalOpener::setHook({});
+}
+
+void GuiTestFolder::writeSettings(const QByteArray& ini) const
+{
+    QFile file(m_dir.filePath(QStringLiteral("data/Drawbook.ini")));
+    file.open(QIODevice::WriteOnly);
+    file.write(ini);
+}
+
+void GuiTestFolder::writeDatabase(const std::vector<GameFixture>& games) const
+{
+    writeLotteryDatabase(m_dir.filePath(QStringLiteral("data/db.sqlite")), games);
+}
+
+} // namespace kw::testing

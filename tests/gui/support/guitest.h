@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/common/messageboxes.h"
+#include "testdatabase.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+
+namespace kw::testing {
+
+/// A temporary application folder for one GUI test, with the message boxes and the desktop
+/// replaced by recorders, so that nothing waits for a click.
+class GuiTestFolder {
+public:
+    GuiTestFolder();
+    ~GuiTestFolder();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return m_dir.filePath(relative); }
+    /// Writes data/Drawbook.ini with this text.
+    void writeSettings(const QByteArray& ini) const;
+    /// Writes data/db.sqlite holding exactly these games and draws.
+    void writeDatabase(const std::vector<GameFixture>& games) const;
+
+    /// Every message shown since the folder was made (or since the last clear).
+    const QStringList& messages() const { return *m_messages; }
+    void clearMessages() { m_messages->clear(); }
+    /// The answer the recorder gives to confirmations.
+    void answerConfirmations(bool ok) { *m_confirmAnswer = ok; }
+    const QList<QUrl>& openedUrls() const { return *m_urls; }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<QStringList> m_messages = std::make_shared<QStringList>();
+    std::shared_ptr<bool> m_confirmAnswer = std::make_shared<bool>(true);
+    std::shared_ptr<QList<QUrl>> m_urls = std::make_shared<QList<QUrl>>();
+};
+
+/// The child of `parent` with this object name and type; throws when there is none.
+template <typename T> T* child(const QObject* parent, const QString& name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found) {
+        throw std::runtime_error("no widget named " + name.toStdString());
+    }
+    return found;
+}
+
+} // namespace kw::testing
