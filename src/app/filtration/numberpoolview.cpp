@@ -1,5 +1,7 @@
 #include "app/filtration/numberpoolview.h"
 
+#include <algorithm>
+
 namespace kw::app {
 
 NumberPoolView::NumberPoolView(const NumberPanel::Look& look, QWidget* parent) : QWidget(parent)

@@ -51,9 +51,12 @@ public:
     void add(int value)
     {
         for (int taken = 6; taken >= 1; --taken) {
-            for (int t = MaxTotal; t >= value; --t) {
+            // Totals above the largest one reached so far with one number fewer stay empty.
+            const int highest = std::min(MaxTotal, m_highest[taken - 1] + value);
+            for (int t = highest; t >= value; --t) {
                 m_ways[taken][t] += m_ways[taken - 1][t - value];
             }
+            m_highest[taken] = std::max(m_highest[taken], highest);
         }
     }
 
@@ -61,6 +64,7 @@ public:
 
 private:
     std::array<std::array<std::int64_t, MaxTotal + 1>, 7> m_ways{}; // [numbers taken][total]
+    std::array<int, 7> m_highest{};                                 // largest total reached per count
 };
 
 template <int MaxTotal> Row tabulate(CountMetric metric, const AdditiveCount<MaxTotal>& counts)
@@ -78,12 +82,19 @@ Row sameUnitsRow(int ballCount)
     for (int digit = 0; digit < 10; ++digit) {
         const int size =
             digit == 0 ? ballCount / 10 : (ballCount >= digit ? (ballCount - digit) / 10 + 1 : 0);
+        std::array<std::int64_t, 7> picks{}; // ways to take `extra` numbers of this class
+        for (int extra = 0; extra <= 6; ++extra) {
+            picks[extra] = choose(size, extra);
+        }
         Ways next{};
         for (int taken = 0; taken <= 6; ++taken) {
             for (int sharing = 0; sharing <= taken; ++sharing) {
+                if (ways[taken][sharing] == 0) {
+                    continue;
+                }
                 for (int extra = 0; extra <= size && taken + extra <= 6; ++extra) {
                     next[taken + extra][sharing + (extra >= 2 ? extra : 0)] +=
-                        ways[taken][sharing] * choose(size, extra);
+                        ways[taken][sharing] * picks[extra];
                 }
             }
         }
