@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     const fs::path written = folder / "zhtemp.tmp";
     const fs::path copied = folder / "copy.tmp";
-    constexpr int kRuns = 3;
+    constexpr int kRuns = 5;
 
     GenerationParams params;
     params.mode = SelectionMode::All;
@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     params.target = written;
 
     std::vector<double> writeTimes;
+    std::vector<double> replaceTimes;
     std::vector<double> copyTimes;
     std::uint64_t count = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -63,6 +64,14 @@ int main(int argc, char** argv)
             return 1;
         }
         count = result.count;
+
+        // What Select >> does from the second time on: the new result replaces the previous one.
+        const auto replaceStart = Clock::now();
+        if (generateCombinations(params).status != GenerationStatus::Done) {
+            std::fprintf(stderr, "generation over the previous result failed\n");
+            return 1;
+        }
+        replaceTimes.push_back(secondsSince(replaceStart));
 
         fs::remove(copied);
         const std::string command = "cp '" + written.string() + "' '" + copied.string() + "'";
@@ -91,13 +100,16 @@ int main(int argc, char** argv)
     }
 
     const double write = median(writeTimes);
+    const double replace = median(replaceTimes);
     const double copy = median(copyTimes);
     const double pageMs = median(pageTimes) * 1000.0;
     std::printf("records written:        %llu (%llu bytes)\n", static_cast<unsigned long long>(count),
                 static_cast<unsigned long long>(fs::file_size(written)));
-    std::printf("write all combinations: %.3f s (median of %d)\n", write, kRuns);
-    std::printf("cp of the same size:    %.3f s (median of %d)\n", copy, kRuns);
+    std::printf("write all combinations: %.3f s (median of %d, new file)\n", write, kRuns);
+    std::printf("  replacing a result:   %.3f s (median of %d)\n", replace, kRuns);
+    std::printf("cp of the same size:    %.3f s (median of %d, new file)\n", copy, kRuns);
     std::printf("write / cp ratio:       %.2f (target <= 1.5)\n", write / copy);
+    std::printf("  replacing / cp ratio: %.2f\n", replace / copy);
     std::printf("last page %llu (%zu rows): %.3f ms (median of 20)\n",
                 static_cast<unsigned long long>(lastPage), rows, pageMs);
     std::printf("last page / 20 ms:      %.4f (target < 1)\n", pageMs / 20.0);

@@ -2,6 +2,8 @@
 
 #include "cli/commands/drawcommands.h"
 #include "cli/commands/gamecommands.h"
+#include "cli/commands/metricscommands.h"
+#include "cli/commands/selectcommand.h"
 #include "cli/commands/viewcommand.h"
 
 namespace kw::cli {
@@ -9,7 +11,8 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(), currentCommand(), drawsCommand(), importCommand(), viewCommand(),
+        gamesCommand(),   currentCommand(), drawsCommand(), importCommand(),
+        metricsCommand(), countsCommand(),  viewCommand(),  selectCommand(),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "data/wheeldatabase.h"
 
 #include "core/filtration/wheeltable.h"
+#include "data/bundledwheels.h"
 #include "data/dataerror.h"
 #include "data/sqlnames.h"
 
@@ -42,7 +43,9 @@ std::vector<std::string> WheelDatabase::wheelItems(int poolSize, const QString& 
         throw DataError(
             QStringLiteral("There is no wheel of type %1 for %2 numbers.").arg(suffix).arg(poolSize));
     }
-    // Opening read only never creates a missing file, so a missing database is reported as such.
+    // A fresh application folder gets the copy built into the program; opening read only would
+    // never create the file, so anything still missing is reported as such.
+    installBundledWheelDatabase(m_filePath);
     if (!QFileInfo(m_filePath).isFile()) {
         throw DataError(QStringLiteral("The wheel database %1 is missing.").arg(m_filePath));
     }

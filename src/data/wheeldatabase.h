@@ -18,8 +18,9 @@ public:
     WheelDatabase& operator=(const WheelDatabase&) = delete;
 
     /// The `item` texts of the wheel table of this pool size and type suffix, in the table's order.
-    /// Throws DataError, naming the file or table, when the file is missing or unreadable, the pool
-    /// size or suffix names no table, or the table does not exist.
+    /// A missing file is first made from the copy built into the program. Throws DataError, naming
+    /// the file or table, when the file cannot be had or read, the pool size or suffix names no
+    /// table, or the table does not exist.
     std::vector<std::string> wheelItems(int poolSize, const QString& suffix);
 
 private:

@@ -144,3 +144,20 @@ TEST(GameCatalog, LooksGamesUpByShortAndDisplayName)
     EXPECT_EQ(offered, (std::vector<std::string>{"ALPHA", "BETA"}));
     EXPECT_EQ(catalog.allGames().size(), 3u);
 }
+
+TEST(DrawStoreErrors, AGameWhoseDrawTableIsMissingNamesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    kw::testing::writeLotteryDatabase(path, {{makeGame(1, "ALPHA", "Alpha Lotto", 49), {}}});
+    LotteryDatabase database(path);
+    database.open();
+    const kw::Game missing = makeGame(2, "NOTABLE", "No Table", 49);
+    try {
+        DrawStore(database, missing).datesNewestFirst();
+        FAIL() << "a missing table must be reported";
+    } catch (const DataError& error) {
+        EXPECT_TRUE(error.message().contains(path));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("NOTABLE")));
+    }
+}

@@ -2,6 +2,7 @@
 #include "data/wheeldatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -60,15 +61,28 @@ TEST_F(WheelDatabaseTest, AMissingTableOrFileOrAnUnsafeSuffixIsADataError)
     EXPECT_THROW(wheels.wheelItems(8, QStringLiteral("6\"")), DataError);
     EXPECT_THROW(wheels.wheelItems(34, QStringLiteral("65")), DataError);
 
-    const QString missing = m_dir.filePath(QStringLiteral("elsewhere/RollMatrix.sqlite"));
+    // A folder that cannot hold the file: the built-in copy cannot be put there either.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    const QString missing = blocked + QStringLiteral("/RollMatrix.sqlite");
     WheelDatabase absent(missing);
     try {
         absent.wheelItems(7, QStringLiteral("65"));
-        FAIL() << "no error for a missing database";
+        FAIL() << "no error for a database that cannot be had";
     } catch (const DataError& error) {
         EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(WheelDatabaseTest, AMissingFileIsMadeFromTheBuiltInCopy)
+{
+    const QString fresh = m_dir.filePath(QStringLiteral("fresh/RollMatrix/RollMatrix.sqlite"));
+    WheelDatabase wheels(fresh);
+    const std::vector<std::string> items = wheels.wheelItems(7, QStringLiteral("65"));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front().size(), 12u);
+    EXPECT_FALSE(wheels.wheelItems(33, QStringLiteral("65")).empty());
 }
 
 TEST_F(WheelDatabaseTest, AWorkerThreadReadsThroughItsOwnConnection)

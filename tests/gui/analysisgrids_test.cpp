@@ -4,11 +4,13 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/mainwindow/mainwindow.h"
+#include "data/apppaths.h"
 #include "data/drawstore.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -61,6 +63,7 @@ class AnalysisGridsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -80,11 +83,25 @@ private:
     }
     void checkGridSpans(QTableView* view, const QString& from, const QString& to) const;
 
+    QTemporaryDir m_template; ///< an application folder whose database holds the fixture draws
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<app::AppContext> m_context;
     std::unique_ptr<app::MainWindow> m_window;
     QStringList m_messages;
 };
+
+// Seeding a database takes a while, so it is done once and copied for each test.
+void AnalysisGridsTest::initTestCase()
+{
+    QVERIFY(m_template.isValid());
+    app::AppContext context(m_template.path());
+    context.openDatabase();
+    context.loadGameByShortName(QStringLiteral("USMWL42"));
+    const QString table = QString::fromStdString(context.game().shortName);
+    QSqlQuery wipe(context.database().connection());
+    QVERIFY(wipe.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table)));
+    context.drawStore().importDraws(fixtureDraws());
+}
 
 void AnalysisGridsTest::init()
 {
@@ -95,13 +112,10 @@ void AnalysisGridsTest::init()
     });
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
+    const data::AppPaths paths(m_folder->path());
+    QVERIFY(paths.ensureDataDir());
+    QVERIFY(QFile::copy(data::AppPaths(m_template.path()).lotteryDatabase(), paths.lotteryDatabase()));
     m_context = std::make_unique<app::AppContext>(m_folder->path());
-    m_context->openDatabase();
-    m_context->loadGameByShortName(QStringLiteral("USMWL42"));
-    const QString table = QString::fromStdString(m_context->game().shortName);
-    QSqlQuery wipe(m_context->database().connection());
-    QVERIFY(wipe.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table)));
-    m_context->drawStore().importDraws(fixtureDraws());
 
     m_window = std::make_unique<app::MainWindow>(*m_context);
     m_window->show();

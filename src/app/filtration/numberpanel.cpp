@@ -32,7 +32,10 @@ void NumberPanel::setSelected(bool selected)
 void NumberPanel::applyLook()
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, m_selected ? m_look.selectedCaption : m_look.normalCaption);
+    // The disabled caption keeps the style's greyed colour, so numbers that cannot be picked look so.
+    const QColor caption = m_selected ? m_look.selectedCaption : m_look.normalCaption;
+    colours.setColor(QPalette::Active, QPalette::WindowText, caption);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, caption);
     colours.setColor(QPalette::Window, m_selected ? m_look.selectedPanel : m_look.normalPanel);
     setPalette(colours);
 }

@@ -3,7 +3,6 @@
 #include "app/filtration/numberpanel.h"
 
 #include <QWidget>
-
 #include <array>
 #include <vector>
 

@@ -45,8 +45,7 @@ BasePanel::BasePanel(AppContext& context, QWidget* parent)
 void BasePanel::build(int code)
 {
     const RangeSelector* range = rangeSelector();
-    const DrawList draws =
-        context().drawsInRange(range->from(), range->to(), data::DrawOrder::NewestFirst);
+    const DrawList draws = context().drawsInRange(range->from(), range->to(), data::DrawOrder::NewestFirst);
     m_model->setTable(views::buildBaseView(draws, {code, context().ballCount(), m_txtGDNext->value()}));
     applyColumnLayout(*m_tsGD, m_model->table());
     showLastRow(*m_tsGD);

@@ -1,5 +1,8 @@
 #include "core/filtration/annealingsearch.h"
 
+#include "core/filtration/searchbudget.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,15 +11,6 @@ namespace kw::filtration {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-/// For two six-subsets as bit masks: at most one position of a is missing from b, so a lies in the
-/// ball of b.
-bool inBall(std::uint64_t a, std::uint64_t b)
-{
-    std::uint64_t apart = a & ~b;
-    apart &= apart - 1;
-    return apart == 0;
-}
 
 } // namespace
 
@@ -71,12 +65,16 @@ std::vector<std::uint32_t> AnnealingSearch::run(const WheelSearchParams& params,
     std::vector<std::uint32_t> best = m_tickets;
     // No wheel can be smaller than this: each ticket covers one ball.
     const std::uint64_t floor = (m_index.count() + m_index.ballSize() - 1) / m_index.ballSize();
+    SearchBudget budget(params);
     std::uint64_t steps = 0;
-    while (steps < params.steps && best.size() > floor) {
+    while (!budget.exhausted(steps) && best.size() > floor) {
         if (steps % kCoolingInterval == 0) {
-            const double done = static_cast<double>(steps) / static_cast<double>(params.steps);
+            const double cooled =
+                params.coolingSteps == 0
+                    ? 1.0
+                    : std::min(1.0, static_cast<double>(steps) / static_cast<double>(params.coolingSteps));
             setTemperature(params.firstTemperature *
-                           std::pow(params.lastTemperature / params.firstTemperature, done));
+                           std::pow(params.lastTemperature / params.firstTemperature, cooled));
         }
         ++steps;
         while (covers()) {
@@ -173,7 +171,7 @@ void AnnealingSearch::move()
 
     int extra = 0;
     m_index.forEachInBall(m_index.unrank(source), [&](std::uint32_t rank, std::uint64_t bits) {
-        if (m_cover[rank] == 1 && !inBall(bits, targetBits)) {
+        if (m_cover[rank] == 1 && !SixSubsetIndex::missesAtMost<1>(bits, targetBits)) {
             ++extra;
         }
     });

@@ -1,5 +1,7 @@
 #include "core/filtration/exchangesearch.h"
 
+#include "core/filtration/searchbudget.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -10,17 +12,6 @@ namespace {
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 // Weights are halved past this, so a ticket's loss over its ball stays far inside 32 bits.
 constexpr std::uint32_t kWeightLimit = std::uint32_t{1} << 22;
-
-// For two six-subsets as bit masks: at most `misses` positions of a are missing from b. Cheaper
-// than counting bits on machines built without a population count instruction.
-template <int misses> bool missesAtMost(std::uint64_t a, std::uint64_t b)
-{
-    std::uint64_t apart = a & ~b;
-    for (int i = 0; i < misses; ++i) {
-        apart &= apart - 1;
-    }
-    return apart == 0;
-}
 
 } // namespace
 
@@ -99,8 +90,9 @@ std::vector<std::uint32_t> ExchangeSearch::run(const WheelSearchParams& params, 
     std::vector<std::uint32_t> best = tickets();
     // No wheel can be smaller than this: each ticket covers one ball.
     const std::uint64_t floor = (m_index.count() + m_index.ballSize() - 1) / m_index.ballSize();
+    SearchBudget budget(params);
     std::uint64_t steps = 0;
-    while (steps < params.steps && best.size() > floor) {
+    while (!budget.exhausted(steps) && best.size() > floor) {
         ++steps;
         ++m_step;
         while (covers()) {
@@ -167,7 +159,7 @@ std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::u
     // Only uncovered draws within two swaps of the target can lie in a candidate's ball.
     m_near.clear();
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
-        if (missesAtMost<2>(m_uncoveredBits[i], targetBits)) {
+        if (SixSubsetIndex::missesAtMost<2>(m_uncoveredBits[i], targetBits)) {
             m_near.push_back(static_cast<std::uint32_t>(i));
         }
     }
@@ -180,7 +172,7 @@ std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::u
                               }
                               std::uint64_t gain = 0;
                               for (std::uint32_t i : m_near) {
-                                  if (missesAtMost<1>(m_uncoveredBits[i], bits)) {
+                                  if (SixSubsetIndex::missesAtMost<1>(m_uncoveredBits[i], bits)) {
                                       gain += m_weight[m_uncovered[i]];
                                   }
                               }

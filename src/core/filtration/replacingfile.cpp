@@ -61,13 +61,31 @@ void ReplacingFile::commit()
         discard();
         fail("Cannot write", m_temporary, error);
     }
+    // Renaming a file over an existing one makes ext4 push the new file's data to disk before it
+    // returns (its guard against empty files after a crash), which can cost as much as writing the
+    // file. The old file is moved aside first instead, so that neither rename replaces anything,
+    // and it is put back should the new one fail to take its place.
     std::error_code failure;
+    std::filesystem::path aside = m_target;
+    aside += ".old";
+    bool movedAside = false;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(m_target, failure))) {
+        std::filesystem::rename(m_target, aside, failure);
+        movedAside = !failure;
+    }
     std::filesystem::rename(m_temporary, m_target, failure);
     if (failure) {
+        if (movedAside) {
+            std::error_code ignored;
+            std::filesystem::rename(aside, m_target, ignored);
+        }
         discard();
         fail("Cannot replace", m_target, failure.value());
     }
     m_temporary.clear();
+    if (movedAside) {
+        std::filesystem::remove(aside, failure);
+    }
 }
 
 void ReplacingFile::discard() noexcept

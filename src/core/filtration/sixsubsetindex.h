@@ -30,6 +30,17 @@ public:
     /// Bit p-1 set for every position p.
     static std::uint64_t mask(const Subset& subset);
 
+    /// For two subsets as masks: at most `misses` positions of a are missing from b (one for a in the
+    /// ball of b). Cheaper than counting bits on machines built without a population count instruction.
+    template <int misses> static bool missesAtMost(std::uint64_t a, std::uint64_t b)
+    {
+        std::uint64_t apart = a & ~b;
+        for (int i = 0; i < misses; ++i) {
+            apart &= apart - 1;
+        }
+        return apart == 0;
+    }
+
     /// Calls visit(rank, mask) for every subset of the ball of `subset`, the subset itself first.
     template <class Visit> void forEachInBall(const Subset& subset, Visit&& visit) const;
 

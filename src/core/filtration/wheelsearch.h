@@ -29,10 +29,15 @@ struct WheelSearchParams {
     /// Local search steps after the greedy start; 0 keeps the greedy covering with its redundant
     /// tickets removed.
     std::uint64_t steps = 0;
+    /// A time limit in seconds, 0 for none. The search then stops after that time or the steps,
+    /// whichever comes first; the wheel it reaches in n steps is the one a run of exactly n steps finds.
+    double seconds = 0;
     /// Annealing only. The temperature: a move that leaves d more draws uncovered is taken with chance
-    /// exp(-d / temperature). It falls geometrically from the first to the last value over the steps.
-    double firstTemperature = 0.35;
-    double lastTemperature = 0.15;
+    /// exp(-d / temperature). It falls geometrically from the first to the last value over the first
+    /// coolingSteps steps and then stays.
+    double firstTemperature = 0.3;
+    double lastTemperature = 0.2;
+    std::uint64_t coolingSteps = 200'000'000;
     std::uint64_t progressInterval = std::uint64_t{1} << 20;
     /// Called every progressInterval steps; returning false ends the search with the best wheel so far.
     std::function<bool(const WheelSearchProgress&)> progress;

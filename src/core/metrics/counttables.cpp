@@ -148,6 +148,8 @@ const CountTables& CountTables::instance()
 
 CountTables::CountTables() : m_rows(kCountMetrics.size() * kBallCountSpan)
 {
+    std::array<std::int64_t, 11> acVectors{};     // span vectors with a max span below N, by AC value
+    std::array<std::int64_t, 11> acVectorSpans{}; // the same weighted by their max span
     for (int n = kMinBallCount; n <= kMaxBallCount; ++n) {
         const Boundaries bounds = boundariesFor(n);
         const int odd = n - bounds.big;
@@ -172,13 +174,14 @@ CountTables::CountTables() : m_rows(kCountMetrics.size() * kBallCountSpan)
             return choose(bounds.band, p.c1) * choose(n - 2 * bounds.band, p.c2) * choose(bounds.band, p.c3);
         });
 
-        row(CountMetric::AcValue, n) = tabulate(CountMetric::AcValue, [&](int v) {
-            std::int64_t sets = 0;
-            for (int span = 5; span < n; ++span) {
-                sets += (n - span) * acSpanVectorCount(span, v);
-            }
-            return sets;
-        });
+        // Each span vector of max span s < N fits N - s times: sum (N - s) x vectors(s, v) over s < N,
+        // kept as two running sums over the spans so that each N adds only its newest span.
+        for (int v = 0; v <= 10; ++v) {
+            acVectors[v] += acSpanVectorCount(n - 1, v);
+            acVectorSpans[v] += (n - 1) * acSpanVectorCount(n - 1, v);
+        }
+        row(CountMetric::AcValue, n) =
+            tabulate(CountMetric::AcValue, [&](int v) { return n * acVectors[v] - acVectorSpans[v]; });
 
         row(CountMetric::SerialCount, n) = serialCountRow(n);
         row(CountMetric::SameUnitsCount, n) = sameUnitsRow(n);

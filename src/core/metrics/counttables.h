@@ -9,10 +9,11 @@
 namespace kw::metrics {
 
 /// The exact number of six-number subsets of 1..N for every value of every tabled metric, for every
-/// ball count N from 6 to 60, and the totals C(N, 6). Every row is counted, not sampled: closed forms,
-/// counting over residue or units-digit classes and over the run structure, and a fixed table of span
-/// vectors for the AC value, so building all rows takes well under a millisecond and no view waits
-/// for an enumeration.
+/// ball count N from 6 to 60, and the totals C(N, 6). Every entry is counted exactly, never sampled:
+/// closed forms; counts that add up number by number over 1..N (the sum, hence the average and the sum
+/// units, and the remainder sums); counts over the units-digit classes and over the run structure; and
+/// a fixed table of span vectors for the AC value. Building all rows takes under a millisecond, so no
+/// view waits for an enumeration.
 class CountTables {
 public:
     static constexpr int kRowLength = 55;             ///< the longest value range (max span, average, ...)
@@ -24,7 +25,8 @@ public:
     CountTables();
 
     /// Subsets of 1..N whose metric equals `value` (the pattern index for the pattern tables);
-    /// 0 for a value outside the table's range and for N outside 6..60.
+    /// 0 for a value outside the table's range and for N outside 6..60. Like every other row, the
+    /// "Max. Number" row counts only sets of 1..N: C(v - 1, 5) up to v = N, 0 above.
     std::int64_t count(CountMetric metric, int ballCount, int value) const;
 
     /// C(N, 6); 0 for N outside 6..60.

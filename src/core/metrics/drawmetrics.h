@@ -72,7 +72,9 @@ struct DrawMetrics {
     int averageResidue = 0;
 };
 
-/// All metrics of six ascending numbers of a game with the given boundaries.
+/// All metrics of six ascending numbers of a game with the given boundaries: the definitions written
+/// out plainly, one metric after the other. The filter engine's single-metric functions
+/// (fastmetrics.h) give the same values faster.
 DrawMetrics computeMetrics(const Combination& numbers, const Boundaries& bounds);
 
 /// True for the numbers of the prime list, which counts 1 as prime.

@@ -8,31 +8,39 @@
 
 /// Single metrics of one combination for the filter engine's inner loop.
 ///
-/// Usage, once per run and then once per record:
+/// Usage: one context per run, one probe per record, then only the rows that are switched on:
 ///
-///     const kw::metrics::MetricsContext context(ballCount);   // per run, shared by all threads
-///     ...
-///     const auto p = kw::metrics::fast::probe(context, record); // per record: 6 reads, a few adds
-///     if (!oddAllowed[kw::metrics::fast::oddCount(p)]) ...      // then only the rows switched on
+///     const kw::metrics::MetricsContext context(ballCount);        // per run; threads may share it
+///     for (const kw::Combination& record : block) {
+///         const auto p = kw::metrics::fast::probe(context, record); // 12 table reads, a few adds
+///         // A row's value list held as a bit set of its values:
+///         if (((oddAllowed >> kw::metrics::fast::oddCount(p)) & 1) == 0) ...
 ///
-/// Every function returns exactly the value of the DrawMetrics field of the same name (the tests
-/// compare both over every combination of a pool). Nothing allocates, nothing builds a string; each
-/// function is a handful of integer operations on the probe. The probe holds the numbers, their bit
-/// mask and the packed per-number sums, so rows that are switched off cost nothing beyond the probe.
+/// Each function returns exactly the DrawMetrics field of the same name (minNumber and maxNumber are
+/// rank[0] and rank[5]); the core tests compare both over every combination of several pools. Nothing
+/// allocates or builds a string. The 28 metrics of the filter rows, in the engine's order: maxNumber,
+/// minNumber, oddCount, bigCount, primeCount, sum, sumUnits, remainderSum10, maxSpan, type0Count,
+/// type1Count, type2Count, largeBandCount, middleBandCount, smallBandCount, remainderSum3..6, average,
+/// acValue, serialCount, serialGroupCount, sameUnitsCount, sameUnitsGroupCount, maxAdjacentSpan,
+/// minAdjacentSpan, adjacentSpanCount. For the other rows: countIn (numbers shared with a past draw or
+/// a golden-number list, given as a number mask) and numberUnits (the units digits present).
+///
+/// The additive metrics cost one shift and mask each; the counting ones (AC, runs, shared units, span
+/// count) one population count each, which is a single instruction when the code is built for it
+/// (-mpopcnt, or -march=x86-64-v2 and above) and about a dozen operations otherwise.
 namespace kw::metrics::fast {
 
-/// Bit n set for each number n of the combination.
+/// Bit n set for each number n of the combination. A damaged record with a byte above 63 gives a wrong
+/// mask, never undefined behaviour.
 inline std::uint64_t numberMask(const Combination& numbers)
 {
-    std::uint64_t mask = 0;
-    for (std::uint8_t n : numbers) {
-        mask |= std::uint64_t{1} << n;
-    }
-    return mask;
+    const auto bit = [](std::uint8_t n) { return std::uint64_t{1} << (n & 63); };
+    return bit(numbers[0]) | bit(numbers[1]) | bit(numbers[2]) | bit(numbers[3]) | bit(numbers[4]) |
+           bit(numbers[5]);
 }
 
 /// Set bits of a word. Without the popcnt instruction (the default x86-64 target) std::popcount is a
-/// library call; this mask-and-add form stays inline and is faster for the words counted here.
+/// library call; this mask-and-add form stays inline and is faster than the call.
 inline int bitCount(std::uint64_t x)
 {
 #if defined(__POPCNT__)
@@ -155,12 +163,13 @@ inline int maxSpan(const Probe& p)
 }
 
 /// Shifting the mask down by ai puts a bit at aj - ai for every larger aj (and one at 0 for ai
-/// itself), so the OR over a1..a5 holds every difference once plus bit 0.
+/// itself), so the OR over a1..a5 holds every difference once plus bit 0. (Masking the shift counts
+/// costs nothing, since the processor does the same, and keeps a damaged record well defined.)
 inline int acValue(const Probe& p)
 {
-    const std::uint64_t differences = (p.mask >> p.numbers[0]) | (p.mask >> p.numbers[1]) |
-                                      (p.mask >> p.numbers[2]) | (p.mask >> p.numbers[3]) |
-                                      (p.mask >> p.numbers[4]);
+    const std::uint64_t differences = (p.mask >> (p.numbers[0] & 63)) | (p.mask >> (p.numbers[1] & 63)) |
+                                      (p.mask >> (p.numbers[2] & 63)) | (p.mask >> (p.numbers[3] & 63)) |
+                                      (p.mask >> (p.numbers[4] & 63));
     return bitCount(differences) - 6;
 }
 
@@ -183,9 +192,10 @@ inline int minAdjacentSpan(const Probe& p)
 inline int adjacentSpanCount(const Probe& p)
 {
     const auto& a = p.numbers;
-    const std::uint64_t spans = (std::uint64_t{1} << (a[1] - a[0])) | (std::uint64_t{1} << (a[2] - a[1])) |
-                                (std::uint64_t{1} << (a[3] - a[2])) | (std::uint64_t{1} << (a[4] - a[3])) |
-                                (std::uint64_t{1} << (a[5] - a[4]));
+    const std::uint64_t spans =
+        (std::uint64_t{1} << ((a[1] - a[0]) & 63)) | (std::uint64_t{1} << ((a[2] - a[1]) & 63)) |
+        (std::uint64_t{1} << ((a[3] - a[2]) & 63)) | (std::uint64_t{1} << ((a[4] - a[3]) & 63)) |
+        (std::uint64_t{1} << ((a[5] - a[4]) & 63));
     return bitCount(spans);
 }
 
@@ -227,15 +237,22 @@ inline std::uint32_t sharedUnits(const Probe& p)
     return ((p.units >> 1) | (p.units >> 2)) & kUnitsFieldBase;
 }
 
+/// Set bits of a word whose bits lie only at 3d (d = 0..9), at most six of them: multiplying adds every
+/// field into the top one, and no partial sum can exceed the 3 bits of a field.
+inline int unitsFieldCount(std::uint32_t fields)
+{
+    return static_cast<int>(((fields * kUnitsFieldBase) >> 27) & 7);
+}
+
 inline int sameUnitsGroupCount(const Probe& p)
 {
-    return bitCount(sharedUnits(p));
+    return unitsFieldCount(sharedUnits(p));
 }
 
 /// Six minus the numbers that are alone with their units digit.
 inline int sameUnitsCount(const Probe& p)
 {
-    return 6 - bitCount(p.units & kUnitsFieldBase & ~sharedUnits(p));
+    return 6 - unitsFieldCount(p.units & kUnitsFieldBase & ~sharedUnits(p));
 }
 
 /// How many of the six are in a set of numbers given as a mask (past draws, golden-number lists).

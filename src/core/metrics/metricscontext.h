@@ -39,7 +39,9 @@ inline constexpr unsigned kUnitsFieldWidth = 3;
 /// of a combination with a few mask operations and table reads. Built once per game (once per filter
 /// run); never changed afterwards, so any number of threads may read one context at the same time.
 ///
-/// Bit n of a number mask stands for the number n (bits 1..60 are used).
+/// Bit n of a number mask stands for the number n (bits 1..60 are used). The per-number tables have an
+/// entry for every byte value, so a record byte indexes them without a range check (entries above 60
+/// are 0).
 struct MetricsContext {
     explicit MetricsContext(int ballCount);
 
@@ -51,10 +53,10 @@ struct MetricsContext {
     std::uint64_t smallBandMask = 0;
     std::uint64_t middleBandMask = 0;
     std::uint64_t largeBandMask = 0;
-    std::array<std::uint64_t, 10> unitsMask{};   ///< unitsMask[d]: numbers n with n mod 10 = d
-    std::array<std::uint64_t, 64> packed{};      ///< packed[n]: the additive attributes of n (lanes above)
-    std::array<std::uint16_t, 64> unitsBit{};    ///< unitsBit[n] = 1 << (n mod 10)
-    std::array<std::uint32_t, 64> unitsPacked{}; ///< unitsPacked[n] = 1 << (3 x (n mod 10))
+    std::array<std::uint64_t, 10> unitsMask{};    ///< unitsMask[d]: numbers n with n mod 10 = d
+    std::array<std::uint64_t, 256> packed{};      ///< packed[n]: the additive attributes of n (lanes above)
+    std::array<std::uint16_t, 256> unitsBit{};    ///< unitsBit[n] = 1 << (n mod 10)
+    std::array<std::uint32_t, 256> unitsPacked{}; ///< unitsPacked[n] = 1 << (3 x (n mod 10))
 };
 
 } // namespace kw::metrics

@@ -12,10 +12,11 @@ namespace {
 using test::numberedRecords;
 using test::ScratchFolder;
 
-TEST(CombinationFileTest, WrittenRecordsReadBackInOrderAndCountFromTheSize)
+TEST(CombinationFileTest, WrittenRecordsReplaceTheFileAndReadBackInOrder)
 {
     ScratchFolder folder;
     const auto target = folder.file("zhtemp.tmp");
+    test::writeRecords(target, numberedRecords(5000));
     const std::vector<Combination> records = numberedRecords(1000);
     {
         CombinationWriter writer(target);
@@ -27,6 +28,8 @@ TEST(CombinationFileTest, WrittenRecordsReadBackInOrderAndCountFromTheSize)
     }
     EXPECT_EQ(std::filesystem::file_size(target), 6000u);
     EXPECT_FALSE(std::filesystem::exists(ReplacingFile::temporaryPathFor(target)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "a file left beside";
     EXPECT_EQ(test::readRecords(target), records);
 
     CombinationReader reader(target);

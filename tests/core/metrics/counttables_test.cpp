@@ -84,9 +84,15 @@ TEST(CountTables, ValuesThatNoSetHasCountZero)
     }
     EXPECT_EQ(count(CountMetric::Average, 49, 48), 0); // the largest average of 1..49 is 47
     EXPECT_GT(count(CountMetric::Average, 49, 47), 0);
+    // The value lists offer what a count above 0 allows: 2..53 for N = 49, 3..51 for N = 35.
     EXPECT_EQ(count(CountMetric::RemainderSum10, 49, 1), 0);
     EXPECT_GT(count(CountMetric::RemainderSum10, 49, 2), 0);
+    EXPECT_GT(count(CountMetric::RemainderSum10, 49, 53), 0);
     EXPECT_EQ(count(CountMetric::RemainderSum10, 49, 54), 0);
+    EXPECT_EQ(count(CountMetric::RemainderSum10, 35, 2), 0);
+    EXPECT_GT(count(CountMetric::RemainderSum10, 35, 3), 0);
+    EXPECT_GT(count(CountMetric::RemainderSum10, 35, 51), 0);
+    EXPECT_EQ(count(CountMetric::RemainderSum10, 35, 52), 0);
     EXPECT_GT(count(CountMetric::RemainderSum10, 60, 54), 0);
     // A value outside the table's range is no error, just an empty entry.
     EXPECT_EQ(count(CountMetric::AcValue, 49, 11), 0);

@@ -124,7 +124,7 @@ const MetricsCase kWorkedExamples[] = {
 INSTANTIATE_TEST_SUITE_P(Metrics, WorkedExample, testing::ValuesIn(kWorkedExamples),
                          [](const testing::TestParamInfo<MetricsCase>& param) { return param.param.name; });
 
-TEST(Boundaries, FollowTheBallCount)
+TEST(MetricsBoundaries, FollowTheBallCount)
 {
     struct Case {
         int ballCount, big, band;
@@ -138,7 +138,7 @@ TEST(Boundaries, FollowTheBallCount)
     }
 }
 
-TEST(PrimeList, CountsOneAndStopsAtTheListEnd)
+TEST(MetricsPrimeList, CountsOneAndStopsAtTheListEnd)
 {
     std::vector<int> listed;
     for (int n = 0; n <= 70; ++n) {
@@ -150,7 +150,7 @@ TEST(PrimeList, CountsOneAndStopsAtTheListEnd)
               (std::vector<int>{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61}));
 }
 
-TEST(Pattern, IndexRunsThroughTheTriplesInOrder)
+TEST(MetricsPattern, IndexRunsThroughTheTriplesInOrder)
 {
     EXPECT_EQ(patternIndex(0, 0), 0);
     EXPECT_EQ(patternIndex(0, 6), 6);

@@ -163,9 +163,9 @@ TEST_P(EveryCombination, FastPathAndCountTablesMatchTheFullMetrics)
     }
 }
 
-// Small pools reach the corner cases of the counting (empty bands, classes smaller than six); 35 and 36
-// are real games, one with each band rule.
-INSTANTIATE_TEST_SUITE_P(Metrics, EveryCombination, testing::Values(6, 7, 8, 13, 20, 35, 36),
+// Small pools reach the corner cases of the counting (bands and classes smaller than six); with 27 and
+// 35 every band rule (N mod 3 = 0, 1, 2) also meets a pool of a real game's size.
+INSTANTIATE_TEST_SUITE_P(Metrics, EveryCombination, testing::Values(6, 7, 8, 13, 20, 27, 35),
                          [](const testing::TestParamInfo<int>& param) {
                              return "N" + std::to_string(param.param);
                          });

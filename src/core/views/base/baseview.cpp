@@ -6,7 +6,6 @@
 #include "core/views/drawtext.h"
 #include "core/views/viewcodes.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace kw::views {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/filtration/resultpaging.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace kw::app {
+
+class AppContext;
+class PageEdit;
+class ResultPageModel;
+
+/// The "3) Result" column of the Filtration panel: the result count and page labels, the paging
+/// controls and the grid `gdSResult` showing the combination file two hundred records at a time.
+class ResultColumn : public QWidget {
+    Q_OBJECT
+
+public:
+    ResultColumn(AppContext& context, QWidget* parent);
+
+    /// A new result replaced the combination file: labels, page 1, paging controls, then the page.
+    void publish(std::uint64_t count);
+    /// Fills the grid with the current page of the combination file.
+    void ShowResultPage();
+    /// Empties the grid while a new result is being made.
+    void clearGrid();
+
+    std::uint64_t resultCount() const { return m_paging.count(); }
+    std::uint64_t currentPage() const { return m_paging.currentPage(); }
+
+private:
+    void cmdSNxtPageClick();
+    void cmdSPrePageClick();
+    void cmdSGotoPageClick();
+    void txtSCurrentPageEnter();
+    /// Mirrors the page state in the controls.
+    void showPaging();
+
+    AppContext& m_context;
+    filtration::ResultPaging m_paging;
+    QLabel* m_labTotalS;
+    QLabel* m_labSPage;
+    QPushButton* m_cmdSPrePage;
+    QPushButton* m_cmdSNxtPage;
+    QPushButton* m_cmdSGotoPage;
+    PageEdit* m_txtSCurrentPage;
+    QTableView* m_gdSResult;
+    ResultPageModel* m_model;
+};
+
+} // namespace kw::app

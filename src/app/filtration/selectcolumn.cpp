@@ -1,0 +1,284 @@
+#include "app/filtration/selectcolumn.h"
+
+#include "app/filtration/arrowspinbox.h"
+#include "app/filtration/goldennumberdialog.h"
+#include "app/filtration/numberpoolview.h"
+#include "core/filtration/randompool.h"
+#include "core/filtration/wheeltable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kw::app {
+
+namespace {
+
+// The pool's panels start this far below the top of the pool area; the count label follows the last row.
+constexpr int kPanelsTop = 72;
+constexpr int kCountLabelOffset = 96;
+constexpr int kCountLabelHeight = 18;
+
+const NumberPanel::Look kPoolLook{QColor(255, 0, 0), QColor(224, 224, 224), QColor(128, 128, 128),
+                                  QColor(218, 215, 208)};
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent)
+{
+    auto* created = named(new QPushButton(text, parent), name);
+    created->setAutoDefault(false);
+    return created;
+}
+
+} // namespace
+
+SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnS1"));
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(new QLabel(QStringLiteral("Select Mode:"), this));
+    m_labSType = named(new QLabel(QStringLiteral("All"), this), "labSType");
+    modeRow->addWidget(m_labSType);
+    modeRow->addStretch();
+    QPushButton* cmdSelect = button("cmdSelect", QStringLiteral("Select >>"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(buildPoolArea());
+    layout->addWidget(buildModePages());
+    layout->addLayout(modeRow);
+    layout->addWidget(cmdSelect);
+    layout->addStretch();
+
+    connect(cmdSelect, &QPushButton::clicked, this, &SelectColumn::selectRequested);
+    // Made last, so that a search by name meets the pool's panels before the dialog's.
+    m_goldenDialog = new GoldenNumberDialog(this);
+}
+
+QWidget* SelectColumn::buildPoolArea()
+{
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("pnSPool"));
+    m_pool = new NumberPoolView(kPoolLook, area);
+    m_pool->move(0, kPanelsTop);
+    // Room for six rows of panels and the count label under the last of them.
+    area->setFixedSize(m_pool->width() + 4, 5 * NumberPanel::kPitch + kCountLabelOffset + kCountLabelHeight);
+
+    auto* title = new QLabel(QStringLiteral("1) Select"), area);
+    title->move(0, 4);
+    QPushButton* all = button("cmdSRedAll", QStringLiteral("All"), area);
+    QPushButton* none = button("cmdSRedReset", QStringLiteral("None"), area);
+    all->setGeometry(m_pool->width() - 104, 0, 50, 24);
+    none->setGeometry(m_pool->width() - 50, 0, 50, 24);
+    auto* caption = new QLabel(QStringLiteral("[ Number Select ]"), area);
+    caption->move(0, kPanelsTop - 22);
+    m_labSRCount = named(new QLabel(QStringLiteral("Selected Count: 0"), area), "labSRCount");
+    m_labSRCount->setGeometry(0, kCountLabelOffset, m_pool->width(), kCountLabelHeight);
+
+    connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::pnSRedClick);
+    connect(all, &QPushButton::clicked, this, &SelectColumn::cmdSRedAllClick);
+    connect(none, &QPushButton::clicked, this, &SelectColumn::cmdSRedResetClick);
+    return area;
+}
+
+QTabWidget* SelectColumn::buildModePages()
+{
+    m_pgeS1 = named(new QTabWidget(this), "pgeS1");
+
+    auto* page1 = named(new QWidget(m_pgeS1), "pnS11");
+    m_rdoSQZH = named(new QRadioButton(QStringLiteral("All"), page1), "rdoSQZH");
+    m_rdoSFZDJ = named(new QRadioButton(QStringLiteral("Golden Num"), page1), "rdoSFZDJ");
+    m_txtSFZDJ = named(new QLineEdit(page1), "txtSFZDJ");
+    m_txtSFZDJ->setReadOnly(true);
+    QPushButton* cmdSFZDJ = button("cmdSFZDJ", QStringLiteral("Set"), page1);
+    m_rdoSRandom = named(new QRadioButton(QStringLiteral("Random"), page1), "rdoSRandom");
+    m_txtSRandom = named<QSpinBox>(new ArrowSpinBox(7, 30, 12, page1), "txtSRandom");
+    QPushButton* cmdSRandom = button("cmdSRandom", QStringLiteral("Make"), page1);
+    m_rdoSQZH->setChecked(true);
+    auto* grid1 = new QGridLayout(page1);
+    grid1->setContentsMargins(6, 4, 6, 4);
+    grid1->setVerticalSpacing(2);
+    grid1->addWidget(m_rdoSQZH, 0, 0, 1, 3);
+    grid1->addWidget(m_rdoSFZDJ, 1, 0, 1, 3);
+    grid1->addWidget(m_txtSFZDJ, 2, 0, 1, 2);
+    grid1->addWidget(cmdSFZDJ, 2, 2);
+    grid1->addWidget(m_rdoSRandom, 3, 0, 1, 3);
+    grid1->addWidget(new QLabel(QStringLiteral("Num Count:"), page1), 4, 0);
+    grid1->addWidget(m_txtSRandom, 4, 1);
+    grid1->addWidget(cmdSRandom, 4, 2);
+
+    auto* page2 = named(new QWidget(m_pgeS1), "pnS12");
+    m_rdoSRandom2 = named(new QRadioButton(QStringLiteral("Random Draws"), page2), "rdoSRandom2");
+    m_txtSRandom2 = named(new QSpinBox(page2), "txtSRandom2");
+    m_txtSRandom2->setRange(1, 200);
+    m_txtSRandom2->setValue(20);
+    m_chkSJG = named(new QCheckBox(QStringLiteral("In Results"), page2), "chkSJG");
+    m_chkSJG->setEnabled(false);
+    m_rdoSXZJZ = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
+    m_cmbSXZJZ = named(new QComboBox(page2), "cmbSXZJZ");
+    m_cmbSXZJZ->addItem(QStringLiteral("5 In 6"));
+    auto* grid2 = new QGridLayout(page2);
+    grid2->setContentsMargins(6, 4, 6, 4);
+    grid2->setVerticalSpacing(2);
+    grid2->addWidget(m_rdoSRandom2, 0, 0, 1, 2);
+    grid2->addWidget(m_txtSRandom2, 1, 0);
+    grid2->addWidget(m_chkSJG, 1, 1);
+    grid2->addWidget(m_rdoSXZJZ, 2, 0, 1, 2);
+    grid2->addWidget(m_cmbSXZJZ, 3, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("When using wheel, we suggest"), page2), 4, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("you not to use other filters"), page2), 5, 0, 1, 2);
+
+    m_pgeS1->addTab(page1, QStringLiteral("Select1"));
+    m_pgeS1->addTab(page2, QStringLiteral("Select2"));
+
+    // The mode follows the radio buttons whenever one becomes checked, by the user or by code.
+    const auto onChecked = [this](QRadioButton* radio, const QString& caption, int page) {
+        connect(radio, &QRadioButton::toggled, this, [this, caption, page](bool checked) {
+            if (checked) {
+                setMode(caption, page);
+            }
+        });
+    };
+    onChecked(m_rdoSQZH, QStringLiteral("All"), 1);
+    onChecked(m_rdoSFZDJ, QStringLiteral("Golden Num"), 1);
+    onChecked(m_rdoSRandom, QStringLiteral("Random"), 1);
+    onChecked(m_rdoSRandom2, QStringLiteral("Random Draws"), 2);
+    onChecked(m_rdoSXZJZ, QStringLiteral("Wheel"), 2);
+    connect(m_rdoSRandom2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_chkSJG->setEnabled(true);
+        }
+    });
+    connect(cmdSFZDJ, &QPushButton::clicked, this,
+            [this] { openConditionDialog(m_txtSFZDJ, QStringLiteral("Golden Num Option")); });
+    connect(cmdSRandom, &QPushButton::clicked, this, &SelectColumn::cmdSRandomClick);
+    return m_pgeS1;
+}
+
+void SelectColumn::resetPool(int ballCount)
+{
+    m_pool->setBallCount(ballCount);
+    m_labSRCount->move(0, (std::max(ballCount, 1) - 1) / 10 * NumberPanel::kPitch + kCountLabelOffset);
+    showSelectedCount(0);
+}
+
+void SelectColumn::showSelectedCount(int count)
+{
+    m_labSRCount->setText(QStringLiteral("Selected Count: %1").arg(count));
+}
+
+void SelectColumn::pnSRedClick()
+{
+    showSelectedCount(m_pool->selectedCount());
+}
+
+void SelectColumn::cmdSRedAllClick()
+{
+    m_pool->selectAll();
+    showSelectedCount(m_pool->ballCount());
+}
+
+void SelectColumn::cmdSRedResetClick()
+{
+    m_pool->clearSelection();
+    showSelectedCount(0);
+}
+
+void SelectColumn::cmdSRandomClick()
+{
+    m_pool->clearSelection();
+    filtration::RandomEngine engine = filtration::clockSeededEngine();
+    const std::vector<int> numbers =
+        filtration::randomPool(m_pool->ballCount(), m_txtSRandom->value(), engine);
+    for (const int number : numbers) {
+        m_pool->setSelected(number, true);
+    }
+    showSelectedCount(static_cast<int>(numbers.size()));
+}
+
+void SelectColumn::setMode(const QString& caption, int page)
+{
+    m_labSType->setText(caption);
+    UncheckOtherModePages(page);
+}
+
+void SelectColumn::UncheckOtherModePages(int p)
+{
+    for (int q = 1; q <= m_pgeS1->count(); ++q) {
+        if (q == p) {
+            continue;
+        }
+        QWidget* page = m_pgeS1->findChild<QWidget*>(QStringLiteral("pnS1%1").arg(q));
+        if (!page) {
+            continue;
+        }
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+            // An exclusive radio button cannot be unchecked by itself.
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    }
+}
+
+std::vector<int> SelectColumn::pool() const
+{
+    return m_pool->selectedNumbers();
+}
+
+QString SelectColumn::modeCaption() const
+{
+    return m_labSType->text();
+}
+
+QString SelectColumn::goldenCondition() const
+{
+    return m_txtSFZDJ->text();
+}
+
+int SelectColumn::randomDrawCount() const
+{
+    return m_txtSRandom2->value();
+}
+
+bool SelectColumn::inResults() const
+{
+    return m_chkSJG->isChecked() && m_chkSJG->isEnabledTo(this);
+}
+
+QString SelectColumn::wheelSuffix() const
+{
+    // Entry 0, "5 In 6", is the only wheel type.
+    return QString::fromUtf8(filtration::kFiveInSixSuffix.data(),
+                             static_cast<qsizetype>(filtration::kFiveInSixSuffix.size()));
+}
+
+void SelectColumn::openConditionDialog(QLineEdit* target, const QString& caption)
+{
+    QStringList numbers;
+    for (const int number : pool()) {
+        numbers.append(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
+    }
+    m_goldenDialog->setWindowTitle(caption);
+    m_goldenDialog->setBallCount(m_pool->ballCount());
+    m_goldenDialog->setPoolText(numbers.join(QLatin1Char(',')));
+    m_goldenDialog->setConditionText(target->text());
+    m_goldenDialog->setTarget(target);
+    m_goldenDialog->exec();
+}
+
+} // namespace kw::app

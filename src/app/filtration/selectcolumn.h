@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace kw::app {
+
+class GoldenNumberDialog;
+class NumberPoolView;
+
+/// The "1) Select" column of the Filtration panel: the number pool, All/None, the random pool
+/// maker, the five selection modes on two pages with their parameters, and Select >>.
+class SelectColumn : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelectColumn(QWidget* parent);
+
+    /// A game was loaded: panels 1..N shown and not selected, the count label under the last row.
+    /// Mode, golden numbers and mode parameters stay.
+    void resetPool(int ballCount);
+
+    /// The pool list: the selected numbers, ascending.
+    std::vector<int> pool() const;
+    /// The mode as the caption of `labSType`.
+    QString modeCaption() const;
+    QString goldenCondition() const;
+    int randomDrawCount() const;
+    /// "In Results" counts only when it is both checked and enabled.
+    bool inResults() const;
+    /// The table suffix of the wheel type chosen in `cmbSXZJZ`.
+    QString wheelSuffix() const;
+
+    /// Opens the golden-number dialog on the current pool for the condition held in `target`,
+    /// which OK overwrites: the golden numbers here, the "Adv Numbers" filter elsewhere.
+    void openConditionDialog(QLineEdit* target, const QString& caption);
+
+signals:
+    void selectRequested();
+
+private:
+    QWidget* buildPoolArea();
+    QTabWidget* buildModePages();
+    void pnSRedClick();
+    void cmdSRedAllClick();
+    void cmdSRedResetClick();
+    void cmdSRandomClick();
+    void setMode(const QString& caption, int page);
+    /// Unchecks the mode radio buttons of every page of pgeS1 but page p (1-based).
+    void UncheckOtherModePages(int p);
+    void showSelectedCount(int count);
+
+    NumberPoolView* m_pool = nullptr;
+    QLabel* m_labSRCount = nullptr;
+    QTabWidget* m_pgeS1 = nullptr;
+    QLabel* m_labSType = nullptr;
+    QRadioButton* m_rdoSQZH = nullptr;
+    QRadioButton* m_rdoSFZDJ = nullptr;
+    QRadioButton* m_rdoSRandom = nullptr;
+    QRadioButton* m_rdoSRandom2 = nullptr;
+    QRadioButton* m_rdoSXZJZ = nullptr;
+    QLineEdit* m_txtSFZDJ = nullptr;
+    QSpinBox* m_txtSRandom = nullptr;
+    QSpinBox* m_txtSRandom2 = nullptr;
+    QCheckBox* m_chkSJG = nullptr;
+    QComboBox* m_cmbSXZJZ = nullptr;
+    GoldenNumberDialog* m_goldenDialog = nullptr;
+};
+
+} // namespace kw::app

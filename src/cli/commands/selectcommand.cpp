@@ -1,0 +1,225 @@
+#include "cli/commands/selectcommand.h"
+
+#include "cli/commandcontext.h"
+#include "core/filtration/clockseededengine.h"
+#include "core/filtration/combinationreader.h"
+#include "core/filtration/generation.h"
+#include "core/filtration/randompool.h"
+#include "core/filtration/resulttextfile.h"
+#include "core/filtration/selectionfile.h"
+#include "core/model/combination.h"
+#include "data/wheeldatabase.h"
+
+#include <QFile>
+#include <algorithm>
+#include <numeric>
+
+namespace kw::cli {
+
+namespace {
+
+constexpr int kMaxDraws = 10'000'000;
+
+bool isTextResult(const QString& path)
+{
+    return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
+std::optional<filtration::SelectionMode> modeNamed(const QString& name)
+{
+    using filtration::SelectionMode;
+    if (name == QLatin1String("all")) {
+        return SelectionMode::All;
+    }
+    if (name == QLatin1String("golden")) {
+        return SelectionMode::GoldenNum;
+    }
+    if (name == QLatin1String("random")) {
+        return SelectionMode::Random;
+    }
+    if (name == QLatin1String("random-draws")) {
+        return SelectionMode::RandomDraws;
+    }
+    if (name == QLatin1String("wheel")) {
+        return SelectionMode::Wheel;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> poolFromList(const QString& list, int ballCount)
+{
+    std::vector<int> pool;
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = item.trimmed().toInt(&ok);
+        if (!ok || number < 1 || number > ballCount) {
+            throw UsageError(QStringLiteral("--pool takes numbers from 1 to %1 joined by commas, not '%2'")
+                                 .arg(ballCount)
+                                 .arg(item));
+        }
+        if (std::find(pool.begin(), pool.end(), number) != pool.end()) {
+            throw UsageError(QStringLiteral("--pool names %1 twice").arg(number));
+        }
+        pool.push_back(number);
+    }
+    std::sort(pool.begin(), pool.end());
+    return pool;
+}
+
+std::vector<int> poolFromFile(const QString& path, int ballCount)
+{
+    const QByteArray text = CommandContext::readFile(path);
+    const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
+        std::string_view(text.constData(), std::size_t(text.size())), ballCount);
+    if (!reading.ok) {
+        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+    }
+    return reading.pool;
+}
+
+std::vector<int> choosePool(const Arguments& arguments, filtration::SelectionMode mode, int ballCount)
+{
+    const bool list = arguments.has(QStringLiteral("--pool"));
+    const bool file = arguments.has(QStringLiteral("--pool-file"));
+    const bool all = arguments.has(QStringLiteral("--all"));
+    const bool make = arguments.has(QStringLiteral("--make"));
+    if (int(list) + int(file) + int(all) + int(make) > 1) {
+        throw UsageError(QStringLiteral("give only one of --pool, --pool-file, --all and --make"));
+    }
+    if (make) {
+        if (mode != filtration::SelectionMode::Random) {
+            throw UsageError(QStringLiteral("--make goes with --mode random"));
+        }
+        const int count = arguments.intValue(QStringLiteral("--make"), 12, 7, 30);
+        filtration::RandomEngine engine = filtration::clockSeededEngine();
+        return filtration::randomPool(ballCount, count, engine);
+    }
+    if (list) {
+        return poolFromList(arguments.value(QStringLiteral("--pool")), ballCount);
+    }
+    if (file) {
+        return poolFromFile(arguments.value(QStringLiteral("--pool-file")), ballCount);
+    }
+    if (all) {
+        std::vector<int> pool(static_cast<std::size_t>(ballCount));
+        std::iota(pool.begin(), pool.end(), 1);
+        return pool;
+    }
+    if (mode != filtration::SelectionMode::RandomDraws) {
+        throw UsageError(QStringLiteral("the pool is missing: give --pool, --pool-file or --all"));
+    }
+    return {};
+}
+
+/// A file beside `path` for records on their way to a text file; removed when it goes out of scope.
+class ScratchRecords {
+public:
+    explicit ScratchRecords(const QString& beside) : m_path(beside + QStringLiteral(".records")) {}
+    ~ScratchRecords() { QFile::remove(m_path); }
+    ScratchRecords(const ScratchRecords&) = delete;
+    ScratchRecords& operator=(const ScratchRecords&) = delete;
+    std::string path() const { return m_path.toStdString(); }
+
+private:
+    QString m_path;
+};
+
+int runSelect(CommandContext& context, const Arguments& arguments)
+{
+    if (!arguments.has(QStringLiteral("--n")) || !arguments.has(QStringLiteral("--mode")) ||
+        !arguments.has(QStringLiteral("--out"))) {
+        throw UsageError(QStringLiteral("--n, --mode and --out are required"));
+    }
+    const int ballCount = arguments.intValue(QStringLiteral("--n"), 0, 6, kMaxBallCount);
+    const std::optional<filtration::SelectionMode> mode =
+        modeNamed(arguments.value(QStringLiteral("--mode")));
+    if (!mode) {
+        throw UsageError(QStringLiteral("--mode takes all, golden, random, random-draws or wheel"));
+    }
+    const bool golden = arguments.has(QStringLiteral("--golden"));
+    const bool draws = arguments.has(QStringLiteral("--draws"));
+    const bool inResults = arguments.has(QStringLiteral("--in-results"));
+    const bool wheel = arguments.has(QStringLiteral("--wheel"));
+    if (golden && *mode != filtration::SelectionMode::GoldenNum) {
+        throw UsageError(QStringLiteral("--golden goes with --mode golden"));
+    }
+    if ((draws || inResults) && *mode != filtration::SelectionMode::RandomDraws) {
+        throw UsageError(QStringLiteral("--draws and --in-results go with --mode random-draws"));
+    }
+    if (wheel && *mode != filtration::SelectionMode::Wheel) {
+        throw UsageError(QStringLiteral("--wheel goes with --mode wheel"));
+    }
+    const QString suffix = arguments.value(QStringLiteral("--wheel"), QStringLiteral("65"));
+    if (suffix != QLatin1String("65")) {
+        throw UsageError(QStringLiteral("--wheel takes 65, the \"5 In 6\" wheel"));
+    }
+
+    filtration::GenerationParams params;
+    params.mode = *mode;
+    params.ballCount = ballCount;
+    params.pool = choosePool(arguments, *mode, ballCount);
+    params.goldenCondition = arguments.value(QStringLiteral("--golden")).toStdString();
+    params.drawCount = arguments.intValue(QStringLiteral("--draws"), 20, 1, kMaxDraws);
+
+    const QString out = arguments.value(QStringLiteral("--out"));
+    // Records bound for a text file, and a text file to sample, pass through combination files.
+    ScratchRecords textOut(out);
+    ScratchRecords textIn(out + QStringLiteral(".in"));
+    if (inResults) {
+        const QString source = arguments.value(QStringLiteral("--in-results"));
+        params.inResults = true;
+        if (isTextResult(source)) {
+            const filtration::ResultTextFile::Import import =
+                filtration::ResultTextFile::read(source.toStdString(), ballCount, textIn.path());
+            if (!import.ok) {
+                throw CommandError(
+                    QStringLiteral("%1: %2").arg(source, QString::fromStdString(import.message)));
+            }
+            params.currentResult = textIn.path();
+        } else {
+            if (!QFile::exists(source)) {
+                throw CommandError(QStringLiteral("%1 does not exist").arg(source));
+            }
+            params.currentResult = source.toStdString();
+        }
+        params.shownCount = filtration::CombinationReader::recordCountOf(params.currentResult);
+    }
+    params.target = isTextResult(out) ? textOut.path() : out.toStdString();
+
+    if (const std::optional<std::string> refusal = filtration::checkSelection(params)) {
+        throw CommandError(QString::fromStdString(*refusal).trimmed());
+    }
+    if (*mode == filtration::SelectionMode::Wheel) {
+        data::WheelDatabase wheels(context.paths().wheelDatabase());
+        params.wheelItems = wheels.wheelItems(static_cast<int>(params.pool.size()), suffix);
+    }
+    const filtration::GenerationResult result = filtration::generateCombinations(params);
+    if (result.status != filtration::GenerationStatus::Done) {
+        throw CommandError(QString::fromStdString(result.message).trimmed());
+    }
+    if (isTextResult(out)) {
+        filtration::ResultTextFile::write(params.target, out.toStdString());
+    }
+    return 0;
+}
+
+} // namespace
+
+Command selectCommand()
+{
+    return {
+        QStringLiteral("select"),
+        QStringLiteral("generates combinations of a pool, as Select >> does"),
+        QStringLiteral("select --n N (--pool LIST | --pool-file F.sfs | --all) --mode MODE [--golden COND] "
+                       "[--make M] [--draws M] [--in-results FILE] [--wheel 65] --out FILE"),
+        {{QStringLiteral("--n"), QStringLiteral("--pool"), QStringLiteral("--pool-file"),
+          QStringLiteral("--mode"), QStringLiteral("--golden"), QStringLiteral("--make"),
+          QStringLiteral("--draws"), QStringLiteral("--in-results"), QStringLiteral("--wheel"),
+          QStringLiteral("--out")},
+         {QStringLiteral("--all")},
+         0,
+         0},
+        runSelect};
+}
+
+} // namespace kw::cli

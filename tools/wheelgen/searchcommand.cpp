@@ -1,0 +1,189 @@
+#include "searchcommand.h"
+
+#include "core/filtration/wheelcover.h"
+#include "core/filtration/wheelfile.h"
+#include "core/filtration/wheelsearch.h"
+#include "core/filtration/wheeltable.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kw::wheelgen {
+
+namespace {
+
+using filtration::WheelSearchMethod;
+
+std::atomic<bool> g_stopRequested{false};
+
+void requestStop(int)
+{
+    g_stopRequested = true;
+}
+
+struct SearchOptions {
+    std::filesystem::path out;
+    int from = filtration::kWheelMinPool;
+    int to = filtration::kWheelMaxPool;
+    std::uint64_t seed = 1;
+    std::uint64_t steps = 100'000'000;
+    std::uint64_t coolingSteps = filtration::WheelSearchParams{}.coolingSteps;
+    double minutes = 0; ///< per pool size; 0 for no limit
+    int jobs = 1;
+    std::optional<WheelSearchMethod> method;
+    bool replace = false; ///< write even when the existing file is smaller
+};
+
+std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
+{
+    SearchOptions options;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& name = args[i];
+            if (name == "--replace") {
+                options.replace = true;
+                continue;
+            }
+            if (i + 1 >= args.size()) {
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (name == "--out") {
+                options.out = value;
+            } else if (name == "--from") {
+                options.from = std::stoi(value);
+            } else if (name == "--to") {
+                options.to = std::stoi(value);
+            } else if (name == "--seed") {
+                options.seed = std::stoull(value);
+            } else if (name == "--steps") {
+                options.steps = std::stoull(value);
+            } else if (name == "--cooling-steps") {
+                options.coolingSteps = std::stoull(value);
+            } else if (name == "--minutes") {
+                options.minutes = std::stod(value);
+            } else if (name == "--jobs") {
+                options.jobs = std::stoi(value);
+            } else if (name == "--method" && (value == "exchange" || value == "annealing")) {
+                options.method =
+                    value == "exchange" ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
+            } else {
+                return std::nullopt;
+            }
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (options.out.empty() || options.from < filtration::kWheelMinPool ||
+        options.to > filtration::kWheelMaxPool || options.from > options.to || options.jobs < 1) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+/// The size of the valid wheel already in the data file, if there is one.
+std::optional<std::size_t> existingSize(const std::filesystem::path& path, int poolSize)
+{
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    const filtration::WheelFileRead read = filtration::readWheelFile(path, poolSize);
+    if (!read.ok() || !filtration::checkWheelCover(read.wheel).ok()) {
+        return std::nullopt;
+    }
+    return read.wheel.tickets.size();
+}
+
+struct Outcome {
+    std::string line; ///< e.g. "3365 annealing greedy 18696 pruned 18692 final 18301 ..."
+    bool ok = true;
+};
+
+Outcome searchOne(const SearchOptions& options, int poolSize)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    filtration::WheelSearchParams params;
+    params.poolSize = poolSize;
+    params.method = options.method.value_or(filtration::defaultWheelSearchMethod(poolSize));
+    params.seed = options.seed;
+    params.steps = options.steps;
+    params.seconds = options.minutes * 60.0;
+    params.coolingSteps = options.coolingSteps;
+    params.progressInterval = std::uint64_t{1} << 16;
+    params.progress = [](const filtration::WheelSearchProgress&) { return !g_stopRequested; };
+    const filtration::WheelSearchResult result = filtration::searchWheel(params);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    const std::string name = filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix);
+    std::string line =
+        name + (params.method == WheelSearchMethod::Exchange ? " exchange" : " annealing") + " greedy " +
+        std::to_string(result.greedySize) + " pruned " + std::to_string(result.prunedSize) + " final " +
+        std::to_string(result.wheel.tickets.size()) + " steps " + std::to_string(result.steps) +
+        " last-better " + std::to_string(result.lastImprovementStep) + " seconds " +
+        std::to_string(static_cast<long long>(seconds));
+
+    const filtration::WheelCoverCheck check = filtration::checkWheelCover(result.wheel);
+    if (!check.ok()) {
+        return {line + " does not cover every draw, not written", false};
+    }
+    const std::filesystem::path path = options.out / (name + ".txt");
+    const std::optional<std::size_t> existing = existingSize(path, poolSize);
+    if (existing && *existing <= result.wheel.tickets.size() && !options.replace) {
+        return {line + " kept existing " + std::to_string(*existing)};
+    }
+    filtration::writeWheelFile(path, result.wheel);
+    return {line + " written"};
+}
+
+} // namespace
+
+int runSearchCommand(const std::vector<std::string>& args)
+{
+    const std::optional<SearchOptions> options = parseOptions(args);
+    if (!options) {
+        std::cerr << "kw_wheelgen search: bad options\n";
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options->out, error);
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
+    // The largest pools take longest, so they start first.
+    std::atomic<int> next{options->to};
+    std::mutex outputLock;
+    bool failed = false;
+    auto worker = [&] {
+        for (int poolSize = next--; poolSize >= options->from; poolSize = next--) {
+            Outcome outcome;
+            try {
+                outcome = searchOne(*options, poolSize);
+            } catch (const std::exception& e) {
+                outcome = {filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix) +
+                               " failed: " + e.what(),
+                           false};
+            }
+            const std::lock_guard lock(outputLock);
+            failed = failed || !outcome.ok;
+            std::cout << outcome.line << std::endl;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < options->jobs; ++i) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace kw::wheelgen
