@@ -27,7 +27,6 @@ void addToolButton(QToolBar* bar, const char* objectName, const QString& caption
     button->setObjectName(QString::fromLatin1(objectName));
     button->setText(caption);
     button->setToolTip(hint);
-    button->setStatusTip(hint);
     button->setIcon(bar->style()->standardIcon(glyph));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);

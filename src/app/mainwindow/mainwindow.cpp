@@ -165,6 +165,11 @@ void MainWindow::FormShow()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A long operation writes the work files; the window closes once it has ended.
+    if (m_filtration->isSelecting()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     QMainWindow::closeEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "core/filtration/combinationreader.h"
 
+#include "core/filtration/fileerror.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -9,28 +11,18 @@
 
 namespace kw::filtration {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
-{
-    throw std::runtime_error(action + " " + path.string() + ": " +
-                             std::generic_category().message(error != 0 ? error : EIO));
-}
-
-} // namespace
-
 CombinationReader::CombinationReader(std::filesystem::path path) : m_path(std::move(path))
 {
     m_file = std::fopen(m_path.c_str(), "rb");
     if (m_file == nullptr) {
-        fail("Cannot open", m_path, errno);
+        throwFileError("Cannot open", m_path, errno);
     }
     std::error_code failure;
     const std::uintmax_t bytes = std::filesystem::file_size(m_path, failure);
     if (failure) {
         std::fclose(m_file);
         m_file = nullptr;
-        fail("Cannot read", m_path, failure.value());
+        throwFileError("Cannot read", m_path, failure.value());
     }
     m_recordCount = bytes / kRecordSize;
 }
@@ -47,7 +39,7 @@ void CombinationReader::seek(std::uint64_t index)
     const std::uint64_t offset = index * kRecordSize;
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max()) ||
         std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) {
-        fail("Cannot read", m_path, errno);
+        throwFileError("Cannot read", m_path, errno);
     }
 }
 
@@ -55,7 +47,7 @@ std::size_t CombinationReader::read(std::span<Combination> records)
 {
     const std::size_t got = std::fread(records.data(), kRecordSize, records.size(), m_file);
     if (got < records.size() && std::ferror(m_file) != 0) {
-        fail("Cannot read", m_path, errno);
+        throwFileError("Cannot read", m_path, errno);
     }
     return got;
 }

@@ -1,5 +1,7 @@
 #include "core/filtration/replacingfile.h"
 
+#include "core/filtration/fileerror.h"
+
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -7,22 +9,12 @@
 
 namespace kw::filtration {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& action, const std::filesystem::path& path, int error)
-{
-    throw std::runtime_error(action + " " + path.string() + ": " +
-                             std::generic_category().message(error != 0 ? error : EIO));
-}
-
-} // namespace
-
 ReplacingFile::ReplacingFile(std::filesystem::path target)
     : m_target(std::move(target)), m_temporary(temporaryPathFor(m_target))
 {
     m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file == nullptr) {
-        fail("Cannot create", m_temporary, errno);
+        throwFileError("Cannot create", m_temporary, errno);
     }
     std::setvbuf(m_file, nullptr, _IONBF, 0);
 }
@@ -45,7 +37,7 @@ void ReplacingFile::write(const void* data, std::size_t size)
         throw std::logic_error("ReplacingFile::write after commit");
     }
     if (size != 0 && std::fwrite(data, 1, size, m_file) != size) {
-        fail("Cannot write", m_temporary, errno);
+        throwFileError("Cannot write", m_temporary, errno);
     }
 }
 
@@ -59,7 +51,7 @@ void ReplacingFile::commit()
     if (std::fclose(file) != 0) {
         const int error = errno;
         discard();
-        fail("Cannot write", m_temporary, error);
+        throwFileError("Cannot write", m_temporary, error);
     }
     // Renaming a file over an existing one makes ext4 push the new file's data to disk before it
     // returns (its guard against empty files after a crash), which can cost as much as writing the
@@ -80,7 +72,7 @@ void ReplacingFile::commit()
             std::filesystem::rename(aside, m_target, ignored);
         }
         discard();
-        fail("Cannot replace", m_target, failure.value());
+        throwFileError("Cannot replace", m_target, failure.value());
     }
     m_temporary.clear();
     if (movedAside) {
