@@ -19,8 +19,9 @@ constexpr int kGridFontPixels = 11;
 void setUpViewGrid(QTableView& grid, int headingHeight, int rowHeight)
 {
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    // A highlighted row would paint over the cells' own colours and marks; the current row is
+    // shown by the focus frame alone.
+    grid.setSelectionMode(QAbstractItemView::NoSelection);
     grid.setWordWrap(false);
     grid.setTextElideMode(Qt::ElideNone);
     QFont font = grid.font();
