@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,6 +68,7 @@ private slots:
     void printActionsFollowThePanel();
     void fromLaterThanToResetsToAndRebuilds();
     void toEarlierThanFromResetsFrom();
+    void reloadAfterDrawChangeTakesEveryDateAndRebuilds();
     void keepsItsMinimumSize();
     void aBrokenDatabaseIsReportedAndTheWindowComesUp();
     void helpAndWebOpenTheirAddresses();
@@ -277,6 +279,29 @@ void MainWindowTest::toEarlierThanFromResetsFrom()
     QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboFrom2"))->currentText(),
              QStringLiteral("2003-01-05"));
     QCOMPARE(context.panelCode(), 5);
+}
+
+void MainWindowTest::reloadAfterDrawChangeTakesEveryDateAndRebuilds()
+{
+    GuiTestFolder folder;
+    writeTestGame(folder);
+    AppContext context(folder.path());
+    MainWindow window(context);
+    window.show();
+    auto* grid = child<QTableView>(&window, QStringLiteral("tsGD"));
+    const int rowsBefore = grid->model()->rowCount();
+
+    kw::Draw added;
+    added.date = "2007-07-01";
+    added.numbers = {2, 3, 5, 7, 11, 13};
+    context.drawStore().insert(added);
+    window.ReloadAfterDrawChange();
+
+    auto* from1 = child<QComboBox>(&window, QStringLiteral("cboFrom1"));
+    QCOMPARE(from1->itemText(0), QStringLiteral("2003-01-05")); // every date, not only those from 2005 on
+    QCOMPARE(from1->currentText(), QStringLiteral("2005-12-25"));
+    QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboTo1"))->currentText(), QStringLiteral("2007-07-01"));
+    QCOMPARE(grid->model()->rowCount(), rowsBefore + 1);
 }
 
 void MainWindowTest::keepsItsMinimumSize()
