@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kw_wheelgen search --out DIR [--from K] [--to K] [--seed S] [--steps "
     "N] [--minutes M] [--jobs J]\n"
-    "                          [--method exchange|annealing] [--cooling-steps N] [--replace]\n"
+    "                          [--method exchange|annealing] [--temperatures T1,T2] [--cooling-steps N]\n"
+    "                          [--resume] [--replace]\n"
     "       kw_wheelgen build --in DIR --out FILE\n";
 
 } // namespace

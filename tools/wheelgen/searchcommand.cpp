@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -34,11 +33,14 @@ struct SearchOptions {
     int to = filtration::kWheelMaxPool;
     std::uint64_t seed = 1;
     std::uint64_t steps = 100'000'000;
+    double firstTemperature = filtration::WheelSearchParams{}.firstTemperature;
+    double lastTemperature = filtration::WheelSearchParams{}.lastTemperature;
     std::uint64_t coolingSteps = filtration::WheelSearchParams{}.coolingSteps;
     double minutes = 0; ///< per pool size; 0 for no limit
     int jobs = 1;
     std::optional<WheelSearchMethod> method;
     bool replace = false; ///< write even when the existing file is smaller
+    bool resume = false;  ///< start from the existing file's wheel in place of a greedy covering
 };
 
 std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
@@ -49,6 +51,10 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
             const std::string& name = args[i];
             if (name == "--replace") {
                 options.replace = true;
+                continue;
+            }
+            if (name == "--resume") {
+                options.resume = true;
                 continue;
             }
             if (i + 1 >= args.size()) {
@@ -65,6 +71,13 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
                 options.seed = std::stoull(value);
             } else if (name == "--steps") {
                 options.steps = std::stoull(value);
+            } else if (name == "--temperatures") {
+                const std::size_t comma = value.find(',');
+                if (comma == std::string::npos) {
+                    return std::nullopt;
+                }
+                options.firstTemperature = std::stod(value.substr(0, comma));
+                options.lastTemperature = std::stod(value.substr(comma + 1));
             } else if (name == "--cooling-steps") {
                 options.coolingSteps = std::stoull(value);
             } else if (name == "--minutes") {
@@ -88,8 +101,8 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
     return options;
 }
 
-/// The size of the valid wheel already in the data file, if there is one.
-std::optional<std::size_t> existingSize(const std::filesystem::path& path, int poolSize)
+/// The valid wheel already in the data file, if there is one.
+std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path, int poolSize)
 {
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
@@ -98,7 +111,7 @@ std::optional<std::size_t> existingSize(const std::filesystem::path& path, int p
     if (!read.ok() || !filtration::checkWheelCover(read.wheel).ok()) {
         return std::nullopt;
     }
-    return read.wheel.tickets.size();
+    return read.wheel;
 }
 
 struct Outcome {
@@ -110,34 +123,40 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const std::string name = filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix);
+    const std::filesystem::path path = options.out / (name + ".txt");
+    const std::optional<filtration::Wheel> existing = existingWheel(path, poolSize);
     filtration::WheelSearchParams params;
+    if (options.resume && existing) {
+        params.start = existing->tickets;
+    }
     params.poolSize = poolSize;
     params.method = options.method.value_or(filtration::defaultWheelSearchMethod(poolSize));
     params.seed = options.seed;
     params.steps = options.steps;
     params.seconds = options.minutes * 60.0;
+    params.firstTemperature = options.firstTemperature;
+    params.lastTemperature = options.lastTemperature;
     params.coolingSteps = options.coolingSteps;
     params.progressInterval = std::uint64_t{1} << 16;
     params.progress = [](const filtration::WheelSearchProgress&) { return !g_stopRequested; };
     const filtration::WheelSearchResult result = filtration::searchWheel(params);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    const std::string name = filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix);
-    std::string line =
-        name + (params.method == WheelSearchMethod::Exchange ? " exchange" : " annealing") + " greedy " +
-        std::to_string(result.greedySize) + " pruned " + std::to_string(result.prunedSize) + " final " +
-        std::to_string(result.wheel.tickets.size()) + " steps " + std::to_string(result.steps) +
-        " last-better " + std::to_string(result.lastImprovementStep) + " seconds " +
-        std::to_string(static_cast<long long>(seconds));
+    std::string line = name + (params.method == WheelSearchMethod::Exchange ? " exchange" : " annealing") +
+                       (params.start.empty() ? " greedy " : " resumed ") + std::to_string(result.greedySize) +
+                       " pruned " + std::to_string(result.prunedSize) + " final " +
+                       std::to_string(result.wheel.tickets.size()) + " steps " +
+                       std::to_string(result.steps) + " last-better " +
+                       std::to_string(result.lastImprovementStep) + " seconds " +
+                       std::to_string(static_cast<long long>(seconds));
 
     const filtration::WheelCoverCheck check = filtration::checkWheelCover(result.wheel);
     if (!check.ok()) {
         return {line + " does not cover every draw, not written", false};
     }
-    const std::filesystem::path path = options.out / (name + ".txt");
-    const std::optional<std::size_t> existing = existingSize(path, poolSize);
-    if (existing && *existing <= result.wheel.tickets.size() && !options.replace) {
-        return {line + " kept existing " + std::to_string(*existing)};
+    if (existing && existing->tickets.size() <= result.wheel.tickets.size() && !options.replace) {
+        return {line + " kept existing " + std::to_string(existing->tickets.size())};
     }
     filtration::writeWheelFile(path, result.wheel);
     return {line + " written"};

@@ -53,7 +53,17 @@ WheelSearchResult searchWheel(const WheelSearchParams& params)
     std::mt19937_64 random(mixSeed(params.seed, params.poolSize));
 
     WheelSearchResult result;
-    const std::vector<std::uint32_t> greedy = greedyCover(index, random);
+    std::vector<std::uint32_t> greedy;
+    if (params.start.empty()) {
+        greedy = greedyCover(index, random);
+    } else {
+        if (!checkWheelCover({params.poolSize, params.start}).ok()) {
+            throw std::invalid_argument("the start is no wheel for the pool size");
+        }
+        for (const WheelTicket& ticket : params.start) {
+            greedy.push_back(index.rank(ticket));
+        }
+    }
     result.greedySize = greedy.size();
 
     std::vector<std::uint32_t> best;

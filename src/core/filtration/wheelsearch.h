@@ -25,6 +25,9 @@ WheelSearchMethod defaultWheelSearchMethod(int poolSize);
 struct WheelSearchParams {
     int poolSize = 0;
     WheelSearchMethod method = WheelSearchMethod::Exchange;
+    /// A wheel to start from in place of the greedy covering, so a long search can go on where an
+    /// earlier one stopped. Must cover every draw of the pool.
+    std::vector<WheelTicket> start;
     std::uint64_t seed = 1;
     /// Local search steps after the greedy start; 0 keeps the greedy covering with its redundant
     /// tickets removed.
@@ -37,15 +40,15 @@ struct WheelSearchParams {
     /// coolingSteps steps and then stays.
     double firstTemperature = 0.3;
     double lastTemperature = 0.2;
-    std::uint64_t coolingSteps = 200'000'000;
+    std::uint64_t coolingSteps = 250'000'000;
     std::uint64_t progressInterval = std::uint64_t{1} << 20;
     /// Called every progressInterval steps; returning false ends the search with the best wheel so far.
     std::function<bool(const WheelSearchProgress&)> progress;
 };
 
 struct WheelSearchResult {
-    Wheel wheel; ///< tickets in ascending order
-    std::size_t greedySize = 0;
+    Wheel wheel;                ///< tickets in ascending order
+    std::size_t greedySize = 0; ///< or the size of the given start
     std::size_t prunedSize = 0;
     std::uint64_t steps = 0;
     std::uint64_t lastImprovementStep = 0;
@@ -53,7 +56,8 @@ struct WheelSearchResult {
 
 /// Searches a small "5 if 6" wheel: a greedy covering with incremental gains, its redundant tickets
 /// removed, then a local search that drops a ticket whenever every draw is covered and changes
-/// tickets until the smaller wheel covers again. The same parameters give the same wheel.
+/// tickets until the smaller wheel covers again. The same parameters give the same wheel. Throws
+/// std::invalid_argument for a pool size without a wheel table or a start that is no wheel.
 WheelSearchResult searchWheel(const WheelSearchParams& params);
 
 } // namespace kw::filtration

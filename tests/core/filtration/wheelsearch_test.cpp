@@ -51,5 +51,31 @@ TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable
     EXPECT_THROW(searchWheel(params), std::invalid_argument);
 }
 
+TEST(WheelSearch, GoesOnFromAGivenWheelAndRefusesOneThatBreaksThePromise)
+{
+    WheelSearchParams params;
+    params.poolSize = 9;
+    params.steps = 20000;
+    // All 84 six-subsets: a wheel, if a wasteful one.
+    for (std::uint8_t a = 1; a <= 9; ++a)
+        for (std::uint8_t b = a + 1; b <= 9; ++b)
+            for (std::uint8_t c = b + 1; c <= 9; ++c) {
+                WheelTicket ticket{};
+                for (std::uint8_t p = 1, e = 0; p <= 9; ++p) {
+                    if (p != a && p != b && p != c) {
+                        ticket[e++] = p;
+                    }
+                }
+                params.start.push_back(ticket);
+            }
+    const WheelSearchResult result = searchWheel(params);
+    EXPECT_EQ(result.greedySize, 84U);
+    EXPECT_TRUE(checkWheelCover(result.wheel).ok());
+    EXPECT_LE(result.wheel.tickets.size(), 7U);
+
+    params.start.resize(3);
+    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+}
+
 } // namespace
 } // namespace kw::filtration
