@@ -29,7 +29,8 @@ void installBundledWheelDatabase(const QString& targetPath)
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly) || target.write(bundled.readAll()) < 0 || !target.commit()) {
-        throw DataError(QStringLiteral("The wheel database %1 cannot be written: %2").arg(targetPath, target.errorString()));
+        throw DataError(QStringLiteral("The wheel database %1 cannot be written: %2")
+                            .arg(targetPath, target.errorString()));
     }
 }
 

@@ -300,7 +300,8 @@ void MainWindowTest::reloadAfterDrawChangeTakesEveryDateAndRebuilds()
     auto* from1 = child<QComboBox>(&window, QStringLiteral("cboFrom1"));
     QCOMPARE(from1->itemText(0), QStringLiteral("2003-01-05")); // every date, not only those from 2005 on
     QCOMPARE(from1->currentText(), QStringLiteral("2005-12-25"));
-    QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboTo1"))->currentText(), QStringLiteral("2007-07-01"));
+    QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboTo1"))->currentText(),
+             QStringLiteral("2007-07-01"));
     QCOMPARE(grid->model()->rowCount(), rowsBefore + 1);
 }
 
