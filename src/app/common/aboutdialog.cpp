@@ -71,7 +71,10 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& logoPath, const QString&
     auto* top = new QHBoxLayout;
     top->addWidget(m_imgLogo, 0, Qt::AlignTop);
     top->addLayout(details, 1);
+    details->setHorizontalSpacing(4);
+    top->setSpacing(8);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(top);
     layout->addWidget(ok, 0, Qt::AlignRight);
 }

@@ -56,44 +56,48 @@ void drawBalls(QPainter& p, const QPointF& origin, double radius)
     }
 }
 
+// The background of both pictures: an evening sky with the wing in `wing`.
+QImage skyPicture(int width, int height, const QRectF& wing)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(28, 58, 110));
+    sky.setColorAt(1, QColor(120, 170, 220));
+    p.fillRect(image.rect(), sky);
+    drawWing(p, wing, QColor(196, 112, 46));
+    return image;
+}
+
+void writeName(QPainter& p, const QRectF& box, int pixelSize, Qt::Alignment alignment)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(box, alignment, QStringLiteral("Kestrelwing"));
+}
+
 } // namespace
 
 QImage drawSplashPicture()
 {
-    QImage image(350, 210, QImage::Format_RGB32);
+    QImage image = skyPicture(350, 210, QRectF(150, 20, 180, 110));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 210);
-    sky.setColorAt(0, QColor(28, 58, 110));
-    sky.setColorAt(1, QColor(120, 170, 220));
-    p.fillRect(image.rect(), sky);
-    drawWing(p, QRectF(150, 20, 180, 110), QColor(196, 112, 46));
-    QFont title(QStringLiteral("DejaVu Sans"));
-    title.setBold(true);
-    title.setPixelSize(34);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(20, 96, 320, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kestrelwing"));
+    writeName(p, QRectF(20, 96, 320, 44), 34, Qt::AlignLeft | Qt::AlignVCenter);
     drawBalls(p, QPointF(34, 160), 12);
     return image;
 }
 
 QImage drawLogoPicture()
 {
-    QImage image(128, 128, QImage::Format_RGB32);
+    QImage image = skyPicture(128, 128, QRectF(14, 14, 100, 80));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 128);
-    sky.setColorAt(0, QColor(28, 58, 110));
-    sky.setColorAt(1, QColor(120, 170, 220));
-    p.fillRect(image.rect(), sky);
-    drawWing(p, QRectF(14, 14, 100, 80), QColor(196, 112, 46));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(14);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 98, 128, 24), Qt::AlignCenter, QStringLiteral("Kestrelwing"));
+    writeName(p, QRectF(0, 98, 128, 24), 14, Qt::AlignCenter);
     return image;
 }
 
