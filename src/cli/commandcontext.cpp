@@ -51,6 +51,14 @@ data::DrawStore CommandContext::drawStore(const Game& game)
     return data::DrawStore(database(), game);
 }
 
+DrawList CommandContext::draws(const Game& game, const QString& from, const QString& to,
+                               data::DrawOrder order)
+{
+    // Dates compare as text, so these bounds take in every stored date.
+    return drawStore(game).range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
+                                 to.isEmpty() ? QStringLiteral("9999-99-99") : to, order);
+}
+
 void CommandContext::print(const QByteArray& text)
 {
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);

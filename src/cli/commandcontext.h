@@ -30,6 +30,8 @@ public:
     /// when the catalogue has no such game.
     Game game(const Arguments& arguments);
     data::DrawStore drawStore(const Game& game);
+    /// The game's draws dated from..to, both included; an empty bound leaves that end open.
+    DrawList draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order);
 
     /// Writes text to standard output as it is, bytes unchanged.
     void print(const QByteArray& text);

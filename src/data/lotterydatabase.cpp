@@ -2,26 +2,16 @@
 
 #include "data/dataerror.h"
 #include "data/seeddatabase.h"
+#include "data/sqlnames.h"
 
-#include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace kw::data {
 
-namespace {
-
-QString nextConnectionName()
-{
-    static QAtomicInteger<int> counter;
-    return QStringLiteral("kw-lottery-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-} // namespace
-
 LotteryDatabase::LotteryDatabase(QString filePath)
-    : m_filePath(std::move(filePath)), m_connectionName(nextConnectionName())
+    : m_filePath(std::move(filePath)), m_connectionName(uniqueConnectionName(QStringLiteral("kw-lottery")))
 {
 }
 

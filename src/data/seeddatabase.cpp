@@ -4,6 +4,7 @@
 #include "data/dataerror.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
+#include "data/sqlnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +121,8 @@ void createSeedDatabase(const QString& filePath)
     {
         const std::vector<Game> games = seedCatalogue();
         // A plain SQLite connection on the part file; the database is only a lottery database once complete.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kw-seed"));
+        const QString connection = uniqueConnectionName(QStringLiteral("kw-seed"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(partPath);
         bool written = false;
         QString reason;
@@ -142,7 +144,7 @@ void createSeedDatabase(const QString& filePath)
             reason = db.lastError().text();
         }
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("kw-seed"));
+        QSqlDatabase::removeDatabase(connection);
         if (!written) {
             QFile::remove(partPath);
             throw DataError(

@@ -2,6 +2,8 @@
 
 #include "data/dataerror.h"
 
+#include <QAtomicInteger>
+
 namespace kw::data {
 
 bool isSafeTableName(const QString& name)
@@ -26,6 +28,12 @@ QString quotedTableName(const QString& name)
         throw DataError(QStringLiteral("'%1' is not a valid table name.").arg(name));
     }
     return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString uniqueConnectionName(const QString& prefix)
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("%1-%2").arg(prefix).arg(counter.fetchAndAddRelaxed(1));
 }
 
 } // namespace kw::data

@@ -5,7 +5,6 @@
 #include "data/dataerror.h"
 #include "data/sqlnames.h"
 
-#include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,18 +12,8 @@
 
 namespace kw::data {
 
-namespace {
-
-QString nextConnectionName()
-{
-    static QAtomicInteger<int> counter;
-    return QStringLiteral("kw-wheels-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-} // namespace
-
 WheelDatabase::WheelDatabase(QString filePath)
-    : m_filePath(std::move(filePath)), m_connectionName(nextConnectionName())
+    : m_filePath(std::move(filePath)), m_connectionName(uniqueConnectionName(QStringLiteral("kw-wheels")))
 {
 }
 

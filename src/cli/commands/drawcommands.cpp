@@ -10,14 +10,9 @@ namespace {
 int runDraws(CommandContext& context, const Arguments& arguments)
 {
     const Game game = context.game(arguments);
-    const data::DrawStore store = context.drawStore(game);
-    const QString from = arguments.dateValue(QStringLiteral("--from"));
-    const QString to = arguments.dateValue(QStringLiteral("--to"));
     const DrawList draws =
-        from.isEmpty() && to.isEmpty()
-            ? store.all(data::DrawOrder::OldestFirst)
-            : store.range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
-                          to.isEmpty() ? QStringLiteral("9999-99-99") : to, data::DrawOrder::OldestFirst);
+        context.draws(game, arguments.dateValue(QStringLiteral("--from")),
+                      arguments.dateValue(QStringLiteral("--to")), data::DrawOrder::OldestFirst);
     context.print(QByteArray::fromStdString(maintenance::writeDrawCsv(draws, game.bonusCount)));
     return 0;
 }

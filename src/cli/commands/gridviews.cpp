@@ -11,10 +11,7 @@ namespace {
 
 DrawList drawsOf(CommandContext& context, const ViewRequest& request, data::DrawOrder order)
 {
-    // Dates compare as text, so these bounds take in every stored date.
-    const QString from = request.from.isEmpty() ? QStringLiteral("0000-00-00") : request.from;
-    const QString to = request.to.isEmpty() ? QStringLiteral("9999-99-99") : request.to;
-    return context.drawStore(request.game).range(from, to, order);
+    return context.draws(request.game, request.from, request.to, order);
 }
 
 QByteArray bytesOf(const std::string& text)
