@@ -1,10 +1,10 @@
 // Writing every combination of a 60-number pool against `cp` of a file of the same size, and showing
 // the last page of that file. Run: combination_file_bench [folder] (default: the system's temporary folder).
 
-#include "core/filtration/combinationreader.h"
-#include "core/filtration/combinationtext.h"
-#include "core/filtration/generation.h"
-#include "core/filtration/resultpaging.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/combinationtext.h"
+#include "core/filtration/combinations/resultpaging.h"
+#include "core/filtration/selection/generation.h"
 
 #include <algorithm>
 #include <chrono>

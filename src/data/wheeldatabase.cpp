@@ -1,6 +1,6 @@
 #include "data/wheeldatabase.h"
 
-#include "core/filtration/wheeltable.h"
+#include "core/filtration/wheels/wheeltable.h"
 #include "data/bundledwheels.h"
 #include "data/dataerror.h"
 #include "data/sqlnames.h"

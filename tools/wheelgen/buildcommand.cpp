@@ -1,8 +1,8 @@
 #include "buildcommand.h"
 
-#include "core/filtration/wheelcover.h"
-#include "core/filtration/wheelfile.h"
-#include "core/filtration/wheeltable.h"
+#include "core/filtration/wheels/wheelcover.h"
+#include "core/filtration/wheels/wheelfile.h"
+#include "core/filtration/wheels/wheeltable.h"
 
 #include <QCoreApplication>
 #include <QFile>

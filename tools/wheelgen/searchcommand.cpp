@@ -1,9 +1,9 @@
 #include "searchcommand.h"
 
-#include "core/filtration/wheelcover.h"
-#include "core/filtration/wheelfile.h"
-#include "core/filtration/wheelsearch.h"
-#include "core/filtration/wheeltable.h"
+#include "core/filtration/wheels/wheelcover.h"
+#include "core/filtration/wheels/wheelfile.h"
+#include "core/filtration/wheels/wheelsearch.h"
+#include "core/filtration/wheels/wheeltable.h"
 
 #include <atomic>
 #include <chrono>

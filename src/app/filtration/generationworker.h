@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filtration/generation.h"
+#include "core/filtration/selection/generation.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "app/common/messageboxes.h"
 #include "app/filtration/arrowspinbox.h"
 #include "app/filtration/numberpoolview.h"
-#include "core/filtration/goldencondition.h"
+#include "core/filtration/selection/goldencondition.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

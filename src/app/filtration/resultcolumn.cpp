@@ -4,7 +4,7 @@
 #include "app/common/messageboxes.h"
 #include "app/filtration/pageedit.h"
 #include "app/filtration/resultpagemodel.h"
-#include "core/filtration/combinationreader.h"
+#include "core/filtration/combinations/combinationreader.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

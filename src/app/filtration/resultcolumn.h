@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filtration/resultpaging.h"
+#include "core/filtration/combinations/resultpaging.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/filtration/resultpagemodel.h"
 
-#include "core/filtration/combinationtext.h"
+#include "core/filtration/combinations/combinationtext.h"
 
 namespace kw::app {
 

@@ -3,8 +3,8 @@
 #include "app/filtration/arrowspinbox.h"
 #include "app/filtration/goldennumberdialog.h"
 #include "app/filtration/numberpoolview.h"
-#include "core/filtration/randompool.h"
-#include "core/filtration/wheeltable.h"
+#include "core/filtration/selection/randompool.h"
+#include "core/filtration/wheels/wheeltable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

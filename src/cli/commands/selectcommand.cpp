@@ -1,12 +1,12 @@
 #include "cli/commands/selectcommand.h"
 
 #include "cli/commandcontext.h"
-#include "core/filtration/clockseededengine.h"
-#include "core/filtration/combinationreader.h"
-#include "core/filtration/generation.h"
-#include "core/filtration/randompool.h"
-#include "core/filtration/resulttextfile.h"
-#include "core/filtration/selectionfile.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/resulttextfile.h"
+#include "core/filtration/selection/clockseededengine.h"
+#include "core/filtration/selection/generation.h"
+#include "core/filtration/selection/randompool.h"
+#include "core/filtration/selection/selectionfile.h"
 #include "core/model/combination.h"
 #include "data/wheeldatabase.h"
 

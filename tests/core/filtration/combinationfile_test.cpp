@@ -1,6 +1,6 @@
-#include "core/filtration/combinationreader.h"
-#include "core/filtration/combinationtext.h"
-#include "core/filtration/combinationwriter.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/combinationtext.h"
+#include "core/filtration/combinations/combinationwriter.h"
 #include "filtration/scratchfolder.h"
 
 #include <gtest/gtest.h>

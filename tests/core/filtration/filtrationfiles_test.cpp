@@ -1,8 +1,8 @@
-#include "core/filtration/combinationreader.h"
-#include "core/filtration/randompool.h"
-#include "core/filtration/resulttextfile.h"
-#include "core/filtration/selectionfile.h"
-#include "core/filtration/wheeltable.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/resulttextfile.h"
+#include "core/filtration/selection/randompool.h"
+#include "core/filtration/selection/selectionfile.h"
+#include "core/filtration/wheels/wheeltable.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "core/filtration/combinationwriter.h"
-#include "core/filtration/generation.h"
-#include "core/filtration/goldencondition.h"
-#include "core/filtration/replacingfile.h"
+#include "core/filtration/combinations/combinationwriter.h"
+#include "core/filtration/combinations/replacingfile.h"
+#include "core/filtration/selection/generation.h"
+#include "core/filtration/selection/goldencondition.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/filtration/goldencondition.h"
+#include "core/filtration/selection/goldencondition.h"
 
 #include <gtest/gtest.h>
 

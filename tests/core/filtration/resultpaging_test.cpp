@@ -1,4 +1,4 @@
-#include "core/filtration/resultpaging.h"
+#include "core/filtration/combinations/resultpaging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,78 @@
+#include "core/filtration/combinations/combinationreader.h"
+
+#include "core/filtration/combinations/fileerror.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace kw::filtration {
+
+CombinationReader::CombinationReader(std::filesystem::path path) : m_path(std::move(path))
+{
+    m_file = std::fopen(m_path.c_str(), "rb");
+    if (m_file == nullptr) {
+        throwFileError("Cannot open", m_path, errno);
+    }
+    std::error_code failure;
+    const std::uintmax_t bytes = std::filesystem::file_size(m_path, failure);
+    if (failure) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        throwFileError("Cannot read", m_path, failure.value());
+    }
+    m_recordCount = bytes / kRecordSize;
+}
+
+CombinationReader::~CombinationReader()
+{
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+    }
+}
+
+void CombinationReader::seek(std::uint64_t index)
+{
+    const std::uint64_t offset = index * kRecordSize;
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max()) ||
+        std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) {
+        throwFileError("Cannot read", m_path, errno);
+    }
+}
+
+std::size_t CombinationReader::read(std::span<Combination> records)
+{
+    const std::size_t got = std::fread(records.data(), kRecordSize, records.size(), m_file);
+    if (got < records.size() && std::ferror(m_file) != 0) {
+        throwFileError("Cannot read", m_path, errno);
+    }
+    return got;
+}
+
+std::vector<Combination> CombinationReader::readPage(std::uint64_t page, std::size_t pageSize)
+{
+    std::vector<Combination> records;
+    if (page == 0 || pageSize == 0) {
+        return records;
+    }
+    const std::uint64_t first = (page - 1) * pageSize;
+    if (first >= m_recordCount) {
+        return records;
+    }
+    records.resize(static_cast<std::size_t>(std::min<std::uint64_t>(pageSize, m_recordCount - first)));
+    seek(first);
+    records.resize(read(records));
+    return records;
+}
+
+std::uint64_t CombinationReader::recordCountOf(const std::filesystem::path& path)
+{
+    std::error_code failure;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, failure);
+    return failure ? 0 : bytes / kRecordSize;
+}
+
+} // namespace kw::filtration

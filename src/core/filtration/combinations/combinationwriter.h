@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/filtration/combinations/replacingfile.h"
+#include "core/model/combination.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kw::filtration {
+
+/// Bytes per record of a combination file: the six numbers, one unsigned byte each, no header.
+inline constexpr std::size_t kRecordSize = 6;
+static_assert(sizeof(Combination) == kRecordSize);
+
+/// Streams combination records to a file in large blocks. Full blocks are written by a thread of
+/// the writer's own while the caller fills the next one, so producing records and writing them
+/// overlap. The target is replaced only when commit() succeeds; a writer destroyed without commit
+/// leaves the target as it was.
+class CombinationWriter {
+public:
+    /// The most records one claim() may ask for.
+    static constexpr std::size_t kBlockRecords = 512 * 1024;
+    /// Bytes past a claimed run that may be scribbled on, so that a record can be stored with one
+    /// eight-byte write.
+    static constexpr std::size_t kClaimSlack = 2;
+
+    /// Creates the temporary file; throws std::runtime_error when it cannot.
+    explicit CombinationWriter(std::filesystem::path target);
+    ~CombinationWriter();
+    CombinationWriter(const CombinationWriter&) = delete;
+    CombinationWriter& operator=(const CombinationWriter&) = delete;
+
+    void write(const Combination& record)
+    {
+        if (m_used == kBlockBytes) {
+            handOver();
+        }
+        std::memcpy(m_bytes.data() + m_used, record.data(), kRecordSize);
+        m_used += kRecordSize;
+        ++m_count;
+    }
+
+    /// Room for a run of `records` consecutive records (at most kBlockRecords), plus kClaimSlack
+    /// bytes; the run counts once release(records) is called.
+    std::uint8_t* claim(std::size_t records)
+    {
+        if (m_used + records * kRecordSize > kBlockBytes) {
+            handOver();
+        }
+        return m_bytes.data() + m_used;
+    }
+    void release(std::size_t records)
+    {
+        m_used += records * kRecordSize;
+        m_count += records;
+    }
+
+    /// Writes out every record and renames the file over the target. Throws std::runtime_error
+    /// on any failure, also one met earlier by the writing thread; the target is then untouched.
+    void commit();
+
+    std::uint64_t count() const { return m_count; }
+
+private:
+    static constexpr std::size_t kBlockBytes = kBlockRecords * kRecordSize;
+
+    struct Block {
+        std::vector<std::uint8_t> bytes;
+        std::size_t used = 0;
+    };
+
+    void handOver();
+    void writeBlocks();
+    void stopThread() noexcept;
+
+    ReplacingFile m_file;
+    std::vector<std::uint8_t> m_bytes; ///< the block being filled
+    std::size_t m_used = 0;
+    std::uint64_t m_count = 0;
+
+    // Shared with the writing thread, under m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Block> m_full;
+    std::vector<std::vector<std::uint8_t>> m_free;
+    std::exception_ptr m_error;
+    bool m_closing = false;
+    std::thread m_thread;
+};
+
+} // namespace kw::filtration

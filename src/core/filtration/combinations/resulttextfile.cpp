@@ -1,0 +1,62 @@
+#include "core/filtration/combinations/resulttextfile.h"
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/combinationtext.h"
+#include "core/filtration/combinations/combinationwriter.h"
+#include "core/filtration/combinations/replacingfile.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace kw::filtration {
+
+std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile,
+                                    const std::filesystem::path& textFile)
+{
+    CombinationReader reader(combinationFile);
+    ReplacingFile out(textFile);
+    std::vector<Combination> block(64 * 1024);
+    std::string text;
+    std::uint64_t count = 0;
+    while (const std::size_t got = reader.read(block)) {
+        text.clear();
+        for (std::size_t i = 0; i < got; ++i) {
+            text += resultLineText(block[i]);
+            text += "\r\n";
+        }
+        out.write(text.data(), text.size());
+        count += got;
+    }
+    out.commit();
+    return count;
+}
+
+ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFile, int ballCount,
+                                            const std::filesystem::path& combinationFile)
+{
+    std::ifstream in(textFile, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("Cannot open " + textFile.string());
+    }
+    CombinationWriter writer(combinationFile);
+    Import import;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::optional<Combination> record = parseResultLine(line, ballCount);
+        if (!record) {
+            import.message = std::string(kNotResultFileMessage);
+            return import;
+        }
+        writer.write(*record);
+    }
+    if (in.bad()) {
+        throw std::runtime_error("Cannot read " + textFile.string());
+    }
+    writer.commit();
+    import.ok = true;
+    import.count = writer.count();
+    return import;
+}
+
+} // namespace kw::filtration

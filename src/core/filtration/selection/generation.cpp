@@ -1,0 +1,325 @@
+#include "core/filtration/selection/generation.h"
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/combinationwriter.h"
+#include "core/filtration/selection/clockseededengine.h"
+#include "core/filtration/selection/goldencondition.h"
+#include "core/filtration/wheels/wheeltable.h"
+#include "core/metrics/binomial.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace kw::filtration {
+
+namespace {
+
+constexpr int kLastPercent = 97;
+
+std::uint64_t poolCombinations(const std::vector<int>& pool)
+{
+    return static_cast<std::uint64_t>(metrics::binomial(static_cast<int>(pool.size()), 6));
+}
+
+/// Turns "done out of total" into percents and passes each new value on once.
+class ProgressMeter {
+public:
+    ProgressMeter(const ProgressCallback& callback, std::uint64_t total)
+        : m_callback(callback), m_total(total)
+    {
+        report(0);
+    }
+
+    void report(std::uint64_t done)
+    {
+        if (!m_callback || m_total == 0) {
+            return;
+        }
+        const int percent = static_cast<int>(std::min(done, m_total) * kLastPercent / m_total);
+        if (percent != m_percent) {
+            m_percent = percent;
+            m_callback(percent);
+        }
+    }
+
+private:
+    const ProgressCallback& m_callback;
+    std::uint64_t m_total;
+    int m_percent = -1;
+};
+
+/// Every six positions p1 < ... < p6 into the pool in lexicographic order. Calls record(combination)
+/// for each and afterBlock(enumerated) once per value of p5, where progress is reported.
+template <typename OnRecord, typename AfterBlock>
+void enumeratePool(const std::vector<int>& pool, OnRecord&& record, AfterBlock&& afterBlock)
+{
+    const int k = static_cast<int>(pool.size());
+    std::array<std::uint8_t, 64> numbers{};
+    for (int i = 0; i < k; ++i) {
+        numbers[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(pool[static_cast<std::size_t>(i)]);
+    }
+    std::uint64_t enumerated = 0;
+    Combination c{};
+    for (int p1 = 0; p1 < k - 5; ++p1) {
+        c[0] = numbers[p1];
+        for (int p2 = p1 + 1; p2 < k - 4; ++p2) {
+            c[1] = numbers[p2];
+            for (int p3 = p2 + 1; p3 < k - 3; ++p3) {
+                c[2] = numbers[p3];
+                for (int p4 = p3 + 1; p4 < k - 2; ++p4) {
+                    c[3] = numbers[p4];
+                    for (int p5 = p4 + 1; p5 < k - 1; ++p5) {
+                        c[4] = numbers[p5];
+                        for (int p6 = p5 + 1; p6 < k; ++p6) {
+                            c[5] = numbers[p6];
+                            record(c);
+                        }
+                        enumerated += static_cast<std::uint64_t>(k - 1 - p5);
+                        afterBlock(enumerated);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The enumeration of enumeratePool, written a run of p6 values at a time straight into the
+/// writer's block: the one mode that can produce fifty million records, so it gets its own loop.
+void writeEnumeration(const GenerationParams& params, CombinationWriter& writer,
+                      const ProgressCallback& progress)
+{
+    static_assert(std::endian::native == std::endian::little, "records are stored as little-endian words");
+    ProgressMeter meter(progress, poolCombinations(params.pool));
+    const int k = static_cast<int>(params.pool.size());
+    std::array<std::uint64_t, 64> last{}; // each pool number placed as the sixth byte of a record
+    for (int i = 0; i < k; ++i) {
+        last[static_cast<std::size_t>(i)] =
+            static_cast<std::uint64_t>(params.pool[static_cast<std::size_t>(i)]) << 40;
+    }
+    std::array<std::uint8_t, 8> prefix{};
+    std::uint64_t enumerated = 0;
+    for (int p1 = 0; p1 < k - 5; ++p1) {
+        prefix[0] = static_cast<std::uint8_t>(params.pool[static_cast<std::size_t>(p1)]);
+        for (int p2 = p1 + 1; p2 < k - 4; ++p2) {
+            prefix[1] = static_cast<std::uint8_t>(params.pool[static_cast<std::size_t>(p2)]);
+            for (int p3 = p2 + 1; p3 < k - 3; ++p3) {
+                prefix[2] = static_cast<std::uint8_t>(params.pool[static_cast<std::size_t>(p3)]);
+                for (int p4 = p3 + 1; p4 < k - 2; ++p4) {
+                    prefix[3] = static_cast<std::uint8_t>(params.pool[static_cast<std::size_t>(p4)]);
+                    for (int p5 = p4 + 1; p5 < k - 1; ++p5) {
+                        prefix[4] = static_cast<std::uint8_t>(params.pool[static_cast<std::size_t>(p5)]);
+                        std::uint64_t head = 0;
+                        std::memcpy(&head, prefix.data(), sizeof head);
+                        head &= 0xFF'FFFF'FFFFull; // the five fixed numbers
+                        const auto run = static_cast<std::size_t>(k - 1 - p5);
+                        std::uint8_t* out = writer.claim(run);
+                        const std::uint64_t* sixth = last.data() + p5 + 1;
+                        for (std::size_t j = 0; j < run; ++j) {
+                            const std::uint64_t record = head | sixth[j];
+                            std::memcpy(out, &record, sizeof record);
+                            out += kRecordSize;
+                        }
+                        writer.release(run);
+                        enumerated += run;
+                        meter.report(enumerated);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void writeGolden(const GenerationParams& params, const GoldenCondition& condition, CombinationWriter& writer,
+                 const ProgressCallback& progress)
+{
+    ProgressMeter meter(progress, poolCombinations(params.pool));
+    enumeratePool(
+        params.pool,
+        [&](const Combination& c) {
+            if (condition.matches(c)) {
+                writer.write(c);
+            }
+        },
+        [&meter](std::uint64_t enumerated) { meter.report(enumerated); });
+}
+
+void writeWheel(const GenerationParams& params, CombinationWriter& writer, const ProgressCallback& progress)
+{
+    const int k = static_cast<int>(params.pool.size());
+    ProgressMeter meter(progress, params.wheelItems.size());
+    std::uint64_t done = 0;
+    for (const std::string& item : params.wheelItems) {
+        const std::optional<Combination> positions = parseWheelItem(item, k);
+        if (!positions) {
+            throw std::runtime_error("The wheel table holds an invalid row: " + item);
+        }
+        Combination record{};
+        for (std::size_t e = 0; e < record.size(); ++e) {
+            record[e] = static_cast<std::uint8_t>(params.pool[(*positions)[e] - 1u]);
+        }
+        writer.write(record);
+        meter.report(++done);
+    }
+}
+
+Combination uniformCombination(int ballCount, RandomEngine& engine)
+{
+    std::array<std::uint8_t, kMaxBallCount> field{};
+    std::iota(field.begin(), field.begin() + ballCount, std::uint8_t{1});
+    Combination drawn{};
+    for (int j = 0; j < 6; ++j) {
+        const int last = ballCount - 1 - j;
+        std::uniform_int_distribution<int> pick(0, last);
+        const int at = pick(engine);
+        drawn[static_cast<std::size_t>(j)] = field[static_cast<std::size_t>(at)];
+        field[static_cast<std::size_t>(at)] = field[static_cast<std::size_t>(last)];
+    }
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+void writeRandomDraws(const GenerationParams& params, CombinationWriter& writer,
+                      const ProgressCallback& progress)
+{
+    if (params.ballCount < 6 || params.ballCount > kMaxBallCount) {
+        throw std::runtime_error("The game's ball count is out of range.");
+    }
+    RandomEngine engine = clockSeededEngine();
+    const auto m = static_cast<std::uint64_t>(std::max(params.drawCount, 0));
+    ProgressMeter meter(progress, m);
+    for (std::uint64_t i = 1; i <= m; ++i) {
+        writer.write(uniformCombination(params.ballCount, engine));
+        meter.report(i);
+    }
+}
+
+/// m distinct 0-based positions out of 0..total-1, each set equally likely, ascending (Floyd's method).
+std::vector<std::uint64_t> distinctPositions(std::uint64_t m, std::uint64_t total, RandomEngine& engine)
+{
+    std::unordered_set<std::uint64_t> chosen;
+    chosen.reserve(static_cast<std::size_t>(m));
+    for (std::uint64_t j = total - m; j < total; ++j) {
+        std::uniform_int_distribution<std::uint64_t> pick(0, j);
+        const std::uint64_t candidate = pick(engine);
+        if (!chosen.insert(candidate).second) {
+            chosen.insert(j);
+        }
+    }
+    std::vector<std::uint64_t> positions(chosen.begin(), chosen.end());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+void writeSample(const GenerationParams& params, CombinationWriter& writer, const ProgressCallback& progress)
+{
+    CombinationReader source(params.currentResult);
+    const auto m = static_cast<std::uint64_t>(std::max(params.drawCount, 0));
+    const std::uint64_t total = source.recordCount();
+    if (m > total) {
+        throw std::runtime_error(std::string(kResultTooSmallMessage));
+    }
+    RandomEngine engine = clockSeededEngine();
+    const std::vector<std::uint64_t> positions = distinctPositions(m, total, engine);
+
+    // Positions are read block by block, so a dense sample streams and a sparse one seeks.
+    constexpr std::uint64_t kBlockRecords = 4096;
+    std::vector<Combination> block(kBlockRecords);
+    std::uint64_t blockStart = 0;
+    std::uint64_t blockLength = 0;
+    ProgressMeter meter(progress, m);
+    std::uint64_t done = 0;
+    for (const std::uint64_t position : positions) {
+        if (position < blockStart || position >= blockStart + blockLength) {
+            blockStart = position - position % kBlockRecords;
+            source.seek(blockStart);
+            blockLength = source.read(block);
+            if (position >= blockStart + blockLength) {
+                throw std::runtime_error("The current result ended early: " + params.currentResult.string());
+            }
+        }
+        writer.write(block[static_cast<std::size_t>(position - blockStart)]);
+        meter.report(++done);
+    }
+}
+
+bool poolIsValid(const GenerationParams& params)
+{
+    const int limit = params.ballCount > 0 ? std::min(params.ballCount, kMaxBallCount) : kMaxBallCount;
+    for (std::size_t i = 0; i < params.pool.size(); ++i) {
+        const int number = params.pool[i];
+        if (number < 1 || number > limit || (i > 0 && number <= params.pool[i - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> checkSelection(const GenerationParams& params)
+{
+    const int k = static_cast<int>(params.pool.size());
+    if (k < 7 && params.mode != SelectionMode::RandomDraws) {
+        return std::string(kPoolTooSmallMessage);
+    }
+    if (params.inResults && params.drawCount >= 0 &&
+        static_cast<std::uint64_t>(params.drawCount) > params.shownCount) {
+        return std::string(kResultTooSmallMessage);
+    }
+    if (params.mode == SelectionMode::Wheel && (k < kWheelMinPool || k > kWheelMaxPool)) {
+        return std::string(kWheelPoolMessage);
+    }
+    if (params.mode == SelectionMode::GoldenNum && !GoldenCondition::parse(params.goldenCondition)) {
+        return std::string(kBadGoldenConditionMessage);
+    }
+    return std::nullopt;
+}
+
+GenerationResult generateCombinations(const GenerationParams& params, const ProgressCallback& progress)
+{
+    if (std::optional<std::string> refusal = checkSelection(params)) {
+        return {GenerationStatus::Refused, 0, std::move(*refusal)};
+    }
+    try {
+        if (!poolIsValid(params)) {
+            throw std::runtime_error("The pool must hold distinct ascending numbers of the game.");
+        }
+        CombinationWriter writer(params.target);
+        switch (params.mode) {
+        case SelectionMode::All:
+        case SelectionMode::Random:
+            writeEnumeration(params, writer, progress);
+            break;
+        case SelectionMode::GoldenNum: {
+            const GoldenCondition condition = *GoldenCondition::parse(params.goldenCondition);
+            if (condition.empty()) {
+                writeEnumeration(params, writer, progress);
+            } else {
+                writeGolden(params, condition, writer, progress);
+            }
+            break;
+        }
+        case SelectionMode::RandomDraws:
+            if (params.inResults) {
+                writeSample(params, writer, progress);
+            } else {
+                writeRandomDraws(params, writer, progress);
+            }
+            break;
+        case SelectionMode::Wheel:
+            writeWheel(params, writer, progress);
+            break;
+        }
+        writer.commit();
+        return {GenerationStatus::Done, writer.count(), {}};
+    } catch (const std::exception& error) {
+        return {GenerationStatus::Failed, 0, error.what()};
+    }
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/filtration/selection/selectionmode.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::filtration {
+
+inline constexpr std::string_view kPoolTooSmallMessage =
+    "The count of selected numbers shouldn't be less than 7. ";
+inline constexpr std::string_view kResultTooSmallMessage =
+    "The drawing count in result grid is smaller than the set number.";
+inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using wheel.";
+inline constexpr std::string_view kBadGoldenConditionMessage = "The golden-number condition is not valid.";
+
+/// What Select >> works from: the pool, the mode and its parameters, and where the records go.
+struct GenerationParams {
+    SelectionMode mode = SelectionMode::All;
+    int ballCount = 0;            ///< N of the current game
+    std::vector<int> pool;        ///< the pool list, ascending, each in 1..N
+    std::string goldenCondition;  ///< "Golden Num": the condition text, empty for no condition
+    int drawCount = 20;           ///< "Random Draws": m, the records to draw
+    bool inResults = false;       ///< "In Results" checked and enabled: m records out of the current result
+    std::uint64_t shownCount = 0; ///< the result count on show, which "In Results" may not exceed
+    std::filesystem::path currentResult; ///< the combination file "In Results" samples
+    std::vector<std::string> wheelItems; ///< "Wheel": the `item` texts of the pool size's wheel table
+    std::filesystem::path target;        ///< the combination file to replace
+};
+
+enum class GenerationStatus {
+    Done,    ///< the target holds the new records
+    Refused, ///< the parameters were refused before anything was touched
+    Failed,  ///< a file or data error; the target is as it was
+};
+
+struct GenerationResult {
+    GenerationStatus status = GenerationStatus::Failed;
+    std::uint64_t count = 0; ///< records written, when Done
+    std::string message;     ///< the refusal or the error, for the user
+};
+
+/// Receives the percent done, 0..97; called only when the value changes.
+using ProgressCallback = std::function<void(int percent)>;
+
+/// The refusal message for parameters that must not start a generation, in the order the
+/// user meets them; nothing when the generation may run.
+std::optional<std::string> checkSelection(const GenerationParams& params);
+
+/// Writes the records of the selection to params.target, replacing it only when all were written.
+/// Modes "All" and "Random" enumerate the pool's six-number combinations in lexicographic order of
+/// positions, "Golden Num" keeps those meeting the condition, "Random Draws" draws uniform combinations
+/// of 1..N (or samples distinct records of the current result), "Wheel" expands the wheel rows.
+GenerationResult generateCombinations(const GenerationParams& params, const ProgressCallback& progress = {});
+
+} // namespace kw::filtration

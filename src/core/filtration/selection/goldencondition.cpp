@@ -1,0 +1,82 @@
+#include "core/filtration/selection/goldencondition.h"
+
+namespace kw::filtration {
+
+namespace {
+
+std::string twoDigits(int value)
+{
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::optional<int> digitAt(std::string_view text, std::size_t index)
+{
+    if (index >= text.size() || text[index] < '0' || text[index] > '9') {
+        return std::nullopt;
+    }
+    return text[index] - '0';
+}
+
+std::optional<GoldenCondition::Group> parseGroup(std::string_view text)
+{
+    const std::size_t bar = text.find('|');
+    const std::size_t dash = text.find('-');
+    if (bar == std::string_view::npos || dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> low = digitAt(text, bar + 1);
+    const std::optional<int> high = digitAt(text, dash + 1);
+    if (!low || !high) {
+        return std::nullopt;
+    }
+    GoldenCondition::Group group;
+    group.low = *low;
+    group.high = *high;
+    const std::string_view list = text.substr(0, bar);
+    for (int value = 1; value <= kMaxBallCount; ++value) {
+        if (list.find(twoDigits(value)) != std::string_view::npos) {
+            group.members |= std::uint64_t{1} << value;
+        }
+    }
+    return group;
+}
+
+} // namespace
+
+std::optional<GoldenCondition> GoldenCondition::parse(std::string_view text)
+{
+    GoldenCondition condition;
+    if (text.empty()) {
+        return condition;
+    }
+    while (true) {
+        const std::size_t end = text.find(';');
+        const std::optional<Group> group = parseGroup(text.substr(0, end));
+        if (!group) {
+            return std::nullopt;
+        }
+        condition.m_groups.push_back(*group);
+        if (end == std::string_view::npos) {
+            return condition;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string GoldenCondition::groupText(std::span<const int> numbers, int low, int high)
+{
+    std::string text;
+    for (const int number : numbers) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += twoDigits(number);
+    }
+    text += '|';
+    text += std::to_string(low);
+    text += '-';
+    text += std::to_string(high);
+    return text;
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,72 @@
+#include "core/filtration/selection/selectionfile.h"
+
+#include <algorithm>
+
+namespace kw::filtration {
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string SelectionFile::text(int ballCount, const std::vector<int>& pool)
+{
+    std::string text = "Kestrelwing\r\n" + std::to_string(ballCount) + "\r\nR:";
+    for (const int number : pool) {
+        text += static_cast<char>('0' + number / 10 % 10);
+        text += static_cast<char>('0' + number % 10);
+    }
+    text += "\r\n";
+    return text;
+}
+
+SelectionFile::Reading SelectionFile::read(std::string_view text, int ballCount)
+{
+    Reading reading;
+    const std::vector<std::string_view> lines = splitLines(text);
+    if (lines.size() < 2 || lines[1] != std::to_string(ballCount)) {
+        reading.message = std::string(kWrongGameFileMessage);
+        return reading;
+    }
+    reading.ok = true;
+    if (lines.size() < 3 || lines[2].size() < 2) {
+        return reading;
+    }
+    const std::string_view numbers = lines[2].substr(2);
+    for (std::size_t at = 0; at + 1 < numbers.size(); at += 2) {
+        const char tens = numbers[at];
+        const char units = numbers[at + 1];
+        if (tens < '0' || tens > '9' || units < '0' || units > '9') {
+            break;
+        }
+        const int number = (tens - '0') * 10 + (units - '0');
+        if (number < 1 || number > ballCount) {
+            break;
+        }
+        ++reading.pairsTaken;
+        if (std::find(reading.pool.begin(), reading.pool.end(), number) == reading.pool.end()) {
+            reading.pool.push_back(number);
+        }
+    }
+    std::sort(reading.pool.begin(), reading.pool.end());
+    return reading;
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/filtration/wheels/sixsubsetindex.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace kw::filtration {
+
+/// A covering of every six-subset of the pool by ticket balls, taking each time the ticket that
+/// covers the most still uncovered subsets. Gains are kept up to date as subsets get covered, and
+/// ties go by an order shuffled from `random`. Returns the tickets' ranks in the order taken.
+std::vector<std::uint32_t> greedyCover(const SixSubsetIndex& index, std::mt19937_64& random);
+
+} // namespace kw::filtration

@@ -1,0 +1,55 @@
+#include "core/filtration/wheels/sixsubsetindex.h"
+
+#include "core/metrics/binomial.h"
+
+#include <stdexcept>
+
+namespace kw::filtration {
+
+SixSubsetIndex::SixSubsetIndex(int poolSize) : m_poolSize(poolSize)
+{
+    if (poolSize < kMinPoolSize || poolSize > kMaxPoolSize) {
+        throw std::invalid_argument("pool size outside 6..64");
+    }
+    for (int n = 0; n <= kMaxPoolSize; ++n) {
+        for (int j = 0; j < 8; ++j) {
+            m_binomial[n][j] = static_cast<std::uint32_t>(metrics::binomial(n, j));
+        }
+    }
+    m_count = m_binomial[poolSize][6];
+}
+
+std::uint32_t SixSubsetIndex::rank(const Subset& subset) const
+{
+    std::uint32_t r = 0;
+    for (int i = 0; i < 6; ++i) {
+        r += binomial(subset[i] - 1, i + 1);
+    }
+    return r;
+}
+
+SixSubsetIndex::Subset SixSubsetIndex::unrank(std::uint32_t rank) const
+{
+    Subset subset{};
+    int a = m_poolSize - 1;
+    for (int i = 5; i >= 0; --i) {
+        while (binomial(a, i + 1) > rank) {
+            --a;
+        }
+        subset[i] = static_cast<std::uint8_t>(a + 1);
+        rank -= binomial(a, i + 1);
+        --a;
+    }
+    return subset;
+}
+
+std::uint64_t SixSubsetIndex::mask(const Subset& subset)
+{
+    std::uint64_t bits = 0;
+    for (std::uint8_t p : subset) {
+        bits |= std::uint64_t{1} << (p - 1);
+    }
+    return bits;
+}
+
+} // namespace kw::filtration

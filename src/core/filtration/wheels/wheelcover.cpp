@@ -1,0 +1,51 @@
+#include "core/filtration/wheels/wheelcover.h"
+
+#include "core/filtration/wheels/sixsubsetindex.h"
+
+namespace kw::filtration {
+
+bool isWheelTicket(const WheelTicket& ticket, int poolSize)
+{
+    int previous = 0;
+    for (std::uint8_t p : ticket) {
+        if (p <= previous || p > poolSize) {
+            return false;
+        }
+        previous = p;
+    }
+    return true;
+}
+
+WheelCoverCheck checkWheelCover(const Wheel& wheel)
+{
+    WheelCoverCheck check;
+    if (wheel.poolSize < SixSubsetIndex::kMinPoolSize || wheel.poolSize > SixSubsetIndex::kMaxPoolSize) {
+        check.fault = "pool size " + std::to_string(wheel.poolSize) + " outside 6..64";
+        return check;
+    }
+    for (std::size_t i = 0; i < wheel.tickets.size(); ++i) {
+        if (!isWheelTicket(wheel.tickets[i], wheel.poolSize)) {
+            check.fault = "ticket " + std::to_string(i + 1) + " does not hold six ascending positions 1.." +
+                          std::to_string(wheel.poolSize);
+            return check;
+        }
+    }
+
+    const SixSubsetIndex index(wheel.poolSize);
+    check.subsetCount = index.count();
+    std::vector<std::uint8_t> marked(index.count(), 0);
+    for (const WheelTicket& ticket : wheel.tickets) {
+        index.forEachInBall(ticket, [&marked](std::uint32_t rank, std::uint64_t) { marked[rank] = 1; });
+    }
+    for (std::uint32_t rank = 0; rank < index.count(); ++rank) {
+        if (marked[rank] == 0) {
+            if (check.uncoveredCount == 0) {
+                check.firstUncovered = index.unrank(rank);
+            }
+            ++check.uncoveredCount;
+        }
+    }
+    return check;
+}
+
+} // namespace kw::filtration

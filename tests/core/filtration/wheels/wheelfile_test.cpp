@@ -1,0 +1,60 @@
+#include "core/filtration/wheels/wheelfile.h"
+#include "filtration/scratchfolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kw::filtration {
+namespace {
+
+void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(WheelFile, WrittenTablesReadBackRowForRow)
+{
+    const test::ScratchFolder folder;
+    const Wheel wheel{12, {{1, 2, 3, 4, 5, 6}, {3, 5, 7, 9, 11, 12}, {2, 4, 6, 8, 10, 12}}};
+    writeWheelFile(folder.file("1265.txt"), wheel);
+    EXPECT_EQ(test::fileBytes(folder.file("1265.txt")), "010203040506\n030507091112\n020406081012\n");
+
+    const WheelFileRead read = readWheelFile(folder.file("1265.txt"), 12);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.wheel.poolSize, 12);
+    EXPECT_EQ(read.wheel.tickets, wheel.tickets);
+
+    writeText(folder.file("crlf.txt"), "010203040506\r\n020406081012\r\n");
+    EXPECT_TRUE(readWheelFile(folder.file("crlf.txt"), 12).ok());
+}
+
+TEST(WheelFile, MalformedRowsAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"010203040506\n01020304050\n", ":2:"},                // eleven digits
+        {"010203040506\n0102030405067\n", ":2:"},              // thirteen digits
+        {"0102030405x6\n", ":1:"},                             // not a digit
+        {"010203040506\n020103040506\n", ":2:"},               // not ascending
+        {"010203040513\n", ":1:"},                             // beyond the pool of 12
+        {"000203040506\n", ":1:"},                             // position 0
+        {"010203040506\n\n", ":2:"},                           // empty line
+        {"010203040506\n020406081012\n010203040506\n", ":3:"}, // repeated row
+    };
+    const test::ScratchFolder folder;
+    for (const Case& c : cases) {
+        writeText(folder.file("bad.txt"), c.text);
+        const WheelFileRead read = readWheelFile(folder.file("bad.txt"), 12);
+        EXPECT_FALSE(read.ok()) << c.text;
+        EXPECT_NE(read.error.find(c.where), std::string::npos) << read.error;
+    }
+    writeText(folder.file("empty.txt"), "");
+    EXPECT_FALSE(readWheelFile(folder.file("empty.txt"), 12).ok());
+    EXPECT_FALSE(readWheelFile(folder.file("missing.txt"), 12).ok());
+}
+
+} // namespace
+} // namespace kw::filtration

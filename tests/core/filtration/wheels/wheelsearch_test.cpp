@@ -1,0 +1,81 @@
+#include "core/filtration/wheels/wheelsearch.h"
+
+#include <gtest/gtest.h>
+
+namespace kw::filtration {
+namespace {
+
+struct SearchCase {
+    int poolSize;
+    WheelSearchMethod method;
+    std::size_t atMost; ///< a size the search reaches easily in these steps
+};
+
+class WheelSearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
+{
+    const SearchCase c = GetParam();
+    WheelSearchParams params;
+    params.poolSize = c.poolSize;
+    params.method = c.method;
+    params.seed = 7;
+    params.steps = 20000;
+    const WheelSearchResult result = searchWheel(params);
+    EXPECT_TRUE(checkWheelCover(result.wheel).ok());
+    EXPECT_LE(result.wheel.tickets.size(), c.atMost);
+    EXPECT_LE(result.wheel.tickets.size(), result.prunedSize);
+    EXPECT_LE(result.prunedSize, result.greedySize);
+    EXPECT_TRUE(std::is_sorted(result.wheel.tickets.begin(), result.wheel.tickets.end()));
+
+    EXPECT_EQ(searchWheel(params).wheel.tickets, result.wheel.tickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(PoolSizes, WheelSearchTest,
+                         ::testing::Values(SearchCase{7, WheelSearchMethod::Exchange, 1},
+                                           SearchCase{9, WheelSearchMethod::Exchange, 7},
+                                           SearchCase{12, WheelSearchMethod::Exchange, 42},
+                                           SearchCase{9, WheelSearchMethod::Annealing, 8},
+                                           SearchCase{12, WheelSearchMethod::Annealing, 44}));
+
+TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable)
+{
+    WheelSearchParams params;
+    params.poolSize = 15;
+    const WheelSearchResult result = searchWheel(params);
+    EXPECT_TRUE(checkWheelCover(result.wheel).ok());
+    EXPECT_EQ(result.wheel.tickets.size(), result.prunedSize);
+    EXPECT_EQ(result.steps, 0U);
+
+    params.poolSize = 34;
+    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+}
+
+TEST(WheelSearch, GoesOnFromAGivenWheelAndRefusesOneThatBreaksThePromise)
+{
+    WheelSearchParams params;
+    params.poolSize = 9;
+    params.steps = 20000;
+    // All 84 six-subsets: a wheel, if a wasteful one.
+    for (std::uint8_t a = 1; a <= 9; ++a)
+        for (std::uint8_t b = a + 1; b <= 9; ++b)
+            for (std::uint8_t c = b + 1; c <= 9; ++c) {
+                WheelTicket ticket{};
+                for (std::uint8_t p = 1, e = 0; p <= 9; ++p) {
+                    if (p != a && p != b && p != c) {
+                        ticket[e++] = p;
+                    }
+                }
+                params.start.push_back(ticket);
+            }
+    const WheelSearchResult result = searchWheel(params);
+    EXPECT_EQ(result.greedySize, 84U);
+    EXPECT_TRUE(checkWheelCover(result.wheel).ok());
+    EXPECT_LE(result.wheel.tickets.size(), 7U);
+
+    params.start.resize(3);
+    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+}
+
+} // namespace
+} // namespace kw::filtration
