@@ -19,39 +19,10 @@ namespace kw::filtration {
 
 namespace {
 
-constexpr int kLastPercent = 97;
-
 std::uint64_t poolCombinations(const std::vector<int>& pool)
 {
     return static_cast<std::uint64_t>(metrics::binomial(static_cast<int>(pool.size()), 6));
 }
-
-/// Turns "done out of total" into percents and passes each new value on once.
-class ProgressMeter {
-public:
-    ProgressMeter(const ProgressCallback& callback, std::uint64_t total)
-        : m_callback(callback), m_total(total)
-    {
-        report(0);
-    }
-
-    void report(std::uint64_t done)
-    {
-        if (!m_callback || m_total == 0) {
-            return;
-        }
-        const int percent = static_cast<int>(std::min(done, m_total) * kLastPercent / m_total);
-        if (percent != m_percent) {
-            m_percent = percent;
-            m_callback(percent);
-        }
-    }
-
-private:
-    const ProgressCallback& m_callback;
-    std::uint64_t m_total;
-    int m_percent = -1;
-};
 
 /// Every six positions p1 < ... < p6 into the pool in lexicographic order. Calls record(combination)
 /// for each and afterBlock(enumerated) once per value of p5, where progress is reported.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/progress.h"
 #include "core/filtration/selection/selectionmode.h"
 
 #include <cstdint>
@@ -44,9 +45,6 @@ struct GenerationResult {
     std::uint64_t count = 0; ///< records written, when Done
     std::string message;     ///< the refusal or the error, for the user
 };
-
-/// Receives the percent done, 0..97; called only when the value changes.
-using ProgressCallback = std::function<void(int percent)>;
 
 /// The refusal message for parameters that must not start a generation, in the order the
 /// user meets them; nothing when the generation may run.

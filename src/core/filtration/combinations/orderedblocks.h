@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/model/combination.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace kw::filtration {
+
+/// Threads for a pass over a combination file: the cores this process may use, at least one.
+unsigned passThreads();
+
+/// One pass over a combination file in blocks, the blocks read and worked on by several threads at
+/// once and their results consumed in file order. `work(block, result)` runs on the pool's threads,
+/// each of which reads its blocks through a reader of its own; `consume(result, block)` runs on the
+/// calling thread, block after block from the start of the file. Each block in flight has a Result
+/// of its own, reused from block to block, so a result that holds buffers allocates them once.
+///
+/// Work must not throw. A read error, or an exception thrown by consume, ends the pass: the pool's
+/// threads are stopped and joined before it propagates.
+template <typename Result> class OrderedBlocks {
+public:
+    static constexpr std::size_t kBlockRecords = 64 * 1024;
+
+    /// With threads <= 1 (or a file of one block) everything runs on the calling thread. Throws
+    /// std::runtime_error when the file cannot be read.
+    template <typename Work, typename Consume>
+    static void run(const std::filesystem::path& file, unsigned threads, Work&& work, Consume&& consume)
+    {
+        CombinationReader reader(file);
+        const std::uint64_t blocks = (reader.recordCount() + kBlockRecords - 1) / kBlockRecords;
+        if (threads <= 1 || blocks <= 1) {
+            Slot slot;
+            slot.records.resize(kBlockRecords);
+            for (std::uint64_t block = 0; block < blocks; ++block) {
+                slot.size = reader.read(slot.records);
+                const std::span<const Combination> records(slot.records.data(), slot.size);
+                work(records, slot.result);
+                consume(slot.result, records);
+            }
+            return;
+        }
+        OrderedBlocks pipeline(file, static_cast<unsigned>(std::min<std::uint64_t>(threads, blocks)), work);
+        pipeline.drive(blocks, consume);
+    }
+
+private:
+    struct Slot {
+        std::vector<Combination> records;
+        std::uint64_t block = 0;
+        std::size_t size = 0;
+        Result result{};
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    template <typename Work>
+    OrderedBlocks(const std::filesystem::path& file, unsigned threads, Work& work) : m_slots(2 * threads)
+    {
+        try {
+            for (unsigned i = 0; i < threads; ++i) {
+                m_threads.emplace_back([this, &file, &work] { serve(file, work); });
+            }
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+
+    ~OrderedBlocks() { stop(); }
+
+    template <typename Work> void serve(const std::filesystem::path& file, Work& work)
+    {
+        std::optional<CombinationReader> reader;
+        while (true) {
+            Slot* slot = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_queued.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+                if (m_stopping) {
+                    return;
+                }
+                slot = m_waiting.front();
+                m_waiting.pop_front();
+            }
+            try {
+                if (!reader) {
+                    reader.emplace(file);
+                }
+                slot->records.resize(kBlockRecords);
+                reader->seek(slot->block * kBlockRecords);
+                slot->size = reader->read(slot->records);
+                work(std::span<const Combination>(slot->records.data(), slot->size), slot->result);
+            } catch (...) {
+                slot->error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                slot->done = true;
+            }
+            m_finished.notify_all();
+        }
+    }
+
+    template <typename Consume> void drive(std::uint64_t blocks, Consume& consume)
+    {
+        std::uint64_t handedOut = 0;
+        for (std::uint64_t consumed = 0; consumed < blocks; ++consumed) {
+            while (handedOut < blocks && handedOut - consumed < m_slots.size()) {
+                Slot& slot = m_slots[handedOut % m_slots.size()];
+                {
+                    std::lock_guard lock(m_mutex);
+                    slot.block = handedOut;
+                    slot.done = false;
+                    m_waiting.push_back(&slot);
+                }
+                m_queued.notify_one();
+                ++handedOut;
+            }
+            Slot& next = m_slots[consumed % m_slots.size()];
+            {
+                std::unique_lock lock(m_mutex);
+                m_finished.wait(lock, [&next] { return next.done; });
+            }
+            if (next.error) {
+                std::rethrow_exception(next.error);
+            }
+            consume(next.result, std::span<const Combination>(next.records.data(), next.size));
+        }
+    }
+
+    void stop() noexcept
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_queued.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+        m_threads.clear();
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::condition_variable m_finished;
+    std::deque<Slot*> m_waiting;
+    bool m_stopping = false;
+};
+
+} // namespace kw::filtration

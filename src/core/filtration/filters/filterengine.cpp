@@ -1,0 +1,61 @@
+#include "core/filtration/filters/filterengine.h"
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/combinationwriter.h"
+#include "core/filtration/combinations/orderedblocks.h"
+#include "core/filtration/filters/recordfilter.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace kw::filtration {
+
+namespace {
+
+struct Survivors {
+    std::vector<Combination> records;
+    std::size_t count = 0;
+};
+
+} // namespace
+
+FilterResult filterCombinations(const FilterParams& params, const ProgressCallback& progress)
+{
+    FilterResult result;
+    if (const std::optional<std::string> refusal = checkFilterSettings(params.settings)) {
+        result.status = FilterStatus::Refused;
+        result.message = *refusal;
+        return result;
+    }
+    try {
+        const RecordFilter filter(params.settings, params.ballCount, params.pastDraws);
+        ProgressMeter meter(progress, CombinationReader::recordCountOf(params.input));
+        CombinationWriter writer(params.target);
+        std::uint64_t read = 0;
+        OrderedBlocks<Survivors>::run(
+            params.input, params.threads == 0 ? passThreads() : params.threads,
+            [&filter](std::span<const Combination> block, Survivors& survivors) {
+                survivors.records.resize(block.size());
+                survivors.count = filter.filter(block, survivors.records.data());
+            },
+            [&](Survivors& survivors, std::span<const Combination> block) {
+                if (survivors.count > 0) {
+                    std::uint8_t* room = writer.claim(survivors.count);
+                    std::memcpy(room, survivors.records.data(), survivors.count * kRecordSize);
+                    writer.release(survivors.count);
+                }
+                read += block.size();
+                meter.report(read);
+            });
+        writer.commit();
+        result.status = FilterStatus::Done;
+        result.kept = writer.count();
+        result.read = read;
+    } catch (const std::exception& error) {
+        result.status = FilterStatus::Failed;
+        result.message = error.what();
+    }
+    return result;
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/progress.h"
+#include "core/model/combination.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::filtration {
+
+inline constexpr std::string_view kNothingToFilterMessage =
+    "You havn't finished the first step. Please filter after number selecting. ";
+
+/// What Filter >> works on: the settings, the game, its newest draws and the files.
+struct FilterParams {
+    FilterSettings settings;
+    int ballCount = 0;
+    /// The newest draws of the game, newest first: at least settings.pastDrawsNeeded() of them when
+    /// the game has that many.
+    std::vector<Combination> pastDraws;
+    std::filesystem::path input;  ///< the combination file to filter
+    std::filesystem::path target; ///< replaced by the survivors when all went well; may be the input
+    unsigned threads = 0;         ///< 0: every core
+};
+
+enum class FilterStatus {
+    Done,    ///< the target holds the survivors
+    Refused, ///< the settings cannot run; nothing was touched
+    Failed,  ///< a file error; the target is as it was
+};
+
+struct FilterResult {
+    FilterStatus status = FilterStatus::Failed;
+    std::uint64_t kept = 0; ///< records written, when Done
+    std::uint64_t read = 0; ///< records read, when Done
+    std::string message;    ///< the refusal or the error, for the user
+};
+
+/// Streams every record of the input through the switched-on rows and writes the survivors, in
+/// their order, to the target, which is replaced only when every record was written. The blocks of
+/// the file are filtered on every core at once.
+FilterResult filterCombinations(const FilterParams& params, const ProgressCallback& progress = {});
+
+} // namespace kw::filtration

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kw::filtration {
+
+/// The metric a value-list filter row tests, in the order the engine applies the rows.
+enum class FilterMetric {
+    MaxNumber,
+    MinNumber,
+    OddCount,
+    BigCount,
+    PrimeCount,
+    Sum,
+    SumUnits,
+    RemainderSum10,
+    MaxSpan,
+    Type0Count,
+    Type1Count,
+    Type2Count,
+    LargeBandCount,
+    MiddleBandCount,
+    SmallBandCount,
+    RemainderSum3,
+    RemainderSum4,
+    RemainderSum5,
+    RemainderSum6,
+    Average,
+    AcValue,
+    SerialCount,
+    SerialGroupCount,
+    SameUnitsCount,
+    SameUnitsGroupCount,
+    MaxAdjacentSpan,
+    MinAdjacentSpan,
+    AdjacentSpanCount,
+};
+
+inline constexpr int kFilterMetricCount = 28;
+
+enum class FilterRowKind {
+    ValueList,   ///< a metric value tested against a list of values
+    AdvNumbers,  ///< a golden-number condition
+    NumberUnits, ///< number-units entries
+    PastDraws,   ///< numbers in common with the newest draws
+};
+
+/// One row of the filter column. Its controls are named after the mnemonic X: the check box chkX,
+/// the value edit txtX, the Set button cmdX and the Wrong box chkXWrong; a past-draws row has the
+/// window combo cmbX instead of edit and button, and the number-units row has no Wrong box.
+struct FilterRowInfo {
+    std::string_view mnemonic; ///< "SJSS"
+    std::string_view caption;  ///< "Odd Count"
+    int tab = 1;               ///< 1..3: "Filter1" .. "Filter3"
+    FilterRowKind kind = FilterRowKind::ValueList;
+    FilterMetric metric{};          ///< value-list rows
+    int optionCode = 0;             ///< value-list rows: the option code of the value-list dialog
+    std::string_view dialogCaption; ///< the caption of the row's option dialog
+    int pastMatch = 0;              ///< past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common)
+    bool readOnlyEdit = false;      ///< the edit is filled only by the row's dialog
+
+    std::string checkName() const { return "chk" + std::string(mnemonic); }
+    std::string editName() const { return "txt" + std::string(mnemonic); }
+    std::string buttonName() const { return "cmd" + std::string(mnemonic); }
+    std::string wrongName() const { return "chk" + std::string(mnemonic) + "Wrong"; }
+    std::string comboName() const { return "cmb" + std::string(mnemonic); }
+    bool hasWrongBox() const { return kind != FilterRowKind::NumberUnits; }
+};
+
+/// The 34 rows, tab by tab, each tab's rows in the order they are shown.
+std::span<const FilterRowInfo> filterRows();
+
+/// The row with this mnemonic ("SJSS"); nullptr when there is none.
+const FilterRowInfo* findFilterRow(std::string_view mnemonic);
+
+/// The value-list row of a metric.
+const FilterRowInfo& rowOfMetric(FilterMetric metric);
+
+} // namespace kw::filtration

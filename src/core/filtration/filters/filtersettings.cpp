@@ -1,0 +1,142 @@
+#include "core/filtration/filters/filtersettings.h"
+
+#include "core/filtration/selection/goldencondition.h"
+
+#include <algorithm>
+
+namespace kw::filtration {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The value of a piece that is the plain decimal form of a number below the set's size.
+std::optional<std::size_t> plainDecimal(std::string_view piece)
+{
+    if (piece.empty() || piece.size() > 3 || (piece.size() > 1 && piece.front() == '0')) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (const char c : piece) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value < ValueSet().size() ? std::optional(value) : std::nullopt;
+}
+
+unsigned digitBits(std::string_view text)
+{
+    unsigned bits = 0;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            bits |= 1U << (c - '0');
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
+ValueSet parseValueList(std::string_view list)
+{
+    ValueSet values;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        if (const std::optional<std::size_t> value = plainDecimal(list.substr(0, comma))) {
+            values.set(*value);
+        }
+        if (comma == std::string_view::npos) {
+            return values;
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+std::vector<NumberUnitsEntry> parseNumberUnits(std::string_view text)
+{
+    std::vector<NumberUnitsEntry> entries;
+    while (!text.empty()) {
+        const std::size_t end = text.find(';');
+        const std::string_view piece = text.substr(0, end);
+        if (!piece.empty()) {
+            const std::size_t bar = piece.find('|');
+            const std::string_view digits =
+                bar == std::string_view::npos ? std::string_view() : piece.substr(0, bar);
+            const std::string_view counts = bar == std::string_view::npos ? piece : piece.substr(bar + 1);
+            entries.push_back(
+                {digitBits(digits), digitBits(counts), counts.find("-W") != std::string_view::npos});
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return entries;
+}
+
+int FilterSettings::pastDrawsNeeded() const
+{
+    int needed = 0;
+    for (const PastRow& row : past) {
+        if (row.enabled) {
+            needed = std::max(needed, row.window);
+        }
+    }
+    return needed;
+}
+
+bool FilterSettings::anyRow() const
+{
+    return !valueRows.empty() || advNumbers.enabled || numberUnitsEnabled || pastDrawsNeeded() > 0;
+}
+
+FilterSettings settingsFromControls(const FilterControls& controls)
+{
+    FilterSettings settings;
+    for (int metric = 0; metric < kFilterMetricCount; ++metric) {
+        const FilterRowInfo& row = rowOfMetric(static_cast<FilterMetric>(metric));
+        if (isTicked(controls, row.checkName())) {
+            settings.valueRows.push_back({row.metric, isTicked(controls, row.wrongName()),
+                                          parseValueList(textOf(controls, row.editName()))});
+        }
+    }
+    for (const FilterRowInfo& row : filterRows()) {
+        if (!isTicked(controls, row.checkName())) {
+            continue;
+        }
+        switch (row.kind) {
+        case FilterRowKind::AdvNumbers:
+            settings.advNumbers = {true, isTicked(controls, row.wrongName()),
+                                   textOf(controls, row.editName())};
+            break;
+        case FilterRowKind::NumberUnits:
+            settings.numberUnitsEnabled = true;
+            settings.numberUnits = parseNumberUnits(textOf(controls, row.editName()));
+            break;
+        case FilterRowKind::PastDraws:
+            settings.past[pastIndex(row.pastMatch)] = {true, isTicked(controls, row.wrongName()),
+                                                       pastWindowOf(controls, row.pastMatch)};
+            break;
+        case FilterRowKind::ValueList:
+            break;
+        }
+    }
+    settings.toleranceEnabled = isTicked(controls, kToleranceCheck);
+    settings.tolerance = toleranceOf(controls);
+    return settings;
+}
+
+std::optional<std::string> checkFilterSettings(const FilterSettings& settings)
+{
+    if (settings.advNumbers.enabled && !GoldenCondition::parse(settings.advNumbers.condition)) {
+        return std::string(kBadAdvNumbersMessage);
+    }
+    return std::nullopt;
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filterrows.h"
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::filtration {
+
+/// The values of a value list that a metric can take. A list such as "2,3,4" names a value v when
+/// "," + v + "," occurs in "," + list + ",", so only pieces between commas that are the plain
+/// decimal form of a number count: "02", "" and " 2" name nothing, and an empty list passes nothing.
+using ValueSet = std::bitset<512>;
+ValueSet parseValueList(std::string_view list);
+
+/// One number-units entry "1,3,5|012-W": the digits before "|", the allowed counts after it, and
+/// whether an unmet entry counts one wrong ("-W") instead of dropping the record.
+struct NumberUnitsEntry {
+    unsigned digits = 0;        ///< bit d for each digit character d before "|"
+    unsigned allowedCounts = 0; ///< bit c for each digit character c after "|"
+    bool wrong = false;
+};
+
+/// The entries of a number-units text, each ended by ";" (a last one without ";" counts too; empty
+/// pieces are skipped). An entry without "|" has no digits and its whole text as allowed counts.
+std::vector<NumberUnitsEntry> parseNumberUnits(std::string_view text);
+
+/// What a filter run applies: only the rows that are switched on, in the order the engine runs them.
+struct FilterSettings {
+    struct ValueRow {
+        FilterMetric metric{};
+        bool wrong = false;
+        ValueSet allowed;
+    };
+    struct AdvNumbers {
+        bool enabled = false;
+        bool wrong = false;
+        std::string condition; ///< a golden-number condition; empty passes every record
+    };
+    struct PastRow {
+        bool enabled = false;
+        bool wrong = false;
+        int window = 0; ///< the newest draws looked at
+    };
+
+    std::vector<ValueRow> valueRows; ///< in engine order
+    AdvNumbers advNumbers;
+    bool numberUnitsEnabled = false;
+    std::vector<NumberUnitsEntry> numberUnits;
+    /// Delete Past Num rows by the numbers in common they delete: [0] = 6 (equal), [1] >= 5,
+    /// [2] >= 4, [3] >= 3.
+    std::array<PastRow, 4> past{};
+    bool toleranceEnabled = false;
+    int tolerance = kToleranceDefault;
+
+    /// The largest window of a switched-on Delete Past Num row; 0 when none is on.
+    int pastDrawsNeeded() const;
+    bool anyRow() const;
+};
+
+/// The index of a past row in FilterSettings::past for the numbers in common it deletes.
+constexpr std::size_t pastIndex(int match)
+{
+    return static_cast<std::size_t>(6 - match);
+}
+
+inline constexpr int kMaxPastDraws = 180;
+
+/// The settings the controls describe.
+FilterSettings settingsFromControls(const FilterControls& controls);
+
+inline constexpr std::string_view kBadAdvNumbersMessage = "The Adv Numbers condition is not valid.";
+
+/// Why these settings cannot run, in words for the user; nothing when they can.
+std::optional<std::string> checkFilterSettings(const FilterSettings& settings);
+
+} // namespace kw::filtration

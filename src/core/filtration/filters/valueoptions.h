@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kw::filtration {
+
+/// What the value-list dialog offers for one option code and ball count: its label, the values
+/// first..last in ascending order, the values that cannot be checked, and the list's column count.
+struct ValueOptions {
+    std::string label; ///< "Odd Count Option"
+    int first = 0;
+    int last = 0;
+    std::vector<int> disabled; ///< ascending
+    int columns = 1;
+
+    bool isDisabled(int value) const;
+    std::vector<int> values() const;
+};
+
+/// The options of a value-list row's code (1..29 as the rows use them) for a game of ballCount
+/// numbers; nothing for a code no row uses.
+std::optional<ValueOptions> valueOptionsFor(int optionCode, int ballCount);
+
+/// The smallest and largest sum of n mod m over six distinct numbers of 1..N.
+struct RemainderSumRange {
+    int smallest = 0;
+    int largest = 0;
+};
+RemainderSumRange remainderSumRange(int modulus, int ballCount);
+
+} // namespace kw::filtration

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filterrows.h"
+#include "core/metrics/drawmetrics.h"
+#include "core/model/combination.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace kw::filtration::test {
+
+/// The filter rules applied the plain way, one record and one row at a time, to the controls' texts:
+/// the list membership by text, the metrics of the full metric computation, the Adv Numbers groups
+/// and the number-units entries cut from their texts, the past draws compared one by one. The engine
+/// must agree with it on every record.
+class ReferenceFilter {
+public:
+    ReferenceFilter(const FilterControls& controls, int ballCount, std::span<const Combination> newestFirst)
+        : m_controls(controls), m_bounds(metrics::boundariesFor(ballCount)), m_past(newestFirst)
+    {
+    }
+
+    bool keeps(const Combination& a) const
+    {
+        const metrics::DrawMetrics m = metrics::computeMetrics(a, m_bounds);
+        int wrong = 0;
+        const auto failed = [&](const std::string& wrongBox) {
+            if (!ticked(wrongBox)) {
+                return true;
+            }
+            ++wrong;
+            return false;
+        };
+        for (int order = 0; order < kFilterMetricCount; ++order) {
+            const FilterRowInfo& row = rowOfMetric(static_cast<FilterMetric>(order));
+            if (!ticked(row.checkName())) {
+                continue;
+            }
+            const std::string list = "," + textOf(m_controls, row.editName()) + ",";
+            const std::string value = "," + std::to_string(valueOf(row.metric, m)) + ",";
+            if (list.find(value) == std::string::npos && failed(row.wrongName())) {
+                return false;
+            }
+        }
+        if (ticked("chkSRedN") && !advNumbersHold(a, textOf(m_controls, "txtSRedN")) &&
+            failed("chkSRedNWrong")) {
+            return false;
+        }
+        if (ticked("chkSRedW") && !numberUnitsHold(a, textOf(m_controls, "txtSRedW"), wrong)) {
+            return false;
+        }
+        if (!pastDrawsHold(a, wrong)) {
+            return false;
+        }
+        return !(ticked("chkSTTWrong") && wrong > toleranceOf(m_controls));
+    }
+
+private:
+    bool ticked(const std::string& name) const { return isTicked(m_controls, name); }
+
+    static int valueOf(FilterMetric metric, const metrics::DrawMetrics& m)
+    {
+        switch (metric) {
+        case FilterMetric::MaxNumber:
+            return m.rank[5];
+        case FilterMetric::MinNumber:
+            return m.rank[0];
+        case FilterMetric::OddCount:
+            return m.oddCount;
+        case FilterMetric::BigCount:
+            return m.bigCount;
+        case FilterMetric::PrimeCount:
+            return m.primeCount;
+        case FilterMetric::Sum:
+            return m.sum;
+        case FilterMetric::SumUnits:
+            return m.sum % 10;
+        case FilterMetric::RemainderSum10:
+            return m.remainderSum10;
+        case FilterMetric::MaxSpan:
+            return m.maxSpan;
+        case FilterMetric::Type0Count:
+            return m.type0Count;
+        case FilterMetric::Type1Count:
+            return m.type1Count;
+        case FilterMetric::Type2Count:
+            return m.type2Count;
+        case FilterMetric::LargeBandCount:
+            return m.largeBandCount;
+        case FilterMetric::MiddleBandCount:
+            return m.middleBandCount;
+        case FilterMetric::SmallBandCount:
+            return m.smallBandCount;
+        case FilterMetric::RemainderSum3:
+            return m.remainderSum3;
+        case FilterMetric::RemainderSum4:
+            return m.remainderSum4;
+        case FilterMetric::RemainderSum5:
+            return m.remainderSum5;
+        case FilterMetric::RemainderSum6:
+            return m.remainderSum6;
+        case FilterMetric::Average:
+            return (m.sum + 3) / 6;
+        case FilterMetric::AcValue:
+            return m.acValue;
+        case FilterMetric::SerialCount:
+            return m.serialCount;
+        case FilterMetric::SerialGroupCount:
+            return m.serialGroupCount;
+        case FilterMetric::SameUnitsCount:
+            return m.sameUnitsCount;
+        case FilterMetric::SameUnitsGroupCount:
+            return m.sameUnitsGroupCount;
+        case FilterMetric::MaxAdjacentSpan:
+            return m.maxAdjacentSpan;
+        case FilterMetric::MinAdjacentSpan:
+            return m.minAdjacentSpan;
+        case FilterMetric::AdjacentSpanCount:
+            return m.adjacentSpanCount;
+        }
+        return -1;
+    }
+
+    static bool advNumbersHold(const Combination& a, std::string text)
+    {
+        while (!text.empty()) {
+            const std::size_t end = text.find(';');
+            const std::string group = text.substr(0, end);
+            const std::string list = group.substr(0, group.find('|'));
+            const int low = group[group.find('|') + 1] - '0';
+            const int high = group[group.find('-') + 1] - '0';
+            int count = 0;
+            for (const std::uint8_t n : a) {
+                char form[8];
+                std::snprintf(form, sizeof form, "%.2d", n);
+                count += list.find(form) != std::string::npos ? 1 : 0;
+            }
+            if (count < low || count > high) {
+                return false;
+            }
+            text = end == std::string::npos ? std::string() : text.substr(end + 1);
+        }
+        return true;
+    }
+
+    bool numberUnitsHold(const Combination& a, std::string text, int& wrong) const
+    {
+        while (!text.empty()) {
+            const std::size_t end = text.find(';');
+            const std::string entry = text.substr(0, end);
+            text = end == std::string::npos ? std::string() : text.substr(end + 1);
+            if (entry.empty()) {
+                continue;
+            }
+            const std::string digits = entry.substr(0, entry.find('|'));
+            const std::string counts = entry.substr(entry.find('|') + 1);
+            bool marked[10] = {};
+            for (const std::uint8_t n : a) {
+                if (digits.find(static_cast<char>('0' + n % 10)) != std::string::npos) {
+                    marked[n % 10] = true;
+                }
+            }
+            int c = 0;
+            for (const bool m : marked) {
+                c += m ? 1 : 0;
+            }
+            if (counts.find(static_cast<char>('0' + c)) == std::string::npos) {
+                if (counts.find("-W") == std::string::npos) {
+                    return false;
+                }
+                ++wrong;
+            }
+        }
+        return true;
+    }
+
+    bool pastDrawsHold(const Combination& a, int& wrong) const
+    {
+        struct Row {
+            int match;
+            bool on;
+            int window;
+            bool flag = false;
+        };
+        Row rows[] = {{3, ticked("chkSHisR3"), pastWindowOf(m_controls, 3)},
+                      {5, ticked("chkSHisR5"), pastWindowOf(m_controls, 5)},
+                      {4, ticked("chkSHisR4"), pastWindowOf(m_controls, 4)},
+                      {6, ticked("chkSHisR6"), pastWindowOf(m_controls, 6)}};
+        for (std::size_t j = 0; j < m_past.size(); ++j) {
+            int common = 0;
+            for (const std::uint8_t d : m_past[j]) {
+                for (const std::uint8_t n : a) {
+                    common += d == n ? 1 : 0;
+                }
+            }
+            for (Row& row : rows) {
+                if (row.on && !row.flag && row.window >= static_cast<int>(j) + 1) {
+                    row.flag = row.match == 6 ? m_past[j] == a : common >= row.match;
+                }
+            }
+        }
+        for (const Row& row : rows) {
+            if (row.on && row.flag) {
+                if (!ticked("chkSHisR" + std::to_string(row.match) + "Wrong")) {
+                    return false;
+                }
+                ++wrong;
+            }
+        }
+        return true;
+    }
+
+    FilterControls m_controls;
+    metrics::Boundaries m_bounds;
+    std::span<const Combination> m_past;
+};
+
+} // namespace kw::filtration::test
