@@ -1,23 +1,95 @@
 #include "app/panels/frequencypanel.h"
 
+#include "app/common/appcontext.h"
 #include "app/panels/rangeselector.h"
+#include "app/views/centredtablemodel.h"
+#include "app/views/gridlayout.h"
+#include "core/views/frequency/frequencyorder.h"
+#include "core/views/frequency/frequencyview.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace kw::app {
 
+namespace {
+
+constexpr int kHeadingHeight = 26;
+constexpr int kRowHeight = 16;
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
 FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
-    : AnalysisPanel(context, views::ViewFamily::Frequency, parent), m_tsYL(new QTableView(this))
+    : AnalysisPanel(context, views::ViewFamily::Frequency, parent), m_tsYL(new QTableView(this)),
+      m_model(new CentredTableModel(this)), m_popMnuYL(makeOrderMenu())
 {
     setObjectName(QStringLiteral("panelMiss"));
     m_tsYL->setObjectName(QStringLiteral("tsYL"));
+    setUpViewGrid(*m_tsYL, kHeadingHeight, kRowHeight);
+    m_model->setBaseFont(m_tsYL->font());
+    m_tsYL->setModel(m_model);
+    m_tsYL->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tsYL, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_popMnuYL->popup(m_tsYL->viewport()->mapToGlobal(at)); });
     setViewArea(m_tsYL);
-    optionColumn()->addWidget(makeRadioTabs(QStringLiteral("pageYL"), QStringLiteral("pnYLRDO")), 1);
+
+    QTabWidget* tabs = makeRadioTabs(QStringLiteral("pageYL"), QStringLiteral("pnYLRDO"));
+    if (auto* secondPage = tabs->findChild<QWidget*>(QStringLiteral("pnYLRDO2"))) {
+        auto* note = new QLabel(QStringLiteral("Note: Order by right button"), secondPage);
+        note->setObjectName(QStringLiteral("labYLNote"));
+        note->setWordWrap(true);
+        secondPage->layout()->addWidget(note);
+    }
+    optionColumn()->addWidget(tabs, 1);
     optionColumn()->addWidget(makeRangeSelector(4, QStringLiteral("GroupBox14")));
 }
 
-void FrequencyPanel::build(int /*code*/) {}
+QMenu* FrequencyPanel::makeOrderMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("popMnuYL"));
+    for (const views::FrequencyOrderInfo& entry : views::frequencyOrders()) {
+        QAction* item = menu->addAction(qtText(entry.caption));
+        item->setObjectName(qtText(entry.actionName));
+        const int order = entry.order;
+        connect(item, &QAction::triggered, this, [this, order] { chooseOrder(order); });
+    }
+    return menu;
+}
+
+void FrequencyPanel::build(int code)
+{
+    const RangeSelector* range = rangeSelector();
+    const DrawList draws = context().drawsInRange(range->from(), range->to(), data::DrawOrder::NewestFirst);
+    m_model->setTable(
+        views::buildFrequencyView(draws, {code, context().ballCount(), context().frequencyOrder()}));
+    applyColumnLayout(*m_tsYL, m_model->table());
+    m_tsYL->scrollToTop();
+}
+
+void FrequencyPanel::chooseOrder(int order)
+{
+    context().setFrequencyOrder(order);
+    if (order == 0) {
+        if (views::isFrequencyViewCode(context().viewCode()))
+            buildView(context().viewCode());
+        return;
+    }
+    // The rows change in place; the grid stays where the user scrolled it.
+    const int topRow = m_tsYL->rowAt(0);
+    views::ViewTable table = m_model->table();
+    views::sortFrequencyTable(table, order);
+    m_model->setTable(std::move(table));
+    if (topRow > 0)
+        m_tsYL->scrollTo(m_model->index(topRow, 0), QAbstractItemView::PositionAtTop);
+}
 
 } // namespace kw::app

@@ -2,11 +2,15 @@
 
 #include "app/panels/analysispanel.h"
 
+class QMenu;
 class QTableView;
 
 namespace kw::app {
 
-/// The Frequency analysis panel `panelMiss`: counts, shares and miss figures of numbers and values.
+class ViewTableModel;
+
+/// The Frequency analysis panel `panelMiss`: counts, shares and miss figures of numbers and values
+/// over a date range, ordered by the frequency order that the grid's right-click menu chooses.
 class FrequencyPanel : public AnalysisPanel {
     Q_OBJECT
 
@@ -14,12 +18,21 @@ public:
     FrequencyPanel(AppContext& context, QWidget* parent);
 
     QTableView* grid() const { return m_tsYL; }
+    /// The right-click menu `popMnuYL` of the grid.
+    QMenu* orderMenu() const { return m_popMnuYL; }
 
 protected:
     void build(int code) override;
 
 private:
+    QMenu* makeOrderMenu();
+    /// What an item of the order menu does: the listing order rebuilds the current view, any
+    /// other order reorders the table on show.
+    void chooseOrder(int order);
+
     QTableView* m_tsYL;
+    ViewTableModel* m_model;
+    QMenu* m_popMnuYL;
 };
 
 } // namespace kw::app

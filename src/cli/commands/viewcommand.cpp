@@ -1,6 +1,7 @@
 #include "cli/commands/viewcommand.h"
 
 #include "cli/commandcontext.h"
+#include "cli/commands/frequencyview.h"
 #include "cli/commands/gridviews.h"
 #include "cli/commands/viewrequest.h"
 #include "core/views/viewcodes.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::pair<views::ViewFamily, ViewRenderer> kRenderers[] = {
     {views::ViewFamily::Base, renderBaseView},
     {views::ViewFamily::Advanced, renderAdvancedView},
+    {views::ViewFamily::Frequency, renderFrequencyView},
 };
 
 ViewRenderer rendererFor(views::ViewFamily family)

@@ -1,0 +1,104 @@
+#include "core/views/frequency/frequencyview.h"
+
+#include "core/metrics/metricscontext.h"
+#include "core/views/frequency/frequencymetric.h"
+#include "core/views/frequency/frequencyorder.h"
+#include "core/views/frequency/frequencytally.h"
+#include "core/views/frequency/frequencytext.h"
+#include "core/views/viewcodes.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace kw::views {
+
+namespace {
+
+std::vector<ViewColumn> frequencyColumns(std::string_view valueHeading)
+{
+    return {{std::string(valueHeading), 74},
+            {"Amount", 53},
+            {"Percent", 55},
+            {"Probability", 72},
+            {"Difference", 69},
+            {"AverageMiss", 76},
+            {"MaxMiss", 58},
+            {"LastMiss", 56},
+            {"NowMiss", 57}};
+}
+
+FrequencyTally tallyOf(const DrawList& newestFirst, const FrequencyMetric& metric, int ballCount)
+{
+    FrequencyTally tally(metric.firstValue, metric.lastValue);
+    const metrics::MetricsContext context(ballCount);
+    int position = 0;
+    for (const Draw& draw : newestFirst) {
+        ++position;
+        std::uint64_t hits = metric.hits(metrics::fast::probe(context, draw.numbers));
+        for (; hits != 0; hits &= hits - 1)
+            tally.count(std::countr_zero(hits), position);
+    }
+    tally.finish(position);
+    return tally;
+}
+
+void writeRow(ViewTable& table, int row, const FrequencyMetric& metric, int value, const ValueTally& t,
+              int draws, int ballCount)
+{
+    const int decimals = metric.percentDecimals;
+    const double expected = metric.expectedShare(ballCount, value);
+    // No draws, no real share: both share columns read zero rather than dividing by it.
+    const double real = draws == 0 ? 0.0 : static_cast<double>(t.amount) / draws;
+    const float difference = draws == 0 ? 0.0F : static_cast<float>((real - expected) * 100);
+
+    table.cell(row, kFrequencyValueColumn).text = metric.text(value);
+    table.cell(row, kFrequencyAmountColumn).text = std::to_string(t.amount);
+    table.cell(row, kFrequencyPercentColumn).text = percentText(real * 100, decimals);
+    table.cell(row, kFrequencyProbabilityColumn).text = percentText(expected * 100, decimals);
+    ViewCell& differenceCell = table.cell(row, kFrequencyDifferenceColumn);
+    differenceCell.text = percentText(difference, decimals);
+    if (difference < 0)
+        differenceCell.font = kNegativeDifference;
+    table.cell(row, kFrequencyAverageMissColumn).text =
+        t.amount == 0 ? "-" : fixedText(static_cast<double>(draws - t.amount - t.nowMiss) / t.amount, 1);
+    table.cell(row, kFrequencyMaxMissColumn).text = std::to_string(t.maxMiss);
+    table.cell(row, kFrequencyLastMissColumn).text = t.amount == 0 ? "-" : std::to_string(t.lastMiss);
+    table.cell(row, kFrequencyNowMissColumn).text = std::to_string(t.nowMiss);
+}
+
+} // namespace
+
+bool isFrequencyViewCode(int viewCode)
+{
+    const auto view = viewFor(viewCode);
+    return view && view->family == ViewFamily::Frequency;
+}
+
+ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewRequest& request)
+{
+    const auto metric = frequencyMetricFor(request.viewCode, request.ballCount);
+    if (!metric)
+        throw std::invalid_argument("not a frequency view code: " + std::to_string(request.viewCode));
+    if (request.order < 0 || request.order > kLastFrequencyOrder)
+        throw std::invalid_argument("the frequency order must be 0 to 4");
+
+    std::vector<int> listed;
+    for (int value = metric->firstValue; value <= metric->lastValue; ++value) {
+        if (metric->lists(request.ballCount, value))
+            listed.push_back(value);
+    }
+    ViewTable table(frequencyColumns(metric->heading));
+    table.setRowCount(static_cast<int>(listed.size()));
+
+    const FrequencyTally tally = tallyOf(newestFirst, *metric, request.ballCount);
+    const int draws = static_cast<int>(newestFirst.size());
+    for (std::size_t row = 0; row < listed.size(); ++row)
+        writeRow(table, static_cast<int>(row), *metric, listed[row], tally.of(listed[row]), draws,
+                 request.ballCount);
+
+    if (request.order != 0)
+        sortFrequencyTable(table, request.order);
+    return table;
+}
+
+} // namespace kw::views

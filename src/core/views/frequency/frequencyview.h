@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "core/views/viewtable.h"
+
+namespace kw::views {
+
+/// The columns of every frequency table.
+inline constexpr int kFrequencyValueColumn = 0;
+inline constexpr int kFrequencyAmountColumn = 1;
+inline constexpr int kFrequencyPercentColumn = 2;
+inline constexpr int kFrequencyProbabilityColumn = 3;
+inline constexpr int kFrequencyDifferenceColumn = 4;
+inline constexpr int kFrequencyAverageMissColumn = 5;
+inline constexpr int kFrequencyMaxMissColumn = 6;
+inline constexpr int kFrequencyLastMissColumn = 7;
+inline constexpr int kFrequencyNowMissColumn = 8;
+inline constexpr int kFrequencyColumnCount = 9;
+
+/// The text colour of a negative difference.
+inline constexpr Rgb kNegativeDifference{255, 0, 0};
+
+bool isFrequencyViewCode(int viewCode);
+
+/// What a frequency table is built from besides the draws.
+struct FrequencyViewRequest {
+    int viewCode = 43;
+    int ballCount = 0; ///< N of the game
+    int order = 0;     ///< the frequency order applied last; 0 keeps the listing order
+};
+
+/// The frequency table of the draws of a range given newest first: one row per value the view
+/// lists, in listing order (or in the requested order), with its count, its real and expected
+/// share, their difference and its absences. An empty range gives the rows with zero counts.
+/// Throws std::invalid_argument for a code that is no frequency view or an order outside 0..4.
+ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewRequest& request);
+
+} // namespace kw::views

@@ -1,0 +1,265 @@
+// The Frequency panel on the main window: its grid, the two tabs of views, the order menu and the
+// order remembered across views, ranges and games.
+
+#include "app/common/appcontext.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/panels/frequencypanel.h"
+#include "guitest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using kw::app::AppContext;
+using kw::app::MainWindow;
+using kw::testing::child;
+using kw::testing::GuiTestFolder;
+
+namespace {
+
+constexpr int kDraws = 30;
+
+// Weekly draws from 2006-01-07 on; the k-th oldest holds k+1 .. k+5 and 49. So 49 is in every
+// draw, 35..48 in none, and a number n up to 34 was last drawn 29 - min(n - 1, 29) draws ago.
+kw::DrawList slidingDraws()
+{
+    kw::DrawList draws;
+    for (int k = 0; k < kDraws; ++k) {
+        kw::Draw draw;
+        draw.date = QDate(2006, 1, 7).addDays(7 * k).toString(Qt::ISODate).toStdString();
+        const auto first = static_cast<std::uint8_t>(k + 1);
+        draw.numbers = {first,
+                        static_cast<std::uint8_t>(first + 1),
+                        static_cast<std::uint8_t>(first + 2),
+                        static_cast<std::uint8_t>(first + 3),
+                        static_cast<std::uint8_t>(first + 4),
+                        49};
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+QString dateOfDraw(int k)
+{
+    return QDate(2006, 1, 7).addDays(7 * k).toString(Qt::ISODate);
+}
+
+} // namespace
+
+class FrequencyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheNumbersTableOfTheWholeRange();
+    void tabsActAsOneGroup();
+    void rangeChangeRebuilds();
+    void orderIsKeptAcrossViewsRangesAndGames();
+    void orderingCarriesTheRedWithItsRow();
+    void frequencyButtonKeepsTheTopRow();
+
+private:
+    QTableView* grid() const { return child<QTableView>(m_window.get(), QStringLiteral("tsYL")); }
+    QString cell(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            texts << cell(row, column);
+        return texts;
+    }
+    QRadioButton* radio(const char* name) const
+    {
+        return child<QRadioButton>(m_window.get(), QLatin1String(name));
+    }
+    void chooseOrder(const char* item) const
+    {
+        child<QAction>(m_window.get(), QLatin1String(item))->trigger();
+    }
+    void pick(const char* listName, const QString& date) const;
+    void showFrequency() const
+    {
+        QTest::mouseClick(child<QToolButton>(m_window.get(), QStringLiteral("SBMissData")), Qt::LeftButton);
+    }
+    void checkNowMissDescending() const;
+
+    std::unique_ptr<GuiTestFolder> m_folder;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void FrequencyTest::init()
+{
+    m_folder = std::make_unique<GuiTestFolder>();
+    m_folder->writeDatabase({{kw::testing::makeGame(1, "TEST49", "Test Lotto 6/49", 49), slidingDraws()},
+                             {kw::testing::makeGame(2, "TEST42", "Test Lotto 6/42", 42),
+                              {kw::testing::makeDraw("2006-01-07", {1, 2, 3, 4, 5, 6})}}});
+    m_folder->writeSettings("[WindowsState]\nformWidth=900\nformHeight=600\n[ProgramState]\nCPType=TEST49\n");
+    m_context = std::make_unique<AppContext>(m_folder->path());
+    m_window = std::make_unique<MainWindow>(*m_context);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    showFrequency();
+}
+
+void FrequencyTest::cleanup()
+{
+    QVERIFY2(m_folder->messages().isEmpty(), qPrintable(m_folder->messages().join('\n')));
+    m_window.reset();
+    m_context.reset();
+    m_folder.reset();
+}
+
+void FrequencyTest::pick(const char* listName, const QString& date) const
+{
+    auto* list = child<QComboBox>(m_window.get(), QLatin1String(listName));
+    const int index = list->findText(date);
+    QVERIFY2(index >= 0, qPrintable(date));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void FrequencyTest::checkNowMissDescending() const
+{
+    const QStringList nowMiss = column(8);
+    QVERIFY(!nowMiss.isEmpty());
+    for (int row = 1; row < nowMiss.size(); ++row)
+        QVERIFY2(nowMiss[row - 1].toInt() >= nowMiss[row].toInt(), qPrintable(nowMiss.join(' ')));
+}
+
+void FrequencyTest::showsTheNumbersTableOfTheWholeRange()
+{
+    QCOMPARE(m_context->panelCode(), 4);
+    QCOMPARE(m_context->viewCode(), 43);
+    QVERIFY(radio("rdoYLRed")->isChecked());
+    QTableView* tsYL = grid();
+    QCOMPARE(tsYL->model()->rowCount(), 49);
+    QCOMPARE(tsYL->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Numbers"));
+    QCOMPARE(tsYL->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("AverageMiss"));
+    QCOMPARE(tsYL->columnWidth(0), 74);
+    QCOMPARE(tsYL->columnWidth(8), 57);
+    // 49 is in every draw; 48 in none.
+    const QStringList always{"49", "30", "100.00%", "12.24%", "87.76%", "0.0", "0", "0", "0"};
+    const QStringList never{"48", "0", "0.00%", "12.24%", "-12.24%", "-", "30", "-", "30"};
+    for (int c = 0; c < 9; ++c) {
+        QCOMPARE(cell(48, c), always[c]);
+        QCOMPARE(cell(47, c), never[c]);
+    }
+    const QModelIndex negative = tsYL->model()->index(47, 4);
+    QCOMPARE(negative.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(tsYL->model()->index(48, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(negative.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(tsYL->rowAt(0), 0);
+}
+
+void FrequencyTest::tabsActAsOneGroup()
+{
+    QTest::mouseClick(radio("rdoYLHW"), Qt::LeftButton);
+    QCOMPARE(m_context->viewCode(), 60);
+    QVERIFY(!radio("rdoYLRed")->isChecked());
+    QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sum Units"));
+    QCOMPARE(grid()->model()->rowCount(), 10);
+    radio("rdoYLAC")->click();
+    QCOMPARE(m_context->viewCode(), 45);
+    QVERIFY(!radio("rdoYLHW")->isChecked());
+    QVERIFY(radio("rdoYLAC")->isChecked());
+
+    const auto* note = child<QLabel>(m_window.get(), QStringLiteral("labYLNote"));
+    QCOMPARE(note->text(), QStringLiteral("Note: Order by right button"));
+    QCOMPARE(note->parentWidget()->objectName(), QStringLiteral("pnYLRDO2"));
+}
+
+void FrequencyTest::rangeChangeRebuilds()
+{
+    // The ten newest draws, k = 20..29: 49 in each of them, 20 (drawn in k = 15..19) in none.
+    pick("cboFrom4", dateOfDraw(20));
+    QCOMPARE(m_context->viewCode(), 43);
+    QCOMPARE(cell(48, 1), QStringLiteral("10"));
+    QCOMPARE(cell(19, 1), QStringLiteral("0"));
+    QCOMPARE(cell(19, 8), QStringLiteral("10"));
+    // To before From: From goes back to the oldest draw; the draws k = 0..15 remain.
+    pick("cboTo4", dateOfDraw(15));
+    QCOMPARE(child<QComboBox>(m_window.get(), QStringLiteral("cboFrom4"))->currentText(), dateOfDraw(0));
+    QCOMPARE(cell(48, 1), QStringLiteral("16"));
+    QCOMPARE(cell(19, 1), QStringLiteral("1"));
+}
+
+void FrequencyTest::orderIsKeptAcrossViewsRangesAndGames()
+{
+    auto* menu = child<QMenu>(m_window.get(), QStringLiteral("popMnuYL"));
+    QStringList captions;
+    for (const QAction* item : menu->actions())
+        captions << item->objectName() + '=' + item->text();
+    QCOMPARE(captions, (QStringList{"M1=Order Default(&D)", "popMnuYL1=Order by Amount(&A)",
+                                    "popMnuYL2=Order by Probability(&P)", "popMnuYL3=Order by Difference(&O)",
+                                    "popMnuYL4=Order by Now Miss(&N)"}));
+    emit grid()->customContextMenuRequested(QPoint(20, 40));
+    QVERIFY(menu->isVisible());
+    menu->hide();
+
+    chooseOrder("popMnuYL4");
+    QCOMPARE(m_context->frequencyOrder(), 4);
+    // Never drawn first, in listing order; then 01 (29 draws ago), 02 ...; the numbers of the
+    // newest draw last, in listing order.
+    QCOMPARE(column(0).mid(0, 16), (QStringList{"35", "36", "37", "38", "39", "40", "41", "42", "43", "44",
+                                                "45", "46", "47", "48", "01", "02"}));
+    QCOMPARE(column(0).mid(43), (QStringList{"30", "31", "32", "33", "34", "49"}));
+
+    radio("rdoYLJiOu")->click();
+    QCOMPARE(m_context->viewCode(), 49);
+    checkNowMissDescending();
+
+    pick("cboFrom4", dateOfDraw(20));
+    QCOMPARE(cell(0, 8), QStringLiteral("10"));
+    checkNowMissDescending();
+
+    // A game switch: the new game's draws, the same order.
+    m_context->loadGameByShortName(QStringLiteral("TEST42"));
+    m_window->FillRangeSelectors(kw::views::RangeFillVariant::GameSwitch);
+    m_window->RefreshCurrentView();
+    QCOMPARE(m_context->frequencyOrder(), 4);
+    QCOMPARE(grid()->model()->rowCount(), 7);
+    checkNowMissDescending();
+    QCOMPARE(cell(6, 0), QStringLiteral("3O/3E"));
+
+    chooseOrder("M1");
+    QCOMPARE(m_context->frequencyOrder(), 0);
+    QCOMPARE(column(0), (QStringList{"0O/6E", "1O/5E", "2O/4E", "3O/3E", "4O/2E", "5O/1E", "6O/0E"}));
+}
+
+void FrequencyTest::orderingCarriesTheRedWithItsRow()
+{
+    chooseOrder("popMnuYL3");
+    QCOMPARE(m_context->frequencyOrder(), 3);
+    QCOMPARE(cell(0, 0), QStringLiteral("49"));
+    for (int row = 0; row < grid()->model()->rowCount(); ++row) {
+        const QModelIndex difference = grid()->model()->index(row, 4);
+        const QColor expected = difference.data().toString().startsWith('-') ? Qt::red : Qt::black;
+        QCOMPARE(difference.data(Qt::ForegroundRole).value<QColor>(), expected);
+    }
+    QCOMPARE(cell(48, 1), QStringLiteral("0"));
+}
+
+void FrequencyTest::frequencyButtonKeepsTheTopRow()
+{
+    QTableView* tsYL = grid();
+    tsYL->scrollTo(tsYL->model()->index(10, 0), QAbstractItemView::PositionAtTop);
+    QCOMPARE(tsYL->rowAt(0), 10);
+    showFrequency();
+    QCOMPARE(tsYL->rowAt(0), 10);
+    // Another view rebuilds from the top.
+    radio("rdoYLZDM")->click();
+    QCOMPARE(tsYL->rowAt(0), 0);
+}
+
+QTEST_MAIN(FrequencyTest)
+#include "frequency_test.moc"
