@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libxkbcommon-dev libgl-dev
   libgtest-dev
+  dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
   fonts-dejavu-core
 )
 

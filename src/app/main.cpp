@@ -1,18 +1,42 @@
 #include "app/common/appcontext.h"
+#include "app/common/infooptions.h"
+#include "app/common/instancelock.h"
+#include "app/common/messageboxes.h"
 #include "app/common/splashwindow.h"
 #include "app/mainwindow/mainwindow.h"
+#include "data/appfolderchoice.h"
 #include "data/apppaths.h"
+#include "data/dataerror.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = kw::app::answerInfoOption(argc, argv)) {
+        return *status;
+    }
     QApplication application(argc, argv);
-    const QString folder =
-        kw::data::AppPaths::rootFromArguments(QApplication::arguments(), QApplication::applicationDirPath());
+    // The name of the installed menu entry and icon, so that the desktop shows the window as theirs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrelwing.Kestrelwing"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrelwing.Kestrelwing")));
+
+    const auto choice = kw::data::AppFolderChoice::choose(
+        kw::data::AppPaths::appDirArgument(QApplication::arguments()), QApplication::applicationDirPath());
+    const QString folder = choice.folder();
     const kw::data::AppPaths paths(folder);
+    // The lock is held before anything else in the folder is read or written.
+    kw::app::InstanceLock lock(paths);
+    if (!lock.claim()) {
+        return 1;
+    }
+    try {
+        choice.prepare();
+    } catch (const kw::data::DataError& error) {
+        kw::app::MessageBoxes::error(nullptr, error.message());
+    }
 
     auto* splash = new kw::app::SplashWindow(paths.splashPicture());
     splash->show();

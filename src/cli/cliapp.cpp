@@ -3,7 +3,9 @@
 #include "cli/arguments.h"
 #include "cli/commandcontext.h"
 #include "cli/commandtable.h"
+#include "data/appfolderchoice.h"
 #include "data/dataerror.h"
+#include "data/programversion.h"
 
 #include <cstdio>
 
@@ -20,7 +22,8 @@ void printTo(std::FILE* stream, const QString& text)
 
 QString generalUsage()
 {
-    QString text = QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] COMMAND [ARGS]\n\ncommands:\n");
+    QString text = QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] COMMAND [ARGS]\n"
+                                  "       kestrelwing-cli --version\n\ncommands:\n");
     for (const Command& command : commandTable()) {
         text += QStringLiteral("  %1  %2\n").arg(command.name, -12).arg(command.summary);
     }
@@ -43,7 +46,7 @@ int usageError(const QString& message, const QString& usage)
 
 int runCli(const QStringList& arguments, const QString& executableDir)
 {
-    QString appFolder = executableDir;
+    QString appFolder; // empty: the folder rule chooses
     qsizetype i = 0;
     for (; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
@@ -56,6 +59,9 @@ int runCli(const QStringList& arguments, const QString& executableDir)
             appFolder = arg.mid(10);
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             printTo(stdout, generalUsage());
+            return 0;
+        } else if (arg == QLatin1String("--version")) {
+            printTo(stdout, QStringLiteral("kestrelwing-cli %1\n").arg(QLatin1String(data::kProgramVersion)));
             return 0;
         } else {
             break;
@@ -74,7 +80,9 @@ int runCli(const QStringList& arguments, const QString& executableDir)
             printTo(stdout, commandUsage(*command));
             return 0;
         }
-        CommandContext context(appFolder);
+        const auto choice = data::AppFolderChoice::choose(appFolder, executableDir);
+        choice.prepare();
+        CommandContext context(choice.folder());
         return command->run(context, parsed);
     } catch (const UsageError& error) {
         return usageError(error.message(), commandUsage(*command));

@@ -6,7 +6,7 @@ namespace kw::data {
 
 AppPaths::AppPaths(QString root) : m_root(QDir::cleanPath(QDir(root).absolutePath())) {}
 
-QString AppPaths::rootFromArguments(const QStringList& arguments, const QString& executableDir)
+QString AppPaths::appDirArgument(const QStringList& arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
@@ -17,7 +17,7 @@ QString AppPaths::rootFromArguments(const QStringList& arguments, const QString&
             return arg.mid(10);
         }
     }
-    return executableDir;
+    return QString();
 }
 
 QString AppPaths::dataDir() const
@@ -68,6 +68,11 @@ QString AppPaths::logoPicture() const
 QString AppPaths::helpIndex() const
 {
     return m_root + QStringLiteral("/help/index.html");
+}
+
+QString AppPaths::instanceLockFile() const
+{
+    return dataDir() + QStringLiteral("/kestrelwing.lock");
 }
 
 bool AppPaths::ensureDataDir() const

@@ -11,9 +11,9 @@ class AppPaths {
 public:
     explicit AppPaths(QString root);
 
-    /// The folder given by `--app-dir DIR` (or `--app-dir=DIR`) in the arguments, else the executable's
-    /// folder.
-    static QString rootFromArguments(const QStringList& arguments, const QString& executableDir);
+    /// The folder given by `--app-dir DIR` (or `--app-dir=DIR`) in the arguments (the program name
+    /// first), empty when there is none.
+    static QString appDirArgument(const QStringList& arguments);
 
     QString root() const { return m_root; }
     QString dataDir() const;
@@ -26,6 +26,8 @@ public:
     QString splashPicture() const;
     QString logoPicture() const;
     QString helpIndex() const;
+    /// Held by the desktop program while its window is open, so that a second one keeps off the folder.
+    QString instanceLockFile() const;
 
     /// Creates the data folder when it is missing; returns false when that fails.
     bool ensureDataDir() const;

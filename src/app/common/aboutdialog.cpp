@@ -2,6 +2,7 @@
 
 #include "app/common/brandpictures.h"
 #include "app/common/externalopener.h"
+#include "data/programversion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,11 +53,12 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& logoPath, const QString&
     name->setFont(bold);
 
     QUrl mail(QStringLiteral("mailto:") + mailAddress);
-    mail.setQuery(QStringLiteral("subject=Kestrelwing 1.12"));
+    const QString version = QString::fromLatin1(data::kProgramVersion);
+    mail.setQuery(QStringLiteral("subject=Kestrelwing ") + version);
 
     auto* details = new QGridLayout;
     details->addWidget(name, 0, 0, 1, 2);
-    details->addWidget(new QLabel(QStringLiteral("Version : 1.12"), this), 1, 0, 1, 2);
+    details->addWidget(new QLabel(QStringLiteral("Version : ") + version, this), 1, 0, 1, 2);
     details->addWidget(new QLabel(QStringLiteral("Web :"), this), 2, 0);
     details->addWidget(linkLabel(QStringLiteral("labWeb"), webAddress, QUrl(webAddress), this), 2, 1);
     details->addWidget(new QLabel(QStringLiteral("E-Mail :"), this), 3, 0);
