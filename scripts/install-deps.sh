@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libxkbcommon-dev libgl-dev
+  qt6-httpserver-dev qt6-websockets-dev  # kestrelwing-feed; its CMake package needs WebSockets too
   libgtest-dev
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
   fonts-dejavu-core

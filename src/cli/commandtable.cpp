@@ -1,5 +1,6 @@
 #include "cli/commandtable.h"
 
+#include "cli/commands/downloadcommand.h"
 #include "cli/commands/drawcommands.h"
 #include "cli/commands/gamecommands.h"
 #include "cli/commands/metricscommands.h"
@@ -11,7 +12,7 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),   currentCommand(), drawsCommand(), importCommand(),
+        gamesCommand(),   currentCommand(), drawsCommand(), importCommand(), downloadCommand(),
         metricsCommand(), countsCommand(),  viewCommand(),  selectCommand(),
     };
     return table;

@@ -124,6 +124,20 @@ DrawList DrawStore::range(const QString& from, const QString& to, DrawOrder orde
                   {to, from});
 }
 
+DrawList DrawStore::newerThan(const QString& date) const
+{
+    return select(QStringLiteral("WHERE ItemNo > ? ORDER BY ItemNo ASC"), {date});
+}
+
+QString DrawStore::newestDate() const
+{
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT max(ItemNo) FROM %1").arg(table()));
+    exec(query, QStringLiteral("Reading the newest draw"));
+    return query.next() ? query.value(0).toString() : QString();
+}
+
 std::vector<std::string> DrawStore::datesNewestFirst() const
 {
     QSqlQuery query(m_database.connection());
@@ -205,6 +219,39 @@ ImportCount DrawStore::importDraws(const DrawList& draws)
             QStringLiteral("Saving the imported draws in %1 failed: %2").arg(m_database.filePath(), reason));
     }
     return count;
+}
+
+void DrawStore::appendDraws(const DrawList& draws)
+{
+    QSqlDatabase db = m_database.connection();
+    if (!db.transaction()) {
+        throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
+                            .arg(m_database.filePath(), db.lastError().text()));
+    }
+    std::optional<DataError> failure;
+    {
+        QSqlQuery query(db);
+        prepareInsert(query, table(), m_game.bonusCount);
+        for (const Draw& draw : draws) {
+            bindDraw(query, draw, m_game.bonusCount);
+            try {
+                exec(query, QStringLiteral("Adding the draw of %1").arg(QString::fromStdString(draw.date)));
+            } catch (const DataError& error) {
+                failure = error;
+                break;
+            }
+        }
+    }
+    // The draws before a failing one stay, as if each had been added on its own.
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        throw DataError(
+            QStringLiteral("Saving the new draws in %1 failed: %2").arg(m_database.filePath(), reason));
+    }
+    if (failure) {
+        throw *failure;
+    }
 }
 
 void DrawStore::createTable(QSqlDatabase db, const Game& game)

@@ -36,7 +36,11 @@ public:
     DrawList latest(int count) const;
     /// The draws dated from..to, both ends included (dates compare as text).
     DrawList range(const QString& from, const QString& to, DrawOrder order) const;
+    /// The draws dated after `date`, oldest first.
+    DrawList newerThan(const QString& date) const;
     std::vector<std::string> datesNewestFirst() const;
+    /// The date of the newest draw; empty when the table holds none.
+    QString newestDate() const;
     std::optional<Draw> find(const QString& date) const;
 
     void insert(const Draw& draw);
@@ -44,6 +48,9 @@ public:
     void remove(const QString& date);
     /// Adds the draws in one transaction, leaving out those whose date is already stored.
     ImportCount importDraws(const DrawList& draws);
+    /// Adds the draws in their order, in one transaction. When one of them cannot be added, the draws
+    /// before it are kept and DataError is thrown.
+    void appendDraws(const DrawList& draws);
 
     /// Creates the draw table of a game, with the bonus columns its `BounCount` asks for.
     static void createTable(QSqlDatabase db, const Game& game);

@@ -10,8 +10,9 @@
 
 namespace kw::data {
 
-LotteryDatabase::LotteryDatabase(QString filePath)
-    : m_filePath(std::move(filePath)), m_connectionName(uniqueConnectionName(QStringLiteral("kw-lottery")))
+LotteryDatabase::LotteryDatabase(QString filePath, Access access)
+    : m_filePath(std::move(filePath)), m_access(access),
+      m_connectionName(uniqueConnectionName(QStringLiteral("kw-lottery")))
 {
 }
 
@@ -31,7 +32,9 @@ void LotteryDatabase::open()
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(m_filePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+    db.setConnectOptions(m_access == Access::ReadOnly
+                             ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500;QSQLITE_OPEN_READONLY")
+                             : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
     if (!db.open()) {
         throw DataError(QStringLiteral("The lottery database %1 cannot be opened: %2")
                             .arg(m_filePath, db.lastError().text()));

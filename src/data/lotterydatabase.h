@@ -9,7 +9,10 @@ namespace kw::data {
 /// connection of its own, so a dialog or a worker thread opens its own instance on the same file.
 class LotteryDatabase {
 public:
-    explicit LotteryDatabase(QString filePath);
+    /// A read-only connection never writes, so a server that only reads cannot harm the file.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit LotteryDatabase(QString filePath, Access access = Access::ReadWrite);
     ~LotteryDatabase();
     LotteryDatabase(const LotteryDatabase&) = delete;
     LotteryDatabase& operator=(const LotteryDatabase&) = delete;
@@ -25,6 +28,7 @@ public:
 
 private:
     QString m_filePath;
+    Access m_access;
     QString m_connectionName;
 };
 

@@ -9,6 +9,7 @@ namespace {
 const QString kWindowsState = QStringLiteral("WindowsState");
 const QString kProgramState = QStringLiteral("ProgramState");
 const QString kAbout = QStringLiteral("About");
+const QString kDownload = QStringLiteral("Download");
 
 QString keyOf(const QString& section, const QString& key)
 {
@@ -92,6 +93,11 @@ QString Settings::webAddress() const
 QString Settings::mailAddress() const
 {
     return textValue(kAbout, QStringLiteral("Mail"), QString::fromLatin1(kDefaultMail));
+}
+
+QString Settings::downloadBaseUrl() const
+{
+    return textValue(kDownload, QStringLiteral("BaseUrl"), QString::fromLatin1(kDefaultDownloadBaseUrl));
 }
 
 } // namespace kw::data

@@ -39,6 +39,10 @@ public:
     QString webAddress() const;
     QString mailAddress() const;
 
+    /// The base address of the draw download service, `[Download] BaseUrl`; by default the
+    /// kestrelwing-feed of this machine.
+    QString downloadBaseUrl() const;
+
     int intValue(const QString& section, const QString& key, int defaultValue) const;
     QString textValue(const QString& section, const QString& key, const QString& defaultValue) const;
     void setValue(const QString& section, const QString& key, const QString& value);
@@ -47,6 +51,7 @@ public:
     static constexpr const char* kDefaultGame = "USMWL42";
     static constexpr const char* kDefaultWeb = "https://kestrelwing.org";
     static constexpr const char* kDefaultMail = "support@kestrelwing.org";
+    static constexpr const char* kDefaultDownloadBaseUrl = "http://127.0.0.1:8649/";
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -1,16 +1,21 @@
 #include "data/dataerror.h"
 #include "data/drawstore.h"
+#include "data/feedclient.h"
+#include "data/feedupdate.h"
 #include "data/gamecatalog.h"
 #include "data/lotterydatabase.h"
+#include "data/settings.h"
 #include "testdatabase.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kw::data::DataError;
 using kw::data::DrawOrder;
 using kw::data::DrawStore;
+using kw::data::FeedClient;
 using kw::data::GameCatalog;
 using kw::data::LotteryDatabase;
 using kw::testing::makeDraw;
@@ -159,5 +164,107 @@ TEST(DrawStoreErrors, AGameWhoseDrawTableIsMissingNamesTheFile)
     } catch (const DataError& error) {
         EXPECT_TRUE(error.message().contains(path));
         EXPECT_TRUE(error.message().contains(QStringLiteral("NOTABLE")));
+    }
+}
+
+class DrawWritesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_game = makeGame(1, "TEST44", "Test Lotto 6/44", 44, 2);
+        m_path = m_dir.filePath(QStringLiteral("db.sqlite"));
+        kw::testing::writeLotteryDatabase(m_path, {{m_game,
+                                                    {makeDraw("2008-05-03", {1, 2, 3, 4, 5, 6}),
+                                                     makeDraw("2008-05-10", {2, 3, 4, 5, 6, 7})}}});
+        m_database = std::make_unique<LotteryDatabase>(m_path);
+        m_database->open();
+    }
+    DrawStore store() const { return DrawStore(*m_database, m_game); }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    kw::Game m_game;
+    std::unique_ptr<LotteryDatabase> m_database;
+};
+
+TEST_F(DrawWritesTest, NewestDateAndTheDrawsAfterADay)
+{
+    EXPECT_EQ(store().newestDate(), QStringLiteral("2008-05-10"));
+    EXPECT_EQ(datesOf(store().newerThan(QStringLiteral("2008-05-03"))),
+              std::vector<std::string>{"2008-05-10"});
+    EXPECT_EQ(store().newerThan(QStringLiteral("2008-05-10")).size(), 0u);
+
+    QTemporaryDir empty;
+    const QString path = empty.filePath(QStringLiteral("db.sqlite"));
+    kw::testing::writeLotteryDatabase(path, {{m_game, {}}});
+    LotteryDatabase database(path);
+    database.open();
+    EXPECT_TRUE(DrawStore(database, m_game).newestDate().isEmpty());
+}
+
+TEST_F(DrawWritesTest, AppendKeepsTheDrawsBeforeOneThatFails)
+{
+    DrawStore draws = store();
+    EXPECT_THROW(draws.appendDraws({makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7}),
+                                    makeDraw("2008-05-10", {1, 2, 3, 4, 5, 8}), // stored already
+                                    makeDraw("2008-05-17", {1, 2, 3, 4, 5, 9})}),
+                 DataError);
+    EXPECT_EQ(datesOf(draws.all(DrawOrder::OldestFirst)),
+              (std::vector<std::string>{"2008-05-03", "2008-05-10", "2008-05-14"}));
+    EXPECT_EQ(draws.find(QStringLiteral("2008-05-10"))->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(DrawWritesTest, AFeedReplyAddsItsDrawsWithTheirBonusNumbersUpToABadLine)
+{
+    DrawStore draws = store();
+    const kw::data::FeedUpdate update = kw::data::addFeedDraws(
+        "KestrelwingData\nstatus\n2008-05-14 : 03,15,22,31,40,44 ; 07-12\n2008-05-17:03,15,22,31,40,43;-\n"
+        "2008-05-21:03,15,22,31,40,45;01-02\n2008-05-24:03,15,22,31,40,41;01-02\n",
+        draws);
+    EXPECT_EQ(update.added, 2);
+    EXPECT_TRUE(update.error.contains(QStringLiteral("line 5"))) << update.error.toStdString();
+    const auto added = draws.find(QStringLiteral("2008-05-14"));
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
+    EXPECT_EQ(added->bonus1, 7);
+    EXPECT_EQ(added->bonus2, 12);
+    EXPECT_EQ(draws.find(QStringLiteral("2008-05-17"))->bonus1, 0);
+    EXPECT_FALSE(draws.find(QStringLiteral("2008-05-24")).has_value());
+}
+
+TEST_F(DrawWritesTest, AReadOnlyConnectionReadsAndNeverWrites)
+{
+    LotteryDatabase reader(m_path, LotteryDatabase::Access::ReadOnly);
+    reader.open();
+    DrawStore draws(reader, m_game);
+    EXPECT_EQ(draws.all(DrawOrder::OldestFirst).size(), 2u);
+    EXPECT_THROW(draws.insert(makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7})), DataError);
+    // The reader does not keep a writer out.
+    store().insert(makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(draws.newestDate(), QStringLiteral("2008-05-14"));
+}
+
+TEST(FeedAddress, TheBaseAddressIsSetOrDefaultedAndFormsTheRequest)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Drawbook.ini"));
+    EXPECT_EQ(kw::data::Settings(ini).downloadBaseUrl(), QStringLiteral("http://127.0.0.1:8649/"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Download]\nBaseUrl=http://feed.example:8080/lotto\n");
+    file.close();
+    const QString base = kw::data::Settings(ini).downloadBaseUrl();
+    EXPECT_EQ(base, QStringLiteral("http://feed.example:8080/lotto"));
+
+    EXPECT_EQ(
+        FeedClient::requestUrl(base, QStringLiteral("2008-05-10"), QStringLiteral("USMWL42")).toString(),
+        QStringLiteral("http://feed.example:8080/lotto/phpdata/drawfeed.php?itemno6=2008-05-10USMWL42"));
+    EXPECT_EQ(FeedClient::requestUrl(QStringLiteral("http://127.0.0.1:8649"), QString(), QStringLiteral("X"))
+                  .toString(),
+              QStringLiteral("http://127.0.0.1:8649/phpdata/drawfeed.php?itemno6="));
+    for (const char* bad : {"", "feed.example", "ftp://feed.example/", "file:///etc/passwd"}) {
+        EXPECT_THROW(FeedClient::requestUrl(QString::fromLatin1(bad), QString(), QStringLiteral("X")),
+                     DataError)
+            << bad;
     }
 }

@@ -350,8 +350,6 @@ void MainWindowTest::helpAndWebOpenTheirAddresses()
     QCOMPARE(folder.openedUrls().at(0), QUrl::fromLocalFile(folder.file(QStringLiteral("help/index.html"))));
     QCOMPARE(folder.openedUrls().at(1), QUrl(QStringLiteral("https://example.org/kestrelwing")));
     QVERIFY(!window.actions().save->isEnabled());
-    QVERIFY(!window.actions().lotterySet->isEnabled());
-    QVERIFY(!child<QToolButton>(&window, QStringLiteral("SBCPSelect"))->isEnabled());
 }
 
 void MainWindowTest::closingDeletesTheWorkFiles()

@@ -4,11 +4,11 @@ namespace kw::app {
 
 /// The parts of the program that are not built yet: their menu entries are present and disabled.
 struct Features {
-    static constexpr bool kLotterySet = false;
-    static constexpr bool kWinningNumberEditor = false;
+    static constexpr bool kLotterySet = true;
+    static constexpr bool kWinningNumberEditor = true;
     static constexpr bool kSaving = false;
     static constexpr bool kPrinting = false;
-    static constexpr bool kDownload = false;
+    static constexpr bool kDownload = true;
 };
 
 } // namespace kw::app

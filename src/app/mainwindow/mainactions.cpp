@@ -45,6 +45,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     MainActions a;
     a.lotterySet = action(window, "xpmnuLotterySet", QStringLiteral("Lottery Set (&L)"));
     a.winningNumber = action(window, "xpmnuWinningNumber", QStringLiteral("Edit Winning Number (&N)"));
+    a.importDraws = action(window, "xpmnuImportDraws", QStringLiteral("Import Draws (&I)..."));
     a.save = action(window, "xpmnuSave", QStringLiteral("Save (&S)"));
     a.printCurrentView = action(window, "xpmnuPrintCurrentView", QStringLiteral("Print Current View (&N)"));
     a.printAll = action(window, "xpmnuPrintAll", QStringLiteral("Print All (&A)"));
@@ -67,6 +68,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     lottery->addAction(a.lotterySet);
     lottery->addSeparator();
     lottery->addAction(a.winningNumber);
+    lottery->addAction(a.importDraws);
     lottery->addSeparator();
     lottery->addAction(a.save);
     QMenu* print = lottery->addMenu(QStringLiteral("Print (&P)"));

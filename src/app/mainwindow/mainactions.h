@@ -12,6 +12,7 @@ namespace kw::app {
 struct MainActions {
     QAction* lotterySet = nullptr;
     QAction* winningNumber = nullptr;
+    QAction* importDraws = nullptr;
     QAction* save = nullptr;
     QAction* printCurrentView = nullptr;
     QAction* printAll = nullptr;

@@ -5,6 +5,7 @@
 #include "app/common/externalopener.h"
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
+#include "app/maintenance/drawmaintenance.h"
 #include "app/mainwindow/features.h"
 #include "app/mainwindow/printactions.h"
 #include "app/panels/advancedpanel.h"
@@ -109,6 +110,7 @@ void MainWindow::connectActions()
     a.winningNumber->setEnabled(Features::kWinningNumberEditor);
     a.save->setEnabled(Features::kSaving);
     a.download->setEnabled(Features::kDownload);
+    new DrawMaintenance(*this);
 
     // Pairs 1 and 3 redo their toolbar button's steps; pairs 2 and 4 only rebuild the view.
     connect(m_base, &AnalysisPanel::rangeEdited, this, [this] { showAnalysis(m_base, kBasePanel); });
@@ -286,6 +288,14 @@ void MainWindow::FillRangeSelectors(views::RangeFillVariant variant)
 void MainWindow::ReloadAfterDrawChange()
 {
     FillRangeSelectors(views::RangeFillVariant::AfterDrawChange);
+    RefreshCurrentView();
+}
+
+void MainWindow::ReloadAfterGameSwitch()
+{
+    m_statusGame->setText(QString::fromStdString(m_context.game().cpName));
+    FillRangeSelectors(views::RangeFillVariant::GameSwitch);
+    m_filtration->resetPool(m_context.ballCount());
     RefreshCurrentView();
 }
 

@@ -47,6 +47,9 @@ public:
     void FillRangeSelectors(views::RangeFillVariant variant);
     /// After the draws of the current game changed: new date lists and the current view rebuilt.
     void ReloadAfterDrawChange();
+    /// After another game was made current: its name in the status bar, its date lists, the pool laid
+    /// out for its N with no number selected, and the current view rebuilt on its draws.
+    void ReloadAfterGameSwitch();
 
     const MainActions& actions() const { return m_actions; }
     ProgressWindow* progressWindow() const { return m_progress; }

@@ -1,6 +1,8 @@
 #include "core/maintenance/drawcsv.h"
 
-#include <charconv>
+#include "core/maintenance/drawcheck.h"
+
+#include <array>
 #include <set>
 #include <vector>
 
@@ -35,12 +37,7 @@ std::string_view trimmed(std::string_view s)
 
 bool parseInt(std::string_view s, int& value)
 {
-    s = trimmed(s);
-    if (s.empty()) {
-        return false;
-    }
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
+    return readWholeNumber(trimmed(s), value);
 }
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b)
@@ -71,14 +68,15 @@ std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& 
         return "'" + std::string(date) + "' is not a date written yyyy-mm-dd";
     }
     draw.date = std::string(date);
-    int previous = 0;
+    std::array<int, 6> numbers{};
     for (std::size_t i = 0; i < 6; ++i) {
-        int n = 0;
-        if (!parseInt(fields[i + 1], n) || n < 1 || n > ballCount || n <= previous) {
-            return "the six numbers must be distinct, ascending and within 1.." + std::to_string(ballCount);
-        }
-        draw.numbers[i] = static_cast<std::uint8_t>(n);
-        previous = n;
+        parseInt(fields[i + 1], numbers[i]); // a cell that is no number stays 0, which is refused
+    }
+    if (std::string problem = numbersProblem(numbers, ballCount); !problem.empty()) {
+        return problem;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        draw.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
     }
     int* bonuses[2] = {&draw.bonus1, &draw.bonus2};
     for (std::size_t b = 0; b < 2; ++b) {
@@ -92,8 +90,9 @@ std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& 
                    (bonusCount == 1 ? "" : "s");
         }
         int n = 0;
-        if (!parseInt(cell, n) || n < 1 || n > ballCount) {
-            return "a bonus number must be within 1.." + std::to_string(ballCount);
+        parseInt(cell, n);
+        if (std::string problem = bonusProblem(n, ballCount); !problem.empty()) {
+            return problem;
         }
         *bonuses[b] = n;
     }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/model/game.h"
+#include "data/feedclient.h"
+#include "data/lotterydatabase.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace kw::app {
+
+class MainWindow;
+
+/// The Data Download window `TfrmDataDown`: asks the download service for the current game's draws
+/// newer than the newest stored one and adds them. Made for each use; when it closes after the
+/// draws changed, the main window reloads.
+class DownloadDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DownloadDialog(MainWindow& main);
+
+    data::FeedClient& client() { return m_client; }
+    bool drawsChanged() const { return m_drawsChanged; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdOKClick();
+    void updateDatabase(const QByteArray& reply);
+    void giveUp(const QString& message);
+
+    MainWindow& m_main;
+    data::LotteryDatabase m_database;
+    data::FeedClient m_client;
+    QLabel* m_labStatus;
+    QLabel* m_labBCount;
+    Game m_game;
+    bool m_drawsChanged = false;
+};
+
+} // namespace kw::app

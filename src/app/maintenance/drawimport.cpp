@@ -1,0 +1,75 @@
+#include "app/maintenance/drawimport.h"
+
+#include "app/common/appcontext.h"
+#include "app/common/messageboxes.h"
+#include "app/mainwindow/mainwindow.h"
+#include "core/maintenance/drawcsv.h"
+#include "data/dataerror.h"
+#include "data/drawstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace kw::app {
+
+namespace {
+
+QString draws(int count)
+{
+    return count == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(count);
+}
+
+} // namespace
+
+void importDrawFile(MainWindow& main, const QString& path)
+{
+    AppContext& context = main.context();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBoxes::error(&main,
+                            QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray text = file.readAll();
+    const Game& game = context.game();
+    const maintenance::DrawCsvReading reading = maintenance::readDrawCsv(
+        std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
+    if (!reading.ok()) {
+        MessageBoxes::error(&main,
+                            QStringLiteral("%1: %2; nothing was imported.")
+                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(reading.error)));
+        return;
+    }
+    data::ImportCount count;
+    try {
+        count = context.drawStore().importDraws(reading.draws);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(&main, error.message());
+        return;
+    }
+    QString summary =
+        QStringLiteral("Imported %1 into %2").arg(draws(count.imported), QString::fromStdString(game.cpName));
+    if (count.skipped > 0) {
+        summary += QStringLiteral("; skipped %1 already stored").arg(draws(count.skipped));
+    }
+    MessageBoxes::information(&main, summary + QLatin1Char('.'));
+    if (count.imported > 0) {
+        main.ReloadAfterDrawChange();
+    }
+}
+
+void chooseAndImportDrawFile(MainWindow& main)
+{
+    static QString lastFolder = QDir::homePath();
+    const QString path = QFileDialog::getOpenFileName(&main, QStringLiteral("Import Draws"), lastFolder,
+                                                      QStringLiteral("Draw files (*.csv);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    lastFolder = QFileInfo(path).absolutePath();
+    importDrawFile(main, path);
+}
+
+} // namespace kw::app

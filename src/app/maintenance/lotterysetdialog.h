@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/lotterydatabase.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kw::app {
+
+class MainWindow;
+
+/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked. OK makes the
+/// checked game current, for this run and the next start.
+class LotterySetDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit LotterySetDialog(MainWindow& main);
+
+    /// The country names of the drop-down list, in its order; the last one is empty.
+    static const QStringList& countries();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void List1MouseDown(const QPoint& position);
+    void cmbCountryChange(int index);
+    void cmdOKClick();
+    void check(QTreeWidgetItem* row);
+
+    MainWindow& m_main;
+    data::LotteryDatabase m_database;
+    QTreeWidget* m_list;
+    QLabel* m_labName;
+    QComboBox* m_cmbCountry;
+};
+
+} // namespace kw::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace kw::app {
+
+class WinningNumberDialog;
+
+/// The entry dialog `TfrmNumEdit` of the winning-number editor: a date and six numbers typed as
+/// "01,06,12,20,31,46". The panel `pnAdd` adds a draw; `pnEdit` changes the numbers of a stored one,
+/// whose date cannot be edited. The entry fields keep their text from one use to the next.
+class NumberEntryDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Mode { kAdd = 1, kChange = 2 };
+
+    explicit NumberEntryDialog(WinningNumberDialog& editor);
+
+    /// Shows the dialog modally for adding a draw dated today.
+    int showAdd();
+    /// Shows the dialog modally for changing the numbers of the draw of this date.
+    int showChange(const QDate& date);
+    Mode mode() const { return m_mode; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdOKClick();
+    void cmdOKEditClick();
+    QWidget* buildPanel(const char* name, QDateEdit* date, QLineEdit* numbers, QPushButton* ok,
+                        const char* cancelName);
+
+    WinningNumberDialog& m_editor;
+    Mode m_mode = kAdd;
+    QStackedWidget* m_panels;
+    QWidget* m_pnAdd;
+    QWidget* m_pnEdit;
+    QDateEdit* m_timDate;
+    QDateEdit* m_timDateEdit;
+    QLineEdit* m_txtNumber;
+    QLineEdit* m_txtNumberEdit;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdOKEdit;
+};
+
+} // namespace kw::app

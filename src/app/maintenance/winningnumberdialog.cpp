@@ -1,0 +1,261 @@
+#include "app/maintenance/winningnumberdialog.h"
+
+#include "app/common/appcontext.h"
+#include "app/common/controlhelpers.h"
+#include "app/common/messageboxes.h"
+#include "app/maintenance/numberentrydialog.h"
+#include "app/maintenance/ownconnection.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/views/gridlayout.h"
+#include "app/views/viewtablemodel.h"
+#include "core/maintenance/drawentry.h"
+#include "core/maintenance/drawlisttable.h"
+#include "data/dataerror.h"
+#include "data/drawstore.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kw::app {
+
+namespace {
+
+/// The editor's grid shows its texts centred.
+class CentredDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+QString dateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Shows why an entry cannot be stored; true when it can.
+bool acceptable(const maintenance::DrawEntry& entry, const QString& emptyText, QWidget* parent)
+{
+    switch (entry.problem) {
+    case maintenance::EntryProblem::None:
+        return true;
+    case maintenance::EntryProblem::Empty:
+        MessageBoxes::information(parent, emptyText);
+        return false;
+    case maintenance::EntryProblem::WrongLength:
+        MessageBoxes::information(parent, QStringLiteral("Please enter the draws correctly."));
+        return false;
+    case maintenance::EntryProblem::DateTaken:
+        MessageBoxes::information(parent, QStringLiteral("The date that you want to add has existed."));
+        return false;
+    case maintenance::EntryProblem::WrongDraw:
+        MessageBoxes::information(parent, QStringLiteral("You enter a incorrect draws."));
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+WinningNumberDialog::WinningNumberDialog(MainWindow& main)
+    : QDialog(&main), m_main(main), m_database(main.context().paths().lotteryDatabase()), m_entry(nullptr),
+      m_labCPType(new QLabel(this)), m_labTotal(new QLabel(this)), m_grid(new QTableView(this)),
+      m_model(new ViewTableModel(this))
+{
+    setObjectName(QStringLiteral("TfrmInsert"));
+    setWindowTitle(QStringLiteral("Edit Number"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(341, 384);
+
+    m_labCPType->setObjectName(QStringLiteral("labCPType"));
+    QFont bold = m_labCPType->font();
+    bold.setBold(true);
+    m_labCPType->setFont(bold);
+    m_labTotal->setObjectName(QStringLiteral("labTotal"));
+
+    m_grid->setObjectName(QStringLiteral("tsGD"));
+    setUpViewGrid(*m_grid, 20, 17);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setItemDelegate(new CentredDelegate(m_grid));
+    m_model->setBaseFont(m_grid->font());
+    m_grid->setModel(m_model);
+
+    QPushButton* add = namedButton(QStringLiteral("cmdAdd"), QStringLiteral("Add"), this);
+    QPushButton* edit = namedButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), this);
+    QPushButton* remove = namedButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), this);
+    QPushButton* close = namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
+    connect(add, &QPushButton::clicked, this, &WinningNumberDialog::cmdAddClick);
+    connect(edit, &QPushButton::clicked, this, &WinningNumberDialog::cmdEditClick);
+    connect(remove, &QPushButton::clicked, this, &WinningNumberDialog::cmdDeleteClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* header = new QGridLayout;
+    header->addWidget(m_labCPType, 0, 0, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("Total Record:"), this), 1, 0);
+    header->addWidget(m_labTotal, 1, 1);
+    header->setColumnStretch(1, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {add, edit, remove}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_grid, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addLayout(body, 1);
+
+    m_entry = new NumberEntryDialog(*this);
+}
+
+data::DrawStore WinningNumberDialog::store() const
+{
+    const AppContext& context = m_main.context();
+    if (!context.hasGame()) {
+        throw data::DataError(QStringLiteral("No game is loaded."));
+    }
+    return data::DrawStore(m_database, context.game());
+}
+
+void WinningNumberDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void WinningNumberDialog::FormShow()
+{
+    m_changed = false;
+    if (openOwnConnection(m_database, this)) {
+        fillGrid();
+    }
+}
+
+void WinningNumberDialog::fillGrid()
+{
+    try {
+        m_draws = store().all(data::DrawOrder::OldestFirst);
+    } catch (const data::DataError& error) {
+        m_draws.clear();
+        MessageBoxes::error(this, error.message());
+    }
+    views::ViewTable table = maintenance::drawListTable(m_draws);
+    m_model->setTable(table);
+    applyColumnLayout(*m_grid, table);
+    showLastRow(*m_grid);
+    m_labCPType->setText(QString::fromStdString(m_main.context().game().cpName));
+    m_labTotal->setText(QString::number(m_draws.size()));
+}
+
+QString WinningNumberDialog::currentDate() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.row() >= int(m_draws.size())) {
+        return {};
+    }
+    return QString::fromStdString(m_draws[std::size_t(current.row())].date);
+}
+
+void WinningNumberDialog::cmdAddClick()
+{
+    m_entry->showAdd();
+}
+
+void WinningNumberDialog::cmdEditClick()
+{
+    // Without a draw there is nothing to change.
+    const QString date = currentDate();
+    if (!date.isEmpty()) {
+        m_entry->showChange(QDate::fromString(date, Qt::ISODate));
+    }
+}
+
+void WinningNumberDialog::cmdDeleteClick()
+{
+    const QString date = currentDate();
+    if (date.isEmpty() ||
+        !MessageBoxes::confirm(this, QStringLiteral("Do you really want to delete this number?"))) {
+        return;
+    }
+    try {
+        store().remove(date);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(this, error.message());
+        return;
+    }
+    fillGrid();
+    m_changed = true;
+}
+
+bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+{
+    const std::string day = dateText(date).toStdString();
+    const bool taken =
+        std::any_of(m_draws.begin(), m_draws.end(), [&day](const Draw& draw) { return draw.date == day; });
+    const maintenance::DrawEntry checked =
+        maintenance::checkDrawEntry(entry.toStdString(), m_main.context().ballCount(), taken);
+    if (!acceptable(checked, QStringLiteral("Please enter the number."), messageParent)) {
+        return false;
+    }
+    Draw draw;
+    draw.date = day;
+    draw.numbers = checked.numbers;
+    try {
+        store().insert(draw);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(messageParent, error.message());
+        return false;
+    }
+    m_changed = true;
+    fillGrid();
+    MessageBoxes::information(messageParent, QStringLiteral("Add new winning number successfully."));
+    return true;
+}
+
+bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+{
+    const maintenance::DrawEntry checked =
+        maintenance::checkDrawEntry(entry.toStdString(), m_main.context().ballCount(), false);
+    if (!acceptable(checked, QStringLiteral("Please enter the draws."), messageParent)) {
+        return false;
+    }
+    try {
+        store().updateNumbers(dateText(date), checked.numbers);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(messageParent, error.message());
+        return false;
+    }
+    m_changed = true;
+    fillGrid();
+    MessageBoxes::information(messageParent, QStringLiteral("Change the winning number successfully."));
+    return true;
+}
+
+void WinningNumberDialog::done(int result)
+{
+    if (m_changed) {
+        m_changed = false;
+        m_main.ReloadAfterDrawChange();
+    }
+    QDialog::done(result);
+}
+
+} // namespace kw::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "data/lotterydatabase.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableView;
+
+namespace kw::data {
+class DrawStore;
+}
+
+namespace kw::app {
+
+class MainWindow;
+class NumberEntryDialog;
+class ViewTableModel;
+
+/// The winning-number editor `TfrmInsert` ("Edit Number"): every draw of the current game, oldest
+/// first, with Add, Edit and Delete. When it closes after a change the main window reloads.
+class WinningNumberDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit WinningNumberDialog(MainWindow& main);
+
+    /// Adds a draw from the entry dialog's fields; shows why not, or that it was added. True when added.
+    bool addDraw(const QDate& date, const QString& entry, QWidget* messageParent);
+    /// Changes the numbers of the draw of `date`; true when changed.
+    bool changeDraw(const QDate& date, const QString& entry, QWidget* messageParent);
+
+    NumberEntryDialog* entryDialog() const { return m_entry; }
+    bool changed() const { return m_changed; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void fillGrid();
+    void cmdAddClick();
+    void cmdEditClick();
+    void cmdDeleteClick();
+    /// The date of the grid's current row; empty when the grid has none.
+    QString currentDate() const;
+    data::DrawStore store() const;
+
+    MainWindow& m_main;
+    data::LotteryDatabase m_database;
+    NumberEntryDialog* m_entry;
+    QLabel* m_labCPType;
+    QLabel* m_labTotal;
+    QTableView* m_grid;
+    ViewTableModel* m_model;
+    DrawList m_draws;
+    bool m_changed = false;
+};
+
+} // namespace kw::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/model/combination.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace kw::maintenance {
+
+/// The length of an entry of the winning-number editor: six two-digit numbers joined by commas,
+/// as in "01,06,12,20,31,46".
+inline constexpr std::size_t kDrawEntryLength = 17;
+
+/// What is wrong with an entry, in the order the editor reports it.
+enum class EntryProblem {
+    None,
+    Empty,
+    WrongLength, ///< not exactly 17 characters
+    DateTaken,   ///< a draw of that date is stored already
+    WrongDraw,   ///< not six two-digit numbers, distinct, ascending and within 1..N
+};
+
+struct DrawEntry {
+    EntryProblem problem = EntryProblem::None;
+    Combination numbers{}; ///< set when there is no problem
+};
+
+/// Checks an entry of the editor for a game with `ballCount` numbers. `dateTaken` tells whether the
+/// date it is meant for is stored already; the editor passes false when it changes a stored draw.
+DrawEntry checkDrawEntry(std::string_view text, int ballCount, bool dateTaken);
+
+} // namespace kw::maintenance

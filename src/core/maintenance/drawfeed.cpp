@@ -1,0 +1,177 @@
+#include "core/maintenance/drawfeed.h"
+
+#include "core/maintenance/drawcheck.h"
+#include "core/maintenance/drawcsv.h"
+#include "core/views/drawtext.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace kw::maintenance {
+
+namespace {
+
+constexpr std::size_t kShortestLine = 23;
+constexpr std::size_t kLongestLine = 50;
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        result.push_back(line);
+        start = end + 1;
+    }
+    return result;
+}
+
+std::string withoutBlanks(std::string_view line)
+{
+    std::string out;
+    for (char c : line) {
+        if (c != ' ' && c != '\t' && c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool isShortName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// Reads one draw line without blanks; returns why it is not a draw of the game, or an empty text.
+std::string readLine(std::string_view line, int ballCount, int bonusCount, Draw& draw)
+{
+    const std::size_t colon = line.find(':');
+    const std::size_t semicolon = line.find(';', colon == std::string_view::npos ? 0 : colon);
+    if (colon == std::string_view::npos || semicolon == std::string_view::npos) {
+        return "expected a date, ':', six numbers, ';' and the bonus numbers";
+    }
+    draw.date = std::string(line.substr(0, colon));
+    if (!isIsoDate(draw.date)) {
+        return "'" + draw.date + "' is not a date written yyyy-mm-dd";
+    }
+    std::string_view mains = line.substr(colon + 1, semicolon - colon - 1);
+    std::array<int, 6> numbers{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::size_t comma = mains.find(',');
+        if ((comma == std::string_view::npos) != (i == 5)) {
+            return "expected six numbers separated by ','";
+        }
+        readWholeNumber(mains.substr(0, comma), numbers[i]); // no number stays 0, which is refused
+        mains = comma == std::string_view::npos ? std::string_view{} : mains.substr(comma + 1);
+    }
+    if (std::string problem = numbersProblem(numbers, ballCount); !problem.empty()) {
+        return problem;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        draw.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
+    }
+    const std::string_view bonusPart = line.substr(semicolon + 1);
+    const std::size_t dash = bonusPart.find('-');
+    const std::string_view bonusTexts[2] = {bonusPart.substr(0, dash), dash == std::string_view::npos
+                                                                           ? std::string_view{}
+                                                                           : bonusPart.substr(dash + 1)};
+    int* bonuses[2] = {&draw.bonus1, &draw.bonus2};
+    for (std::size_t b = 0; b < 2 && static_cast<int>(b) < bonusCount; ++b) {
+        // A draw typed in by hand has no bonus numbers; the feed leaves them empty.
+        if (bonusTexts[b].empty()) {
+            continue;
+        }
+        readWholeNumber(bonusTexts[b], *bonuses[b]);
+        if (std::string problem = bonusProblem(*bonuses[b], ballCount); !problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string feedQuery(std::string_view newestDate, std::string_view shortName)
+{
+    std::string query = std::string(kFeedParameter) + "=";
+    if (!newestDate.empty()) {
+        query += newestDate;
+        query += shortName;
+    }
+    return query;
+}
+
+std::optional<FeedRequest> readFeedRequest(std::string_view value)
+{
+    constexpr std::size_t kDateLength = 10;
+    if (value.size() <= kDateLength || !isIsoDate(value.substr(0, kDateLength)) ||
+        !isShortName(value.substr(kDateLength))) {
+        return std::nullopt;
+    }
+    return FeedRequest{std::string(value.substr(0, kDateLength)), std::string(value.substr(kDateLength))};
+}
+
+std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_view status)
+{
+    std::string out = std::string(kFeedMarker) + "\n" + std::string(status) + "\n";
+    for (const Draw& draw : draws) {
+        out += draw.date;
+        out += ':';
+        for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
+            out += (i == 0 ? "" : ",") + views::twoDigits(draw.numbers[i]);
+        }
+        out += ';';
+        const auto bonus = [](int n) { return n > 0 ? views::twoDigits(n) : std::string(); };
+        if (bonusCount >= 1) {
+            out += bonus(draw.bonus1) + "-";
+        }
+        if (bonusCount >= 2) {
+            out += bonus(draw.bonus2);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+bool hasFeedMarker(std::string_view reply)
+{
+    return reply.substr(0, reply.find('\n')).find(kFeedMarker) != std::string_view::npos;
+}
+
+FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
+                          const std::vector<std::string>& storedDates)
+{
+    FeedReading reading;
+    std::set<std::string> taken(storedDates.begin(), storedDates.end());
+    const std::vector<std::string_view> all = lines(reply);
+    for (std::size_t index = 2; index < all.size(); ++index) {
+        const std::string line = withoutBlanks(all[index]);
+        if (line.size() < kShortestLine || line.size() > kLongestLine) {
+            break;
+        }
+        Draw draw;
+        std::string problem = readLine(line, ballCount, bonusCount, draw);
+        if (problem.empty() && !taken.insert(draw.date).second) {
+            problem = "a draw of " + draw.date + " is stored already";
+        }
+        if (!problem.empty()) {
+            reading.badLine = static_cast<int>(index) + 1;
+            reading.error = "line " + std::to_string(reading.badLine) + " (" + line + "): " + problem;
+            break;
+        }
+        reading.draws.push_back(std::move(draw));
+    }
+    return reading;
+}
+
+} // namespace kw::maintenance

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/model/draw.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::maintenance {
+
+/// The draw feed: how the program asks the download service for the draws newer than its newest
+/// one, and the short text page the service answers with. Line 0 of a reply holds the marker, line 1
+/// a status for people, and each further line one draw, oldest first:
+/// `2008-05-14:03,15,22,31,40,44;07-12` (date, six numbers, the bonus numbers joined by "-"; a bonus
+/// number the draw lacks, as in a draw typed in by hand, is left empty).
+
+inline constexpr std::string_view kFeedMarker = "KestrelwingData";
+/// The path of the feed below the service's base address.
+inline constexpr std::string_view kFeedPath = "phpdata/drawfeed.php";
+inline constexpr std::string_view kFeedParameter = "itemno6";
+
+/// The query of a request: "itemno6=" + the newest stored date + the game's short name, or
+/// "itemno6=" alone when the game has no draws yet.
+std::string feedQuery(std::string_view newestDate, std::string_view shortName);
+
+/// What a request asks for: the draws of a game dated after a day.
+struct FeedRequest {
+    std::string after;     ///< yyyy-mm-dd
+    std::string shortName; ///< letters, digits and underscores
+};
+
+/// Reads the value of `itemno6`; nothing when it is not a date followed by a short name.
+std::optional<FeedRequest> readFeedRequest(std::string_view value);
+
+/// A reply holding these draws, oldest first as given, after the marker and the status line.
+std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_view status);
+
+/// True when line 0 of the text carries the marker: a reply of the feed, not some other page.
+bool hasFeedMarker(std::string_view reply);
+
+/// What a reply gave: the draws up to where the update stops, and why it stopped when a line was bad.
+struct FeedReading {
+    DrawList draws;  ///< in reply order
+    int badLine = 0; ///< 1-based line of the reply that is not a valid draw; 0 when none was
+    std::string error;
+
+    bool ok() const { return badLine == 0; }
+};
+
+/// Reads the draw lines of a reply for a game with `ballCount` numbers and `bonusCount` bonus balls.
+/// Blanks are ignored; a line shorter than 23 or longer than 50 characters ends the draws quietly, as
+/// do the end of the reply and an empty line. A line whose date is not a real date or is stored
+/// already (`storedDates`, in any order), or whose numbers or bonus numbers do not fit the game, ends
+/// them with an error that names the line.
+FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
+                          const std::vector<std::string>& storedDates);
+
+} // namespace kw::maintenance

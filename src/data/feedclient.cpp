@@ -1,0 +1,128 @@
+#include "data/feedclient.h"
+
+#include "core/maintenance/drawfeed.h"
+#include "data/dataerror.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace kw::data {
+
+namespace {
+
+// A refused connection fails at once; a short pause keeps the repeats from spinning.
+constexpr int kRetryDelay = 500;
+
+} // namespace
+
+FeedClient::FeedClient(QObject* parent) : QObject(parent)
+{
+    m_ticker.setInterval(kTickInterval);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryDelay);
+    connect(&m_ticker, &QTimer::timeout, this, &FeedClient::onTick);
+    connect(&m_retry, &QTimer::timeout, this, &FeedClient::send);
+}
+
+FeedClient::~FeedClient()
+{
+    stop();
+}
+
+QUrl FeedClient::requestUrl(const QString& baseUrl, const QString& newestDate, const QString& shortName)
+{
+    const QUrl base(baseUrl.trimmed(), QUrl::StrictMode);
+    if (!base.isValid() || base.host().isEmpty() ||
+        (base.scheme() != QLatin1String("http") && base.scheme() != QLatin1String("https"))) {
+        throw DataError(QStringLiteral("The download address \"%1\" is not an http address. Set BaseUrl in "
+                                       "the [Download] section of the settings file.")
+                            .arg(baseUrl));
+    }
+    QString text = base.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (!text.endsWith(QLatin1Char('/'))) {
+        text += QLatin1Char('/');
+    }
+    const std::string query = maintenance::feedQuery(newestDate.toStdString(), shortName.toStdString());
+    return QUrl(text +
+                QString::fromLatin1(maintenance::kFeedPath.data(), qsizetype(maintenance::kFeedPath.size())) +
+                QLatin1Char('?') + QString::fromStdString(query));
+}
+
+void FeedClient::setTickInterval(int milliseconds)
+{
+    m_ticker.setInterval(milliseconds);
+}
+
+void FeedClient::start(const QUrl& url)
+{
+    stop();
+    m_url = url;
+    m_ticks = 0;
+    m_waiting = true;
+    m_ticker.start();
+    send();
+}
+
+void FeedClient::stop()
+{
+    m_waiting = false;
+    m_ticker.stop();
+    m_retry.stop();
+    if (QNetworkReply* reply = m_reply) {
+        m_reply = nullptr;
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void FeedClient::send()
+{
+    if (!m_waiting) {
+        return;
+    }
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reply = m_network.get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, &FeedClient::onProgress);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+}
+
+void FeedClient::onProgress(qint64 received, qint64 total)
+{
+    if (received > kLargestReply || total > kLargestReply) {
+        stop();
+        emit refused(QStringLiteral("The download service at %1 sent more than %2 bytes, which cannot be "
+                                    "a reply of the draw feed; nothing was written.")
+                         .arg(m_url.toString(QUrl::RemoveQuery))
+                         .arg(kLargestReply));
+    }
+}
+
+void FeedClient::onFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (reply != m_reply || !m_waiting) {
+        return;
+    }
+    m_reply = nullptr;
+    // An error page, or no answer at all, is just another page without the marker.
+    const QByteArray body = reply->readAll();
+    if (!maintenance::hasFeedMarker(std::string_view(body.constData(), std::size_t(body.size())))) {
+        m_retry.start();
+        return;
+    }
+    stop();
+    emit replied(body);
+}
+
+void FeedClient::onTick()
+{
+    if (++m_ticks < kTickLimit) {
+        return;
+    }
+    stop();
+    emit timedOut();
+}
+
+} // namespace kw::data

@@ -1,0 +1,17 @@
+#include "data/feedupdate.h"
+
+#include "core/maintenance/drawfeed.h"
+#include "data/drawstore.h"
+
+namespace kw::data {
+
+FeedUpdate addFeedDraws(const QByteArray& reply, DrawStore& store)
+{
+    const maintenance::FeedReading reading =
+        maintenance::readFeedReply(std::string_view(reply.constData(), std::size_t(reply.size())),
+                                   store.game().ballCount, store.game().bonusCount, store.datesNewestFirst());
+    store.appendDraws(reading.draws);
+    return {int(reading.draws.size()), QString::fromStdString(reading.error)};
+}
+
+} // namespace kw::data

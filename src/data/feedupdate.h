@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kw::data {
+
+class DrawStore;
+
+/// How adding the draws of a feed reply went.
+struct FeedUpdate {
+    int added = 0;
+    QString error; ///< names the reply line that stopped the update; empty when none did
+};
+
+/// Adds the draws of a feed reply to the game's table in reply order, up to the line that ends the
+/// update; the draws before that line stay. Throws DataError when the database fails.
+FeedUpdate addFeedDraws(const QByteArray& reply, DrawStore& store);
+
+} // namespace kw::data

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/lotterydatabase.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QString>
+#include <functional>
+
+namespace kw::feed {
+
+/// The draw download service. It answers `GET /phpdata/drawfeed.php?itemno6=<date><ShortName>` with
+/// a feed reply holding the draws of that game dated after that day, oldest first. An unknown game or
+/// a request it cannot read gets a reply without draws, never an error page. It opens the lottery
+/// database read-only, so that serving never stands in the way of the program that keeps the draws.
+class FeedServer {
+public:
+    /// Opens the database; throws DataError when it cannot.
+    explicit FeedServer(const QString& databasePath);
+
+    /// Starts listening; port 0 picks a free one. Returns the port, 0 when it cannot listen.
+    quint16 listen(const QHostAddress& address, quint16 port);
+
+    /// The reply to a request whose `itemno6` is this value.
+    QByteArray reply(const QString& itemno6);
+
+    /// Receives one line per request served.
+    void setLog(std::function<void(const QString&)> log) { m_log = std::move(log); }
+
+private:
+    data::LotteryDatabase m_database;
+    QHttpServer m_server;
+    std::function<void(const QString&)> m_log;
+};
+
+} // namespace kw::feed

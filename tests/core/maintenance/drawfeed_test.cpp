@@ -1,0 +1,138 @@
+#include "core/maintenance/drawfeed.h"
+
+#include <gtest/gtest.h>
+
+using namespace kw::maintenance;
+
+namespace {
+
+std::string reply(const std::string& draws)
+{
+    return "KestrelwingData\n2 draws\n" + draws;
+}
+
+kw::Draw draw(const char* date, kw::Combination numbers, int bonus1 = 0, int bonus2 = 0)
+{
+    kw::Draw d;
+    d.date = date;
+    d.numbers = numbers;
+    d.bonus1 = bonus1;
+    d.bonus2 = bonus2;
+    return d;
+}
+
+std::vector<std::string> datesOf(const kw::DrawList& draws)
+{
+    std::vector<std::string> dates;
+    for (const kw::Draw& d : draws) {
+        dates.push_back(d.date);
+    }
+    return dates;
+}
+
+} // namespace
+
+TEST(DrawFeed, TheRequestNamesTheNewestDateAndTheGame)
+{
+    EXPECT_EQ(feedQuery("2008-05-10", "USMWL42"), "itemno6=2008-05-10USMWL42");
+    EXPECT_EQ(feedQuery("", "USMWL42"), "itemno6=");
+
+    const auto request = readFeedRequest("2008-05-10USMWL42");
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->after, "2008-05-10");
+    EXPECT_EQ(request->shortName, "USMWL42");
+    for (const char* bad : {"", "2008-05-10", "USMWL42", "2008-02-30USMWL42", "2008-05-10US MWL",
+                            "2008-05-10USMWL42';--", "08-05-10USMWL42"}) {
+        EXPECT_FALSE(readFeedRequest(bad).has_value()) << bad;
+    }
+}
+
+TEST(DrawFeed, TheMarkerCountsOnTheFirstLineOnly)
+{
+    EXPECT_TRUE(hasFeedMarker("KestrelwingData\n"));
+    EXPECT_TRUE(hasFeedMarker("<p>KestrelwingData</p>"));
+    EXPECT_FALSE(hasFeedMarker("<html>\nKestrelwingData\n"));
+    EXPECT_FALSE(hasFeedMarker(""));
+}
+
+TEST(DrawFeed, WhatTheServiceWritesTheProgramReadsBack)
+{
+    const kw::DrawList sent = {draw("2008-05-10", {1, 2, 3, 4, 5, 6}, 7, 8),
+                               draw("2008-05-14", {3, 15, 22, 31, 40, 44}, 7, 12),
+                               draw("2008-05-17", {10, 20, 30, 40, 41, 45})}; // typed in: no bonus numbers
+    for (int bonusCount : {0, 1, 2}) {
+        const std::string text = writeFeedReply(sent, bonusCount, "3 draws");
+        ASSERT_TRUE(hasFeedMarker(text));
+        const FeedReading reading = readFeedReply(text, 45, bonusCount, {});
+        ASSERT_TRUE(reading.ok()) << reading.error;
+        ASSERT_EQ(reading.draws.size(), sent.size());
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(reading.draws[i].date, sent[i].date);
+            EXPECT_EQ(reading.draws[i].numbers, sent[i].numbers);
+            EXPECT_EQ(reading.draws[i].bonus1, bonusCount >= 1 ? sent[i].bonus1 : 0);
+            EXPECT_EQ(reading.draws[i].bonus2, bonusCount >= 2 ? sent[i].bonus2 : 0);
+        }
+    }
+    EXPECT_EQ(writeFeedReply({sent[1]}, 2, "1 draw"),
+              "KestrelwingData\n1 draw\n2008-05-14:03,15,22,31,40,44;07-12\n");
+}
+
+TEST(DrawFeed, BlanksAnywhereInALineAreIgnored)
+{
+    const FeedReading reading =
+        readFeedReply(reply(" 2008-05 -14 :03, 15 ,22,31 ,40,44 ; 07 - 12 \r\n"), 45, 2, {});
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    ASSERT_EQ(reading.draws.size(), 1u);
+    EXPECT_EQ(reading.draws[0].date, "2008-05-14");
+    EXPECT_EQ(reading.draws[0].numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
+    EXPECT_EQ(reading.draws[0].bonus1, 7);
+    EXPECT_EQ(reading.draws[0].bonus2, 12);
+}
+
+TEST(DrawFeed, ALineOfAnotherLengthEndsTheDrawsQuietly)
+{
+    const std::string first = "2008-05-10:1,2,3,4,5,6;\n"; // 23 characters: the shortest line there is
+    struct Case {
+        const char* name;
+        std::string rest;
+    };
+    const Case cases[] = {
+        {"22 characters", "2008-05-14:1,2,3,4,5,6\n2008-05-17:1,2,3,4,5,7;\n"},
+        {"empty line", "\n2008-05-17:1,2,3,4,5,7;\n"},
+        {"51 characters", "2008-05-14:1,2,3,4,5,6;" + std::string(28, '9') + "\n2008-05-17:1,2,3,4,5,7;\n"},
+        {"end of the reply", ""},
+    };
+    for (const Case& c : cases) {
+        const FeedReading reading = readFeedReply(reply(first + c.rest), 45, 0, {});
+        EXPECT_TRUE(reading.ok()) << c.name << ": " << reading.error;
+        EXPECT_EQ(datesOf(reading.draws), std::vector<std::string>{"2008-05-10"}) << c.name;
+    }
+    EXPECT_TRUE(readFeedReply("KestrelwingData\n", 45, 0, {}).draws.empty());
+}
+
+TEST(DrawFeed, ALineThatIsNoDrawOfTheGameStopsWithItsNumber)
+{
+    const std::string good = "2008-05-10:01,02,03,04,05,06;\n";
+    const char* bad[] = {
+        "2008-05-14:01,02,03,04,05,43;",    // above N
+        "2008-05-14:01,02,03,04,06,05;",    // not ascending
+        "2008-05-14:01,02,03,04,05,05;",    // repeated
+        "2008-05-14:00,02,03,04,05,06;",    // below 1
+        "2008-05-14:01,02,03,04,05,xx;",    // not a number
+        "2008-05-14:01,02,03,04,05;06",     // five numbers
+        "2008-05-14:01,02,03,04,05,06,07;", // seven numbers
+        "2008-02-30:01,02,03,04,05,06;",    // no such day
+        "2008-05-14-01,02,03,04,05,06;",    // no colon
+        "2008-05-14:01,02,03,04,05,06,07",  // no semicolon
+        "2008-05-10:07,08,09,10,11,12;",    // the date of the line before
+        "2000-01-01:01,02,03,04,05,06;",    // a date stored already
+        "2008-05-14:01,02,03,04,05,06;43-", // a bonus number above N
+    };
+    for (const char* line : bad) {
+        const FeedReading reading =
+            readFeedReply(reply(good + line + "\n2008-05-17:1,2,3,4,5,7;\n"), 42, 1, {"2000-01-01"});
+        EXPECT_EQ(reading.badLine, 4) << line;
+        EXPECT_NE(reading.error.find("line 4"), std::string::npos) << reading.error;
+        EXPECT_EQ(datesOf(reading.draws), std::vector<std::string>{"2008-05-10"}) << line;
+    }
+}

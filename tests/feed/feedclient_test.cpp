@@ -1,0 +1,110 @@
+#include "data/feedclient.h"
+#include "fakefeed.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using kw::data::FeedClient;
+using kw::testing::FakeFeed;
+
+namespace {
+
+const QByteArray kReply = "KestrelwingData\n1 draw\n2008-05-14:03,15,22,31,40,44;07-12\n";
+
+QUrl requestTo(const QString& baseUrl)
+{
+    return FeedClient::requestUrl(baseUrl, QStringLiteral("2008-05-10"), QStringLiteral("TEST42"));
+}
+
+/// A client whose time limit passes in 13 x 100 ms.
+struct Client {
+    FeedClient client;
+    QSignalSpy replied{&client, &FeedClient::replied};
+    QSignalSpy timedOut{&client, &FeedClient::timedOut};
+    QSignalSpy refused{&client, &FeedClient::refused};
+
+    explicit Client(int tickMs = 100) { client.setTickInterval(tickMs); }
+    // Waits until the attempt is over, one way or another.
+    void run(const QUrl& url)
+    {
+        client.start(url);
+        for (int i = 0; i < 600 && client.isWaiting(); ++i) {
+            replied.wait(50);
+        }
+    }
+};
+
+} // namespace
+
+TEST(FeedClient, ASlowServiceIsWaitedFor)
+{
+    FakeFeed feed({kReply}, 700);
+    Client c;
+    c.run(requestTo(feed.baseUrl()));
+    ASSERT_EQ(c.replied.size(), 1);
+    EXPECT_EQ(c.replied.front().front().toByteArray(), kReply);
+    EXPECT_EQ(c.timedOut.size(), 0);
+    EXPECT_EQ(feed.requests(), 1);
+}
+
+TEST(FeedClient, APageWithoutTheMarkerIsAskedForAgain)
+{
+    FakeFeed feed({"<html>busy</html>", "<html>still busy</html>", kReply});
+    Client c(1000);
+    c.run(requestTo(feed.baseUrl()));
+    ASSERT_EQ(c.replied.size(), 1);
+    EXPECT_EQ(c.replied.front().front().toByteArray(), kReply);
+    EXPECT_EQ(feed.requests(), 3);
+}
+
+TEST(FeedClient, OnlyPagesWithoutTheMarkerEndAtTheTimeLimit)
+{
+    FakeFeed feed({"<html>not the feed</html>"});
+    Client c;
+    c.run(requestTo(feed.baseUrl()));
+    EXPECT_EQ(c.timedOut.size(), 1);
+    EXPECT_EQ(c.replied.size(), 0);
+    EXPECT_GE(feed.requests(), 2);
+    const int asked = feed.requests();
+    QTest::qWait(700);
+    EXPECT_EQ(feed.requests(), asked); // nothing is asked for after the limit
+}
+
+TEST(FeedClient, ARefusedConnectionEndsAtTheTimeLimit)
+{
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        port = closed.serverPort();
+    }
+    Client c;
+    c.run(requestTo(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    EXPECT_EQ(c.timedOut.size(), 1);
+    EXPECT_EQ(c.replied.size(), 0);
+}
+
+TEST(FeedClient, AReplyLargerThanAFeedCanBeIsRefused)
+{
+    FakeFeed feed({"KestrelwingData\n" + QByteArray(FeedClient::kLargestReply + 1, 'x')});
+    Client c;
+    c.run(requestTo(feed.baseUrl()));
+    EXPECT_EQ(c.refused.size(), 1);
+    EXPECT_EQ(c.replied.size(), 0);
+    EXPECT_EQ(c.timedOut.size(), 0);
+}
+
+TEST(FeedClient, StartingAgainBeginsANewAttempt)
+{
+    FakeFeed feed({"not yet"});
+    Client c; // gives up 1.3 s after the start
+    c.client.start(requestTo(feed.baseUrl()));
+    QTest::qWait(800);
+    c.client.start(requestTo(feed.baseUrl())); // the tick count starts from 0 again
+    QTest::qWait(800);
+    EXPECT_TRUE(c.client.isWaiting());
+    EXPECT_TRUE(c.timedOut.wait(5000));
+    EXPECT_EQ(c.timedOut.size(), 1);
+}
