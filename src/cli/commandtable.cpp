@@ -1,7 +1,9 @@
 #include "cli/commandtable.h"
 
 #include "cli/commands/downloadcommand.h"
+#include "cli/commands/checkcommand.h"
 #include "cli/commands/drawcommands.h"
+#include "cli/commands/filtercommand.h"
 #include "cli/commands/gamecommands.h"
 #include "cli/commands/metricscommands.h"
 #include "cli/commands/selectcommand.h"
@@ -13,7 +15,7 @@ const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
         gamesCommand(),   currentCommand(), drawsCommand(), importCommand(), downloadCommand(),
-        metricsCommand(), countsCommand(),  viewCommand(),  selectCommand(),
+        metricsCommand(), countsCommand(),  viewCommand(),  selectCommand(), filterCommand(), checkCommand(), backtestCommand(),
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "app/filtration/numberpanel.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
+#include "filtrationprogram.h"
 #include "guitest.h"
 
 #include <QCheckBox>
@@ -29,6 +30,8 @@ using kw::app::MainWindow;
 using kw::app::NumberPanel;
 using kw::testing::child;
 using kw::testing::GuiTestFolder;
+using kw::testing::Program;
+using kw::testing::records;
 
 namespace {
 
@@ -36,110 +39,6 @@ const QString kPoolTooSmall = QStringLiteral("The count of selected numbers shou
 const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using wheel.");
 const QString kResultTooSmall =
     QStringLiteral("The drawing count in result grid is smaller than the set number.");
-
-QByteArray recordBytes(const std::vector<kw::Combination>& records)
-{
-    QByteArray bytes;
-    for (const kw::Combination& record : records) {
-        bytes.append(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
-    }
-    return bytes;
-}
-
-/// The main window on a game of 49 numbers, on the Filtration panel.
-struct Program {
-    GuiTestFolder folder;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<MainWindow> window;
-    FiltrationPanel* panel = nullptr;
-
-    Program()
-    {
-        folder.writeDatabase({{kw::testing::makeGame(1, "TEST49", "Test Lotto 6/49", 49), {}}});
-        folder.writeSettings("[ProgramState]\nCPType=TEST49\n");
-        context = std::make_unique<AppContext>(folder.path());
-        window = std::make_unique<MainWindow>(*context);
-        window->show();
-        window->actions().filtration->trigger();
-        panel = child<FiltrationPanel>(window.get(), QStringLiteral("panelSelect"));
-        folder.clearMessages();
-    }
-
-    template <typename T> T* find(const QString& name) const { return child<T>(panel, name); }
-    QWidget* poolArea() const { return find<QWidget>(QStringLiteral("pnSPool")); }
-    NumberPanel* number(int n) const
-    {
-        return child<NumberPanel>(poolArea(), QStringLiteral("pnSRed%1").arg(n));
-    }
-    QString text(const char* label) const { return find<QLabel>(QLatin1String(label))->text(); }
-    QTableView* grid() const { return find<QTableView>(QStringLiteral("gdSResult")); }
-    QString cell(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
-    QString combinationFile() const { return context->paths().combinationFile(); }
-
-    void click(const char* name) const
-    {
-        QTest::mouseClick(find<QWidget>(QLatin1String(name)), Qt::LeftButton);
-    }
-    void clickNumber(int n) const { QTest::mouseClick(number(n), Qt::LeftButton); }
-    void choosePool(int from, int to) const
-    {
-        click("cmdSRedReset");
-        for (int n = from; n <= to; ++n) {
-            clickNumber(n);
-        }
-    }
-    /// Presses Select >> and waits for it to end; false when it never started.
-    bool select() const
-    {
-        QSignalSpy ended(panel, &FiltrationPanel::selectionEnded);
-        click("cmdSelect");
-        if (!panel->isSelecting()) {
-            return false;
-        }
-        return ended.wait(20000);
-    }
-    void writeResult(const std::vector<kw::Combination>& records) const
-    {
-        QDir().mkpath(context->paths().dataDir());
-        QFile file(combinationFile());
-        file.open(QIODevice::WriteOnly);
-        file.write(recordBytes(records));
-    }
-    QByteArray resultBytes() const
-    {
-        QFile file(combinationFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void writeWheelTables(const std::vector<std::pair<QString, QStringList>>& tables) const
-    {
-        QDir(folder.path()).mkpath(QStringLiteral("RollMatrix"));
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wheel-fixture"));
-            db.setDatabaseName(context->paths().wheelDatabase());
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            for (const auto& [table, items] : tables) {
-                QVERIFY(query.exec(QStringLiteral("CREATE TABLE \"%1\" (item TEXT)").arg(table)));
-                for (const QString& item : items) {
-                    QVERIFY(query.exec(QStringLiteral("INSERT INTO \"%1\" VALUES ('%2')").arg(table, item)));
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("wheel-fixture"));
-    }
-};
-
-std::vector<kw::Combination> records(int count)
-{
-    std::vector<kw::Combination> made;
-    for (int i = 0; i < count; ++i) {
-        made.push_back({static_cast<std::uint8_t>(1 + i / 49 % 40), 42, 43, 44, 45,
-                        static_cast<std::uint8_t>(46 + i % 3)});
-    }
-    return made;
-}
 
 } // namespace
 
@@ -261,7 +160,7 @@ void FiltrationTest::selectShowsProgressAndPublishesTheResult()
 {
     Program p;
     p.choosePool(1, 7);
-    QSignalSpy ended(p.panel, &FiltrationPanel::selectionEnded);
+    QSignalSpy ended(p.panel, &FiltrationPanel::jobEnded);
     p.click("cmdSelect");
     auto* progress = child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"));
     QVERIFY(progress->isVisible());

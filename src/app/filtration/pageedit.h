@@ -4,8 +4,8 @@
 
 namespace kw::app {
 
-/// The page edit `txtSCurrentPage`: a whole number shown with digit grouping. Any number can be
-/// typed; the result column clamps it to the page range when it is used.
+/// The page edit `txtSCurrentPage`: a whole number in plain digits, as the page count beside it. Any number
+/// can be typed; the result column clamps it to the page range when it is used.
 class PageEdit : public QLineEdit {
     Q_OBJECT
 

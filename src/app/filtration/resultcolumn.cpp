@@ -10,9 +10,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace kw::app {
@@ -36,7 +39,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
       m_cmdSPrePage(pagingButton("cmdSPrePage", QStringLiteral("Previous"), this)),
       m_cmdSNxtPage(pagingButton("cmdSNxtPage", QStringLiteral("Next"), this)),
       m_cmdSGotoPage(pagingButton("cmdSGotoPage", QStringLiteral("Goto"), this)),
-      m_txtSCurrentPage(new PageEdit(this)), m_gdSResult(new QTableView(this)),
+      m_txtSCurrentPage(new PageEdit(this)), m_cmdSSave(new QPushButton(QStringLiteral("Save"), this)),
+      m_cmdSCheck(new QPushButton(QStringLiteral("Check"), this)), m_gdSResult(new QTableView(this)),
       m_model(new ResultPageModel(this))
 {
     setObjectName(QStringLiteral("pnS3"));
@@ -46,6 +50,20 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_txtSCurrentPage->setEnabled(false);
     m_txtSCurrentPage->setFixedWidth(64);
     m_gdSResult->setObjectName(QStringLiteral("gdSResult"));
+    m_cmdSSave->setObjectName(QStringLiteral("cmdSSave"));
+    m_cmdSSave->setAutoDefault(false);
+    m_cmdSCheck->setObjectName(QStringLiteral("cmdSCheck"));
+    m_cmdSCheck->setAutoDefault(false);
+    m_cmdSCheck->setToolTip(QStringLiteral("How many numbers the tickets share with the draws"));
+    auto* operations = new QToolButton(this);
+    operations->setObjectName(QStringLiteral("cmdS3Operation"));
+    operations->setText(QStringLiteral("Operation List"));
+    operations->setPopupMode(QToolButton::InstantPopup);
+    m_operations = new QMenu(operations);
+    m_operations->setObjectName(QStringLiteral("pMnuS3"));
+    QAction* open = m_operations->addAction(QStringLiteral("Open Filter Result (&O)"));
+    open->setObjectName(QStringLiteral("pMnuS3Open"));
+    operations->setMenu(m_operations);
 
     m_gdSResult->setModel(m_model);
     m_gdSResult->verticalHeader()->hide();
@@ -53,10 +71,9 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_gdSResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gdSResult->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gdSResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_gdSResult->setColumnWidth(ResultPageModel::kSerial, 56);
     m_gdSResult->setColumnWidth(ResultPageModel::kDrawings, 145);
     m_gdSResult->horizontalHeader()->setStretchLastSection(true);
-    m_gdSResult->setMinimumWidth(56 + 145 + 24);
+    fitSerialColumn();
 
     auto* total = new QHBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Total:"), this));
@@ -69,17 +86,36 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     paging->addWidget(new QLabel(QStringLiteral("/"), this));
     paging->addWidget(m_labSPage);
     paging->addWidget(m_cmdSGotoPage);
+    auto* files = new QHBoxLayout;
+    files->addWidget(m_cmdSSave);
+    files->addWidget(m_cmdSCheck);
+    files->addWidget(operations);
+    files->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("3) Result"), this));
     layout->addLayout(total);
     layout->addLayout(paging);
+    layout->addLayout(files);
     layout->addWidget(m_gdSResult, 1);
 
     connect(m_cmdSNxtPage, &QPushButton::clicked, this, &ResultColumn::cmdSNxtPageClick);
     connect(m_cmdSPrePage, &QPushButton::clicked, this, &ResultColumn::cmdSPrePageClick);
     connect(m_cmdSGotoPage, &QPushButton::clicked, this, &ResultColumn::cmdSGotoPageClick);
     connect(m_txtSCurrentPage, &QLineEdit::returnPressed, this, &ResultColumn::txtSCurrentPageEnter);
+    connect(m_cmdSSave, &QPushButton::clicked, this, &ResultColumn::saveRequested);
+    connect(m_cmdSCheck, &QPushButton::clicked, this, &ResultColumn::checkRequested);
+    connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
+}
+
+void ResultColumn::fitSerialColumn()
+{
+    // The Serial column is at least its usual 56 pixels and always wide enough for the largest serial.
+    const QString largest = QString::number(std::max<std::uint64_t>(m_paging.count(), 1));
+    const int fitting = m_gdSResult->fontMetrics().horizontalAdvance(largest) + 12;
+    const int serialWidth = std::max(56, fitting);
+    m_gdSResult->setColumnWidth(ResultPageModel::kSerial, serialWidth);
+    m_gdSResult->setMinimumWidth(serialWidth + 145 + 24);
 }
 
 void ResultColumn::publish(std::uint64_t count)
@@ -87,6 +123,7 @@ void ResultColumn::publish(std::uint64_t count)
     m_paging.publish(count);
     m_labTotalS->setText(QString::number(count));
     m_labSPage->setText(QString::number(m_paging.pageCount()));
+    fitSerialColumn();
     showPaging();
     ShowResultPage();
 }

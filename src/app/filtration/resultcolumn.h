@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableView;
 
@@ -32,6 +33,16 @@ public:
 
     std::uint64_t resultCount() const { return m_paging.count(); }
     std::uint64_t currentPage() const { return m_paging.currentPage(); }
+    /// The "Operation List" menu of the column.
+    QMenu* operationList() const { return m_operations; }
+
+signals:
+    /// "Save": the whole result is to be written to a text file.
+    void saveRequested();
+    /// "Open Filter Result (&O)".
+    void openRequested();
+    /// "Check": the tickets of the result against draws.
+    void checkRequested();
 
 private:
     void cmdSNxtPageClick();
@@ -40,6 +51,7 @@ private:
     void txtSCurrentPageEnter();
     /// Mirrors the page state in the controls.
     void showPaging();
+    void fitSerialColumn();
 
     AppContext& m_context;
     filtration::ResultPaging m_paging;
@@ -49,6 +61,9 @@ private:
     QPushButton* m_cmdSNxtPage;
     QPushButton* m_cmdSGotoPage;
     PageEdit* m_txtSCurrentPage;
+    QPushButton* m_cmdSSave;
+    QPushButton* m_cmdSCheck;
+    QMenu* m_operations = nullptr;
     QTableView* m_gdSResult;
     ResultPageModel* m_model;
 };

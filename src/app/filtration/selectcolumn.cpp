@@ -1,9 +1,14 @@
 #include "app/filtration/selectcolumn.h"
 
+#include "app/common/filedialogs.h"
+#include "app/common/messageboxes.h"
+#include "app/common/userfiles.h"
 #include "app/filtration/arrowspinbox.h"
 #include "app/filtration/goldennumberdialog.h"
 #include "app/filtration/numberpoolview.h"
+#include "app/filtration/valuekeyfilter.h"
 #include "core/filtration/selection/randompool.h"
+#include "core/filtration/selection/selectionfile.h"
 #include "core/filtration/wheels/wheeltable.h"
 
 #include <QCheckBox>
@@ -12,10 +17,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kw::app {
@@ -54,6 +61,9 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
     modeRow->addWidget(m_labSType);
     modeRow->addStretch();
     QPushButton* cmdSelect = button("cmdSelect", QStringLiteral("Select >>"), this);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(buildOperationList());
+    actions->addWidget(cmdSelect, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +71,7 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
     layout->addWidget(buildPoolArea());
     layout->addWidget(buildModePages());
     layout->addLayout(modeRow);
-    layout->addWidget(cmdSelect);
+    layout->addLayout(actions);
     layout->addStretch();
 
     connect(cmdSelect, &QPushButton::clicked, this, &SelectColumn::selectRequested);
@@ -95,6 +105,24 @@ QWidget* SelectColumn::buildPoolArea()
     return area;
 }
 
+QToolButton* SelectColumn::buildOperationList()
+{
+    auto* list = named(new QToolButton(this), "cmdS1Operation");
+    list->setText(QStringLiteral("Operation List"));
+    list->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = named(new QMenu(list), "pMnuS1");
+    const auto add = [this, menu](const char* name, const QString& text, void (SelectColumn::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::pMnuS1ClearClick);
+    add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::pMnuS1SaveFltClick);
+    add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::pMnuS1OpenFltClick);
+    list->setMenu(menu);
+    return list;
+}
+
 QTabWidget* SelectColumn::buildModePages()
 {
     m_pgeS1 = named(new QTabWidget(this), "pgeS1");
@@ -104,6 +132,7 @@ QTabWidget* SelectColumn::buildModePages()
     m_rdoSFZDJ = named(new QRadioButton(QStringLiteral("Golden Num"), page1), "rdoSFZDJ");
     m_txtSFZDJ = named(new QLineEdit(page1), "txtSFZDJ");
     m_txtSFZDJ->setReadOnly(true);
+    m_txtSFZDJ->installEventFilter(new ValueKeyFilter(m_txtSFZDJ));
     QPushButton* cmdSFZDJ = button("cmdSFZDJ", QStringLiteral("Set"), page1);
     m_rdoSRandom = named(new QRadioButton(QStringLiteral("Random"), page1), "rdoSRandom");
     m_txtSRandom = named<QSpinBox>(new ArrowSpinBox(7, 30, 12, page1), "txtSRandom");
@@ -198,6 +227,45 @@ void SelectColumn::cmdSRedResetClick()
     showSelectedCount(0);
 }
 
+void SelectColumn::pMnuS1ClearClick()
+{
+    cmdSRedResetClick();
+}
+
+void SelectColumn::pMnuS1SaveFltClick()
+{
+    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Selection"),
+                                                   QStringLiteral("*.sfs"), QStringLiteral("sfs"));
+    if (name.isEmpty()) {
+        return;
+    }
+    UserFiles::write(this, name, filtration::SelectionFile::text(m_pool->ballCount(), pool()));
+}
+
+void SelectColumn::pMnuS1OpenFltClick()
+{
+    const QString name =
+        FileDialogs::openFileName(this, QStringLiteral("Open Selection"), QStringLiteral("*.sfs"));
+    if (name.isEmpty()) {
+        return;
+    }
+    const std::optional<QByteArray> bytes = UserFiles::read(this, name);
+    if (!bytes) {
+        return;
+    }
+    cmdSRedResetClick();
+    const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
+        std::string_view(bytes->constData(), std::size_t(bytes->size())), m_pool->ballCount());
+    if (!reading.ok) {
+        MessageBoxes::information(this, QString::fromStdString(reading.message));
+        return;
+    }
+    for (const int number : reading.pool) {
+        m_pool->setSelected(number, true);
+    }
+    showSelectedCount(reading.pairsTaken);
+}
+
 void SelectColumn::cmdSRandomClick()
 {
     m_pool->clearSelection();
@@ -262,9 +330,7 @@ bool SelectColumn::inResults() const
 
 QString SelectColumn::wheelSuffix() const
 {
-    // Entry 0, "5 In 6", is the only wheel type.
-    return QString::fromUtf8(filtration::kFiveInSixSuffix.data(),
-                             static_cast<qsizetype>(filtration::kFiveInSixSuffix.size()));
+    return QString::fromUtf8(filtration::kFiveInSixSuffix.data(), static_cast<qsizetype>(filtration::kFiveInSixSuffix.size()));
 }
 
 void SelectColumn::openConditionDialog(QLineEdit* target, const QString& caption)

@@ -11,6 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QToolButton;
 
 namespace kw::app {
 
@@ -50,6 +51,10 @@ signals:
 private:
     QWidget* buildPoolArea();
     QTabWidget* buildModePages();
+    QToolButton* buildOperationList();
+    void pMnuS1ClearClick();
+    void pMnuS1SaveFltClick();
+    void pMnuS1OpenFltClick();
     void pnSRedClick();
     void cmdSRedAllClick();
     void cmdSRedResetClick();

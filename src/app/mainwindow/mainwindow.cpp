@@ -168,7 +168,7 @@ void MainWindow::FormShow()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A long operation writes the work files; the window closes once it has ended.
-    if (m_filtration->isSelecting()) {
+    if (m_filtration->isBusy()) {
         event->ignore();
         return;
     }

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "app/filtration/jobworker.h"
+#include "core/filtration/filters/filtercontrols.h"
+#include "core/views/viewtable.h"
+
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class QThread;
 
 namespace kw::app {
 
 class AppContext;
+class FilterColumn;
 class ProgressWindow;
 class ResultColumn;
 class SelectColumn;
 
 /// The Filtration panel `panelSelect`, worked from left to right: the number pool and selection
-/// modes with Select >>, the filters, and the result page by page.
+/// modes with Select >>, the filters with Filter >>, and the result page by page. Every long file
+/// operation (Select >>, Filter >>, opening and saving a result) runs as one job on a worker thread
+/// while the progress window shows how far it got; one job at a time.
 class FiltrationPanel : public QWidget {
     Q_OBJECT
 
@@ -30,29 +38,44 @@ public:
     std::uint64_t resultCount() const;
 
     SelectColumn* selectColumn() const { return m_select; }
-    /// The "2) Filter" column, empty until the filter rows move in.
-    QWidget* filterColumn() const { return m_filter; }
+    /// The "2) Filter" column.
+    FilterColumn* filterColumn() const { return m_filter; }
     ResultColumn* resultColumn() const { return m_result; }
-    /// True while Select >> is at work.
-    bool isSelecting() const { return m_thread != nullptr; }
+    /// True while a job is at work.
+    bool isBusy() const { return m_thread != nullptr; }
+
+    /// Filter >> with the filter column's settings.
+    void cmdSCutClick(const filtration::FilterControls& controls);
+    /// "Backtest Filter Option (&B)": the settings on the last 100 draws and on all combinations.
+    void runBacktest(const filtration::FilterControls& controls);
 
 signals:
-    /// Select >> has ended, with a new result or with a message.
-    void selectionEnded();
+    /// A job has ended, with a new result or with a message.
+    void jobEnded();
 
 private:
+    /// What the panel does when a job succeeded: publish its result, or nothing for a save.
+    using Done = std::function<void(quint64 count)>;
+
     void cmdSelectClick();
-    void selectionDone(quint64 count);
-    void selectionFailed(const QString& message);
-    void finishSelection();
+    void cmdSSaveClick();
+    void pMnuS3OpenClick();
+    void cmdSCheckClick();
+    /// Shows a report the worker made in a dialog of its own.
+    void showReport(const QString& title, views::ViewTable table);
+    void startJob(const QString& caption, JobWorker::Job job, Done done);
+    void jobDone(quint64 count);
+    void jobFailed(const QString& message);
+    void finishJob();
     ProgressWindow* progressWindow();
 
     AppContext& m_context;
     SelectColumn* m_select;
-    QWidget* m_filter;
+    FilterColumn* m_filter;
     ResultColumn* m_result;
     ProgressWindow* m_ownProgress = nullptr;
     QThread* m_thread = nullptr;
+    Done m_done;
 };
 
 } // namespace kw::app

@@ -1,6 +1,9 @@
 #include "app/panels/statisticspanel.h"
 
+#include "app/common/appcontext.h"
 #include "app/panels/rangeselector.h"
+#include "app/views/viewchart.h"
+#include "core/views/statistical/statisticalview.h"
 
 #include <QChartView>
 #include <QFrame>
@@ -14,55 +17,76 @@ namespace kw::app {
 
 namespace {
 
-QWidget* chartPanel(const QString& panelName, const QString& chartName, QWidget* parent)
+QChartView* addChartPanel(const QString& panelName, const QString& chartName, QStackedWidget* stack)
 {
-    auto* panel = new QWidget(parent);
+    auto* panel = new QWidget(stack);
     panel->setObjectName(panelName);
     auto* chart = new QChartView(panel);
     chart->setObjectName(chartName);
+    chart->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart);
-    return panel;
+    stack->addWidget(panel);
+    return chart;
 }
 
-QWidget* swatch(const QString& name, const QString& caption, const QColor& colour, QWidget* parent)
+void paint(QFrame* swatch, views::Rgb colour)
 {
-    auto* row = new QWidget(parent);
+    swatch->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(QColor(colour.red, colour.green, colour.blue).name()));
+}
+
+QFrame* addSwatch(const QString& name, const QString& caption, views::Rgb colour, QWidget* legend)
+{
+    auto* row = new QWidget(legend);
     auto* box = new QFrame(row);
     box->setObjectName(name);
     box->setFixedSize(24, 14);
-    box->setAutoFillBackground(true);
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    paint(box, colour);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box);
     layout->addWidget(new QLabel(caption, row), 1);
-    return row;
+    legend->layout()->addWidget(row);
+    return box;
 }
 
 } // namespace
 
 StatisticsPanel::StatisticsPanel(AppContext& context, QWidget* parent)
-    : AnalysisPanel(context, views::ViewFamily::Statistical, parent), m_charts(new QStackedWidget(this))
+    : AnalysisPanel(context, views::ViewFamily::Statistical, parent), m_charts(new QStackedWidget(this)),
+      m_chartTJ(addChartPanel(QStringLiteral("PanelTJ1"), QStringLiteral("ChartTJ"), m_charts)),
+      m_chartTJS1(addChartPanel(QStringLiteral("PanelTJ2"), QStringLiteral("ChartTJS1"), m_charts))
 {
     setObjectName(QStringLiteral("panelGraphData"));
-    m_charts->addWidget(chartPanel(QStringLiteral("PanelTJ1"), QStringLiteral("ChartTJ"), m_charts));
-    m_charts->addWidget(chartPanel(QStringLiteral("PanelTJ2"), QStringLiteral("ChartTJS1"), m_charts));
     setViewArea(m_charts);
 
     optionColumn()->addWidget(makeRangeSelector(2, QStringLiteral("GroupBox3")));
     optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox4"), QString()), 1);
     auto* legend = new QGroupBox(QStringLiteral(" Legend "), this);
     legend->setObjectName(QStringLiteral("GroupBox6"));
-    auto* legendLayout = new QVBoxLayout(legend);
-    legendLayout->addWidget(
-        swatch(QStringLiteral("panelColor1"), QStringLiteral("Real Percent"), Qt::red, legend));
-    legendLayout->addWidget(
-        swatch(QStringLiteral("panelColor2"), QStringLiteral("Probability"), QColor(0, 128, 0), legend));
+    new QVBoxLayout(legend);
+    m_realSwatch =
+        addSwatch(QStringLiteral("panelColor1"), QStringLiteral("Real Percent"), views::kRealColour, legend);
+    m_expectedSwatch = addSwatch(QStringLiteral("panelColor2"), QStringLiteral("Probability"),
+                                 views::kExpectedBarColour, legend);
     optionColumn()->addWidget(legend);
 }
 
-void StatisticsPanel::build(int /*code*/) {}
+void StatisticsPanel::build(int code)
+{
+    const RangeSelector* range = rangeSelector();
+    const views::StatisticalViewRequest request{code, context().ballCount(), context().game().cpName,
+                                                range->from().toStdString(), range->to().toStdString()};
+    views::ChartSpec chart = views::buildStatisticalView(
+        context().drawsInRange(range->from(), range->to(), data::DrawOrder::NewestFirst), request);
+    paint(m_realSwatch, chart.legend.at(0).colour);
+    paint(m_expectedSwatch, chart.legend.at(1).colour);
+
+    QChartView* view = code == views::kStatisticalNumbersView ? m_chartTJS1 : m_chartTJ;
+    m_charts->setCurrentWidget(view->parentWidget());
+    m_shown = showChart(*view, std::move(chart), 1);
+}
 
 } // namespace kw::app

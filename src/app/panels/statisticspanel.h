@@ -2,22 +2,35 @@
 
 #include "app/panels/analysispanel.h"
 
+class QChartView;
+class QFrame;
 class QStackedWidget;
 
 namespace kw::app {
 
-/// The Statistical analysis panel `panelGraphData`: real against expected counts of one metric.
+class ViewChart;
+
+/// The Statistical analysis panel `panelGraphData`: real against expected counts of one metric over
+/// the draws of a date range, on `ChartTJ`, or on `ChartTJS1` for the numbers.
 class StatisticsPanel : public AnalysisPanel {
     Q_OBJECT
 
 public:
     StatisticsPanel(AppContext& context, QWidget* parent);
 
+    /// The chart of the view built last; null before the first build.
+    ViewChart* chartOnShow() const { return m_shown; }
+
 protected:
     void build(int code) override;
 
 private:
     QStackedWidget* m_charts;
+    QChartView* m_chartTJ;
+    QChartView* m_chartTJS1;
+    QFrame* m_realSwatch;
+    QFrame* m_expectedSwatch;
+    ViewChart* m_shown = nullptr;
 };
 
 } // namespace kw::app

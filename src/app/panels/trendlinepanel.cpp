@@ -1,26 +1,215 @@
 #include "app/panels/trendlinepanel.h"
 
+#include "app/common/appcontext.h"
+#include "app/views/viewchart.h"
+#include "core/views/trendline/trendlinepagesize.h"
+#include "core/views/trendline/trendlineview.h"
+
 #include <QChartView>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kw::app {
 
+namespace {
+
+constexpr int kLegendLabels = 8;
+constexpr int kLineBoxIndent = 18;
+// The views whose lines the user picks, each with its boxes under its radio button.
+constexpr int kLineViews[] = {6, 17, 12};
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+QToolButton* flatButton(const QString& name, const QString& hint, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
 TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
-    : AnalysisPanel(context, views::ViewFamily::Trendline, parent)
+    : AnalysisPanel(context, views::ViewFamily::Trendline, parent), m_chartZS(new QChartView),
+      m_previous(flatButton(QStringLiteral("SBPagePrevious"), QStringLiteral("Previous"), m_chartZS)),
+      m_next(flatButton(QStringLiteral("SBPageNext"), QStringLiteral("Next"), m_chartZS)),
+      m_zoomIn(flatButton(QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom out"), m_chartZS)),
+      m_zoomOut(flatButton(QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom in"), m_chartZS)),
+      m_pageSizeLabel(new QLabel(m_chartZS))
 {
     setObjectName(QStringLiteral("panelFuture"));
-    auto* chart = new QChartView(this);
-    chart->setObjectName(QStringLiteral("ChartZS"));
-    setViewArea(chart);
+    m_chartZS->setObjectName(QStringLiteral("ChartZS"));
+    m_chartZS->setRenderHint(QPainter::Antialiasing);
+    m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    m_zoomIn->setText(QStringLiteral("-"));
+    m_zoomOut->setText(QStringLiteral("+"));
+    m_previous->setEnabled(false);
+    m_next->setEnabled(false);
+    m_pageSizeLabel->setObjectName(QStringLiteral("labZSPC"));
+    m_pageSizeLabel->setText(
+        QString::fromStdString(views::trendlinePageSizeText(context.trendlinePageSize())));
+    connect(m_previous, &QToolButton::clicked, this, &TrendlinePanel::SBPagePreviousClick);
+    connect(m_next, &QToolButton::clicked, this, &TrendlinePanel::SBPageNextClick);
+    connect(m_zoomIn, &QToolButton::clicked, this, &TrendlinePanel::cmdZoomInClick);
+    connect(m_zoomOut, &QToolButton::clicked, this, &TrendlinePanel::cmdZoomOutClick);
+
+    // The paging and zoom buttons sit on the chart, in its top right corner.
+    auto* area = new QWidget(this);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_chartZS, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 12, 0);
+    buttons->setSpacing(2);
+    buttons->addWidget(m_zoomIn);
+    buttons->addWidget(m_zoomOut);
+    buttons->addWidget(m_pageSizeLabel);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+    stack->addLayout(buttons, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    setViewArea(area);
+
     optionColumn()->addWidget(makeRadioTabs(QStringLiteral("pageZS"), QStringLiteral("pnZSRDO")), 1);
+    addLineBoxes();
     auto* legend = new QGroupBox(QStringLiteral(" Legend "), this);
     legend->setObjectName(QStringLiteral("grpZSS1"));
     legend->setMinimumHeight(73);
+    auto* legendLayout = new QVBoxLayout(legend);
+    legendLayout->setSpacing(2);
+    for (int n = 1; n <= kLegendLabels; ++n) {
+        auto* label = new QLabel(legend);
+        label->setObjectName(QStringLiteral("labZSS%1").arg(n));
+        label->setVisible(n == 1);
+        legendLayout->addWidget(label);
+        m_legend.append(label);
+    }
+    legendLayout->addStretch(1);
     optionColumn()->addWidget(legend);
 }
 
-void TrendlinePanel::build(int /*code*/) {}
+void TrendlinePanel::addLineBoxes()
+{
+    for (const int code : kLineViews) {
+        QRadioButton* radio = radioButton(code);
+        auto* page = static_cast<QVBoxLayout*>(radio->parentWidget()->layout());
+        auto* boxes = new QWidget(radio->parentWidget());
+        auto* layout = new QVBoxLayout(boxes);
+        layout->setContentsMargins(kLineBoxIndent, 0, 0, 0);
+        layout->setSpacing(0);
+        for (const views::TrendlineLine& line : views::trendlineLines(code)) {
+            auto* box = new QCheckBox(text(line.caption), boxes);
+            box->setObjectName(text(line.boxName));
+            box->setChecked(true);
+            box->setEnabled(false);
+            connect(box, &QCheckBox::clicked, this, [this] { draw(context().viewCode()); });
+            layout->addWidget(box);
+            m_lineBoxes.append(box);
+        }
+        page->insertWidget(page->indexOf(radio) + 1, boxes);
+    }
+}
+
+void TrendlinePanel::build(int code)
+{
+    m_draws = context().latestDraws(views::kTrendlineDrawLimit);
+    draw(code);
+}
+
+void TrendlinePanel::draw(int code)
+{
+    EnableTrendlineOptions(code);
+    views::ChartSpec chart =
+        views::buildTrendlineView(m_draws, {code, context().ballCount(), context().game().cpName,
+                                            context().trendlinePageSize(), checkedLines(code)});
+    ShowTrendlineLegend(chart.legend);
+    m_cursor = views::PageCursor(chart.pageCount);
+    m_shown = showChart(*m_chartZS, std::move(chart), m_cursor.page());
+    showPage();
+}
+
+std::vector<bool> TrendlinePanel::checkedLines(int code) const
+{
+    std::vector<bool> checked;
+    for (const views::TrendlineLine& line : views::trendlineLines(code))
+        checked.push_back(findChild<QCheckBox*>(text(line.boxName))->isChecked());
+    return checked;
+}
+
+void TrendlinePanel::EnableTrendlineOptions(int code)
+{
+    for (QCheckBox* box : m_lineBoxes)
+        box->setEnabled(false);
+    for (const views::TrendlineLine& line : views::trendlineLines(code))
+        findChild<QCheckBox*>(text(line.boxName))->setEnabled(true);
+}
+
+void TrendlinePanel::ShowTrendlineLegend(const std::vector<views::LegendEntry>& legend)
+{
+    // The first text goes into labZSS1, a second and a third into labZSS3 and labZSS5.
+    for (int n = 1; n < kLegendLabels; ++n)
+        m_legend[n]->hide();
+    for (std::size_t i = 0; i < legend.size() && i < 3; ++i) {
+        QLabel* label = m_legend[int(2 * i)];
+        label->setText(QString::fromStdString(legend[i].text));
+        label->show();
+    }
+}
+
+void TrendlinePanel::showPage()
+{
+    if (m_shown && m_shown->page() != m_cursor.page())
+        m_shown->showPage(m_cursor.page());
+    m_previous->setEnabled(m_cursor.canGoBack());
+    m_next->setEnabled(m_cursor.canGoForward());
+}
+
+void TrendlinePanel::SBPagePreviousClick()
+{
+    m_cursor.back();
+    showPage();
+}
+
+void TrendlinePanel::SBPageNextClick()
+{
+    m_cursor.forward();
+    showPage();
+}
+
+void TrendlinePanel::cmdZoomInClick()
+{
+    zoomTo(views::widerTrendlinePage(context().trendlinePageSize()));
+}
+
+void TrendlinePanel::cmdZoomOutClick()
+{
+    zoomTo(views::narrowerTrendlinePage(context().trendlinePageSize()));
+}
+
+void TrendlinePanel::zoomTo(int pageSize)
+{
+    context().setTrendlinePageSize(pageSize);
+    m_pageSizeLabel->setText(QString::fromStdString(views::trendlinePageSizeText(pageSize)));
+    m_zoomIn->setEnabled(views::canWidenTrendlinePage(pageSize));
+    m_zoomOut->setEnabled(views::canNarrowTrendlinePage(pageSize));
+    // The draws read last are drawn again: a new page size reads nothing from the database.
+    const int code = context().viewCode();
+    if (views::isTrendlineViewCode(code))
+        draw(code);
+}
 
 } // namespace kw::app

@@ -1,18 +1,63 @@
 #pragma once
 
 #include "app/panels/analysispanel.h"
+#include "core/model/draw.h"
+#include "core/views/charts/chartspec.h"
+#include "core/views/charts/pagecursor.h"
+
+#include <QList>
+#include <vector>
+
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QToolButton;
 
 namespace kw::app {
 
-/// The Trendline analysis panel `panelFuture`: a metric over the latest draws, page by page.
+class ViewChart;
+
+/// The Trendline analysis panel `panelFuture`: one metric of each of the latest draws as a line,
+/// a page of draws at a time, with buttons to page and to change the draws per page, and check
+/// boxes that pick the lines of the views that draw several.
 class TrendlinePanel : public AnalysisPanel {
     Q_OBJECT
 
 public:
     TrendlinePanel(AppContext& context, QWidget* parent);
 
+    /// The chart on show; null before the first build.
+    ViewChart* chartOnShow() const { return m_shown; }
+
 protected:
+    /// Reads the latest draws and draws the view.
     void build(int code) override;
+
+private:
+    void addLineBoxes();
+    /// Draws the view again from the draws read last: the line boxes, the zoom and a build all end here.
+    void draw(int code);
+    void EnableTrendlineOptions(int code);
+    void ShowTrendlineLegend(const std::vector<views::LegendEntry>& legend);
+    void SBPagePreviousClick();
+    void SBPageNextClick();
+    void cmdZoomInClick();
+    void cmdZoomOutClick();
+    void showPage();
+    void zoomTo(int pageSize);
+    std::vector<bool> checkedLines(int code) const;
+
+    QChartView* m_chartZS;
+    QToolButton* m_previous;
+    QToolButton* m_next;
+    QToolButton* m_zoomIn;
+    QToolButton* m_zoomOut;
+    QLabel* m_pageSizeLabel;
+    QList<QLabel*> m_legend; ///< labZSS1 .. labZSS8
+    QList<QCheckBox*> m_lineBoxes;
+    DrawList m_draws;
+    views::PageCursor m_cursor;
+    ViewChart* m_shown = nullptr;
 };
 
 } // namespace kw::app

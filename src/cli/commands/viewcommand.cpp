@@ -1,6 +1,7 @@
 #include "cli/commands/viewcommand.h"
 
 #include "cli/commandcontext.h"
+#include "cli/commands/chartviews.h"
 #include "cli/commands/frequencyview.h"
 #include "cli/commands/gridviews.h"
 #include "cli/commands/viewrequest.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::pair<views::ViewFamily, ViewRenderer> kRenderers[] = {
     {views::ViewFamily::Base, renderBaseView},
     {views::ViewFamily::Advanced, renderAdvancedView},
+    {views::ViewFamily::Statistical, renderStatisticalView},
+    {views::ViewFamily::Trendline, renderTrendlineView},
     {views::ViewFamily::Frequency, renderFrequencyView},
 };
 

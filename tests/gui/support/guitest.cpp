@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "app/common/externalopener.h"
+#include "app/common/filedialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,19 @@ GuiTestFolder::GuiTestFolder()
     });
     auto urls = m_urls;
     app::ExternalOpener::setHook([urls](const QUrl& url) { urls->append(url); });
+    auto files = m_fileAnswers;
+    auto titles = m_fileDialogTitles;
+    app::FileDialogs::setHook([files, titles](app::FileDialogs::Mode, const QString& title) {
+        titles->append(title);
+        return files->isEmpty() ? QString() : files->takeFirst();
+    });
 }
 
 GuiTestFolder::~GuiTestFolder()
 {
     app::MessageBoxes::setHook({});
     app::ExternalOpener::setHook({});
+    app::FileDialogs::setHook({});
 }
 
 void GuiTestFolder::writeSettings(const QByteArray& ini) const

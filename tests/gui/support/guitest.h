@@ -32,12 +32,19 @@ public:
     /// The answer the recorder gives to confirmations.
     void answerConfirmations(bool ok) { *m_confirmAnswer = ok; }
     const QList<QUrl>& openedUrls() const { return *m_urls; }
+    /// The names the next open and save dialogs answer with, one each; a dialog with no name left
+    /// is cancelled.
+    void chooseFiles(const QStringList& names) { *m_fileAnswers = names; }
+    /// The title of every open and save dialog shown since the folder was made.
+    const QStringList& fileDialogTitles() const { return *m_fileDialogTitles; }
 
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<QStringList> m_messages = std::make_shared<QStringList>();
     std::shared_ptr<bool> m_confirmAnswer = std::make_shared<bool>(true);
     std::shared_ptr<QList<QUrl>> m_urls = std::make_shared<QList<QUrl>>();
+    std::shared_ptr<QStringList> m_fileAnswers = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_fileDialogTitles = std::make_shared<QStringList>();
 };
 
 /// The child of `parent` with this object name and type; throws when there is none.

@@ -12,9 +12,10 @@
 namespace kw::filtration {
 
 std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile,
-                                    const std::filesystem::path& textFile)
+                                    const std::filesystem::path& textFile, const ProgressCallback& progress)
 {
     CombinationReader reader(combinationFile);
+    ProgressMeter meter(progress, reader.recordCount());
     ReplacingFile out(textFile);
     std::vector<Combination> block(64 * 1024);
     std::string text;
@@ -27,18 +28,24 @@ std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile
         }
         out.write(text.data(), text.size());
         count += got;
+        meter.report(count);
     }
     out.commit();
     return count;
 }
 
 ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFile, int ballCount,
-                                            const std::filesystem::path& combinationFile)
+                                            const std::filesystem::path& combinationFile,
+                                            const ProgressCallback& progress)
 {
     std::ifstream in(textFile, std::ios::binary);
     if (!in) {
         throw std::runtime_error("Cannot open " + textFile.string());
     }
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(textFile, unknownSize);
+    ProgressMeter meter(progress, unknownSize ? 0 : size);
+    std::uint64_t consumed = 0;
     CombinationWriter writer(combinationFile);
     Import import;
     std::string line;
@@ -49,6 +56,10 @@ ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFil
             return import;
         }
         writer.write(*record);
+        consumed += line.size() + 1;
+        if ((writer.count() & 0xFFFF) == 0) {
+            meter.report(consumed);
+        }
     }
     if (in.bad()) {
         throw std::runtime_error("Cannot read " + textFile.string());

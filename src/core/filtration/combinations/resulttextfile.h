@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filtration/progress.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,13 +23,13 @@ struct ResultTextFile {
 
     /// Writes every record of the combination file as a line of textFile. Throws std::runtime_error.
     static std::uint64_t write(const std::filesystem::path& combinationFile,
-                               const std::filesystem::path& textFile);
+                               const std::filesystem::path& textFile, const ProgressCallback& progress = {});
 
     /// Converts a result text file of a game of ballCount numbers into a combination file; refuses
     /// the whole file, writing nothing, when a line does not hold exactly six numbers of 1..N.
     /// Throws std::runtime_error on file errors.
     static Import read(const std::filesystem::path& textFile, int ballCount,
-                       const std::filesystem::path& combinationFile);
+                       const std::filesystem::path& combinationFile, const ProgressCallback& progress = {});
 };
 
 } // namespace kw::filtration

@@ -1,0 +1,102 @@
+// Checking every combination of a 60-number pool against one draw and against 100 draws, beside `cp`
+// of a file of the same size. Run: check_bench [folder] (default: the system's temporary folder).
+
+#include "core/filtration/check/ticketcheck.h"
+#include "core/filtration/combinations/orderedblocks.h"
+#include "core/filtration/selection/generation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+using namespace kw::filtration;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+kw::DrawList randomDraws(int count)
+{
+    std::mt19937 random(7);
+    kw::DrawList draws;
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::uint8_t> numbers(60);
+        std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        kw::Draw draw;
+        draw.date = "2024-01-01";
+        std::copy_n(numbers.begin(), 6, draw.numbers.begin());
+        std::sort(draw.numbers.begin(), draw.numbers.end());
+        draws.push_back(draw);
+    }
+    return draws;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const fs::path folder = (argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path()) / "kw-check-bench";
+    fs::create_directories(folder);
+    const fs::path tickets = folder / "zhtemp.tmp";
+    const fs::path copied = folder / "copy.tmp";
+    constexpr int kRuns = 5;
+
+    GenerationParams generation;
+    generation.mode = SelectionMode::All;
+    generation.ballCount = 60;
+    generation.pool.resize(60);
+    std::iota(generation.pool.begin(), generation.pool.end(), 1);
+    generation.target = tickets;
+    if (generateCombinations(generation).status != GenerationStatus::Done) {
+        std::fprintf(stderr, "generation failed\n");
+        return 1;
+    }
+    const kw::DrawList one = randomDraws(1);
+    const kw::DrawList hundred = randomDraws(100);
+
+    std::vector<double> oneTimes;
+    std::vector<double> hundredTimes;
+    std::vector<double> copyTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        auto start = Clock::now();
+        checkTickets(tickets, one);
+        oneTimes.push_back(secondsSince(start));
+        start = Clock::now();
+        checkTickets(tickets, hundred);
+        hundredTimes.push_back(secondsSince(start));
+        fs::remove(copied);
+        const std::string command = "cp '" + tickets.string() + "' '" + copied.string() + "'";
+        start = Clock::now();
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "cp failed\n");
+            return 1;
+        }
+        copyTimes.push_back(secondsSince(start));
+    }
+    const double copy = median(copyTimes);
+    std::printf("tickets:             50063860, %u threads\n", passThreads());
+    std::printf("cp of the same size: %.3f s (median of %d)\n", copy, kRuns);
+    std::printf("against one draw:    %.3f s, ratio to cp %.2f (target about 1)\n", median(oneTimes),
+                median(oneTimes) / copy);
+    std::printf("against 100 draws:   %.3f s (target well under 60 s)\n", median(hundredTimes));
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kw::app {
+
+/// The open and save dialogs of the program. A save asks before replacing a file that exists, in
+/// the program's own words. Tests replace the dialogs with a hook that answers with a file name.
+class FileDialogs {
+public:
+    enum class Mode { Open, Save };
+
+    /// A hook sees each dialog instead of the window and returns the chosen name, empty for Cancel.
+    using Hook = std::function<QString(Mode mode, const QString& title)>;
+    static void setHook(Hook hook);
+
+    /// The file chosen to open; empty when the user cancelled. filter is "*.sfs" or the like.
+    static QString openFileName(QWidget* parent, const QString& title, const QString& filter);
+
+    /// The file chosen to write: a name typed without an extension gets defaultSuffix ("sfs"); when
+    /// the file exists the user confirms "A file already exists there. " / "Do you really want to
+    /// replace it?  ". Empty when the user cancelled either step.
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& defaultSuffix);
+};
+
+} // namespace kw::app

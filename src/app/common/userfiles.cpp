@@ -1,0 +1,36 @@
+#include "app/common/userfiles.h"
+
+#include "app/common/messageboxes.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kw::app {
+
+std::optional<QByteArray> UserFiles::read(QWidget* parent, const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageBoxes::error(parent, QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        MessageBoxes::error(parent, QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool UserFiles::write(QWidget* parent, const QString& name, std::string_view bytes)
+{
+    QSaveFile file(name);
+    const auto size = qint64(bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit()) {
+        MessageBoxes::error(parent, QStringLiteral("Cannot write %1: %2").arg(name, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace kw::app

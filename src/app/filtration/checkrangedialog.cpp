@@ -1,0 +1,44 @@
+#include "app/filtration/checkrangedialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kw::app {
+
+CheckRangeDialog::CheckRangeDialog(const QStringList& dates, QWidget* parent)
+    : QDialog(parent), m_from(new QComboBox(this)), m_to(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("TfrmCheck"));
+    setWindowTitle(QStringLiteral("Check"));
+    m_from->setObjectName(QStringLiteral("cboCheckFrom"));
+    m_to->setObjectName(QStringLiteral("cboCheckTo"));
+    m_from->addItems(dates);
+    m_to->addItems(dates);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("From:"), m_from);
+    form->addRow(QStringLiteral("To:"), m_to);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Check the result against the draws"), this));
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setFixedSize(sizeHint());
+}
+
+QString CheckRangeDialog::from() const
+{
+    return std::min(m_from->currentText(), m_to->currentText());
+}
+
+QString CheckRangeDialog::to() const
+{
+    return std::max(m_from->currentText(), m_to->currentText());
+}
+
+} // namespace kw::app

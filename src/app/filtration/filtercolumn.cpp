@@ -1,0 +1,304 @@
+#include "app/filtration/filtercolumn.h"
+
+#include "app/common/controlhelpers.h"
+#include "app/common/filedialogs.h"
+#include "app/common/messageboxes.h"
+#include "app/common/userfiles.h"
+#include "app/filtration/arrowspinbox.h"
+#include "app/filtration/numberunitsdialog.h"
+#include "app/filtration/selectcolumn.h"
+#include "app/filtration/valuekeyfilter.h"
+#include "app/filtration/valuelistdialog.h"
+#include "core/filtration/filters/filterfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kw::app {
+
+using filtration::FilterControls;
+using filtration::FilterRowInfo;
+using filtration::FilterRowKind;
+
+namespace {
+
+constexpr int kSetButtonWidth = 40;
+constexpr int kEditMinimumWidth = 44;
+constexpr int kWrongColumn = 3;
+
+QString qtext(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString qname(const std::string& name)
+{
+    return QString::fromStdString(name);
+}
+
+/// The filter file and its map hold single-byte text.
+std::string bytes(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+} // namespace
+
+FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
+    : QWidget(parent), m_select(select), m_keyFilter(new ValueKeyFilter(this))
+{
+    setObjectName(QStringLiteral("pnS2"));
+    m_pages = named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
+    for (int tab = 1; tab <= 3; ++tab) {
+        m_pages->addTab(buildTab(tab), QStringLiteral("Filter%1").arg(tab));
+    }
+
+    m_chkSTTWrong =
+        named(new QCheckBox(QStringLiteral("Max permit wrong <="), this), QStringLiteral("chkSTTWrong"));
+    m_txtSTTWrong =
+        named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
+                                         filtration::kToleranceDefault, this),
+                        QStringLiteral("txtSTTWrong"));
+    auto* tolerance = new QHBoxLayout;
+    tolerance->addWidget(m_chkSTTWrong);
+    tolerance->addWidget(m_txtSTTWrong);
+    tolerance->addStretch();
+
+    QPushButton* cmdSCut = namedButton(QStringLiteral("cmdSCut"), QStringLiteral("Filter >>"), this);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(buildOperationList());
+    actions->addWidget(cmdSCut, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("2) Filter"), this));
+    layout->addWidget(m_pages);
+    layout->addLayout(tolerance);
+    layout->addLayout(actions);
+    layout->addStretch();
+
+    connect(cmdSCut, &QPushButton::clicked, this, &FilterColumn::filterRequested);
+    m_valueDialog = new ValueListDialog(this);
+}
+
+QWidget* FilterColumn::buildTab(int tab)
+{
+    auto* page = named(new QWidget(m_pages), QStringLiteral("tabS2%1").arg(tab));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Filter Option"), page), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Wrong"), page), 0, kWrongColumn, Qt::AlignHCenter);
+    int line = 1;
+    for (const FilterRowInfo& info : filtration::filterRows()) {
+        if (info.tab == tab) {
+            m_rows.push_back(buildRow(info, page, grid, line++));
+        }
+    }
+    // The rows keep to the top of a tab however tall the tabs are.
+    grid->setRowStretch(line, 1);
+    return page;
+}
+
+FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* page, QGridLayout* grid,
+                                         int line)
+{
+    Row row;
+    row.info = &info;
+    row.check = named(new QCheckBox(qtext(info.caption), page), qname(info.checkName()));
+    grid->addWidget(row.check, line, 0);
+    if (info.kind == FilterRowKind::PastDraws) {
+        row.combo = named(new QComboBox(page), qname(info.comboName()));
+        for (const int window : filtration::pastWindowEntries(info.pastMatch)) {
+            row.combo->addItem(QString::number(window), window);
+        }
+        row.combo->setCurrentIndex(filtration::defaultPastWindowIndex(info.pastMatch));
+        // One width for the four windows, whatever each shows.
+        row.combo->setMinimumContentsLength(3);
+        auto* latest = new QHBoxLayout;
+        latest->addWidget(new QLabel(QStringLiteral("Latest:"), page));
+        latest->addWidget(row.combo);
+        latest->addStretch();
+        grid->addLayout(latest, line, 1, 1, 2);
+    } else {
+        row.edit = named(new QLineEdit(page), qname(info.editName()));
+        row.edit->setReadOnly(info.readOnlyEdit);
+        // Narrow enough for the three columns to fit the smallest window; the edit grows with it.
+        row.edit->setMinimumWidth(kEditMinimumWidth);
+        row.edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        if (info.kind == FilterRowKind::ValueList) {
+            row.edit->installEventFilter(m_keyFilter);
+        }
+        row.set = namedButton(qname(info.buttonName()), QStringLiteral("Set"), page);
+        row.set->setFixedWidth(kSetButtonWidth);
+        grid->addWidget(row.edit, line, 1);
+        grid->addWidget(row.set, line, 2);
+    }
+    if (info.hasWrongBox()) {
+        row.wrong = named(new QCheckBox(page), qname(info.wrongName()));
+        grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
+    }
+    connect(row.check, &QCheckBox::toggled, this, [this, row] { chkRowClick(row); });
+    if (row.set) {
+        connect(row.set, &QPushButton::clicked, this, [this, row] { cmdRowClick(row); });
+    }
+    chkRowClick(row);
+    return row;
+}
+
+QToolButton* FilterColumn::buildOperationList()
+{
+    auto* list = named(new QToolButton(this), QStringLiteral("cmdS2Operation"));
+    list->setText(QStringLiteral("Operation List"));
+    list->setPopupMode(QToolButton::InstantPopup);
+    m_operations = named(new QMenu(list), QStringLiteral("pMnuS2"));
+    const auto add = [this](const char* name, const QString& text, void (FilterColumn::*handler)()) {
+        QAction* action = m_operations->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add("pMnuS2Clear", QStringLiteral("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
+    add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::pMnuS2SaveFltClick);
+    add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::pMnuS2OpenFltClick);
+    list->setMenu(m_operations);
+    return list;
+}
+
+void FilterColumn::chkRowClick(const Row& row)
+{
+    const bool on = row.check->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.set),
+                             static_cast<QWidget*>(row.combo), static_cast<QWidget*>(row.wrong)}) {
+        if (control) {
+            control->setEnabled(on);
+        }
+    }
+}
+
+void FilterColumn::cmdRowClick(const Row& row)
+{
+    const QString caption = qtext(row.info->dialogCaption);
+    switch (row.info->kind) {
+    case FilterRowKind::ValueList:
+        m_valueDialog->setWindowTitle(caption);
+        m_valueDialog->setOptionCode(row.info->optionCode);
+        m_valueDialog->setBallCount(m_ballCount);
+        m_valueDialog->setValueText(QLatin1Char(',') + row.edit->text() + QLatin1Char(','));
+        m_valueDialog->setTarget(row.edit);
+        m_valueDialog->exec();
+        break;
+    case FilterRowKind::AdvNumbers:
+        if (m_select) {
+            m_select->openConditionDialog(row.edit, caption);
+        }
+        break;
+    case FilterRowKind::NumberUnits: {
+        // Made for this use only.
+        NumberUnitsDialog dialog(this);
+        dialog.setWindowTitle(caption);
+        dialog.setValueText(row.edit->text());
+        dialog.setTarget(row.edit);
+        dialog.exec();
+        break;
+    }
+    case FilterRowKind::PastDraws:
+        break;
+    }
+}
+
+FilterControls FilterColumn::controls() const
+{
+    FilterControls controls;
+    const auto tick = [&controls](const QCheckBox* box, std::string_view name) {
+        if (box && box->isChecked()) {
+            controls[std::string(name)] = filtration::kTrue;
+        }
+    };
+    tick(m_chkSTTWrong, filtration::kToleranceCheck);
+    controls[std::string(filtration::kToleranceEdit)] = std::to_string(m_txtSTTWrong->value());
+    for (const Row& row : m_rows) {
+        tick(row.check, row.info->checkName());
+        tick(row.wrong, row.info->wrongName());
+        if (row.edit) {
+            controls[row.info->editName()] = bytes(row.edit->text());
+        }
+        if (row.combo) {
+            controls[row.info->comboName()] = std::to_string(row.combo->currentIndex());
+        }
+    }
+    return controls;
+}
+
+void FilterColumn::setControls(const FilterControls& controls)
+{
+    m_chkSTTWrong->setChecked(filtration::isTicked(controls, filtration::kToleranceCheck));
+    m_txtSTTWrong->setValue(filtration::toleranceOf(controls));
+    for (const Row& row : m_rows) {
+        const FilterRowInfo& info = *row.info;
+        if (row.edit) {
+            row.edit->setText(QString::fromLatin1(filtration::textOf(controls, info.editName())));
+        }
+        if (row.combo) {
+            row.combo->setCurrentIndex(
+                row.combo->findData(filtration::pastWindowOf(controls, info.pastMatch)));
+        }
+        if (row.wrong) {
+            row.wrong->setChecked(filtration::isTicked(controls, info.wrongName()));
+        }
+        row.check->setChecked(filtration::isTicked(controls, info.checkName()));
+    }
+}
+
+void FilterColumn::resetFilterOptions()
+{
+    FilterControls reset = controls();
+    filtration::resetFilterControls(reset);
+    setControls(reset);
+}
+
+void FilterColumn::pMnuS2SaveFltClick()
+{
+    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter"),
+                                                   QStringLiteral("*.sfl"), QStringLiteral("sfl"));
+    if (!name.isEmpty()) {
+        UserFiles::write(this, name, filtration::FilterFile::text(m_ballCount, controls()));
+    }
+}
+
+void FilterColumn::pMnuS2OpenFltClick()
+{
+    const QString name =
+        FileDialogs::openFileName(this, QStringLiteral("Open Filter"), QStringLiteral("*.sfl"));
+    if (name.isEmpty()) {
+        return;
+    }
+    const std::optional<QByteArray> text = UserFiles::read(this, name);
+    if (!text) {
+        return;
+    }
+    FilterControls opened = controls();
+    filtration::resetFilterControls(opened);
+    const filtration::FilterFile::Reading reading = filtration::FilterFile::read(
+        std::string_view(text->constData(), std::size_t(text->size())), m_ballCount);
+    if (reading.ok) {
+        filtration::FilterFile::apply(reading, opened);
+    }
+    setControls(opened);
+    if (!reading.ok) {
+        // A file of another game leaves the options reset.
+        MessageBoxes::information(this, QString::fromStdString(reading.message));
+    }
+}
+
+} // namespace kw::app

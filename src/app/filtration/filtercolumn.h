@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filterrows.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace kw::app {
+
+class SelectColumn;
+class ValueKeyFilter;
+class ValueListDialog;
+
+/// The "2) Filter" column of the Filtration panel: the thirty-four filter rows on three tabs, each
+/// switched on by its check box, the tolerance "Max permit wrong <=", Filter >> and the Operation
+/// List that resets, saves and opens the filter options. The filter lives in the controls; the
+/// column hands it out and takes it back as the name -> value map the filter file stores.
+class FilterColumn : public QWidget {
+    Q_OBJECT
+
+public:
+    /// select is the column whose golden-number dialog edits the "Adv Numbers" condition.
+    FilterColumn(SelectColumn* select, QWidget* parent);
+
+    /// The current game's N: the values the Set dialogs offer and the N of a filter file.
+    void setBallCount(int ballCount) { m_ballCount = ballCount; }
+    int ballCount() const { return m_ballCount; }
+
+    filtration::FilterControls controls() const;
+    /// Sets every control of the column from the map; a row switches on or off with its check box.
+    void setControls(const filtration::FilterControls& controls);
+
+    /// "Reset Filter Option (&R)": every check box unticked and every edit emptied; the Delete
+    /// Past Num windows and the tolerance value stay.
+    void resetFilterOptions();
+    /// "Save Filter Option (&S)": the filter file of the controls.
+    void pMnuS2SaveFltClick();
+    /// "Open Filter Option (&O)": the options reset, then set from a filter file.
+    void pMnuS2OpenFltClick();
+
+    QMenu* operationList() const { return m_operations; }
+
+signals:
+    /// "Filter >>" was pressed.
+    void filterRequested();
+
+private:
+    /// The controls of one row; those the row does not have are null.
+    struct Row {
+        const filtration::FilterRowInfo* info = nullptr;
+        QCheckBox* check = nullptr;
+        QLineEdit* edit = nullptr;
+        QPushButton* set = nullptr;
+        QComboBox* combo = nullptr;
+        QCheckBox* wrong = nullptr;
+    };
+
+    QWidget* buildTab(int tab);
+    Row buildRow(const filtration::FilterRowInfo& info, QWidget* page, QGridLayout* grid, int line);
+    QToolButton* buildOperationList();
+    /// The click handler of a row's check box: the row's other controls follow it.
+    void chkRowClick(const Row& row);
+    /// The Set button of a row.
+    void cmdRowClick(const Row& row);
+
+    SelectColumn* m_select;
+    int m_ballCount = 0;
+    std::vector<Row> m_rows;
+    ValueKeyFilter* m_keyFilter;
+    QTabWidget* m_pages = nullptr;
+    QCheckBox* m_chkSTTWrong = nullptr;
+    QSpinBox* m_txtSTTWrong = nullptr;
+    QMenu* m_operations = nullptr;
+    ValueListDialog* m_valueDialog = nullptr;
+};
+
+} // namespace kw::app

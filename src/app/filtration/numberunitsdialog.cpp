@@ -1,0 +1,202 @@
+#include "app/filtration/numberunitsdialog.h"
+
+#include "app/common/controlhelpers.h"
+#include "app/common/messageboxes.h"
+#include "app/filtration/valuekeyfilter.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kw::app {
+
+namespace {
+
+const QString kWrongMark = QStringLiteral("-W");
+
+} // namespace
+
+NumberUnitsDialog::NumberUnitsDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      m_lstDMSZ(named(new QListWidget(this), QStringLiteral("lstDMSZ"))),
+      m_txtDMSZ(named(new QLineEdit(this), QStringLiteral("txtDMSZ"))),
+      m_chkSDMSZWrong(named(new QCheckBox(QStringLiteral("Wrong"), this), QStringLiteral("chkSDMSZWrong")))
+{
+    setObjectName(QStringLiteral("TfrmDMSet"));
+    setWindowTitle(QStringLiteral("Number Units Option"));
+    setModal(true);
+    m_lstDMSZ->setFixedSize(180, 200);
+    m_txtDMSZ->installEventFilter(new ValueKeyFilter(m_txtDMSZ, ValueKeyFilter::Rule::SingleDigits));
+
+    auto* counts = new QHBoxLayout;
+    for (int count = 0; count < int(m_counts.size()); ++count) {
+        auto* box =
+            named(new QCheckBox(QString::number(count), this), QStringLiteral("chkSDMSZ%1").arg(count));
+        m_counts[std::size_t(count)] = box;
+        counts->addWidget(box);
+    }
+    counts->addStretch();
+
+    QPushButton* add = namedButton(QStringLiteral("cmdDMSZADD"), QStringLiteral("Add"), this);
+    QPushButton* change = namedButton(QStringLiteral("cmdDMSZModify"), QStringLiteral("Change"), this);
+    QPushButton* remove = namedButton(QStringLiteral("cmdDMSZDelete"), QStringLiteral("Delete"), this);
+    QPushButton* clear = namedButton(QStringLiteral("cmdDMSZClear"), QStringLiteral("Clear"), this);
+    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), QStringLiteral("Add"), this);
+    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel2"), QStringLiteral("Cancel"), this);
+
+    auto* entries = new QVBoxLayout;
+    entries->addWidget(new QLabel(QStringLiteral("Count of Number Units Option:"), this));
+    entries->addWidget(m_lstDMSZ);
+    auto* editButtons = new QGridLayout;
+    editButtons->addWidget(add, 0, 0);
+    editButtons->addWidget(change, 0, 1);
+    editButtons->addWidget(remove, 1, 0);
+    editButtons->addWidget(clear, 1, 1);
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(new QLabel(QStringLiteral("Digits [select from 0 to 9]:"), this));
+    inputs->addWidget(m_txtDMSZ);
+    inputs->addWidget(new QLabel(QStringLiteral("Count of different digits:"), this));
+    inputs->addLayout(counts);
+    inputs->addWidget(m_chkSDMSZWrong);
+    inputs->addStretch();
+    inputs->addLayout(editButtons);
+    auto* body = new QHBoxLayout;
+    body->addLayout(entries);
+    body->addLayout(inputs);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(ok);
+    closing->addWidget(cancel);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(rule);
+    layout->addLayout(closing);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_lstDMSZ, &QListWidget::itemClicked, this, &NumberUnitsDialog::lstDMSZClick);
+    connect(add, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZADDClick);
+    connect(change, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZModifyClick);
+    connect(remove, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZDeleteClick);
+    connect(clear, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZClearClick);
+    connect(ok, &QPushButton::clicked, this, &NumberUnitsDialog::cmdOKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NumberUnitsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnOwnerWindow(this);
+    FormShow();
+}
+
+void NumberUnitsDialog::FormShow()
+{
+    m_lstDMSZ->clear();
+    m_lstDMSZ->addItems(m_valueText.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+}
+
+void NumberUnitsDialog::resetInputs()
+{
+    m_txtDMSZ->clear();
+    for (QCheckBox* box : m_counts) {
+        box->setChecked(false);
+    }
+    m_chkSDMSZWrong->setChecked(false);
+}
+
+QString NumberUnitsDialog::entryText(bool adding)
+{
+    if (m_txtDMSZ->text().isEmpty()) {
+        MessageBoxes::information(this, QStringLiteral("Please enter the digits."));
+        return {};
+    }
+    if (adding && m_lstDMSZ->count() >= kMaxEntries) {
+        MessageBoxes::information(this, QStringLiteral("The count of options should be lower than 10."));
+        return {};
+    }
+    QString counts;
+    for (int count = 0; count < int(m_counts.size()); ++count) {
+        if (m_counts[std::size_t(count)]->isChecked()) {
+            counts += QString::number(count);
+        }
+    }
+    if (counts.isEmpty()) {
+        MessageBoxes::information(
+            this, QStringLiteral("Please set the count of digits that maybe appear in the draw."));
+        return {};
+    }
+    return m_txtDMSZ->text() + QLatin1Char('|') + counts +
+           (m_chkSDMSZWrong->isChecked() ? kWrongMark : QString());
+}
+
+void NumberUnitsDialog::cmdDMSZADDClick()
+{
+    const QString entry = entryText(true);
+    if (entry.isEmpty()) {
+        return;
+    }
+    m_lstDMSZ->addItem(entry);
+    resetInputs();
+}
+
+void NumberUnitsDialog::cmdDMSZModifyClick()
+{
+    const QString entry = entryText(false);
+    QListWidgetItem* item = m_lstDMSZ->currentItem();
+    if (entry.isEmpty() || !item) {
+        return;
+    }
+    item->setText(entry);
+    resetInputs();
+}
+
+void NumberUnitsDialog::lstDMSZClick()
+{
+    QListWidgetItem* item = m_lstDMSZ->currentItem();
+    if (!item) {
+        return;
+    }
+    resetInputs();
+    const QString entry = item->text();
+    const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+    m_chkSDMSZWrong->setChecked(entry.contains(kWrongMark));
+    m_txtDMSZ->setText(bar < 0 ? entry : entry.left(bar));
+    const QString counts = bar < 0 ? QString() : entry.mid(bar);
+    for (int count = 0; count < int(m_counts.size()); ++count) {
+        m_counts[std::size_t(count)]->setChecked(counts.contains(QString::number(count)));
+    }
+}
+
+void NumberUnitsDialog::cmdDMSZDeleteClick()
+{
+    delete m_lstDMSZ->currentItem();
+}
+
+void NumberUnitsDialog::cmdDMSZClearClick()
+{
+    m_lstDMSZ->clear();
+}
+
+void NumberUnitsDialog::cmdOKClick()
+{
+    QString text;
+    for (int row = 0; row < m_lstDMSZ->count(); ++row) {
+        text += m_lstDMSZ->item(row)->text() + QLatin1Char(';');
+    }
+    if (m_target) {
+        m_target->setText(text);
+    }
+    m_lstDMSZ->clear();
+    accept();
+}
+
+} // namespace kw::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/views/charts/chartspec.h"
+
+#include <QChart>
+#include <vector>
+
+class QCategoryAxis;
+class QChartView;
+class QValueAxis;
+class QXYSeries;
+
+namespace kw::app {
+
+/// A chart spec drawn with Qt Charts: bars, lines, value marks, the fixed or fitted axes, the title.
+/// A paged chart shows one page at a time. Nothing here knows a panel, so a chart can be drawn
+/// offscreen as well, to be saved or printed. Hovering a point or a bar shows its label and value.
+class ViewChart : public QChart {
+    Q_OBJECT
+
+public:
+    explicit ViewChart(views::ChartSpec spec, QGraphicsItem* parent = nullptr);
+
+    const views::ChartSpec& spec() const { return m_spec; }
+    int page() const { return m_page; }
+    /// Shows page `page` (from 1) of a paged chart: that page's points and their labels.
+    void showPage(int page);
+
+private:
+    /// One series of the spec as drawn: its line or bar outline, and the invisible series that writes
+    /// the values of bars.
+    struct Drawn {
+        std::size_t specIndex;
+        QXYSeries* shape;
+        QXYSeries* marks;
+        std::vector<views::ChartPoint> points; ///< of the page on show
+    };
+
+    void addSeries(std::size_t specIndex);
+    void fillSeries(Drawn& drawn);
+    void fitLeftAxis();
+    void labelBottomAxis();
+    int labelStep() const;
+    void showTooltip(const Drawn& drawn, const QPointF& value, bool hovering);
+
+    views::ChartSpec m_spec;
+    int m_page = 1;
+    int m_labelStep = 1;
+    QValueAxis* m_left;
+    QCategoryAxis* m_bottom;
+    std::vector<Drawn> m_drawn;
+};
+
+/// Puts a new chart of the spec into the view, on page `page`, and frees the chart it showed before.
+ViewChart* showChart(QChartView& view, views::ChartSpec spec, int page);
+
+} // namespace kw::app

@@ -1,0 +1,65 @@
+#include "cli/commands/filtercommand.h"
+
+#include "cli/commandcontext.h"
+#include "cli/userfiles.h"
+#include "core/filtration/combinations/resulttextfile.h"
+#include "core/filtration/filters/filterengine.h"
+
+namespace kw::cli {
+
+namespace {
+
+int runFilter(CommandContext& context, const Arguments& arguments)
+{
+    for (const char* required : {"--filters", "--in", "--out"}) {
+        if (!arguments.has(QLatin1String(required))) {
+            throw UsageError(QStringLiteral("--filters, --in and --out are required"));
+        }
+    }
+    const Game game = context.game(arguments);
+    filtration::FilterParams params;
+    params.ballCount = game.ballCount;
+    params.settings = filtration::settingsFromControls(
+        filterControlsOf(arguments.value(QStringLiteral("--filters")), game.ballCount));
+    if (const std::optional<std::string> refusal = filtration::checkFilterSettings(params.settings)) {
+        throw CommandError(QString::fromStdString(*refusal));
+    }
+    if (const int needed = params.settings.pastDrawsNeeded(); needed > 0) {
+        for (const Draw& draw : context.drawStore(game).latest(needed)) {
+            params.pastDraws.push_back(draw.numbers);
+        }
+    }
+    const QString in = arguments.value(QStringLiteral("--in"));
+    const QString out = arguments.value(QStringLiteral("--out"));
+    const ScratchRecords textIn(out + QStringLiteral(".in"));
+    const ScratchRecords textOut(out);
+    params.input = recordsOfResult(in, game.ballCount, textIn);
+    params.target = isTextResult(out) ? textOut.path() : out.toStdString();
+
+    const filtration::FilterResult result = filtration::filterCombinations(params);
+    if (result.status != filtration::FilterStatus::Done) {
+        throw CommandError(QString::fromStdString(result.message));
+    }
+    if (isTextResult(out)) {
+        filtration::ResultTextFile::write(params.target, out.toStdString());
+    }
+    context.print(QStringLiteral("kept %1 of %2\n").arg(result.kept).arg(result.read).toUtf8());
+    return 0;
+}
+
+} // namespace
+
+Command filterCommand()
+{
+    return {QStringLiteral("filter"),
+            QStringLiteral("runs the filter settings of a filter file over a result file, as Filter >> does"),
+            QStringLiteral("filter [--game SHORT] --filters F.sfl --in FILE --out FILE"),
+            {{QStringLiteral("--game"), QStringLiteral("--filters"), QStringLiteral("--in"),
+              QStringLiteral("--out")},
+             {},
+             0,
+             0},
+            runFilter};
+}
+
+} // namespace kw::cli

@@ -1,0 +1,53 @@
+#include "cli/userfiles.h"
+
+#include "cli/arguments.h"
+#include "cli/commandcontext.h"
+#include "core/filtration/combinations/resulttextfile.h"
+#include "core/filtration/filters/filterfile.h"
+
+#include <QFile>
+
+namespace kw::cli {
+
+bool isTextResult(const QString& path)
+{
+    return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
+ScratchRecords::ScratchRecords(const QString& beside) : m_path(beside + QStringLiteral(".records")) {}
+
+ScratchRecords::~ScratchRecords()
+{
+    QFile::remove(m_path);
+}
+
+std::string recordsOfResult(const QString& path, int ballCount, const ScratchRecords& scratch)
+{
+    if (!QFile::exists(path)) {
+        throw CommandError(QStringLiteral("%1 does not exist").arg(path));
+    }
+    if (!isTextResult(path)) {
+        return path.toStdString();
+    }
+    const filtration::ResultTextFile::Import import =
+        filtration::ResultTextFile::read(path.toStdString(), ballCount, scratch.path());
+    if (!import.ok) {
+        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(import.message)));
+    }
+    return scratch.path();
+}
+
+filtration::FilterControls filterControlsOf(const QString& path, int ballCount)
+{
+    const QByteArray text = CommandContext::readFile(path);
+    const filtration::FilterFile::Reading reading =
+        filtration::FilterFile::read(std::string_view(text.constData(), std::size_t(text.size())), ballCount);
+    if (!reading.ok) {
+        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+    }
+    filtration::FilterControls controls = filtration::defaultFilterControls();
+    filtration::FilterFile::apply(reading, controls);
+    return controls;
+}
+
+} // namespace kw::cli

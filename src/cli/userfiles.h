@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/filtration/filters/filtercontrols.h"
+
+#include <QString>
+#include <string>
+
+namespace kw::cli {
+
+/// A result file named on the command line: a name ending in ".txt" is a result text file, any
+/// other a combination file of 6-byte records.
+bool isTextResult(const QString& path);
+
+/// A file beside `path` for records on their way to or from a text file; removed when it goes out
+/// of scope.
+class ScratchRecords {
+public:
+    explicit ScratchRecords(const QString& beside);
+    ~ScratchRecords();
+    ScratchRecords(const ScratchRecords&) = delete;
+    ScratchRecords& operator=(const ScratchRecords&) = delete;
+
+    std::string path() const { return m_path.toStdString(); }
+
+private:
+    QString m_path;
+};
+
+/// The combination file holding the records of an input result: the file itself, or its records
+/// converted into `scratch` when it is a text file for a game of ballCount numbers. Throws
+/// CommandError when the file is missing or is no result of the game.
+std::string recordsOfResult(const QString& path, int ballCount, const ScratchRecords& scratch);
+
+/// The controls a filter file sets, read as "Open Filter Option" reads it into reset controls.
+/// Throws CommandError when the file cannot be read or is for another ball count.
+filtration::FilterControls filterControlsOf(const QString& path, int ballCount);
+
+} // namespace kw::cli

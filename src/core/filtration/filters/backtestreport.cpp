@@ -1,0 +1,61 @@
+#include "core/filtration/filters/backtestreport.h"
+
+#include "core/filtration/filters/filterrows.h"
+#include "core/views/frequency/frequencytext.h"
+
+namespace kw::filtration {
+
+namespace {
+
+/// The caption of the row whose check box this is.
+std::string captionOf(const std::string& checkName)
+{
+    const FilterRowInfo* row = findFilterRow(std::string_view(checkName).substr(3));
+    return row ? std::string(row->caption) : checkName;
+}
+
+std::string percentOf(double share)
+{
+    return views::percentText(share * 100, 2);
+}
+
+} // namespace
+
+std::string backtestCsv(const BacktestResult& result)
+{
+    std::string text = "draws,survived,kept_share,ratio\n";
+    text += std::to_string(result.draws) + ',' + std::to_string(result.survived) + ',' +
+            views::fixedText(result.keptShare, 6) + ',' + views::fixedText(result.ratio, 4) + "\n\n";
+    text += "row,removed,removed_share\n";
+    for (const BacktestRow& row : result.rows) {
+        text += row.checkName + ',' + std::to_string(row.removedDraws) + ',' +
+                views::fixedText(row.removedShare, 6) + '\n';
+    }
+    return text;
+}
+
+views::ViewTable backtestTable(const BacktestResult& result)
+{
+    views::ViewTable table({{"Filter Option", 150}, {"Draws Removed", 100}, {"Combinations Removed", 150}});
+    table.setRowCount(static_cast<int>(result.rows.size()) + 2);
+    int r = 0;
+    for (const BacktestRow& row : result.rows) {
+        table.cell(r, 0).text = captionOf(row.checkName);
+        table.cell(r, 1).text = std::to_string(row.removedDraws) + " of " + std::to_string(result.draws);
+        table.cell(r, 2).text = percentOf(row.removedShare);
+        ++r;
+    }
+    table.cell(r, 0).text = "All options: kept";
+    table.cell(r, 1).text = std::to_string(result.survived) + " of " + std::to_string(result.draws);
+    table.cell(r, 2).text = percentOf(result.keptShare);
+    ++r;
+    table.cell(r, 0).text = "Kept draws / chance";
+    table.cell(r, 1).text = views::fixedText(result.ratio, 4);
+    for (int c = 0; c < 3; ++c) {
+        table.cell(r - 1, c).bold = true;
+        table.cell(r, c).bold = true;
+    }
+    return table;
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/filters/pastdrawmatcher.h"
+#include "core/filtration/selection/goldencondition.h"
+#include "core/metrics/metricscontext.h"
+#include "core/model/combination.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kw::filtration {
+
+/// The switched-on filter rows one by one, for reports that look at what each row does alone. A
+/// row fails a record when its test does, whatever its Wrong box: that is what it removes when its
+/// Wrong box is not ticked, and what it costs of the tolerance when it is. The rows come in the
+/// order the engine runs them: the value-list rows, Adv Numbers, Number Units (failing when one of
+/// its entries is not met) and the Delete Past Num rows (>=3), (>=5), (>=4), (=6).
+class RowTests {
+public:
+    RowTests(const FilterSettings& settings, int ballCount, std::span<const Combination> pastNewestFirst);
+
+    std::size_t size() const { return m_names.size(); }
+    /// The check box of row i ("chkSJSS").
+    const std::string& checkName(std::size_t i) const { return m_names[i]; }
+
+    /// Bit i set when row i fails the record.
+    std::uint64_t failures(const Combination& record) const;
+
+private:
+    metrics::MetricsContext m_context;
+    std::vector<std::string> m_names;
+    std::vector<FilterSettings::ValueRow> m_valueRows;
+    std::optional<GoldenCondition> m_advNumbers;
+    std::optional<std::vector<NumberUnitsEntry>> m_numberUnits;
+    std::optional<PastDrawMatcher> m_past;
+    std::vector<unsigned> m_pastBits; ///< for each past row in report order, its PastDrawMatcher bit
+};
+
+} // namespace kw::filtration

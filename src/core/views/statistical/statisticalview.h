@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "core/views/charts/chartspec.h"
+
+#include <string>
+
+namespace kw::views {
+
+/// The statistical view drawn on a chart of its own: the numbers, expected as a line.
+inline constexpr int kStatisticalNumbersView = 25;
+
+inline constexpr Rgb kRealColour{255, 0, 0};
+inline constexpr Rgb kExpectedBarColour{0, 128, 0};
+inline constexpr Rgb kExpectedLineColour{0, 0, 255};
+
+bool isStatisticalViewCode(int viewCode);
+
+/// What a statistical view is built from besides the draws.
+struct StatisticalViewRequest {
+    int viewCode = kStatisticalNumbersView;
+    int ballCount = 0;    ///< N of the game
+    std::string gameName; ///< the game's display name, for the title
+    std::string from;     ///< the range as its selectors show it, for the title
+    std::string to;
+};
+
+/// The chart of one metric over the draws of a range (in any order): series 0 the counts chance
+/// gives, from the exact combination count tables scaled to the number of draws, series 1 the counts
+/// of the draws, one point per value of the metric in ascending order. Throws
+/// std::invalid_argument for a code that is no statistical view.
+ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewRequest& request);
+
+} // namespace kw::views

@@ -1,0 +1,325 @@
+#include "core/views/trendline/trendlineview.h"
+
+#include "core/metrics/counttables.h"
+#include "core/metrics/drawmetrics.h"
+#include "core/views/viewcodes.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace kw::views {
+
+namespace {
+
+using metrics::DrawMetrics;
+using Value = int (*)(const DrawMetrics&);
+
+constexpr Rgb kGreen{0, 128, 0};
+constexpr Rgb kOrange{255, 127, 0};
+constexpr Rgb kPink{255, 0, 127};
+constexpr Rgb kPurple{128, 0, 128};
+constexpr Rgb kDarkOrange{255, 119, 0};
+constexpr Rgb kFuchsia{255, 0, 255};
+constexpr Rgb kLightOrange{255, 136, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kAzure{0, 136, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kBrightOrange{255, 128, 0};
+constexpr Rgb kViolet{128, 0, 255};
+
+// A line keeps the colour of its place in line order, whichever series carries it.
+constexpr std::array kLineColours{kRed, kBlue, kGreen, kYellow, kBrightOrange, kViolet};
+
+constexpr std::array kNumberLines{
+    TrendlineLine{"chkZSR1", "Min. Number"},     TrendlineLine{"chkZSR2", "2nd Min. Number"},
+    TrendlineLine{"chkZSR3", "3rd Min. Number"}, TrendlineLine{"chkZSR4", "3rd Max. Number"},
+    TrendlineLine{"chkZSR5", "2nd Max. Number"}, TrendlineLine{"chkZSR6", "Max. Number"},
+};
+constexpr std::array<Value, 6> kNumberValues{
+    [](const DrawMetrics& m) { return m.rank[0]; }, [](const DrawMetrics& m) { return m.rank[1]; },
+    [](const DrawMetrics& m) { return m.rank[2]; }, [](const DrawMetrics& m) { return m.rank[3]; },
+    [](const DrawMetrics& m) { return m.rank[4]; }, [](const DrawMetrics& m) { return m.rank[5]; },
+};
+
+constexpr std::array kTypeLines{
+    TrendlineLine{"chkZS0Lu", "0 Type Count"},
+    TrendlineLine{"chkZS1Lu", "1 Type Count"},
+    TrendlineLine{"chkZS2Lu", "2 Type Count"},
+};
+constexpr std::array<Value, 3> kTypeValues{
+    [](const DrawMetrics& m) { return m.type0Count; },
+    [](const DrawMetrics& m) { return m.type1Count; },
+    [](const DrawMetrics& m) { return m.type2Count; },
+};
+
+constexpr std::array kBandLines{
+    TrendlineLine{"chkZSDZXD", "Large Count"},
+    TrendlineLine{"chkZSDZXZ", "Middle Count"},
+    TrendlineLine{"chkZSDZXX", "Small Count"},
+};
+constexpr std::array<Value, 3> kBandValues{
+    [](const DrawMetrics& m) { return m.largeBandCount; },
+    [](const DrawMetrics& m) { return m.middleBandCount; },
+    [](const DrawMetrics& m) { return m.smallBandCount; },
+};
+
+/// A series that a view always draws.
+struct FixedSeries {
+    std::string_view name;
+    Rgb colour;
+    Value value;
+};
+
+/// One trendline view: its title, left axis, legend, and either fixed series or lines to choose from.
+struct TrendlineMetric {
+    int code;
+    std::string_view title;
+    AxisRange (*axis)(int ballCount);
+    std::vector<LegendEntry> legend;
+    std::vector<FixedSeries> series;
+    std::span<const TrendlineLine> lines;
+    std::span<const Value> lineValues;
+};
+
+AxisRange countAxis(int)
+{
+    return {-0.5, 6.5};
+}
+
+// From half below the smallest possible sum of units digits to half above the largest.
+AxisRange remainder10Axis(int ballCount)
+{
+    int low = -1;
+    int high = -1;
+    for (int v = 0; v <= 54; ++v) {
+        if (metrics::count(metrics::CountMetric::RemainderSum10, ballCount, v) != 0) {
+            if (low < 0)
+                low = v;
+            high = v;
+        }
+    }
+    if (low < 0)
+        return {-0.5, 54.5};
+    return {low - 0.5, high + 0.5};
+}
+
+std::vector<LegendEntry> legendOf(std::string_view text, Rgb colour)
+{
+    return {{std::string(text), colour}};
+}
+
+const std::vector<TrendlineMetric>& trendlineMetrics()
+{
+    static const std::vector<TrendlineMetric> metrics = [] {
+        std::vector<TrendlineMetric> all;
+        const auto single = [&all](int code, std::string_view title, AxisRange (*axis)(int),
+                                   std::string_view name, Rgb colour, Value value) {
+            all.push_back(
+                {code, title, axis, legendOf(name, colour), {FixedSeries(name, colour, value)}, {}, {}});
+        };
+        all.push_back({6,
+                       "Numbers Trendline",
+                       [](int n) {
+                           return AxisRange{0.5, n + 0.9};
+                       },
+                       legendOf("Numbers", kBlack),
+                       {},
+                       kNumberLines,
+                       kNumberValues});
+        single(
+            0, "Sum Trendline",
+            [](int n) {
+                return AxisRange{20.5, 6 * n - 14.2};
+            },
+            "Sum", kGreen, [](const DrawMetrics& m) { return m.sum; });
+        single(
+            20, "Average Trendline",
+            [](int n) {
+                return AxisRange{3.5, n - 1.5};
+            },
+            "Average", kRed, [](const DrawMetrics& m) { return m.average; });
+        single(
+            4, "Max. Span Trendline",
+            [](int n) {
+                return AxisRange{4.5, n - 0.5};
+            },
+            "Max. Span", kOrange, [](const DrawMetrics& m) { return m.maxSpan; });
+        all.push_back(
+            {5,
+             "Serial Number Trendline",
+             countAxis,
+             {{"Pink: Serial Num Count", kPink}, {"Green: Serial Num Group", kGreen}},
+             {FixedSeries("Serial Num Count", kPink, [](const DrawMetrics& m) { return m.serialCount; }),
+              FixedSeries("Serial Num Group", kGreen,
+                          [](const DrawMetrics& m) { return m.serialGroupCount; })},
+             {},
+             {}});
+        all.push_back(
+            {7,
+             "Same Units Number Trendlines",
+             countAxis,
+             {{"Purple: Same Units Count", kPurple}, {"Orange: Same Units Group", kDarkOrange}},
+             {FixedSeries("Same Units Count", kPurple, [](const DrawMetrics& m) { return m.sameUnitsCount; }),
+              FixedSeries("Same Units Group", kDarkOrange,
+                          [](const DrawMetrics& m) { return m.sameUnitsGroupCount; })},
+             {},
+             {}});
+        single(
+            21, "Sum Units Trendline",
+            [](int) {
+                return AxisRange{-0.5, 9.8};
+            },
+            "Sum Units", kRed, [](const DrawMetrics& m) { return m.sumUnits; });
+        single(
+            14, "AC Value Trendline",
+            [](int) {
+                return AxisRange{-0.5, 10.8};
+            },
+            "AC Value", kAzure, [](const DrawMetrics& m) { return m.acValue; });
+        single(1, "Odd Count Trendline", countAxis, "Odd Count", kGreen,
+               [](const DrawMetrics& m) { return m.oddCount; });
+        single(3, "Big Count Trendline", countAxis, "Big Count", kGreen,
+               [](const DrawMetrics& m) { return m.bigCount; });
+        single(13, "Prime Count Trendline", countAxis, "Prime Count", kBlue,
+               [](const DrawMetrics& m) { return m.primeCount; });
+        all.push_back(
+            {17,
+             "012 Type Count Trendline",
+             countAxis,
+             {{"Red: 0 Type Count", kRed}, {"Blue: 1 Type Count", kBlue}, {"Green: 2 Type Count", kGreen}},
+             {},
+             kTypeLines,
+             kTypeValues});
+        all.push_back(
+            {12,
+             "Small/Middle/Large Count Trendline",
+             countAxis,
+             {{"Red: Large Count", kRed}, {"Blue: Middle Count", kBlue}, {"Green: Small Count", kGreen}},
+             {},
+             kBandLines,
+             kBandValues});
+        single(
+            15, "Adjacent Span Count Trendline",
+            [](int) {
+                return AxisRange{0.5, 5.5};
+            },
+            "Adjacent Span Count", kFuchsia, [](const DrawMetrics& m) { return m.adjacentSpanCount; });
+        single(
+            18, "Max. Adjacent Span Trendline",
+            [](int n) {
+                return AxisRange{0.5, n - 4.5};
+            },
+            "Max. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.maxAdjacentSpan; });
+        single(
+            19, "Min. Adjacent Span Trendline",
+            [](int n) {
+                return AxisRange{0.5, (n - 6) / 5 + 1.5};
+            },
+            "Min. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.minAdjacentSpan; });
+        single(
+            8, "Sum of Remainder[3] Trendline",
+            [](int) {
+                return AxisRange{-0.5, 12.8};
+            },
+            "Sum of Remainder[3]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum3; });
+        single(
+            9, "Sum of Remainder[4] Trendline",
+            [](int) {
+                return AxisRange{-0.5, 18.5};
+            },
+            "Sum of Remainder[4]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum4; });
+        single(
+            10, "Sum of Remainder[5] Trendline",
+            [](int) {
+                return AxisRange{-0.5, 24.5};
+            },
+            "Sum of Remainder[5]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum5; });
+        single(
+            11, "Sum of Remainder[6] Trendline",
+            [](int) {
+                return AxisRange{-0.5, 30.5};
+            },
+            "Sum of Remainder[6]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum6; });
+        single(16, "Sum of Remainder[10] Trendline", remainder10Axis, "Sum of Remainder[10]", kGreen,
+               [](const DrawMetrics& m) { return m.remainderSum10; });
+        return all;
+    }();
+    return metrics;
+}
+
+const TrendlineMetric* metricFor(int viewCode)
+{
+    for (const TrendlineMetric& metric : trendlineMetrics()) {
+        if (metric.code == viewCode)
+            return &metric;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool isTrendlineViewCode(int viewCode)
+{
+    const auto view = viewFor(viewCode);
+    return view && view->family == ViewFamily::Trendline;
+}
+
+std::span<const TrendlineLine> trendlineLines(int viewCode)
+{
+    const TrendlineMetric* metric = metricFor(viewCode);
+    return metric ? metric->lines : std::span<const TrendlineLine>();
+}
+
+ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewRequest& request)
+{
+    const TrendlineMetric* metric = metricFor(request.viewCode);
+    if (!metric)
+        throw std::invalid_argument("not a trendline view code: " + std::to_string(request.viewCode));
+    if (request.pageSize < 1)
+        throw std::invalid_argument("the trendline page size must be at least 1");
+    if (!request.lines.empty() && request.lines.size() != metric->lines.size())
+        throw std::invalid_argument("view " + std::to_string(request.viewCode) + " has " +
+                                    std::to_string(metric->lines.size()) + " lines to choose from");
+
+    // The checked lines fill the series from series 0 on, in line order.
+    std::vector<FixedSeries> plotted = metric->series;
+    for (std::size_t line = 0; line < metric->lines.size(); ++line) {
+        if (request.lines.empty() || request.lines[line])
+            plotted.push_back({metric->lines[line].caption, kLineColours[line], metric->lineValues[line]});
+    }
+
+    const int drawCount = std::min(static_cast<int>(newestFirst.size()), kTrendlineDrawLimit);
+    const int plottedDraws = drawCount - drawCount % request.pageSize;
+
+    ChartSpec chart;
+    chart.title = request.gameName + " - " + std::string(metric->title);
+    chart.leftAxis = metric->axis(request.ballCount);
+    chart.bottomLabelAngle = 90;
+    chart.legend = metric->legend;
+    chart.pointsPerPage = request.pageSize;
+    chart.pageCount = plottedDraws / request.pageSize;
+    for (const FixedSeries& source : plotted) {
+        ChartSeries series;
+        series.kind = SeriesKind::Line;
+        series.name = std::string(source.name);
+        series.marks = true;
+        series.pointSymbols = true;
+        series.points.reserve(static_cast<std::size_t>(plottedDraws));
+        chart.series.push_back(std::move(series));
+    }
+
+    const auto bounds = metrics::boundariesFor(request.ballCount);
+    // Oldest kept draw first, so that every series runs in ascending x up to the newest draw at 0.
+    for (int i = plottedDraws - 1; i >= 0; --i) {
+        const Draw& draw = newestFirst[static_cast<std::size_t>(i)];
+        const DrawMetrics drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
+        for (std::size_t s = 0; s < plotted.size(); ++s)
+            chart.series[s].points.push_back(
+                {double(-i), double(plotted[s].value(drawMetrics)), draw.date, plotted[s].colour});
+    }
+    return chart;
+}
+
+} // namespace kw::views

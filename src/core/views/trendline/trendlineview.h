@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/model/draw.h"
+#include "core/views/charts/chartspec.h"
+#include "core/views/trendline/trendlinepagesize.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::views {
+
+/// The trendline charts plot at most the newest 800 draws of a game.
+inline constexpr int kTrendlineDrawLimit = 800;
+
+bool isTrendlineViewCode(int viewCode);
+
+/// One line a user can switch on and off in the views that draw several lines at once.
+struct TrendlineLine {
+    std::string_view boxName; ///< objectName of its check box
+    std::string_view caption; ///< the check box's caption
+};
+
+/// The lines of a view in line order (the six numbers by rank, the three 012 type counts, the large,
+/// middle and small band counts); none for the views that draw fixed series.
+std::span<const TrendlineLine> trendlineLines(int viewCode);
+
+/// What a trendline view is built from besides the draws.
+struct TrendlineViewRequest {
+    int viewCode = 6;
+    int ballCount = 0;    ///< N of the game
+    std::string gameName; ///< the game's display name, for the title
+    int pageSize = kDefaultTrendlinePageSize;
+    std::vector<bool> lines; ///< which lines are checked, in line order; empty: all of them
+};
+
+/// The trendline chart of the newest draws, given newest first (only the first 800 count): with R of
+/// them and P the page size, the newest K = R - (R mod P) draws are plotted, the draw i places from
+/// the newest at x = -i labelled with its date, so that every one of the K / P pages is full. Throws
+/// std::invalid_argument for a code that is no trendline view, a page size below 1, or line flags that
+/// do not match the view's lines.
+ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewRequest& request);
+
+} // namespace kw::views

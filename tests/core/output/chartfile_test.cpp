@@ -1,0 +1,59 @@
+#include "core/output/chartfile.h"
+#include "core/views/statistical/statisticalview.h"
+#include "core/views/trendline/trendlineview.h"
+#include "views/chartdrawfixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace kw::output {
+namespace {
+
+using kw::testing::chartDraws;
+
+std::string golden(const std::string& name)
+{
+    std::ifstream in(std::string(KW_SOURCE_DIR) + "/tests/core/output/golden/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+views::StatisticalViewRequest statistical(int code)
+{
+    return {code, 49, "Test Lotto 6/49", "2006-01-01", "2006-01-12"};
+}
+
+TEST(ChartFile, StatisticalOddCountMatchesGolden)
+{
+    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49), statistical(22))),
+              golden("statistical22.chart"));
+}
+
+TEST(ChartFile, StatisticalNumbersMatchesGolden)
+{
+    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49), statistical(25))),
+              golden("statistical25.chart"));
+}
+
+TEST(ChartFile, TrendlineSerialNumbersMatchesGolden)
+{
+    // 45 draws at 20 a page: the 40 newest on two pages.
+    EXPECT_EQ(chartFile(views::buildTrendlineView(chartDraws(45, 49), {5, 49, "Test Lotto 6/49", 20, {}})),
+              golden("trendline5.chart"));
+}
+
+TEST(ChartFile, EmptyTrendlineKeepsItsHeader)
+{
+    EXPECT_EQ(chartFile(views::buildTrendlineView(chartDraws(49, 49), {0, 49, "Test Lotto 6/49", 50, {}})),
+              "# title=Test Lotto 6/49 - Sum Trendline\n"
+              "# axis=20.5..279.8\n"
+              "# pages=0\n"
+              "series,x,y,label,colour\n");
+}
+
+} // namespace
+} // namespace kw::output

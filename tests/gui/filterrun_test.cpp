@@ -1,0 +1,273 @@
+#include "app/common/progresswindow.h"
+#include "app/filtration/selectcolumn.h"
+#include "core/filtration/filters/filtercontrols.h"
+#include "filtrationprogram.h"
+#include "guitest.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+
+using kw::Combination;
+using kw::filtration::FilterControls;
+using kw::testing::child;
+using kw::testing::Program;
+using kw::testing::records;
+
+namespace {
+
+const QString kNothingToFilter =
+    QStringLiteral("You havn't finished the first step. Please filter after number selecting. ");
+const QString kNotAResultFile = QStringLiteral("This file isn't a filter result file for current game type.");
+const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+
+FilterControls controlsWith(std::initializer_list<std::pair<std::string, std::string>> values)
+{
+    FilterControls controls = kw::filtration::defaultFilterControls();
+    for (const auto& [name, value] : values) {
+        controls[name] = value;
+    }
+    return controls;
+}
+
+int oddCount(const Combination& record)
+{
+    return static_cast<int>(std::count_if(record.begin(), record.end(), [](int n) { return n % 2 == 1; }));
+}
+
+QAction* action(const Program& p, const char* name)
+{
+    return child<QAction>(p.panel, QLatin1String(name));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class FilterRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filterKeepsWhatTheRowsAllowAndPublishesIt();
+    void filterWithoutAResultSaysSo();
+    void aFailedFilterKeepsThePreviousResult();
+    void deletePastNumComparesTheNewestDraws();
+    void saveAndOpenFilterResultRoundTrip();
+    void openFilterResultOfAnotherGameKeepsTheResult();
+    void saveWithoutAResultSaysSo();
+    void selectionFilesRoundTripAndRefuseAnotherGame();
+    void theLastPageOfALargeResultFitsItsSerialsAndPlainPageNumber();
+};
+
+void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
+{
+    Program p;
+    p.choosePool(1, 10);
+    QVERIFY(p.select());
+    const std::vector<Combination> all = p.resultRecords();
+    QCOMPARE(all.size(), std::size_t(210));
+
+    auto* progress = child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"));
+    QVERIFY(p.runJob([&] {
+        p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}}));
+        QCOMPARE(progress->caption(), QStringLiteral("Filtering..."));
+        QVERIFY(!p.window->isEnabled());
+    }));
+    std::vector<Combination> expected;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                 [](const Combination& r) { return oddCount(r) == 2 || oddCount(r) == 3; });
+    QCOMPARE(p.resultRecords(), expected);
+    QCOMPARE(p.text("labTotalS"), QString::number(expected.size()));
+    QCOMPARE(p.text("labSPage"), QStringLiteral("1"));
+    QCOMPARE(p.grid()->model()->rowCount(), int(expected.size()));
+    QVERIFY(p.window->isEnabled());
+    QVERIFY(!progress->isVisible());
+
+    // An empty Sum list keeps nothing; a further Filter >> has nothing to work on.
+    QVERIFY(p.runJob([&] { p.panel->cmdSCutClick(controlsWith({{"chkSSum", "True"}})); }));
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QCOMPARE(p.text("labSPage"), QStringLiteral("1"));
+    p.folder.clearMessages();
+    p.panel->cmdSCutClick(controlsWith({}));
+    QVERIFY(!p.panel->isBusy());
+    QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
+}
+
+void FilterRunTest::filterWithoutAResultSaysSo()
+{
+    Program p;
+    p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2"}}));
+    QVERIFY(!p.panel->isBusy());
+    QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
+}
+
+void FilterRunTest::aFailedFilterKeepsThePreviousResult()
+{
+    Program p;
+    p.writeResult(records(450));
+    p.panel->publishResult(450);
+    p.click("cmdSNxtPage");
+    const QByteArray before = p.resultBytes();
+    // The new result cannot be written beside the old one.
+    QVERIFY(QDir().mkpath(p.combinationFile() + QStringLiteral(".part")));
+    QVERIFY(p.runJob([&] { p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "1"}})); }));
+    QCOMPARE(p.folder.messages().size(), 1);
+    QVERIFY(p.folder.messages().front().contains(QStringLiteral("zhtemp.tmp")));
+    QCOMPARE(p.resultBytes(), before);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
+    QCOMPARE(p.cell(0, 0), QStringLiteral("201"));
+}
+
+void FilterRunTest::deletePastNumComparesTheNewestDraws()
+{
+    using kw::testing::makeDraw;
+    Program p({makeDraw("2024-01-03", {1, 2, 3, 20, 21, 22}), makeDraw("2024-01-06", {4, 5, 6, 30, 31, 32}),
+               makeDraw("2024-01-10", {7, 8, 9, 40, 41, 42})});
+    p.choosePool(1, 9);
+    QVERIFY(p.select());
+    // The two newest draws hold 4..9: a record with three of 4, 5, 6 or of 7, 8, 9 goes; 1, 2, 3 stay.
+    QVERIFY(p.runJob([&] {
+        p.panel->cmdSCutClick(controlsWith({{"chkSHisR3", "True"}, {"cmbSHisR3", "1"}}));
+    }));
+    for (const Combination& r : p.resultRecords()) {
+        const auto has = [&r](int n) { return std::find(r.begin(), r.end(), n) != r.end(); };
+        QVERIFY(!(has(4) && has(5) && has(6)));
+        QVERIFY(!(has(7) && has(8) && has(9)));
+    }
+    // C(9, 6) less the 20 with 4, 5, 6 and the 20 with 7, 8, 9, one of them holding both.
+    QCOMPARE(p.text("labTotalS"), QString::number(84 - 20 - 20 + 1));
+}
+
+void FilterRunTest::saveAndOpenFilterResultRoundTrip()
+{
+    Program p;
+    const std::vector<Combination> made = records(450);
+    p.writeResult(made);
+    p.panel->publishResult(450);
+    const QString saved = p.folder.file(QStringLiteral("tickets"));
+    p.folder.chooseFiles({saved});
+    QVERIFY(p.runJob([&] { p.click("cmdSSave"); }));
+    QCOMPARE(p.folder.fileDialogTitles(), QStringList{QStringLiteral("Save Filter Result")});
+    const QByteArray text = fileBytes(saved + QStringLiteral(".txt"));
+    QCOMPARE(text.count('\n'), 450);
+    QVERIFY(text.startsWith(" 01 42 43 44 45 46\r\n 01 42 43 44 45 47\r\n"));
+
+    // Saving again over the file asks first; Cancel writes nothing.
+    p.folder.chooseFiles({saved + QStringLiteral(".txt")});
+    p.folder.answerConfirmations(false);
+    p.click("cmdSSave");
+    QVERIFY(!p.panel->isBusy());
+    QCOMPARE(p.folder.messages(), QStringList{QStringLiteral(
+                                      "A file already exists there. \nDo you really want to replace it?  ")});
+    p.folder.answerConfirmations(true);
+
+    p.writeResult(records(3));
+    p.panel->publishResult(3);
+    p.folder.chooseFiles({saved + QStringLiteral(".txt")});
+    p.folder.clearMessages();
+    QVERIFY(p.runJob([&] { action(p, "pMnuS3Open")->trigger(); }));
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("This operation will change the current results in grid.\n"
+                                        "Do you really want to continue?  ")});
+    QCOMPARE(p.resultRecords(), made);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
+    QCOMPARE(p.text("labSPage"), QStringLiteral("3"));
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  01 42 43 44 45 46"));
+}
+
+void FilterRunTest::openFilterResultOfAnotherGameKeepsTheResult()
+{
+    Program p;
+    p.writeResult(records(201));
+    p.panel->publishResult(201);
+    const QByteArray before = p.resultBytes();
+    const QString file = p.folder.file(QStringLiteral("other.txt"));
+    writeFile(file, " 01 02 03 04 05 06\r\n1 2 3 4 5 6\r\n");
+    p.folder.chooseFiles({file});
+    QVERIFY(p.runJob([&] { action(p, "pMnuS3Open")->trigger(); }));
+    QCOMPARE(p.folder.messages().last(), kNotAResultFile);
+    QCOMPARE(p.resultBytes(), before);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("201"));
+    QCOMPARE(p.grid()->model()->rowCount(), 200);
+
+    // Cancelling the confirmation opens nothing.
+    p.folder.answerConfirmations(false);
+    p.folder.chooseFiles({file});
+    action(p, "pMnuS3Open")->trigger();
+    QVERIFY(!p.panel->isBusy());
+    QVERIFY(p.folder.fileDialogTitles().size() == 1);
+}
+
+void FilterRunTest::saveWithoutAResultSaysSo()
+{
+    Program p;
+    p.click("cmdSSave");
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("Maybe you have not performed the filter.Or the result is 0.")});
+    QVERIFY(p.folder.fileDialogTitles().isEmpty());
+}
+
+void FilterRunTest::selectionFilesRoundTripAndRefuseAnotherGame()
+{
+    Program p;
+    for (const int n : {3, 7, 11, 19, 25, 30}) {
+        p.clickNumber(n);
+    }
+    const QString saved = p.folder.file(QStringLiteral("pool"));
+    p.folder.chooseFiles({saved});
+    action(p, "pMnuS1SaveFlt")->trigger();
+    QCOMPARE(fileBytes(saved + QStringLiteral(".sfs")),
+             QByteArray("Kestrelwing\r\n49\r\nR:030711192530\r\n"));
+
+    action(p, "pMnuS1Clear")->trigger();
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 0"));
+    p.clickNumber(40);
+    p.folder.chooseFiles({saved + QStringLiteral(".sfs")});
+    action(p, "pMnuS1OpenFlt")->trigger();
+    QCOMPARE(p.panel->selectColumn()->pool(), (std::vector<int>{3, 7, 11, 19, 25, 30}));
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 6"));
+    QCOMPARE(p.folder.fileDialogTitles(),
+             (QStringList{QStringLiteral("Save Selection"), QStringLiteral("Open Selection")}));
+
+    const QString other = p.folder.file(QStringLiteral("other.sfs"));
+    writeFile(other, "Kestrelwing\r\n42\r\nR:0102\r\n");
+    p.folder.chooseFiles({other});
+    action(p, "pMnuS1OpenFlt")->trigger();
+    QCOMPARE(p.folder.messages().last(), kWrongGame);
+    QVERIFY(p.panel->selectColumn()->pool().empty());
+}
+
+void FilterRunTest::theLastPageOfALargeResultFitsItsSerialsAndPlainPageNumber()
+{
+    Program p;
+    p.writeResult(records(250000));
+    p.panel->publishResult(250000);
+    auto* edit = p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"));
+    edit->setText(QStringLiteral("1250"));
+    p.click("cmdSGotoPage");
+    QCOMPARE(edit->text(), QStringLiteral("1250"));
+    QCOMPARE(p.text("labSPage"), QStringLiteral("1250"));
+    QCOMPARE(p.cell(199, 0), QStringLiteral("250000"));
+    const int needed = p.grid()->fontMetrics().horizontalAdvance(QStringLiteral("250000"));
+    QVERIFY(p.grid()->columnWidth(0) > needed);
+}
+
+QTEST_MAIN(FilterRunTest)
+#include "filterrun_test.moc"
