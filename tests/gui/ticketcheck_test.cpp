@@ -1,9 +1,11 @@
 #include "app/filtration/checkrangedialog.h"
+#include "app/filtration/filtercolumn.h"
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/filters/filtercontrols.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTableView>
 #include <QTest>
@@ -76,7 +78,8 @@ void TicketCheckTest::backtestShowsEachRowBesideTheWholeSettings()
     kw::filtration::FilterControls controls = kw::filtration::defaultFilterControls();
     controls["chkSJSS"] = "True";
     controls["txtSJSS"] = "2,3";
-    QVERIFY(p.runJob([&] { p.panel->runBacktest(controls); }));
+    p.panel->filterColumn()->setControls(controls);
+    QVERIFY(p.runJob([&] { child<QAction>(p.panel, QStringLiteral("pMnuS2Backtest"))->trigger(); }));
     auto* report = child<kw::app::ViewTableDialog>(p.window.get(), QStringLiteral("TfrmReport"));
     QCOMPARE(cell(report, 0, 0), QStringLiteral("Odd Count"));
     QCOMPARE(cell(report, 0, 1), QStringLiteral("1 of 2"));

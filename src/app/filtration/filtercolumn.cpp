@@ -171,6 +171,10 @@ QToolButton* FilterColumn::buildOperationList()
     add("pMnuS2Clear", QStringLiteral("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
     add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::pMnuS2SaveFltClick);
     add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::pMnuS2OpenFltClick);
+    m_operations->addSeparator();
+    QAction* backtest = m_operations->addAction(QStringLiteral("Backtest Filter Option (&B)"));
+    backtest->setObjectName(QStringLiteral("pMnuS2Backtest"));
+    connect(backtest, &QAction::triggered, this, &FilterColumn::backtestRequested);
     list->setMenu(m_operations);
     return list;
 }

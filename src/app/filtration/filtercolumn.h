@@ -54,6 +54,8 @@ public:
 signals:
     /// "Filter >>" was pressed.
     void filterRequested();
+    /// "Backtest Filter Option (&B)": the options on show are to be tried on the latest draws.
+    void backtestRequested();
 
 private:
     /// The controls of one row; those the row does not have are null.

@@ -71,6 +71,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, QWidget* parent)
 
     connect(m_select, &SelectColumn::selectRequested, this, &FiltrationPanel::cmdSelectClick);
     connect(m_filter, &FilterColumn::filterRequested, this, [this] { cmdSCutClick(m_filter->controls()); });
+    connect(m_filter, &FilterColumn::backtestRequested, this, [this] { runBacktest(m_filter->controls()); });
     connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::cmdSSaveClick);
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::pMnuS3OpenClick);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::cmdSCheckClick);
