@@ -5,7 +5,8 @@
 namespace kw::cli {
 
 /// Runs kestrelwing-cli on its arguments (without the program name) and returns the exit status:
-/// 0 success, 2 wrong usage, 1 any other failure. `executableDir` is the default application folder.
+/// 0 success, 2 wrong usage, 1 any other failure. `executableDir` is the executable's folder, from
+/// which the application folder rule starts when no `--app-dir` is given.
 int runCli(const QStringList& arguments, const QString& executableDir);
 
 } // namespace kw::cli

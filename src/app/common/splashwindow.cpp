@@ -1,6 +1,7 @@
 #include "app/common/splashwindow.h"
 
 #include "app/common/brandpictures.h"
+#include "data/programversion.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,7 +33,7 @@ SplashWindow::SplashWindow(const QString& picturePath)
         m_imgLogo->setPixmap(QPixmap::fromImage(picture));
         m_imgLogo->resize(picture.size());
     }
-    auto* version = new QLabel(QStringLiteral("Version: 1.12"), this);
+    auto* version = new QLabel(QStringLiteral("Version: %1").arg(QLatin1String(data::kProgramVersion)), this);
     version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     version->move(8, 210 - version->sizeHint().height() - 6);
 
