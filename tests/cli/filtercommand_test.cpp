@@ -40,7 +40,8 @@ TEST(CliFilter, RunsTheFilterFileOverTextAndBinaryResults)
     EXPECT_EQ(run.out, "kept 150 of 210\n");
     const QByteArray kept = readAll(dir.filePath("kept.txt"));
     EXPECT_EQ(kept.count("\r\n"), 150);
-    EXPECT_TRUE(kept.startsWith(" 01 02 03 04 05 06\r\n 01 02 03 04 05 08\r\n")) << kept.left(40).toStdString();
+    EXPECT_TRUE(kept.startsWith(" 01 02 03 04 05 06\r\n 01 02 03 04 05 08\r\n"))
+        << kept.left(40).toStdString();
 
     // A binary result filtered in place.
     const QString binary = selectAll(dir, "1,2,3,4,5,6,7,8,9,10", "all.bin");
