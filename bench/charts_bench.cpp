@@ -2,15 +2,14 @@
 // a trendline page change costs in the core. The charts must be built in well under 100 ms; this
 // prints the median of several runs per view.
 
+#include "benchsupport.h"
 #include "core/views/charts/chartspec.h"
 #include "core/views/statistical/statisticalview.h"
 #include "core/views/trendline/trendlineview.h"
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 namespace {
@@ -18,41 +17,6 @@ namespace {
 constexpr int kDraws = 3000;
 constexpr int kBallCount = 49;
 constexpr int kRuns = 15;
-
-kw::DrawList randomDraws()
-{
-    std::mt19937 engine(20060101);
-    std::vector<int> balls(kBallCount);
-    for (int n = 0; n < kBallCount; ++n)
-        balls[static_cast<std::size_t>(n)] = n + 1;
-    kw::DrawList draws;
-    for (int i = 0; i < kDraws; ++i) {
-        std::shuffle(balls.begin(), balls.end(), engine);
-        std::sort(balls.begin(), balls.begin() + 6);
-        kw::Draw draw;
-        draw.date = "2006-01-01";
-        for (int k = 0; k < 6; ++k)
-            draw.numbers[static_cast<std::size_t>(k)] =
-                static_cast<std::uint8_t>(balls[static_cast<std::size_t>(k)]);
-        draws.push_back(draw);
-    }
-    return draws;
-}
-
-template <typename Work> double medianMilliseconds(Work work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::size_t size = work();
-        const auto stop = std::chrono::steady_clock::now();
-        if (size == 0)
-            std::puts("nothing built");
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
-    return times[kRuns / 2];
-}
 
 std::size_t pointCount(const kw::views::ChartSpec& chart)
 {
@@ -67,18 +31,18 @@ std::size_t pointCount(const kw::views::ChartSpec& chart)
 int main()
 {
     using namespace kw::views;
-    const auto draws = randomDraws();
+    const auto draws = kw::bench::randomDraws(kDraws, kBallCount);
     double worst = 0;
     std::printf("view  median ms over %d draws (N = %d)\n", kDraws, kBallCount);
     for (const auto& view : allViews()) {
         double ms = 0;
         if (view.family == ViewFamily::Statistical)
-            ms = medianMilliseconds([&] {
+            ms = kw::bench::medianMilliseconds(kRuns, [&] {
                 return pointCount(buildStatisticalView(
                     draws, {view.code, kBallCount, "Lotto 6/49", "2006-01-01", "2030-01-01"}));
             });
         else if (view.family == ViewFamily::Trendline)
-            ms = medianMilliseconds([&] {
+            ms = kw::bench::medianMilliseconds(kRuns, [&] {
                 return pointCount(buildTrendlineView(draws, {view.code, kBallCount, "Lotto 6/49", 50, {}}));
             });
         else
@@ -89,18 +53,20 @@ int main()
 
     // A zoom builds the Numbers chart again at the new page size; a page change only picks the page's
     // points of each series.
-    const double zoom = medianMilliseconds([&] {
+    const double zoom = kw::bench::medianMilliseconds(kRuns, [&] {
         return pointCount(buildTrendlineView(draws, {6, kBallCount, "Lotto 6/49", 55, {}}));
     });
     const ChartSpec numbers = buildTrendlineView(draws, {6, kBallCount, "Lotto 6/49", 20, {}});
-    const double paging = medianMilliseconds([&] {
-                              std::size_t points = 0;
-                              for (int page = 1; page <= numbers.pageCount; ++page)
-                                  for (const auto& series : numbers.series)
-                                      points += pagePoints(numbers, series, page).size();
-                              return points;
-                          }) /
-                          numbers.pageCount;
+    const double paging =
+        kw::bench::medianMilliseconds(kRuns,
+                                      [&] {
+                                          std::size_t points = 0;
+                                          for (int page = 1; page <= numbers.pageCount; ++page)
+                                              for (const auto& series : numbers.series)
+                                                  points += pagePoints(numbers, series, page).size();
+                                          return points;
+                                      }) /
+        numbers.pageCount;
     std::printf("zoom (Numbers, 6 lines of 770 points)  %8.3f ms\n", zoom);
     std::printf("page change (6 lines of 20 points)     %8.4f ms\n", paging);
     std::printf("slowest build %.3f ms (limit 100 ms)\n", worst);

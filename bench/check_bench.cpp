@@ -1,6 +1,7 @@
 // Checking every combination of a 60-number pool against one draw and against 100 draws, beside `cp`
 // of a file of the same size. Run: check_bench [folder] (default: the system's temporary folder).
 
+#include "benchsupport.h"
 #include "core/filtration/check/ticketcheck.h"
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/selection/generation.h"
@@ -17,37 +18,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 using namespace kw::filtration;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-kw::DrawList randomDraws(int count)
-{
-    std::mt19937 random(7);
-    kw::DrawList draws;
-    for (int i = 0; i < count; ++i) {
-        std::vector<std::uint8_t> numbers(60);
-        std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-        std::shuffle(numbers.begin(), numbers.end(), random);
-        kw::Draw draw;
-        draw.date = "2024-01-01";
-        std::copy_n(numbers.begin(), 6, draw.numbers.begin());
-        std::sort(draw.numbers.begin(), draw.numbers.end());
-        draws.push_back(draw);
-    }
-    return draws;
-}
+using kw::bench::Clock;
+using kw::bench::median;
+using kw::bench::secondsSince;
 
 } // namespace
 
@@ -69,8 +44,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "generation failed\n");
         return 1;
     }
-    const kw::DrawList one = randomDraws(1);
-    const kw::DrawList hundred = randomDraws(100);
+    const kw::DrawList one = kw::bench::randomDraws(1, 60, 7);
+    const kw::DrawList hundred = kw::bench::randomDraws(100, 60, 7);
 
     std::vector<double> oneTimes;
     std::vector<double> hundredTimes;
@@ -82,14 +57,7 @@ int main(int argc, char** argv)
         start = Clock::now();
         checkTickets(tickets, hundred);
         hundredTimes.push_back(secondsSince(start));
-        fs::remove(copied);
-        const std::string command = "cp '" + tickets.string() + "' '" + copied.string() + "'";
-        start = Clock::now();
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "cp failed\n");
-            return 1;
-        }
-        copyTimes.push_back(secondsSince(start));
+        copyTimes.push_back(kw::bench::copySeconds(tickets, copied));
     }
     const double copy = median(copyTimes);
     std::printf("tickets:             50063860, %u threads\n", passThreads());

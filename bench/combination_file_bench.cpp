@@ -1,6 +1,7 @@
 // Writing every combination of a 60-number pool against `cp` of a file of the same size, and showing
 // the last page of that file. Run: combination_file_bench [folder] (default: the system's temporary folder).
 
+#include "benchsupport.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/resultpaging.h"
@@ -17,20 +18,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 using namespace kw::filtration;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using kw::bench::Clock;
+using kw::bench::median;
+using kw::bench::secondsSince;
 
 } // namespace
 
@@ -73,14 +65,7 @@ int main(int argc, char** argv)
         }
         replaceTimes.push_back(secondsSince(replaceStart));
 
-        fs::remove(copied);
-        const std::string command = "cp '" + written.string() + "' '" + copied.string() + "'";
-        const auto copyStart = Clock::now();
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "cp failed\n");
-            return 1;
-        }
-        copyTimes.push_back(secondsSince(copyStart));
+        copyTimes.push_back(kw::bench::copySeconds(written, copied));
     }
 
     std::vector<double> pageTimes;

@@ -8,6 +8,7 @@
 // "Every row computed": the same rows all with Wrong ticked and the tolerance at 10, so that every
 // row is computed for every record: the worst case.
 
+#include "benchsupport.h"
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/filters/recordfilter.h"
@@ -26,32 +27,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 using namespace kw::filtration;
 using kw::Combination;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-Combination randomCombination(std::mt19937& random)
-{
-    std::vector<std::uint8_t> numbers(60);
-    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Combination combination{};
-    std::copy_n(numbers.begin(), 6, combination.begin());
-    std::sort(combination.begin(), combination.end());
-    return combination;
-}
+using kw::bench::Clock;
+using kw::bench::median;
+using kw::bench::secondsSince;
 
 /// For each metric row the most frequent values that together hold about half of a sample.
 FilterControls typicalControls(std::mt19937& random)
@@ -59,7 +40,7 @@ FilterControls typicalControls(std::mt19937& random)
     const kw::metrics::MetricsContext context(60);
     std::vector<Combination> sample;
     for (int i = 0; i < 200000; ++i) {
-        sample.push_back(randomCombination(random));
+        sample.push_back(kw::bench::randomCombination(random, 60));
     }
     FilterControls controls = defaultFilterControls();
     for (int metric = 0; metric < kFilterMetricCount; ++metric) {
@@ -138,7 +119,7 @@ int main(int argc, char** argv)
     std::mt19937 random(2026);
     std::vector<Combination> past;
     for (int i = 0; i < 150; ++i) {
-        past.push_back(randomCombination(random));
+        past.push_back(kw::bench::randomCombination(random, 60));
     }
     const FilterControls typical = typicalControls(random);
     const struct {
@@ -167,14 +148,7 @@ int main(int argc, char** argv)
             }
             kept[s] = result.kept;
         }
-        fs::remove(copied);
-        const std::string command = "cp '" + source.string() + "' '" + copied.string() + "'";
-        const auto copyStart = Clock::now();
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "cp failed\n");
-            return 1;
-        }
-        copyTimes.push_back(secondsSince(copyStart));
+        copyTimes.push_back(kw::bench::copySeconds(source, copied));
     }
 
     const double copy = median(copyTimes);

@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 using kw::testing::CliRun;
+using kw::testing::readAll;
 using kw::testing::runCli;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<QByteArray> pointLines(const QByteArray& chartFile, const QByteArray& series)
 {

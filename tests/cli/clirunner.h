@@ -17,6 +17,9 @@ struct CliRun {
 /// Runs kestrelwing-cli with `--app-dir folder` and the arguments.
 CliRun runCli(const QString& folder, const QStringList& arguments);
 
+/// The whole content of a file; empty when it cannot be read.
+QByteArray readAll(const QString& path);
+
 /// Writes a file below the folder and returns its path.
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content);
 

@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 using kw::testing::CliRun;
+using kw::testing::readAll;
 using kw::testing::runCli;
 using kw::testing::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 /// Every line a blank and six ascending distinct two-digit numbers of 1..ballCount, ended by CR LF.
 void expectResultLines(const QByteArray& text, int lines, int ballCount)

@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 using kw::testing::CliRun;
+using kw::testing::readAll;
 using kw::testing::runCli;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Two draws of the seed's Canadian 6/49: 2024-10-26 and 2024-10-30.
 const QStringList kTwoDraws{"--game", "CA649", "--from", "2024-10-26", "--to", "2024-10-30"};

@@ -223,11 +223,14 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
     QCOMPARE(c.find<QToolButton>(QStringLiteral("cmdS2Operation"))->text(), QStringLiteral("Operation List"));
     QStringList menu;
     for (const QAction* action : c.filter->operationList()->actions()) {
-        menu.append(action->objectName() + QLatin1Char('=') + action->text());
+        if (!action->isSeparator()) {
+            menu.append(action->objectName() + QLatin1Char('=') + action->text());
+        }
     }
     QCOMPARE(menu, (QStringList{QStringLiteral("pMnuS2Clear=Reset Filter Option (&R)"),
                                 QStringLiteral("pMnuS2SaveFlt=Save Filter Option (&S)"),
-                                QStringLiteral("pMnuS2OpenFlt=Open Filter Option (&O)")}));
+                                QStringLiteral("pMnuS2OpenFlt=Open Filter Option (&O)"),
+                                QStringLiteral("pMnuS2Backtest=Backtest Filter Option (&B)")}));
 
     QSignalSpy filter(c.filter, &FilterColumn::filterRequested);
     QTest::mouseClick(c.find<QPushButton>(QStringLiteral("cmdSCut")), Qt::LeftButton);

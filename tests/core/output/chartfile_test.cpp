@@ -1,6 +1,7 @@
 #include "core/output/chartfile.h"
 #include "core/views/statistical/statisticalview.h"
 #include "core/views/trendline/trendlineview.h"
+#include "golden.h"
 #include "views/chartdrawfixture.h"
 
 #include <fstream>
@@ -8,19 +9,12 @@
 #include <sstream>
 #include <string>
 
+using kw::test::golden;
+
 namespace kw::output {
 namespace {
 
 using kw::testing::chartDraws;
-
-std::string golden(const std::string& name)
-{
-    std::ifstream in(std::string(KW_SOURCE_DIR) + "/tests/core/output/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 views::StatisticalViewRequest statistical(int code)
 {

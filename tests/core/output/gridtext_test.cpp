@@ -1,6 +1,7 @@
 #include "core/output/gridtext.h"
 #include "core/views/advanced/advancedview.h"
 #include "core/views/base/baseview.h"
+#include "golden.h"
 #include "views/drawfixture.h"
 
 #include <algorithm>
@@ -9,19 +10,12 @@
 #include <sstream>
 #include <string>
 
+using kw::test::golden;
+
 namespace kw::output {
 namespace {
 
 using kw::testing::makeDraw;
-
-std::string golden(const std::string& name)
-{
-    std::ifstream in(std::string(KW_SOURCE_DIR) + "/tests/core/output/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 DrawList oldestFirst()
 {

@@ -1,12 +1,15 @@
 #include "core/output/gridtext.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencyview.h"
+#include "golden.h"
 #include "views/frequencyfixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+
+using kw::test::golden;
 
 namespace kw::views {
 namespace {
@@ -207,15 +210,6 @@ TEST(FrequencyView, RefusesOtherCodesAndOrders)
         EXPECT_THROW(buildFrequencyView({}, {code, 49, 0}), std::invalid_argument) << code;
     EXPECT_THROW(buildFrequencyView({}, {43, 49, 5}), std::invalid_argument);
     EXPECT_THROW(buildFrequencyView({}, {43, 49, -1}), std::invalid_argument);
-}
-
-std::string golden(const std::string& name)
-{
-    std::ifstream in(std::string(KW_SOURCE_DIR) + "/tests/core/output/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(FrequencyView, OrderedGridTextMatchesGolden)

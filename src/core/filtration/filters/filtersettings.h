@@ -69,7 +69,6 @@ constexpr std::size_t pastIndex(int match)
     return static_cast<std::size_t>(6 - match);
 }
 
-inline constexpr int kMaxPastDraws = 180;
 
 /// The settings the controls describe.
 FilterSettings settingsFromControls(const FilterControls& controls);

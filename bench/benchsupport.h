@@ -1,0 +1,85 @@
+#pragma once
+
+// What the benchmarks share: clocks and medians, random draws from a fixed seed, and the `cp` baseline.
+
+#include "core/model/draw.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kw::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Six distinct numbers of 1..ballCount, ascending.
+inline Combination randomCombination(std::mt19937& engine, int ballCount)
+{
+    std::vector<std::uint8_t> balls(static_cast<std::size_t>(ballCount));
+    std::iota(balls.begin(), balls.end(), std::uint8_t{1});
+    std::shuffle(balls.begin(), balls.end(), engine);
+    Combination numbers{};
+    std::copy_n(balls.begin(), 6, numbers.begin());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+/// `count` draws of random numbers from a fixed seed, so every run times the same draws.
+inline DrawList randomDraws(int count, int ballCount, unsigned seed = 20060101)
+{
+    std::mt19937 engine(seed);
+    DrawList draws(static_cast<std::size_t>(count));
+    for (Draw& draw : draws) {
+        draw.date = "2006-01-01";
+        draw.numbers = randomCombination(engine, ballCount);
+    }
+    return draws;
+}
+
+/// The median in milliseconds of `runs` runs of work, which returns how much it made; nothing made
+/// is reported, since the figure would then mean nothing.
+template <typename Work> double medianMilliseconds(int runs, Work work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        const std::size_t made = work();
+        times.push_back(secondsSince(start) * 1000.0);
+        if (made == 0) {
+            std::puts("nothing built");
+        }
+    }
+    return median(times);
+}
+
+/// The seconds `cp` takes to copy a file to a new file; exits the benchmark when cp fails.
+inline double copySeconds(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::remove(to);
+    const std::string command = "cp '" + from.string() + "' '" + to.string() + "'";
+    const auto start = Clock::now();
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "cp failed\n");
+        std::exit(1);
+    }
+    return secondsSince(start);
+}
+
+} // namespace kw::bench
