@@ -8,6 +8,7 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev  # kestrelwing-feed; its CMake package needs WebSockets too
   libgtest-dev
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
+  file      # CPack reads the programs with it to find their dependencies
   fonts-dejavu-core
 )
 
