@@ -22,12 +22,19 @@ namespace kw::app {
 
 namespace {
 
+/// As wide as its caption needs: the column has five buttons in two short rows.
+void fitToCaption(QPushButton* button)
+{
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 20);
+}
+
 QPushButton* pagingButton(const char* name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setEnabled(false);
     button->setAutoDefault(false);
+    fitToCaption(button);
     return button;
 }
 
@@ -54,6 +61,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_cmdSSave->setAutoDefault(false);
     m_cmdSCheck->setObjectName(QStringLiteral("cmdSCheck"));
     m_cmdSCheck->setAutoDefault(false);
+    fitToCaption(m_cmdSSave);
+    fitToCaption(m_cmdSCheck);
     m_cmdSCheck->setToolTip(QStringLiteral("How many numbers the tickets share with the draws"));
     auto* operations = new QToolButton(this);
     operations->setObjectName(QStringLiteral("cmdS3Operation"));
