@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libxkbcommon-dev libgl-dev
   qt6-httpserver-dev qt6-websockets-dev  # kestrelwing-feed; its CMake package needs WebSockets too
   libgtest-dev
+  poppler-utils  # pdftotext: the tests read the printed reports back
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
   file      # CPack reads the programs with it to find their dependencies
   fonts-dejavu-core

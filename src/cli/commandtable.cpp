@@ -1,11 +1,12 @@
 #include "cli/commandtable.h"
 
-#include "cli/commands/downloadcommand.h"
 #include "cli/commands/checkcommand.h"
+#include "cli/commands/downloadcommand.h"
 #include "cli/commands/drawcommands.h"
 #include "cli/commands/filtercommand.h"
 #include "cli/commands/gamecommands.h"
 #include "cli/commands/metricscommands.h"
+#include "cli/commands/printresultcommand.h"
 #include "cli/commands/selectcommand.h"
 #include "cli/commands/viewcommand.h"
 
@@ -14,8 +15,9 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),   currentCommand(), drawsCommand(), importCommand(), downloadCommand(),
-        metricsCommand(), countsCommand(),  viewCommand(),  selectCommand(), filterCommand(), checkCommand(), backtestCommand(),
+        gamesCommand(),   currentCommand(),  drawsCommand(),       importCommand(), downloadCommand(),
+        metricsCommand(), countsCommand(),   viewCommand(),        selectCommand(), filterCommand(),
+        checkCommand(),   backtestCommand(), printResultCommand(),
     };
     return table;
 }

@@ -1,9 +1,8 @@
 #include "cli/cliapp.h"
-
-#include <QCoreApplication>
+#include "cli/paintingapplication.h"
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    const auto application = kw::cli::makeApplication(argc, argv);
     return kw::cli::runCli(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

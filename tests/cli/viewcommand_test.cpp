@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"NoOutput", {"view", "30"}, 2},
                       RefusedCase{"IntervalTooLarge", {"view", "30", "--interval", "21", "--out", "OUT"}, 2},
                       RefusedCase{"BadDate", {"view", "30", "--from", "2024-13-01", "--out", "OUT"}, 2},
-                      RefusedCase{"Pdf", {"view", "30", "--pdf", "OUT"}, 1},
+                      RefusedCase{
+                          "PdfOfUnknownGame", {"view", "30", "--game", "NOSUCHGAME", "--pdf", "OUT"}, 1},
                       RefusedCase{"UnknownGame", {"view", "30", "--game", "NOSUCHGAME", "--out", "OUT"}, 1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -349,7 +349,7 @@ void MainWindowTest::helpAndWebOpenTheirAddresses()
     QCOMPARE(folder.openedUrls().size(), 2);
     QCOMPARE(folder.openedUrls().at(0), QUrl::fromLocalFile(folder.file(QStringLiteral("help/index.html"))));
     QCOMPARE(folder.openedUrls().at(1), QUrl(QStringLiteral("https://example.org/kestrelwing")));
-    QVERIFY(!window.actions().save->isEnabled());
+    QVERIFY(window.actions().save->isEnabled());
 }
 
 void MainWindowTest::closingDeletesTheWorkFiles()

@@ -33,6 +33,8 @@ public:
 
     std::uint64_t resultCount() const { return m_paging.count(); }
     std::uint64_t currentPage() const { return m_paging.currentPage(); }
+    /// The page of records the grid shows.
+    const ResultPageModel& page() const { return *m_model; }
     /// The "Operation List" menu of the column.
     QMenu* operationList() const { return m_operations; }
 

@@ -21,6 +21,10 @@ public:
     void setPage(std::uint64_t firstIndex, std::vector<Combination> records);
     void clear();
 
+    /// The page on show: the 0-based position of its first record in the result, and its records.
+    std::uint64_t firstIndex() const { return m_firstIndex; }
+    const std::vector<Combination>& records() const { return m_records; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     /// Display text per column; Qt::UserRole holds the position as a number.

@@ -6,8 +6,8 @@ namespace kw::app {
 struct Features {
     static constexpr bool kLotterySet = true;
     static constexpr bool kWinningNumberEditor = true;
-    static constexpr bool kSaving = false;
-    static constexpr bool kPrinting = false;
+    static constexpr bool kSaving = true;
+    static constexpr bool kPrinting = true;
     static constexpr bool kDownload = true;
 };
 

@@ -8,6 +8,7 @@
 #include "app/maintenance/drawmaintenance.h"
 #include "app/mainwindow/features.h"
 #include "app/mainwindow/printactions.h"
+#include "app/output/viewoutput.h"
 #include "app/panels/advancedpanel.h"
 #include "app/panels/basepanel.h"
 #include "app/panels/filtrationpanel.h"
@@ -111,6 +112,7 @@ void MainWindow::connectActions()
     a.save->setEnabled(Features::kSaving);
     a.download->setEnabled(Features::kDownload);
     new DrawMaintenance(*this);
+    new ViewOutput(*this);
 
     // Pairs 1 and 3 redo their toolbar button's steps; pairs 2 and 4 only rebuild the view.
     connect(m_base, &AnalysisPanel::rangeEdited, this, [this] { showAnalysis(m_base, kBasePanel); });

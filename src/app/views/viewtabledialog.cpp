@@ -2,6 +2,8 @@
 
 #include "app/common/filedialogs.h"
 #include "app/common/userfiles.h"
+#include "app/output/gridreports.h"
+#include "app/output/printpreview.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
 #include "core/output/gridtext.h"
@@ -30,6 +32,9 @@ ViewTableDialog::ViewTableDialog(const QString& title, views::ViewTable table, Q
     QPushButton* save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("cmdReportSave"));
     connect(save, &QPushButton::clicked, this, &ViewTableDialog::save);
+    QPushButton* print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("cmdReportPrint"));
+    connect(print, &QPushButton::clicked, this, &ViewTableDialog::print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -56,6 +61,11 @@ void ViewTableDialog::save()
     if (!name.isEmpty()) {
         UserFiles::write(this, name, output::gridText(m_model->table()));
     }
+}
+
+void ViewTableDialog::print()
+{
+    PrintPreview::show(this, output::layoutGridReport(GridReports::allRows(*m_grid, windowTitle(), false)));
 }
 
 } // namespace kw::app

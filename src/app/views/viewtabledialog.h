@@ -12,7 +12,7 @@ class ViewTableModel;
 
 /// A report the program worked out (a ticket check, a backtest, a coverage) shown as a grid view in a
 /// dialog of its own: the grid `tsReport`, "Save" writing the grid text file as the main window's
-/// Save writes grids, and "Close".
+/// Save writes grids, "Print" printing it as the main window prints grids, and "Close".
 class ViewTableDialog : public QDialog {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
 
 private:
     void save();
+    void print();
 
     QTableView* m_grid;
     ViewTableModel* m_model;

@@ -2,18 +2,12 @@
 
 #include "cli/arguments.h"
 #include "cli/commandcontext.h"
-#include "core/output/chartfile.h"
 #include "core/views/statistical/statisticalview.h"
 #include "core/views/trendline/trendlineview.h"
 
 namespace kw::cli {
 
 namespace {
-
-QByteArray bytesOf(const std::string& text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
 
 // "100001": one 0 or 1 per line of the view, in line order; empty keeps every line.
 std::vector<bool> lineFlags(const QString& text, int viewCode)
@@ -38,7 +32,7 @@ std::vector<bool> lineFlags(const QString& text, int viewCode)
 
 } // namespace
 
-QByteArray renderStatisticalView(CommandContext& context, const ViewRequest& request)
+views::ChartSpec buildStatisticalChart(CommandContext& context, const ViewRequest& request)
 {
     // The title names the range as the selectors would show it: an open end is the oldest or the
     // newest draw of the game.
@@ -54,12 +48,11 @@ QByteArray renderStatisticalView(CommandContext& context, const ViewRequest& req
         }
     }
     const DrawList draws = context.draws(request.game, from, to, data::DrawOrder::NewestFirst);
-    return bytesOf(output::chartFile(
-        views::buildStatisticalView(draws, {request.viewCode, request.game.ballCount, request.game.cpName,
-                                            from.toStdString(), to.toStdString()})));
+    return views::buildStatisticalView(draws, {request.viewCode, request.game.ballCount, request.game.cpName,
+                                               from.toStdString(), to.toStdString()});
 }
 
-QByteArray renderTrendlineView(CommandContext& context, const ViewRequest& request)
+views::ChartSpec buildTrendlineChart(CommandContext& context, const ViewRequest& request)
 {
     if (!views::isTrendlinePageSize(request.pageSize))
         throw UsageError(
@@ -70,9 +63,8 @@ QByteArray renderTrendlineView(CommandContext& context, const ViewRequest& reque
                 .arg(request.pageSize));
     std::vector<bool> lines = lineFlags(request.lines, request.viewCode);
     const DrawList draws = context.drawStore(request.game).latest(views::kTrendlineDrawLimit);
-    return bytesOf(output::chartFile(
-        views::buildTrendlineView(draws, {request.viewCode, request.game.ballCount, request.game.cpName,
-                                          request.pageSize, std::move(lines)})));
+    return views::buildTrendlineView(draws, {request.viewCode, request.game.ballCount, request.game.cpName,
+                                             request.pageSize, std::move(lines)});
 }
 
 } // namespace kw::cli

@@ -4,11 +4,10 @@
 
 namespace kw::cli {
 
-/// The chart file of a statistical view over the request's range.
-QByteArray renderStatisticalView(CommandContext& context, const ViewRequest& request);
+/// A statistical view over the request's range.
+views::ChartSpec buildStatisticalChart(CommandContext& context, const ViewRequest& request);
 
-/// The chart file of a trendline view over the game's latest draws, with the request's page size
-/// and checked lines.
-QByteArray renderTrendlineView(CommandContext& context, const ViewRequest& request);
+/// A trendline view over the game's latest draws, with the request's page size and checked lines.
+views::ChartSpec buildTrendlineChart(CommandContext& context, const ViewRequest& request);
 
 } // namespace kw::cli

@@ -4,7 +4,7 @@
 
 namespace kw::cli {
 
-/// The grid text of a frequency table over the request's range, in the request's frequency order.
-QByteArray renderFrequencyView(CommandContext& context, const ViewRequest& request);
+/// A frequency table over the request's range, in the request's frequency order.
+views::ViewTable buildFrequencyGrid(CommandContext& context, const ViewRequest& request);
 
 } // namespace kw::cli

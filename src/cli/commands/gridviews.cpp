@@ -1,7 +1,6 @@
 #include "cli/commands/gridviews.h"
 
 #include "cli/commandcontext.h"
-#include "core/output/gridtext.h"
 #include "core/views/advanced/advancedview.h"
 #include "core/views/base/baseview.h"
 
@@ -14,25 +13,18 @@ DrawList drawsOf(CommandContext& context, const ViewRequest& request, data::Draw
     return context.draws(request.game, request.from, request.to, order);
 }
 
-QByteArray bytesOf(const std::string& text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
-QByteArray renderBaseView(CommandContext& context, const ViewRequest& request)
+views::ViewTable buildBaseGrid(CommandContext& context, const ViewRequest& request)
 {
     const DrawList draws = drawsOf(context, request, data::DrawOrder::NewestFirst);
-    return bytesOf(output::gridText(
-        views::buildBaseView(draws, {request.viewCode, request.game.ballCount, request.interval})));
+    return views::buildBaseView(draws, {request.viewCode, request.game.ballCount, request.interval});
 }
 
-QByteArray renderAdvancedView(CommandContext& context, const ViewRequest& request)
+views::ViewTable buildAdvancedGrid(CommandContext& context, const ViewRequest& request)
 {
     const DrawList draws = drawsOf(context, request, data::DrawOrder::OldestFirst);
-    return bytesOf(
-        output::gridText(views::buildAdvancedView(draws, {request.viewCode, request.game.ballCount})));
+    return views::buildAdvancedView(draws, {request.viewCode, request.game.ballCount});
 }
 
 } // namespace kw::cli

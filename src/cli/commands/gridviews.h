@@ -4,10 +4,10 @@
 
 namespace kw::cli {
 
-/// The grid text of a Base view over the request's range.
-QByteArray renderBaseView(CommandContext& context, const ViewRequest& request);
+/// A Base view over the request's range.
+views::ViewTable buildBaseGrid(CommandContext& context, const ViewRequest& request);
 
-/// The grid text of an Advanced view over the request's range.
-QByteArray renderAdvancedView(CommandContext& context, const ViewRequest& request);
+/// An Advanced view over the request's range.
+views::ViewTable buildAdvancedGrid(CommandContext& context, const ViewRequest& request);
 
 } // namespace kw::cli

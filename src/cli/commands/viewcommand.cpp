@@ -1,34 +1,63 @@
 #include "cli/commands/viewcommand.h"
 
+#include "app/output/chartpicture.h"
+#include "app/output/reportpainter.h"
 #include "cli/commandcontext.h"
 #include "cli/commands/chartviews.h"
 #include "cli/commands/frequencyview.h"
 #include "cli/commands/gridviews.h"
 #include "cli/commands/viewrequest.h"
+#include "core/output/chartfile.h"
+#include "core/output/chartreport.h"
+#include "core/output/gridreport.h"
+#include "core/output/gridtext.h"
+#include "core/output/paneloutput.h"
 #include "core/views/viewcodes.h"
-
-#include <utility>
 
 namespace kw::cli {
 
 namespace {
 
-// Which families the command can build so far, and how.
-constexpr std::pair<views::ViewFamily, ViewRenderer> kRenderers[] = {
-    {views::ViewFamily::Base, renderBaseView},
-    {views::ViewFamily::Advanced, renderAdvancedView},
-    {views::ViewFamily::Statistical, renderStatisticalView},
-    {views::ViewFamily::Trendline, renderTrendlineView},
-    {views::ViewFamily::Frequency, renderFrequencyView},
+// How each family is built: a grid or a chart.
+struct FamilyBuilder {
+    views::ViewFamily family;
+    GridBuilder grid;
+    ChartBuilder chart;
 };
 
-ViewRenderer rendererFor(views::ViewFamily family)
+constexpr FamilyBuilder kBuilders[] = {
+    {views::ViewFamily::Base, buildBaseGrid, nullptr},
+    {views::ViewFamily::Advanced, buildAdvancedGrid, nullptr},
+    {views::ViewFamily::Statistical, nullptr, buildStatisticalChart},
+    {views::ViewFamily::Trendline, nullptr, buildTrendlineChart},
+    {views::ViewFamily::Frequency, buildFrequencyGrid, nullptr},
+};
+
+const FamilyBuilder* builderFor(views::ViewFamily family)
 {
-    for (const auto& [known, renderer] : kRenderers) {
-        if (known == family)
-            return renderer;
+    for (const FamilyBuilder& builder : kBuilders) {
+        if (builder.family == family)
+            return &builder;
     }
     return nullptr;
+}
+
+// What Print All prints for a grid view.
+QByteArray gridPdf(const ViewRequest& request, views::ViewTable table)
+{
+    const auto view = views::viewFor(request.viewCode);
+    output::GridReport report{output::viewReportTitle(request.game.cpName, request.viewCode),
+                              app::printTimeNow().toStdString(), std::move(table),
+                              output::panelOutput(output::panelCodeOf(view->family))->centred};
+    return app::reportPdf(output::layoutGridReport(report));
+}
+
+// The chart on a landscape page, on the page the program opens it on: a paged chart on its last,
+// the newest draws.
+QByteArray chartPdf(const views::ChartSpec& chart)
+{
+    return app::reportPdf(output::layoutChartPage(chart.legend),
+                          app::chartDrawer(chart, chart.isPaged() ? chart.pageCount : 1));
 }
 
 views::ViewInfo viewNamedBy(const QString& text)
@@ -44,10 +73,10 @@ views::ViewInfo viewNamedBy(const QString& text)
 int runView(CommandContext& context, const Arguments& arguments)
 {
     const views::ViewInfo view = viewNamedBy(arguments.positionals().front());
-    if (arguments.has(QStringLiteral("--pdf")))
-        throw CommandError(QStringLiteral("--pdf: printing views is not available yet"));
-    if (!arguments.has(QStringLiteral("--out")))
-        throw UsageError(QStringLiteral("view needs --out FILE"));
+    const QString out = arguments.value(QStringLiteral("--out"));
+    const QString pdf = arguments.value(QStringLiteral("--pdf"));
+    if (out.isEmpty() && pdf.isEmpty())
+        throw UsageError(QStringLiteral("view needs --out FILE or --pdf FILE"));
 
     ViewRequest request;
     request.viewCode = view.code;
@@ -58,14 +87,26 @@ int runView(CommandContext& context, const Arguments& arguments)
     request.pageSize = arguments.intValue(QStringLiteral("--page-size"), 50, 20, 100);
     request.lines = arguments.value(QStringLiteral("--lines"));
 
-    const ViewRenderer render = rendererFor(view.family);
-    if (!render) {
+    const FamilyBuilder* builder = builderFor(view.family);
+    if (!builder) {
         throw CommandError(QStringLiteral("view %1 (\"%2\") cannot be built from the command line yet")
                                .arg(view.code)
                                .arg(QString::fromUtf8(view.caption.data(), qsizetype(view.caption.size()))));
     }
     request.game = context.game(arguments);
-    CommandContext::writeFile(arguments.value(QStringLiteral("--out")), render(context, request));
+    if (builder->grid) {
+        views::ViewTable table = builder->grid(context, request);
+        if (!out.isEmpty())
+            CommandContext::writeFile(out, QByteArray::fromStdString(output::gridText(table)));
+        if (!pdf.isEmpty())
+            CommandContext::writeFile(pdf, gridPdf(request, std::move(table)));
+    } else {
+        const views::ChartSpec chart = builder->chart(context, request);
+        if (!out.isEmpty())
+            CommandContext::writeFile(out, QByteArray::fromStdString(output::chartFile(chart)));
+        if (!pdf.isEmpty())
+            CommandContext::writeFile(pdf, chartPdf(chart));
+    }
     return 0;
 }
 
@@ -74,9 +115,9 @@ int runView(CommandContext& context, const Arguments& arguments)
 Command viewCommand()
 {
     return {QStringLiteral("view"),
-            QStringLiteral("builds an analysis view into the file Save writes"),
+            QStringLiteral("builds an analysis view into the file Save writes, or the PDF Print writes"),
             QStringLiteral("view CODE [--game SHORT] [--from yyyy-mm-dd] [--to yyyy-mm-dd] [--interval K] "
-                           "[--order K] [--page-size P] [--lines L] --out FILE"),
+                           "[--order K] [--page-size P] [--lines L] [--out FILE] [--pdf FILE]"),
             {{QStringLiteral("--game"), QStringLiteral("--from"), QStringLiteral("--to"),
               QStringLiteral("--interval"), QStringLiteral("--order"), QStringLiteral("--page-size"),
               QStringLiteral("--lines"), QStringLiteral("--out"), QStringLiteral("--pdf")},

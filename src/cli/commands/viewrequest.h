@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/model/game.h"
+#include "core/views/charts/chartspec.h"
+#include "core/views/viewtable.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace kw::cli {
@@ -21,7 +22,9 @@ struct ViewRequest {
     QString lines; ///< empty: every line of a trendline chart
 };
 
-/// Builds a view of one family and returns the content of the file to write.
-using ViewRenderer = QByteArray (*)(CommandContext& context, const ViewRequest& request);
+/// Builds a grid view of one family.
+using GridBuilder = views::ViewTable (*)(CommandContext& context, const ViewRequest& request);
+/// Builds a chart view of one family.
+using ChartBuilder = views::ChartSpec (*)(CommandContext& context, const ViewRequest& request);
 
 } // namespace kw::cli

@@ -1,0 +1,67 @@
+#include "app/output/chartpicture.h"
+
+#include "app/common/messageboxes.h"
+#include "app/views/viewchart.h"
+
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace kw::app {
+
+void paintChart(QPainter& painter, const views::ChartSpec& spec, int page, const QRectF& target,
+                const QSizeF& size)
+{
+    QGraphicsScene scene;
+    auto* chart = new ViewChart(spec);
+    if (chart->page() != page)
+        chart->showPage(page);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setDropShadowEnabled(false);
+    scene.addItem(chart);
+    const QRectF area(QPointF(0, 0), size);
+    chart->setGeometry(area);
+    // Lay the chart out now: without a view, nothing else would before it is drawn.
+    if (chart->layout())
+        chart->layout()->activate();
+    scene.setSceneRect(area);
+    scene.render(&painter, target, area);
+}
+
+ChartDrawer chartDrawer(views::ChartSpec spec, int page)
+{
+    return [spec = std::move(spec), page](QPainter& painter, const QRectF& target) {
+        paintChart(painter, spec, page, target, target.size());
+    };
+}
+
+QImage chartPicture(const views::ChartSpec& spec, int page, const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintChart(painter, spec, page, QRectF(QPointF(0, 0), QSizeF(size)), QSizeF(size));
+    return picture;
+}
+
+bool saveChartPicture(QWidget* parent, const QString& name, const QImage& picture)
+{
+    const QByteArray format =
+        QFileInfo(name).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? "png" : "bmp";
+    QSaveFile file(name);
+    QImageWriter writer(&file, format);
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        MessageBoxes::error(parent, QStringLiteral("Cannot write %1: %2").arg(name, reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace kw::app

@@ -1,0 +1,68 @@
+#include "app/output/printpreview.h"
+
+#include "app/common/messageboxes.h"
+
+#include <QCoreApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace kw::app {
+
+namespace {
+
+PrintPreview::Hook& hook()
+{
+    static PrintPreview::Hook instance;
+    return instance;
+}
+
+} // namespace
+
+void PrintPreview::setHook(Hook newHook)
+{
+    hook() = std::move(newHook);
+}
+
+QPrinter& PrintPreview::printer()
+{
+    // Made once the application runs, and gone with it.
+    static QPrinter* instance = nullptr;
+    if (!instance) {
+        instance = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}
+
+void PrintPreview::show(QWidget* parent, const output::ReportDocument& document, const ChartDrawer& chart)
+{
+    QPrinter& target = printer();
+    const QPageLayout::Orientation orientation = target.pageLayout().orientation();
+    setUpPaper(target, document.paper);
+    target.setResolution(kReportResolution);
+
+    const Paint paint = [parent, &document, &chart](QPrinter& onto) {
+        if (!paintReport(onto, document, chart)) {
+            MessageBoxes::error(
+                parent, QStringLiteral("The report could not be printed on %1.")
+                            .arg(onto.printerName().isEmpty() ? onto.outputFileName() : onto.printerName()));
+        }
+    };
+    if (hook()) {
+        hook()(target, document, paint);
+    } else {
+        QPrintPreviewDialog preview(&target, parent);
+        preview.setObjectName(QStringLiteral("gdRepPreview"));
+        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* onto) { paint(*onto); });
+        preview.resize(900, 700);
+        preview.exec();
+    }
+    target.setPageOrientation(orientation);
+}
+
+} // namespace kw::app

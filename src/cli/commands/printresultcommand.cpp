@@ -1,0 +1,47 @@
+#include "cli/commands/printresultcommand.h"
+
+#include "app/output/reportpainter.h"
+#include "cli/commandcontext.h"
+#include "cli/userfiles.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/resultpaging.h"
+#include "core/output/resultreport.h"
+
+namespace kw::cli {
+
+namespace {
+
+int runPrintResult(CommandContext& context, const Arguments& arguments)
+{
+    if (!arguments.has(QStringLiteral("--in")) || !arguments.has(QStringLiteral("--pdf"))) {
+        throw UsageError(QStringLiteral("--in and --pdf are required"));
+    }
+    const Game game = context.game(arguments);
+    const QString in = arguments.value(QStringLiteral("--in"));
+    const QString pdf = arguments.value(QStringLiteral("--pdf"));
+    const ScratchRecords scratch(pdf + QStringLiteral(".in"));
+    filtration::CombinationReader reader(recordsOfResult(in, game.ballCount, scratch));
+    // The page the Filtration panel shows first.
+    const std::vector<Combination> page = reader.readPage(1, filtration::ResultPaging::kPageSize);
+    if (page.empty()) {
+        throw CommandError(QStringLiteral("%1 holds no records to print").arg(in));
+    }
+    const output::GridReport report = output::resultPrintReport(game.cpName, 0, page, reader.recordCount(),
+                                                                app::printTimeNow().toStdString());
+    CommandContext::writeFile(pdf, app::reportPdf(output::layoutGridReport(report)));
+    return 0;
+}
+
+} // namespace
+
+Command printResultCommand()
+{
+    return {
+        QStringLiteral("print-result"),
+        QStringLiteral("lays the first page of a result out five to a line, as Print All does, into a PDF"),
+        QStringLiteral("print-result [--game SHORT] --in FILE --pdf OUT"),
+        {{QStringLiteral("--game"), QStringLiteral("--in"), QStringLiteral("--pdf")}, {}, 0, 0},
+        runPrintResult};
+}
+
+} // namespace kw::cli
