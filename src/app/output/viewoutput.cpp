@@ -17,6 +17,7 @@
 #include "app/panels/statisticspanel.h"
 #include "app/panels/trendlinepanel.h"
 #include "app/views/viewchart.h"
+#include "core/filtration/combinations/resultpaging.h"
 #include "core/output/chartreport.h"
 #include "core/output/gridtext.h"
 #include "core/output/paneloutput.h"
@@ -95,8 +96,9 @@ void ViewOutput::xpmnuSaveExecute()
     switch (target->object) {
     case output::SavedObject::ResultPage:
         if (resultPage().records().empty()) {
-            MessageBoxes::information(
-                &m_main, QStringLiteral("Maybe you have not performed the filter.Or the result is 0."));
+            MessageBoxes::information(&m_main,
+                                      QString::fromUtf8(filtration::kNoResultMessage.data(),
+                                                        qsizetype(filtration::kNoResultMessage.size())));
             return;
         }
         break;

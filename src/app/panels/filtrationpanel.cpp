@@ -204,14 +204,18 @@ void FiltrationPanel::cmdSCutClick(const filtration::FilterControls& controls)
         [this](quint64 count) { m_result->publish(count); });
 }
 
+bool FiltrationPanel::hasResult()
+{
+    if (m_result->resultCount() == 0) {
+        MessageBoxes::information(this, qtext(filtration::kNoResultMessage));
+        return false;
+    }
+    return true;
+}
+
 void FiltrationPanel::cmdSSaveClick()
 {
-    if (m_thread) {
-        return;
-    }
-    if (m_result->resultCount() == 0) {
-        MessageBoxes::information(
-            this, QStringLiteral("Maybe you have not performed the filter.Or the result is 0."));
+    if (m_thread || !hasResult()) {
         return;
     }
     const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter Result"),
@@ -261,12 +265,7 @@ void FiltrationPanel::pMnuS3OpenClick()
 
 void FiltrationPanel::cmdSCheckClick()
 {
-    if (m_thread) {
-        return;
-    }
-    if (m_result->resultCount() == 0) {
-        MessageBoxes::information(
-            this, QStringLiteral("Maybe you have not performed the filter.Or the result is 0."));
+    if (m_thread || !hasResult()) {
         return;
     }
     QStringList dates;

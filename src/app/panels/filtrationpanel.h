@@ -58,6 +58,8 @@ private:
     using Done = std::function<void(quint64 count)>;
 
     void cmdSelectClick();
+    /// False, after saying so, when the result is empty.
+    bool hasResult();
     void cmdSSaveClick();
     void pMnuS3OpenClick();
     void cmdSCheckClick();
