@@ -1,6 +1,7 @@
 #include "cli/commandtable.h"
 
 #include "cli/commands/checkcommand.h"
+#include "cli/commands/coveragecommand.h"
 #include "cli/commands/downloadcommand.h"
 #include "cli/commands/drawcommands.h"
 #include "cli/commands/filtercommand.h"
@@ -15,9 +16,9 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),   currentCommand(),  drawsCommand(),       importCommand(), downloadCommand(),
-        metricsCommand(), countsCommand(),   viewCommand(),        selectCommand(), filterCommand(),
-        checkCommand(),   backtestCommand(), printResultCommand(),
+        gamesCommand(),   currentCommand(),  drawsCommand(),    importCommand(),      downloadCommand(),
+        metricsCommand(), countsCommand(),   viewCommand(),     selectCommand(),      filterCommand(),
+        checkCommand(),   backtestCommand(), coverageCommand(), printResultCommand(),
     };
     return table;
 }

@@ -130,7 +130,7 @@ TEST(CliSelect, WrongUsageExitsWithTwo)
         {"--n", "61", "--all", "--mode", "all", "--out", out},
         {"--n", "49", "--all", "--mode", "lucky", "--out", out},
         {"--n", "49", "--all", "--mode", "all", "--draws", "5", "--out", out},
-        {"--n", "49", "--all", "--mode", "wheel", "--wheel", "64", "--out", out},
+        {"--n", "49", "--all", "--mode", "wheel", "--wheel", "66", "--out", out},
     };
     for (const QStringList& options : wrong) {
         const CliRun run = runCli(dir.path(), QStringList{"select"} + options);
@@ -153,4 +153,30 @@ TEST(CliSelect, WheelOnAFreshFolderUsesTheBuiltInWheels)
     expectResultLines(text, tickets, 24);
     EXPECT_GT(tickets, 0);
     EXPECT_EQ(text.count(" 01") + text.count(" 03") + text.count(" 05"), 0) << "a number outside the pool";
+}
+
+TEST(CliSelect, SmallerGuaranteesTakeTheirOwnTables)
+{
+    struct Case {
+        const char* suffix;
+        const char* pool;
+        int tickets;          ///< the size of the committed table
+        const char* promised; ///< the coverage line the wheel promises
+    };
+    const Case cases[] = {
+        {"64", "3,7,11,19,24,30,38,42,45,49", 3, "4,210,210,1.000000\n"},
+        {"63", "1,2,3,4,5,6,7,8,9,10,11,12,13", 2, "3,1716,1716,1.000000\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString out = dir.filePath(QStringLiteral("wheel%1.txt").arg(c.suffix));
+        CliRun run = runCli(dir.path(), {"select", "--n", "49", "--pool", c.pool, "--mode", "wheel",
+                                         "--wheel", c.suffix, "--out", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        expectResultLines(readAll(out), c.tickets, 49);
+
+        run = runCli(dir.path(), {"coverage", "--pool", c.pool, "--in", out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.promised)) << run.out.toStdString();
+    }
 }

@@ -31,6 +31,7 @@ private slots:
     void checkMatchesTheResultAgainstTheChosenDraws();
     void checkWithoutAResultSaysSo();
     void backtestShowsEachRowBesideTheWholeSettings();
+    void coverageShowsWhatTheResultGuaranteesOnThePool();
 };
 
 void TicketCheckTest::checkMatchesTheResultAgainstTheChosenDraws()
@@ -87,6 +88,22 @@ void TicketCheckTest::backtestShowsEachRowBesideTheWholeSettings()
     // C(25, 2) C(24, 4) + C(25, 3) C(24, 3) of C(49, 6) combinations have two or three odd numbers.
     QCOMPARE(cell(report, 1, 2),
              QStringLiteral("%1%").arg((300.0 * 10626 + 2300.0 * 2024) / 13983816 * 100, 0, 'f', 2));
+    report->close();
+}
+
+void TicketCheckTest::coverageShowsWhatTheResultGuaranteesOnThePool()
+{
+    Program p;
+    // One ticket on a pool of seven: each of the seven draws of the pool shares at least five numbers.
+    p.choosePool(1, 7);
+    p.writeResult({{1, 2, 3, 4, 5, 6}});
+    p.panel->publishResult(1);
+    QVERIFY(p.runJob([&] { child<QAction>(p.panel, QStringLiteral("pMnuS3Coverage"))->trigger(); }));
+    auto* report = child<kw::app::ViewTableDialog>(p.window.get(), QStringLiteral("TfrmReport"));
+    QCOMPARE(report->table().rowCount(), 4);
+    QCOMPARE(cell(report, 0, 1), QStringLiteral("1")); // six numbers: the ticket itself
+    QCOMPARE(cell(report, 1, 1), QStringLiteral("7"));
+    QCOMPARE(cell(report, 1, 2), QStringLiteral("7"));
     report->close();
 }
 

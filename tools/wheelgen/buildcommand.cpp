@@ -20,29 +20,34 @@ namespace {
 
 constexpr const char* kConnectionName = "wheelgen";
 
-/// Every pool size's wheel, read and checked; nothing when any table is missing, malformed or
-/// breaks the "5 if 6" promise.
+/// Every wheel type's wheel for every pool size, read and checked; nothing when any table is missing,
+/// malformed or breaks its promise.
 std::optional<std::vector<filtration::Wheel>> readCheckedWheels(const std::filesystem::path& folder)
 {
     std::vector<filtration::Wheel> wheels;
-    for (int poolSize = filtration::kWheelMinPool; poolSize <= filtration::kWheelMaxPool; ++poolSize) {
-        const std::string name = filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix);
-        const filtration::WheelFileRead read = filtration::readWheelFile(folder / (name + ".txt"), poolSize);
-        if (!read.ok()) {
-            std::cerr << "kw_wheelgen build: " << read.error << '\n';
-            return std::nullopt;
+    for (const filtration::WheelType& type : filtration::kWheelTypes) {
+        for (int poolSize = filtration::kWheelMinPool; poolSize <= filtration::kWheelMaxPool; ++poolSize) {
+            const std::string name = filtration::wheelTableName(poolSize, type.suffix);
+            filtration::WheelFileRead read = filtration::readWheelFile(folder / (name + ".txt"), poolSize);
+            if (!read.ok()) {
+                std::cerr << "kw_wheelgen build: " << read.error << '\n';
+                return std::nullopt;
+            }
+            read.wheel.guarantee = type.guarantee;
+            const filtration::WheelCoverCheck check = filtration::checkWheelCover(read.wheel);
+            if (!check.ok()) {
+                std::cerr << "kw_wheelgen build: table " << name << ": "
+                          << (check.fault.empty()
+                                  ? std::to_string(check.uncoveredCount) + " draws share fewer than " +
+                                        std::to_string(type.guarantee) +
+                                        " numbers with every ticket, the first " +
+                                        filtration::formatWheelItem(*check.firstUncovered)
+                                  : check.fault)
+                          << '\n';
+                return std::nullopt;
+            }
+            wheels.push_back(read.wheel);
         }
-        const filtration::WheelCoverCheck check = filtration::checkWheelCover(read.wheel);
-        if (!check.ok()) {
-            std::cerr << "kw_wheelgen build: table " << name << ": "
-                      << (check.fault.empty() ? std::to_string(check.uncoveredCount) +
-                                                    " draws win no ticket five numbers, the first " +
-                                                    filtration::formatWheelItem(*check.firstUncovered)
-                                              : check.fault)
-                      << '\n';
-            return std::nullopt;
-        }
-        wheels.push_back(read.wheel);
     }
     return wheels;
 }
@@ -61,7 +66,8 @@ bool writeDatabase(const QString& path, const std::vector<filtration::Wheel>& wh
         // Table names start with digits, so they are always quoted.
         const QString table =
             QLatin1Char('"') +
-            QString::fromStdString(filtration::wheelTableName(wheel.poolSize, filtration::kFiveInSixSuffix)) +
+            QString::fromStdString(filtration::wheelTableName(
+                wheel.poolSize, filtration::wheelTypeOfGuarantee(wheel.guarantee)->suffix)) +
             QLatin1Char('"');
         ok = ok && query.exec(QStringLiteral("CREATE TABLE %1 (item TEXT NOT NULL)").arg(table));
         ok = ok && query.prepare(QStringLiteral("INSERT INTO %1 (item) VALUES (?)").arg(table));

@@ -1,5 +1,5 @@
-// kw_wheelgen: makes the "5 In 6" wheel tables. `search` runs offline and writes the data files of
-// data/wheels; `build` runs at build time and turns those files into the wheel database.
+// kw_wheelgen: makes the wheel tables ("5 In 6", "4 In 6", "3 In 6"). `search` runs offline and writes the
+// data files of data/wheels; `build` runs at build time and turns those files into the wheel database.
 
 #include "buildcommand.h"
 #include "searchcommand.h"
@@ -11,10 +11,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kw_wheelgen search --out DIR [--from K] [--to K] [--seed S] [--steps "
-    "N] [--minutes M] [--jobs J]\n"
-    "                          [--method exchange|annealing] [--temperatures T1,T2] [--cooling-steps N]\n"
-    "                          [--resume] [--replace]\n"
+    "usage: kw_wheelgen search --out DIR [--guarantee 5|4|3] [--from K] [--to K] [--seed S] [--steps N]\n"
+    "                          [--minutes M] [--jobs J]\n"
+    "                          [--method exchange|annealing|orbits] [--rotation LENGTHxCYCLES]\n"
+    "                          [--temperatures T1,T2] [--cooling-steps N] [--reheat-steps N]\n"
+    "                          [--resume] [--replace] [--keep WHEELFILE]\n"
     "       kw_wheelgen build --in DIR --out FILE\n";
 
 } // namespace

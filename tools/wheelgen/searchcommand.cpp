@@ -31,16 +31,21 @@ struct SearchOptions {
     std::filesystem::path out;
     int from = filtration::kWheelMinPool;
     int to = filtration::kWheelMaxPool;
+    int guarantee = 5;
     std::uint64_t seed = 1;
     std::uint64_t steps = 100'000'000;
     double firstTemperature = filtration::WheelSearchParams{}.firstTemperature;
     double lastTemperature = filtration::WheelSearchParams{}.lastTemperature;
     std::uint64_t coolingSteps = filtration::WheelSearchParams{}.coolingSteps;
+    std::uint64_t reheatSteps = 0;
+    int cycleLength = 0; ///< the rotation of --method orbits
+    int cycleCount = 0;
     double minutes = 0; ///< per pool size; 0 for no limit
     int jobs = 1;
     std::optional<WheelSearchMethod> method;
-    bool replace = false; ///< write even when the existing file is smaller
-    bool resume = false;  ///< start from the existing file's wheel in place of a greedy covering
+    bool replace = false;       ///< write even when the existing file is smaller
+    bool resume = false;        ///< start from the existing file's wheel in place of a greedy covering
+    std::filesystem::path keep; ///< a wheel file whose tickets the search keeps (annealing only)
 };
 
 std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
@@ -63,10 +68,14 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
             const std::string& value = args[++i];
             if (name == "--out") {
                 options.out = value;
+            } else if (name == "--keep") {
+                options.keep = value;
             } else if (name == "--from") {
                 options.from = std::stoi(value);
             } else if (name == "--to") {
                 options.to = std::stoi(value);
+            } else if (name == "--guarantee") {
+                options.guarantee = std::stoi(value);
             } else if (name == "--seed") {
                 options.seed = std::stoull(value);
             } else if (name == "--steps") {
@@ -78,15 +87,27 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
                 }
                 options.firstTemperature = std::stod(value.substr(0, comma));
                 options.lastTemperature = std::stod(value.substr(comma + 1));
+            } else if (name == "--reheat-steps") {
+                options.reheatSteps = std::stoull(value);
+            } else if (name == "--rotation") {
+                const std::size_t x = value.find('x');
+                if (x == std::string::npos) {
+                    return std::nullopt;
+                }
+                options.cycleLength = std::stoi(value.substr(0, x));
+                options.cycleCount = std::stoi(value.substr(x + 1));
             } else if (name == "--cooling-steps") {
                 options.coolingSteps = std::stoull(value);
             } else if (name == "--minutes") {
                 options.minutes = std::stod(value);
             } else if (name == "--jobs") {
                 options.jobs = std::stoi(value);
-            } else if (name == "--method" && (value == "exchange" || value == "annealing")) {
-                options.method =
-                    value == "exchange" ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
+            } else if (name == "--method" && value == "exchange") {
+                options.method = WheelSearchMethod::Exchange;
+            } else if (name == "--method" && value == "annealing") {
+                options.method = WheelSearchMethod::Annealing;
+            } else if (name == "--method" && value == "orbits") {
+                options.method = WheelSearchMethod::Orbits;
             } else {
                 return std::nullopt;
             }
@@ -95,19 +116,22 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
         return std::nullopt;
     }
     if (options.out.empty() || options.from < filtration::kWheelMinPool ||
-        options.to > filtration::kWheelMaxPool || options.from > options.to || options.jobs < 1) {
+        options.to > filtration::kWheelMaxPool || options.from > options.to || options.jobs < 1 ||
+        !filtration::wheelTypeOfGuarantee(options.guarantee) ||
+        (options.method == WheelSearchMethod::Orbits) != (options.cycleLength > 0)) {
         return std::nullopt;
     }
     return options;
 }
 
 /// The valid wheel already in the data file, if there is one.
-std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path, int poolSize)
+std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path, int poolSize, int guarantee)
 {
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    const filtration::WheelFileRead read = filtration::readWheelFile(path, poolSize);
+    filtration::WheelFileRead read = filtration::readWheelFile(path, poolSize);
+    read.wheel.guarantee = guarantee;
     if (!read.ok() || !filtration::checkWheelCover(read.wheel).ok()) {
         return std::nullopt;
     }
@@ -123,30 +147,46 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::string name = filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix);
+    const std::string name =
+        filtration::wheelTableName(poolSize, filtration::wheelTypeOfGuarantee(options.guarantee)->suffix);
     const std::filesystem::path path = options.out / (name + ".txt");
-    const std::optional<filtration::Wheel> existing = existingWheel(path, poolSize);
+    const std::optional<filtration::Wheel> existing = existingWheel(path, poolSize, options.guarantee);
     filtration::WheelSearchParams params;
     if (options.resume && existing) {
         params.start = existing->tickets;
     }
     params.poolSize = poolSize;
-    params.method = options.method.value_or(filtration::defaultWheelSearchMethod(poolSize));
+    params.guarantee = options.guarantee;
+    if (!options.keep.empty()) {
+        // Positions of a smaller pool are positions of this one too.
+        const filtration::WheelFileRead kept = filtration::readWheelFile(options.keep, poolSize);
+        if (!kept.ok()) {
+            return {name + " failed: " + kept.error, false};
+        }
+        params.kept = kept.wheel.tickets;
+    }
+    params.method =
+        options.method.value_or(filtration::defaultWheelSearchMethod(poolSize, options.guarantee));
     params.seed = options.seed;
     params.steps = options.steps;
     params.seconds = options.minutes * 60.0;
     params.firstTemperature = options.firstTemperature;
     params.lastTemperature = options.lastTemperature;
     params.coolingSteps = options.coolingSteps;
+    params.reheatSteps = options.reheatSteps;
+    params.cycleLength = options.cycleLength;
+    params.cycleCount = options.cycleCount;
     params.progressInterval = std::uint64_t{1} << 16;
     params.progress = [](const filtration::WheelSearchProgress&) { return !g_stopRequested; };
     const filtration::WheelSearchResult result = filtration::searchWheel(params);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    std::string line = name + (params.method == WheelSearchMethod::Exchange ? " exchange" : " annealing") +
-                       (params.start.empty() ? " greedy " : " resumed ") + std::to_string(result.greedySize) +
-                       " pruned " + std::to_string(result.prunedSize) + " final " +
-                       std::to_string(result.wheel.tickets.size()) + " steps " +
+    const char* method = params.method == WheelSearchMethod::Exchange    ? " exchange"
+                         : params.method == WheelSearchMethod::Annealing ? " annealing"
+                                                                         : " orbits";
+    std::string line = name + method + (params.start.empty() ? " greedy " : " resumed ") +
+                       std::to_string(result.greedySize) + " pruned " + std::to_string(result.prunedSize) +
+                       " final " + std::to_string(result.wheel.tickets.size()) + " steps " +
                        std::to_string(result.steps) + " last-better " +
                        std::to_string(result.lastImprovementStep) + " seconds " +
                        std::to_string(static_cast<long long>(seconds));
@@ -155,8 +195,10 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
     if (!check.ok()) {
         return {line + " does not cover every draw, not written", false};
     }
-    if (existing && existing->tickets.size() <= result.wheel.tickets.size() && !options.replace) {
-        return {line + " kept existing " + std::to_string(existing->tickets.size())};
+    // Read again: another run may have written a smaller table in the meantime.
+    const std::optional<filtration::Wheel> standing = existingWheel(path, poolSize, options.guarantee);
+    if (standing && standing->tickets.size() <= result.wheel.tickets.size() && !options.replace) {
+        return {line + " kept existing " + std::to_string(standing->tickets.size())};
     }
     filtration::writeWheelFile(path, result.wheel);
     return {line + " written"};
@@ -186,7 +228,8 @@ int runSearchCommand(const std::vector<std::string>& args)
             try {
                 outcome = searchOne(*options, poolSize);
             } catch (const std::exception& e) {
-                outcome = {filtration::wheelTableName(poolSize, filtration::kFiveInSixSuffix) +
+                outcome = {filtration::wheelTableName(
+                               poolSize, filtration::wheelTypeOfGuarantee(options->guarantee)->suffix) +
                                " failed: " + e.what(),
                            false};
             }

@@ -72,6 +72,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_operations->setObjectName(QStringLiteral("pMnuS3"));
     QAction* open = m_operations->addAction(QStringLiteral("Open Filter Result (&O)"));
     open->setObjectName(QStringLiteral("pMnuS3Open"));
+    QAction* coverage = m_operations->addAction(QStringLiteral("Wheel Coverage (&W)"));
+    coverage->setObjectName(QStringLiteral("pMnuS3Coverage"));
     operations->setMenu(m_operations);
 
     m_gdSResult->setModel(m_model);
@@ -115,6 +117,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(m_cmdSSave, &QPushButton::clicked, this, &ResultColumn::saveRequested);
     connect(m_cmdSCheck, &QPushButton::clicked, this, &ResultColumn::checkRequested);
     connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
+    connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
 }
 
 void ResultColumn::fitSerialColumn()

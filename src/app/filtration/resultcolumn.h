@@ -45,6 +45,8 @@ signals:
     void openRequested();
     /// "Check": the tickets of the result against draws.
     void checkRequested();
+    /// "Wheel Coverage (&W)": what the result guarantees on the pool.
+    void coverageRequested();
 
 private:
     void cmdSNxtPageClick();

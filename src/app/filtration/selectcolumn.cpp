@@ -159,7 +159,10 @@ QTabWidget* SelectColumn::buildModePages()
     m_chkSJG->setEnabled(false);
     m_rdoSXZJZ = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
     m_cmbSXZJZ = named(new QComboBox(page2), "cmbSXZJZ");
-    m_cmbSXZJZ->addItem(QStringLiteral("5 In 6"));
+    for (const filtration::WheelType& type : filtration::kWheelTypes) {
+        m_cmbSXZJZ->addItem(
+            QString::fromLatin1(type.caption.data(), static_cast<qsizetype>(type.caption.size())));
+    }
     auto* grid2 = new QGridLayout(page2);
     grid2->setContentsMargins(6, 4, 6, 4);
     grid2->setVerticalSpacing(2);
@@ -330,7 +333,10 @@ bool SelectColumn::inResults() const
 
 QString SelectColumn::wheelSuffix() const
 {
-    return QString::fromUtf8(filtration::kFiveInSixSuffix.data(), static_cast<qsizetype>(filtration::kFiveInSixSuffix.size()));
+    // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
+    const std::string_view suffix =
+        filtration::kWheelTypes.at(static_cast<std::size_t>(m_cmbSXZJZ->currentIndex())).suffix;
+    return QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size()));
 }
 
 void SelectColumn::openConditionDialog(QLineEdit* target, const QString& caption)

@@ -11,6 +11,7 @@
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/combinations/resulttextfile.h"
+#include "core/filtration/coverage/resultcoverage.h"
 #include "core/filtration/filters/backtestreport.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/selection/generation.h"
@@ -75,6 +76,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, QWidget* parent)
     connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::cmdSSaveClick);
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::pMnuS3OpenClick);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::cmdSCheckClick);
+    connect(m_result, &ResultColumn::coverageRequested, this, &FiltrationPanel::pMnuS3CoverageClick);
 }
 
 FiltrationPanel::~FiltrationPanel()
@@ -300,6 +302,33 @@ void FiltrationPanel::cmdSCheckClick()
         [this, check](quint64) {
             showReport(QStringLiteral("Check of %1 tickets").arg(check->tickets),
                        filtration::checkTable(*check));
+        });
+}
+
+void FiltrationPanel::pMnuS3CoverageClick()
+{
+    if (m_thread || !hasResult()) {
+        return;
+    }
+    filtration::CoverageParams params;
+    params.pool = m_select->pool();
+    if (const std::optional<std::string> refusal = filtration::checkCoveragePool(params.pool)) {
+        MessageBoxes::information(this, QString::fromStdString(*refusal));
+        return;
+    }
+    params.combinations = m_context.paths().combinationFile().toStdString();
+    auto table = std::make_shared<filtration::CoverageTable>();
+    startJob(
+        QStringLiteral("Measuring..."),
+        [params, table](const filtration::ProgressCallback& progress) {
+            *table = filtration::measureCoverage(params, progress);
+            return outcomeOf(true, 0, {});
+        },
+        [this, table, pool = params.pool.size()](quint64) {
+            showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2 tickets")
+                           .arg(pool)
+                           .arg(m_result->resultCount()),
+                       filtration::coverageView(*table));
         });
 }
 

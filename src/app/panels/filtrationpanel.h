@@ -63,6 +63,7 @@ private:
     void cmdSSaveClick();
     void pMnuS3OpenClick();
     void cmdSCheckClick();
+    void pMnuS3CoverageClick();
     /// Shows a report the worker made in a dialog of its own.
     void showReport(const QString& title, views::ViewTable table);
     void startJob(const QString& caption, JobWorker::Job job, Done done);

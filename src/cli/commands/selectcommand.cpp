@@ -1,17 +1,17 @@
 #include "cli/commands/selectcommand.h"
 
 #include "cli/commandcontext.h"
+#include "cli/commands/poolarguments.h"
+#include "cli/userfiles.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/resulttextfile.h"
 #include "core/filtration/selection/clockseededengine.h"
 #include "core/filtration/selection/generation.h"
 #include "core/filtration/selection/randompool.h"
-#include "core/filtration/selection/selectionfile.h"
+#include "core/filtration/wheels/wheeltable.h"
 #include "core/model/combination.h"
 #include "data/wheeldatabase.h"
 
-#include <QFile>
-#include <algorithm>
 #include <numeric>
 
 namespace kw::cli {
@@ -19,11 +19,6 @@ namespace kw::cli {
 namespace {
 
 constexpr int kMaxDraws = 10'000'000;
-
-bool isTextResult(const QString& path)
-{
-    return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
-}
 
 std::optional<filtration::SelectionMode> modeNamed(const QString& name)
 {
@@ -44,37 +39,6 @@ std::optional<filtration::SelectionMode> modeNamed(const QString& name)
         return SelectionMode::Wheel;
     }
     return std::nullopt;
-}
-
-std::vector<int> poolFromList(const QString& list, int ballCount)
-{
-    std::vector<int> pool;
-    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int number = item.trimmed().toInt(&ok);
-        if (!ok || number < 1 || number > ballCount) {
-            throw UsageError(QStringLiteral("--pool takes numbers from 1 to %1 joined by commas, not '%2'")
-                                 .arg(ballCount)
-                                 .arg(item));
-        }
-        if (std::find(pool.begin(), pool.end(), number) != pool.end()) {
-            throw UsageError(QStringLiteral("--pool names %1 twice").arg(number));
-        }
-        pool.push_back(number);
-    }
-    std::sort(pool.begin(), pool.end());
-    return pool;
-}
-
-std::vector<int> poolFromFile(const QString& path, int ballCount)
-{
-    const QByteArray text = CommandContext::readFile(path);
-    const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
-        std::string_view(text.constData(), std::size_t(text.size())), ballCount);
-    if (!reading.ok) {
-        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
-    }
-    return reading.pool;
 }
 
 std::vector<int> choosePool(const Arguments& arguments, filtration::SelectionMode mode, int ballCount)
@@ -111,19 +75,6 @@ std::vector<int> choosePool(const Arguments& arguments, filtration::SelectionMod
     return {};
 }
 
-/// A file beside `path` for records on their way to a text file; removed when it goes out of scope.
-class ScratchRecords {
-public:
-    explicit ScratchRecords(const QString& beside) : m_path(beside + QStringLiteral(".records")) {}
-    ~ScratchRecords() { QFile::remove(m_path); }
-    ScratchRecords(const ScratchRecords&) = delete;
-    ScratchRecords& operator=(const ScratchRecords&) = delete;
-    std::string path() const { return m_path.toStdString(); }
-
-private:
-    QString m_path;
-};
-
 int runSelect(CommandContext& context, const Arguments& arguments)
 {
     if (!arguments.has(QStringLiteral("--n")) || !arguments.has(QStringLiteral("--mode")) ||
@@ -150,8 +101,9 @@ int runSelect(CommandContext& context, const Arguments& arguments)
         throw UsageError(QStringLiteral("--wheel goes with --mode wheel"));
     }
     const QString suffix = arguments.value(QStringLiteral("--wheel"), QStringLiteral("65"));
-    if (suffix != QLatin1String("65")) {
-        throw UsageError(QStringLiteral("--wheel takes 65, the \"5 In 6\" wheel"));
+    if (!filtration::wheelTypeOfSuffix(suffix.toStdString())) {
+        throw UsageError(
+            QStringLiteral("--wheel takes 65, 64 or 63: the \"5 In 6\", \"4 In 6\" or \"3 In 6\" wheel"));
     }
 
     filtration::GenerationParams params;
@@ -166,22 +118,9 @@ int runSelect(CommandContext& context, const Arguments& arguments)
     ScratchRecords textOut(out);
     ScratchRecords textIn(out + QStringLiteral(".in"));
     if (inResults) {
-        const QString source = arguments.value(QStringLiteral("--in-results"));
         params.inResults = true;
-        if (isTextResult(source)) {
-            const filtration::ResultTextFile::Import import =
-                filtration::ResultTextFile::read(source.toStdString(), ballCount, textIn.path());
-            if (!import.ok) {
-                throw CommandError(
-                    QStringLiteral("%1: %2").arg(source, QString::fromStdString(import.message)));
-            }
-            params.currentResult = textIn.path();
-        } else {
-            if (!QFile::exists(source)) {
-                throw CommandError(QStringLiteral("%1 does not exist").arg(source));
-            }
-            params.currentResult = source.toStdString();
-        }
+        params.currentResult =
+            recordsOfResult(arguments.value(QStringLiteral("--in-results")), ballCount, textIn);
         params.shownCount = filtration::CombinationReader::recordCountOf(params.currentResult);
     }
     params.target = isTextResult(out) ? textOut.path() : out.toStdString();
@@ -211,7 +150,7 @@ Command selectCommand()
         QStringLiteral("select"),
         QStringLiteral("generates combinations of a pool, as Select >> does"),
         QStringLiteral("select --n N (--pool LIST | --pool-file F.sfs | --all) --mode MODE [--golden COND] "
-                       "[--make M] [--draws M] [--in-results FILE] [--wheel 65] --out FILE"),
+                       "[--make M] [--draws M] [--in-results FILE] [--wheel 65|64|63] --out FILE"),
         {{QStringLiteral("--n"), QStringLiteral("--pool"), QStringLiteral("--pool-file"),
           QStringLiteral("--mode"), QStringLiteral("--golden"), QStringLiteral("--make"),
           QStringLiteral("--draws"), QStringLiteral("--in-results"), QStringLiteral("--wheel"),

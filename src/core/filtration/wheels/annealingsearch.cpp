@@ -1,9 +1,10 @@
 #include "core/filtration/wheels/annealingsearch.h"
 
+#include "core/filtration/wheels/coolingschedule.h"
 #include "core/filtration/wheels/searchbudget.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <limits>
 
 namespace kw::filtration {
@@ -16,11 +17,10 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 AnnealingSearch::AnnealingSearch(const SixSubsetIndex& index, std::mt19937_64& random)
     : m_index(index), m_random(random), m_cover(index.count(), 0), m_ticketSlot(index.count(), kNone),
-      m_uncoveredSlot(index.count(), kNone)
+      m_uncovered(index.count()), m_kept(index.count(), 0)
 {
-    m_uncovered.reserve(index.count());
     for (std::uint32_t draw = 0; draw < index.count(); ++draw) {
-        markUncovered(draw);
+        m_uncovered.insert(draw);
     }
 }
 
@@ -28,9 +28,10 @@ void AnnealingSearch::add(std::uint32_t ticket)
 {
     m_ticketSlot[ticket] = static_cast<std::uint32_t>(m_tickets.size());
     m_tickets.push_back(ticket);
+    m_ticketBits.push_back(SixSubsetIndex::mask(m_index.unrank(ticket)));
     m_index.forEachInBall(m_index.unrank(ticket), [this](std::uint32_t draw, std::uint64_t) {
         if (m_cover[draw]++ == 0) {
-            markCovered(draw);
+            m_uncovered.erase(draw);
         }
     });
 }
@@ -40,21 +41,29 @@ void AnnealingSearch::remove(std::uint32_t ticket)
     const std::uint32_t slot = m_ticketSlot[ticket];
     const std::uint32_t last = m_tickets.back();
     m_tickets[slot] = last;
+    m_ticketBits[slot] = m_ticketBits.back();
     m_ticketSlot[last] = slot;
     m_tickets.pop_back();
+    m_ticketBits.pop_back();
     m_ticketSlot[ticket] = kNone;
     m_index.forEachInBall(m_index.unrank(ticket), [this](std::uint32_t draw, std::uint64_t) {
         if (--m_cover[draw] == 0) {
-            markUncovered(draw);
+            m_uncovered.insert(draw);
         }
     });
+}
+
+void AnnealingSearch::keep(std::uint32_t ticket)
+{
+    add(ticket);
+    m_kept[ticket] = 1;
 }
 
 void AnnealingSearch::pruneRedundant()
 {
     const std::vector<std::uint32_t> order = m_tickets;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (soleCoverCount(*it) == 0) {
+        if (m_kept[*it] == 0 && soleCoverCount(*it) == 0) {
             remove(*it);
         }
     }
@@ -66,15 +75,11 @@ std::vector<std::uint32_t> AnnealingSearch::run(const WheelSearchParams& params,
     // No wheel can be smaller than this: each ticket covers one ball.
     const std::uint64_t floor = (m_index.count() + m_index.ballSize() - 1) / m_index.ballSize();
     SearchBudget budget(params);
+    CoolingSchedule cooling(params);
     std::uint64_t steps = 0;
     while (!budget.exhausted(steps) && best.size() > floor) {
-        if (steps % kCoolingInterval == 0) {
-            const double cooled =
-                params.coolingSteps == 0
-                    ? 1.0
-                    : std::min(1.0, static_cast<double>(steps) / static_cast<double>(params.coolingSteps));
-            setTemperature(params.firstTemperature *
-                           std::pow(params.lastTemperature / params.firstTemperature, cooled));
+        if (const std::optional<double> temperature = cooling.temperatureAt(steps)) {
+            m_acceptance.setTemperature(*temperature);
         }
         ++steps;
         while (covers()) {
@@ -83,6 +88,7 @@ std::vector<std::uint32_t> AnnealingSearch::run(const WheelSearchParams& params,
                 result.lastImprovementStep = steps;
             }
             dropLightest();
+            cooling.restart(steps);
         }
         move();
         if (params.progress && params.progressInterval > 0 && steps % params.progressInterval == 0 &&
@@ -98,30 +104,6 @@ std::vector<std::uint32_t> AnnealingSearch::run(const WheelSearchParams& params,
     return best;
 }
 
-void AnnealingSearch::setTemperature(double temperature)
-{
-    m_acceptBelow[0] = std::numeric_limits<std::uint64_t>::max();
-    for (int extra = 1; extra < kThresholds; ++extra) {
-        m_acceptBelow[extra] = static_cast<std::uint64_t>(std::ldexp(std::exp(-extra / temperature), 64));
-    }
-}
-
-void AnnealingSearch::markUncovered(std::uint32_t draw)
-{
-    m_uncoveredSlot[draw] = static_cast<std::uint32_t>(m_uncovered.size());
-    m_uncovered.push_back(draw);
-}
-
-void AnnealingSearch::markCovered(std::uint32_t draw)
-{
-    const std::uint32_t slot = m_uncoveredSlot[draw];
-    const std::uint32_t last = m_uncovered.back();
-    m_uncovered[slot] = last;
-    m_uncoveredSlot[last] = slot;
-    m_uncovered.pop_back();
-    m_uncoveredSlot[draw] = kNone;
-}
-
 int AnnealingSearch::soleCoverCount(std::uint32_t ticket) const
 {
     int count = 0;
@@ -135,6 +117,9 @@ void AnnealingSearch::dropLightest()
     std::uint32_t lightest = kNone;
     int lightestCount = std::numeric_limits<int>::max();
     for (std::uint32_t ticket : m_tickets) {
+        if (m_kept[ticket] != 0) {
+            continue;
+        }
         const int count = soleCoverCount(ticket);
         if (count < lightestCount) {
             lightest = ticket;
@@ -146,6 +131,10 @@ void AnnealingSearch::dropLightest()
 
 void AnnealingSearch::move()
 {
+    if (m_index.guarantee() != 5) {
+        moveNearestTicket();
+        return;
+    }
     const std::uint32_t draw = m_uncovered[m_random() % m_uncovered.size()];
     const std::uint64_t pick = m_random() % static_cast<std::uint64_t>(m_index.ballSize());
     std::uint32_t target = 0;
@@ -160,7 +149,7 @@ void AnnealingSearch::move()
     // The target covers an uncovered draw, so it is no ticket yet; a ticket one swap away moves there.
     m_sources.clear();
     m_index.forEachInBall(m_index.unrank(target), [this](std::uint32_t rank, std::uint64_t) {
-        if (m_ticketSlot[rank] != kNone) {
+        if (m_ticketSlot[rank] != kNone && m_kept[rank] == 0) {
             m_sources.push_back(rank);
         }
     });
@@ -180,10 +169,81 @@ void AnnealingSearch::move()
             --extra;
         }
     });
-    if (extra <= 0 || m_random() < m_acceptBelow[std::min(extra, kThresholds - 1)]) {
+    if (m_acceptance.accepts(extra, m_random)) {
         remove(source);
         add(target);
     }
+}
+
+void AnnealingSearch::moveNearestTicket()
+{
+    const std::uint32_t draw = m_uncovered[m_random() % m_uncovered.size()];
+    const std::uint64_t drawBits = SixSubsetIndex::mask(m_index.unrank(draw));
+    // The draw is out of every ticket's reach, so the nearest tickets share at most t-1 numbers with
+    // it, and one swap brings them as near as can be.
+    int nearest = -1;
+    m_sources.clear();
+    for (std::uint32_t slot = 0; slot < m_ticketBits.size(); ++slot) {
+        if (m_kept[m_tickets[slot]] != 0) {
+            continue;
+        }
+        const int shared = std::popcount(m_ticketBits[slot] & drawBits);
+        if (shared > nearest) {
+            nearest = shared;
+            m_sources.clear();
+        }
+        if (shared == nearest) {
+            m_sources.push_back(slot);
+        }
+    }
+    if (m_sources.empty()) {
+        return;
+    }
+    const std::uint32_t slot = m_sources[m_random() % m_sources.size()];
+    const std::uint64_t sourceBits = m_ticketBits[slot];
+    const std::uint64_t leavable = sourceBits & ~drawBits;
+    const std::uint64_t joinable = drawBits & ~sourceBits;
+    const int leaving =
+        SixSubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % std::popcount(leavable)));
+    const int joining =
+        SixSubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % std::popcount(joinable)));
+    const std::uint64_t kept = sourceBits & ~(std::uint64_t{1} << leaving);
+    const std::uint64_t targetBits = kept | (std::uint64_t{1} << joining);
+    const std::uint32_t target = m_index.rankOfMask(targetBits);
+    if (m_ticketSlot[target] != kNone) {
+        return;
+    }
+
+    // Only the draws in one of the two balls change their cover.
+    int extra = 0;
+    m_lost.clear();
+    m_gained.clear();
+    m_index.forEachLeavingBall(kept, leaving, joining, [&](std::uint32_t rank, std::uint64_t) {
+        m_lost.push_back(rank);
+        extra += m_cover[rank] == 1 ? 1 : 0;
+    });
+    m_index.forEachLeavingBall(kept, joining, leaving, [&](std::uint32_t rank, std::uint64_t) {
+        m_gained.push_back(rank);
+        extra -= m_cover[rank] == 0 ? 1 : 0;
+    });
+    if (!m_acceptance.accepts(extra, m_random)) {
+        return;
+    }
+    for (std::uint32_t rank : m_lost) {
+        if (--m_cover[rank] == 0) {
+            m_uncovered.insert(rank);
+        }
+    }
+    for (std::uint32_t rank : m_gained) {
+        if (m_cover[rank]++ == 0) {
+            m_uncovered.erase(rank);
+        }
+    }
+    const std::uint32_t source = m_tickets[slot];
+    m_ticketSlot[source] = kNone;
+    m_ticketSlot[target] = slot;
+    m_tickets[slot] = target;
+    m_ticketBits[slot] = targetBits;
 }
 
 } // namespace kw::filtration

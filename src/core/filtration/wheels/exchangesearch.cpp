@@ -3,6 +3,7 @@
 #include "core/filtration/wheels/searchbudget.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace kw::filtration {
@@ -156,10 +157,13 @@ void ExchangeSearch::exchange()
 std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::uint32_t excluded)
 {
     const std::uint64_t targetBits = m_uncoveredBits[uncoveredSlot];
-    // Only uncovered draws within two swaps of the target can lie in a candidate's ball.
+    // Only uncovered draws within two ball radii of the target can lie in a candidate's ball.
+    const bool fiveIfSix = m_index.guarantee() == 5;
+    const int nearShared = 2 * m_index.guarantee() - 6;
     m_near.clear();
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
-        if (SixSubsetIndex::missesAtMost<2>(m_uncoveredBits[i], targetBits)) {
+        if (fiveIfSix ? SixSubsetIndex::missesAtMost<2>(m_uncoveredBits[i], targetBits)
+                      : std::popcount(m_uncoveredBits[i] & targetBits) >= nearShared) {
             m_near.push_back(static_cast<std::uint32_t>(i));
         }
     }
@@ -172,7 +176,8 @@ std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::u
                               }
                               std::uint64_t gain = 0;
                               for (std::uint32_t i : m_near) {
-                                  if (SixSubsetIndex::missesAtMost<1>(m_uncoveredBits[i], bits)) {
+                                  if (fiveIfSix ? SixSubsetIndex::missesAtMost<1>(m_uncoveredBits[i], bits)
+                                                : m_index.inBall(m_uncoveredBits[i], bits)) {
                                       gain += m_weight[m_uncovered[i]];
                                   }
                               }

@@ -1,5 +1,7 @@
 #include "core/filtration/wheels/greedycover.h"
 
+#include "core/filtration/wheels/drawset.h"
+
 #include <numeric>
 
 namespace kw::filtration {
@@ -41,6 +43,42 @@ std::vector<std::uint32_t> greedyCover(const SixSubsetIndex& index, std::mt19937
             --uncovered;
             index.forEachInBall(index.unrank(subset),
                                 [&gain](std::uint32_t other, std::uint64_t) { --gain[other]; });
+        });
+    }
+    return chosen;
+}
+
+std::vector<std::uint32_t> sampledGreedyCover(const SixSubsetIndex& index, std::mt19937_64& random,
+                                              int samples)
+{
+    std::vector<std::uint8_t> covered(index.count(), 0);
+    DrawSet uncovered(index.count());
+    for (std::uint32_t draw = 0; draw < index.count(); ++draw) {
+        uncovered.insert(draw);
+    }
+
+    std::vector<std::uint32_t> chosen;
+    while (!uncovered.empty()) {
+        std::uint32_t best = 0;
+        int bestGain = 0;
+        for (int i = 0; i < samples; ++i) {
+            const std::uint32_t candidate = uncovered[random() % uncovered.size()];
+            int gain = 0;
+            index.forEachInBall(index.unrank(candidate), [&](std::uint32_t subset, std::uint64_t) {
+                gain += covered[subset] == 0 ? 1 : 0;
+            });
+            if (gain > bestGain) {
+                best = candidate;
+                bestGain = gain;
+            }
+        }
+        chosen.push_back(best);
+        index.forEachInBall(index.unrank(best), [&](std::uint32_t subset, std::uint64_t) {
+            if (covered[subset] != 0) {
+                return;
+            }
+            covered[subset] = 1;
+            uncovered.erase(subset);
         });
     }
     return chosen;

@@ -6,10 +6,13 @@
 
 namespace kw::filtration {
 
-SixSubsetIndex::SixSubsetIndex(int poolSize) : m_poolSize(poolSize)
+SixSubsetIndex::SixSubsetIndex(int poolSize, int guarantee) : m_poolSize(poolSize), m_guarantee(guarantee)
 {
     if (poolSize < kMinPoolSize || poolSize > kMaxPoolSize) {
         throw std::invalid_argument("pool size outside 6..64");
+    }
+    if (guarantee < kMinGuarantee || guarantee > kMaxGuarantee) {
+        throw std::invalid_argument("guarantee outside 3..5");
     }
     for (int n = 0; n <= kMaxPoolSize; ++n) {
         for (int j = 0; j < 8; ++j) {
@@ -17,6 +20,11 @@ SixSubsetIndex::SixSubsetIndex(int poolSize) : m_poolSize(poolSize)
         }
     }
     m_count = m_binomial[poolSize][6];
+    for (int shared = guarantee; shared <= 6; ++shared) {
+        m_ballSize +=
+            static_cast<int>(metrics::binomial(6, shared) * metrics::binomial(poolSize - 6, 6 - shared));
+    }
+    m_poolBits = poolSize == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << poolSize) - 1;
 }
 
 std::uint32_t SixSubsetIndex::rank(const Subset& subset) const

@@ -23,6 +23,10 @@ WheelCoverCheck checkWheelCover(const Wheel& wheel)
         check.fault = "pool size " + std::to_string(wheel.poolSize) + " outside 6..64";
         return check;
     }
+    if (wheel.guarantee < SixSubsetIndex::kMinGuarantee || wheel.guarantee > SixSubsetIndex::kMaxGuarantee) {
+        check.fault = "guarantee " + std::to_string(wheel.guarantee) + " outside 3..5";
+        return check;
+    }
     for (std::size_t i = 0; i < wheel.tickets.size(); ++i) {
         if (!isWheelTicket(wheel.tickets[i], wheel.poolSize)) {
             check.fault = "ticket " + std::to_string(i + 1) + " does not hold six ascending positions 1.." +
@@ -31,7 +35,7 @@ WheelCoverCheck checkWheelCover(const Wheel& wheel)
         }
     }
 
-    const SixSubsetIndex index(wheel.poolSize);
+    const SixSubsetIndex index(wheel.poolSize, wheel.guarantee);
     check.subsetCount = index.count();
     std::vector<std::uint8_t> marked(index.count(), 0);
     for (const WheelTicket& ticket : wheel.tickets) {

@@ -3,16 +3,21 @@
 #include "core/filtration/wheels/annealingsearch.h"
 #include "core/filtration/wheels/exchangesearch.h"
 #include "core/filtration/wheels/greedycover.h"
+#include "core/filtration/wheels/orbitsearch.h"
 #include "core/filtration/wheels/sixsubsetindex.h"
 #include "core/filtration/wheels/wheeltable.h"
 
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 
 namespace kw::filtration {
 
 namespace {
+
+constexpr int kGreedySamples = 200;
+constexpr int kOrbitGreedySamples = 20;
 
 std::uint64_t mixSeed(std::uint64_t seed, int poolSize)
 {
@@ -23,14 +28,46 @@ std::uint64_t mixSeed(std::uint64_t seed, int poolSize)
     return z ^ (z >> 31);
 }
 
+std::vector<std::uint32_t> runOrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random,
+                                          const std::vector<std::uint32_t>& start,
+                                          const WheelSearchParams& params, WheelSearchResult& result)
+{
+    OrbitSearch search(index, random, params.cycleLength, params.cycleCount);
+    if (start.empty()) {
+        search.greedyStart(kOrbitGreedySamples);
+    } else {
+        std::vector<std::uint64_t> masks;
+        for (const std::uint32_t ticket : start) {
+            masks.push_back(SixSubsetIndex::mask(index.unrank(ticket)));
+        }
+        search.addOrbitsOf(masks);
+    }
+    result.greedySize = search.tickets().size();
+    result.prunedSize = result.greedySize;
+    // The rotation may leave tickets that the others make redundant.
+    AnnealingSearch pruned(index, random);
+    for (const std::uint64_t ticket : search.run(params, result)) {
+        pruned.add(index.rankOfMask(ticket));
+    }
+    pruned.pruneRedundant();
+    return pruned.tickets();
+}
+
 template <class Search>
 std::vector<std::uint32_t> runSearch(const SixSubsetIndex& index, std::mt19937_64& random,
                                      const std::vector<std::uint32_t>& greedy,
                                      const WheelSearchParams& params, WheelSearchResult& result)
 {
     Search search(index, random);
+    if constexpr (std::is_same_v<Search, AnnealingSearch>) {
+        for (const WheelTicket& ticket : params.kept) {
+            search.keep(index.rank(ticket));
+        }
+    }
     for (std::uint32_t ticket : greedy) {
-        search.add(ticket);
+        if (std::find(params.kept.begin(), params.kept.end(), index.unrank(ticket)) == params.kept.end()) {
+            search.add(ticket);
+        }
     }
     search.pruneRedundant();
     result.prunedSize = search.size();
@@ -39,8 +76,11 @@ std::vector<std::uint32_t> runSearch(const SixSubsetIndex& index, std::mt19937_6
 
 } // namespace
 
-WheelSearchMethod defaultWheelSearchMethod(int poolSize)
+WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee)
 {
+    if (guarantee != 5) {
+        return WheelSearchMethod::Annealing;
+    }
     return poolSize <= 20 ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
 }
 
@@ -49,30 +89,44 @@ WheelSearchResult searchWheel(const WheelSearchParams& params)
     if (params.poolSize < kWheelMinPool || params.poolSize > kWheelMaxPool) {
         throw std::invalid_argument("wheel pool size outside 7..33");
     }
-    const SixSubsetIndex index(params.poolSize);
+    if (!params.kept.empty() && params.method != WheelSearchMethod::Annealing) {
+        throw std::invalid_argument("only the annealing keeps tickets");
+    }
+    for (const WheelTicket& ticket : params.kept) {
+        if (!isWheelTicket(ticket, params.poolSize)) {
+            throw std::invalid_argument("a ticket to keep lies outside the pool");
+        }
+    }
+    const SixSubsetIndex index(params.poolSize, params.guarantee);
     std::mt19937_64 random(mixSeed(params.seed, params.poolSize));
 
     WheelSearchResult result;
     std::vector<std::uint32_t> greedy;
-    if (params.start.empty()) {
-        greedy = greedyCover(index, random);
-    } else {
-        if (!checkWheelCover({params.poolSize, params.start}).ok()) {
+    if (!params.start.empty()) {
+        if (!checkWheelCover({params.poolSize, params.start, params.guarantee}).ok()) {
             throw std::invalid_argument("the start is no wheel for the pool size");
         }
         for (const WheelTicket& ticket : params.start) {
             greedy.push_back(index.rank(ticket));
         }
+    } else if (params.method != WheelSearchMethod::Orbits) { // which makes a start of its own
+        // Keeping every gain up to date costs C(k,6) balls; past this the gains are sampled.
+        constexpr double kExactGreedyLimit = 8e9;
+        const bool exact = static_cast<double>(index.count()) * index.ballSize() <= kExactGreedyLimit;
+        greedy = exact ? greedyCover(index, random) : sampledGreedyCover(index, random, kGreedySamples);
     }
     result.greedySize = greedy.size();
 
     std::vector<std::uint32_t> best;
-    if (params.method == WheelSearchMethod::Exchange) {
+    if (params.method == WheelSearchMethod::Orbits) {
+        best = runOrbitSearch(index, random, greedy, params, result);
+    } else if (params.method == WheelSearchMethod::Exchange) {
         best = runSearch<ExchangeSearch>(index, random, greedy, params, result);
     } else {
         best = runSearch<AnnealingSearch>(index, random, greedy, params, result);
     }
     result.wheel.poolSize = params.poolSize;
+    result.wheel.guarantee = params.guarantee;
     result.wheel.tickets.reserve(best.size());
     for (std::uint32_t ticket : best) {
         result.wheel.tickets.push_back(index.unrank(ticket));

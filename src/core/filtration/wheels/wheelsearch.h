@@ -17,17 +17,23 @@ struct WheelSearchProgress {
 enum class WheelSearchMethod {
     Exchange,  ///< weighted exchange: strongest on pools up to about 20 numbers
     Annealing, ///< simulated annealing: strongest on the larger pools
+    Orbits,    ///< annealing over the orbits of a rotation of the pool: for the smaller guarantees
 };
 
-/// The method that did best on a pool size in our runs.
-WheelSearchMethod defaultWheelSearchMethod(int poolSize);
+/// The method that did best on a pool size and guarantee in our runs.
+WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee = 5);
 
 struct WheelSearchParams {
     int poolSize = 0;
+    /// The wheel's promise: some ticket holds at least this many of any six drawn numbers of the pool.
+    int guarantee = 5;
     WheelSearchMethod method = WheelSearchMethod::Exchange;
     /// A wheel to start from in place of the greedy covering, so a long search can go on where an
     /// earlier one stopped. Must cover every draw of the pool.
     std::vector<WheelTicket> start;
+    /// Annealing only: tickets the wheel keeps as they are (a wheel of fewer numbers, say); the search
+    /// adds and moves the others.
+    std::vector<WheelTicket> kept;
     std::uint64_t seed = 1;
     /// Local search steps after the greedy start; 0 keeps the greedy covering with its redundant
     /// tickets removed.
@@ -41,6 +47,14 @@ struct WheelSearchParams {
     double firstTemperature = 0.3;
     double lastTemperature = 0.2;
     std::uint64_t coolingSteps = 250'000'000;
+    /// Annealing only. When not 0 the temperature falls from the first to the last value over this
+    /// many steps in place of coolingSteps, and starts again from the first after each dropped ticket
+    /// and each time it has fallen all the way without a smaller wheel.
+    std::uint64_t reheatSteps = 0;
+    /// Orbits only: the rotation turns cycleCount cycles of cycleLength positions each (positions
+    /// 1..cycleLength * cycleCount) and keeps the other positions.
+    int cycleLength = 0;
+    int cycleCount = 0;
     std::uint64_t progressInterval = std::uint64_t{1} << 20;
     /// Called every progressInterval steps; returning false ends the search with the best wheel so far.
     std::function<bool(const WheelSearchProgress&)> progress;
@@ -54,10 +68,11 @@ struct WheelSearchResult {
     std::uint64_t lastImprovementStep = 0;
 };
 
-/// Searches a small "5 if 6" wheel: a greedy covering with incremental gains, its redundant tickets
+/// Searches a small "t if 6" wheel: a greedy covering with incremental gains, its redundant tickets
 /// removed, then a local search that drops a ticket whenever every draw is covered and changes
 /// tickets until the smaller wheel covers again. The same parameters give the same wheel. Throws
-/// std::invalid_argument for a pool size without a wheel table or a start that is no wheel.
+/// std::invalid_argument for a pool size without a wheel table, a guarantee outside 3..5 or a start
+/// that is no wheel.
 WheelSearchResult searchWheel(const WheelSearchParams& params);
 
 } // namespace kw::filtration

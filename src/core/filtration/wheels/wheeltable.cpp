@@ -24,6 +24,26 @@ std::string wheelTableName(int poolSize, std::string_view suffix)
     return name;
 }
 
+std::optional<WheelType> wheelTypeOfSuffix(std::string_view suffix)
+{
+    for (const WheelType& type : kWheelTypes) {
+        if (type.suffix == suffix) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WheelType> wheelTypeOfGuarantee(int guarantee)
+{
+    for (const WheelType& type : kWheelTypes) {
+        if (type.guarantee == guarantee) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Combination> parseWheelItem(std::string_view item, int poolSize)
 {
     if (item.size() != 12) {

@@ -2,6 +2,7 @@
 
 #include "core/model/combination.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,28 @@ namespace kw::filtration {
 inline constexpr int kWheelMinPool = 7;
 inline constexpr int kWheelMaxPool = 33;
 
-/// Table suffix of the only wheel type, "5 In 6".
-inline constexpr std::string_view kFiveInSixSuffix = "65";
+/// A kind of wheel: whenever the six drawn numbers lie in the pool, some ticket holds at least
+/// `guarantee` of them.
+struct WheelType {
+    int guarantee = 5;
+    std::string_view suffix;  ///< the last two characters of its table names
+    std::string_view caption; ///< its entry in the list of wheel types
+};
+
+/// The wheel types in the order the list of wheel types offers them.
+inline constexpr std::array<WheelType, 3> kWheelTypes{{
+    {5, "65", "5 In 6"},
+    {4, "64", "4 In 6"},
+    {3, "63", "3 In 6"},
+}};
+
+/// Table suffix of the first wheel type, "5 In 6".
+inline constexpr std::string_view kFiveInSixSuffix = kWheelTypes[0].suffix;
+
+/// The wheel type whose tables end in `suffix`; nothing for any other text.
+std::optional<WheelType> wheelTypeOfSuffix(std::string_view suffix);
+/// The wheel type of a guarantee; nothing when no type makes that promise.
+std::optional<WheelType> wheelTypeOfGuarantee(int guarantee);
 
 /// The wheel table of a pool size and type suffix: the size as "%.2d" followed by the suffix
 /// ("1265"). Empty when the size has no table or the suffix is not two digits, so that the name

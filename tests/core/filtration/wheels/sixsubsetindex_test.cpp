@@ -39,26 +39,69 @@ TEST(SixSubsetIndex, RanksEverySubsetOnceAndUnranksItBack)
     }
 }
 
-TEST(SixSubsetIndex, BallHoldsExactlyTheSubsetsSharingFivePositions)
+std::set<std::uint32_t> sharingAtLeast(const SixSubsetIndex& index,
+                                       const std::vector<SixSubsetIndex::Subset>& subsets,
+                                       std::uint64_t centre, int shared)
+{
+    std::set<std::uint32_t> ranks;
+    for (const auto& other : subsets) {
+        if (std::popcount(centre & SixSubsetIndex::mask(other)) >= shared) {
+            ranks.insert(index.rank(other));
+        }
+    }
+    return ranks;
+}
+
+TEST(SixSubsetIndex, BallHoldsExactlyTheSubsetsSharingTheGuarantee)
 {
     const int poolSize = 10;
-    const SixSubsetIndex index(poolSize);
     const auto subsets = allSubsetsInOrder(poolSize);
-    for (const auto& centre : {subsets.front(), subsets[37], subsets[123], subsets.back()}) {
-        std::set<std::uint32_t> expected;
-        for (const auto& other : subsets) {
-            if (std::popcount(SixSubsetIndex::mask(centre) & SixSubsetIndex::mask(other)) >= 5) {
-                expected.insert(index.rank(other));
-            }
+    for (int guarantee = SixSubsetIndex::kMinGuarantee; guarantee <= SixSubsetIndex::kMaxGuarantee;
+         ++guarantee) {
+        const SixSubsetIndex index(poolSize, guarantee);
+        for (const auto& centre : {subsets.front(), subsets[37], subsets[123], subsets.back()}) {
+            std::vector<std::uint32_t> visited;
+            index.forEachInBall(centre, [&](std::uint32_t rank, std::uint64_t bits) {
+                visited.push_back(rank);
+                EXPECT_EQ(bits, SixSubsetIndex::mask(index.unrank(rank)));
+                EXPECT_EQ(index.rankOfMask(bits), rank);
+            });
+            ASSERT_EQ(visited.size(), static_cast<std::size_t>(index.ballSize()))
+                << "guarantee " << guarantee;
+            EXPECT_EQ(visited.front(), index.rank(centre));
+            EXPECT_EQ(std::set<std::uint32_t>(visited.begin(), visited.end()),
+                      sharingAtLeast(index, subsets, SixSubsetIndex::mask(centre), guarantee));
         }
-        std::vector<std::uint32_t> visited;
-        index.forEachInBall(centre, [&](std::uint32_t rank, std::uint64_t bits) {
-            visited.push_back(rank);
-            EXPECT_EQ(bits, SixSubsetIndex::mask(index.unrank(rank)));
+    }
+    EXPECT_THROW(SixSubsetIndex(10, 2), std::invalid_argument);
+    EXPECT_THROW(SixSubsetIndex(10, 6), std::invalid_argument);
+}
+
+TEST(SixSubsetIndex, LeavingBallIsWhatASwapTakesOutOfReach)
+{
+    const int poolSize = 11;
+    const auto subsets = allSubsetsInOrder(poolSize);
+    const SixSubsetIndex::Subset ticket{2, 3, 5, 7, 8, 11};
+    const int leaving = 5 - 1;
+    const int joining = 9 - 1;
+    const std::uint64_t before = SixSubsetIndex::mask(ticket);
+    const std::uint64_t kept = before & ~(std::uint64_t{1} << leaving);
+    const std::uint64_t after = kept | (std::uint64_t{1} << joining);
+    for (int guarantee = SixSubsetIndex::kMinGuarantee; guarantee <= SixSubsetIndex::kMaxGuarantee;
+         ++guarantee) {
+        const SixSubsetIndex index(poolSize, guarantee);
+        std::set<std::uint32_t> expected = sharingAtLeast(index, subsets, before, guarantee);
+        for (const std::uint32_t rank : sharingAtLeast(index, subsets, after, guarantee)) {
+            expected.erase(rank);
+        }
+        std::multiset<std::uint32_t> visited;
+        index.forEachLeavingBall(kept, leaving, joining, [&](std::uint32_t rank, std::uint64_t bits) {
+            visited.insert(rank);
+            EXPECT_EQ(index.rankOfMask(bits), rank);
         });
-        ASSERT_EQ(visited.size(), static_cast<std::size_t>(index.ballSize()));
-        EXPECT_EQ(visited.front(), index.rank(centre));
-        EXPECT_EQ(std::set<std::uint32_t>(visited.begin(), visited.end()), expected);
+        EXPECT_EQ(std::set<std::uint32_t>(visited.begin(), visited.end()), expected)
+            << "guarantee " << guarantee;
+        EXPECT_EQ(visited.size(), expected.size()) << "a subset visited twice";
     }
 }
 

@@ -9,6 +9,10 @@ struct SearchCase {
     int poolSize;
     WheelSearchMethod method;
     std::size_t atMost; ///< a size the search reaches easily in these steps
+    int guarantee = 5;
+    int cycleLength = 0; ///< the rotation of the orbit search
+    int cycleCount = 0;
+    std::uint64_t steps = 20000;
 };
 
 class WheelSearchTest : public ::testing::TestWithParam<SearchCase> {};
@@ -18,10 +22,14 @@ TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
     const SearchCase c = GetParam();
     WheelSearchParams params;
     params.poolSize = c.poolSize;
+    params.guarantee = c.guarantee;
     params.method = c.method;
+    params.cycleLength = c.cycleLength;
+    params.cycleCount = c.cycleCount;
     params.seed = 7;
-    params.steps = 20000;
+    params.steps = c.steps;
     const WheelSearchResult result = searchWheel(params);
+    EXPECT_EQ(result.wheel.guarantee, c.guarantee);
     EXPECT_TRUE(checkWheelCover(result.wheel).ok());
     EXPECT_LE(result.wheel.tickets.size(), c.atMost);
     EXPECT_LE(result.wheel.tickets.size(), result.prunedSize);
@@ -36,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(PoolSizes, WheelSearchTest,
                                            SearchCase{9, WheelSearchMethod::Exchange, 7},
                                            SearchCase{12, WheelSearchMethod::Exchange, 42},
                                            SearchCase{9, WheelSearchMethod::Annealing, 8},
-                                           SearchCase{12, WheelSearchMethod::Annealing, 44}));
+                                           SearchCase{12, WheelSearchMethod::Annealing, 44},
+                                           SearchCase{10, WheelSearchMethod::Exchange, 3, 4, 0, 0, 500},
+                                           SearchCase{12, WheelSearchMethod::Annealing, 6, 4},
+                                           SearchCase{16, WheelSearchMethod::Annealing, 5, 3, 0, 0, 2000},
+                                           SearchCase{12, WheelSearchMethod::Orbits, 6, 4, 3, 4, 2000},
+                                           SearchCase{20, WheelSearchMethod::Orbits, 10, 3, 10, 2}));
 
 TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable)
 {
@@ -48,6 +61,14 @@ TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable
     EXPECT_EQ(result.steps, 0U);
 
     params.poolSize = 34;
+    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    params.poolSize = 15;
+    params.guarantee = 6;
+    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    params.guarantee = 4;
+    params.method = WheelSearchMethod::Orbits;
+    params.cycleLength = 8;
+    params.cycleCount = 2; // 16 positions in a pool of 15
     EXPECT_THROW(searchWheel(params), std::invalid_argument);
 }
 

@@ -8,18 +8,35 @@
 namespace kw::filtration {
 namespace {
 
-class CommittedWheelTable : public ::testing::TestWithParam<int> {};
+struct Table {
+    WheelType type;
+    int poolSize = 0;
+};
 
-// The tables the wheel database is built from: each must be well formed and win five numbers of
-// every draw that lies in the pool.
-TEST_P(CommittedWheelTable, KeepsTheFiveIfSixPromise)
+std::vector<Table> everyTable()
 {
-    const int poolSize = GetParam();
-    const std::string name = wheelTableName(poolSize, kFiveInSixSuffix);
+    std::vector<Table> tables;
+    for (const WheelType& type : kWheelTypes) {
+        for (int poolSize = kWheelMinPool; poolSize <= kWheelMaxPool; ++poolSize) {
+            tables.push_back({type, poolSize});
+        }
+    }
+    return tables;
+}
+
+class CommittedWheelTable : public ::testing::TestWithParam<Table> {};
+
+// The tables the wheel database is built from: each must be well formed and keep its promise for
+// every draw that lies in the pool.
+TEST_P(CommittedWheelTable, KeepsItsPromise)
+{
+    const Table table = GetParam();
+    const std::string name = wheelTableName(table.poolSize, table.type.suffix);
     const std::filesystem::path path =
         std::filesystem::path(KW_SOURCE_DIR) / "data" / "wheels" / (name + ".txt");
-    const WheelFileRead read = readWheelFile(path, poolSize);
+    WheelFileRead read = readWheelFile(path, table.poolSize);
     ASSERT_TRUE(read.ok()) << read.error;
+    read.wheel.guarantee = table.type.guarantee;
 
     const WheelCoverCheck check = checkWheelCover(read.wheel);
     EXPECT_TRUE(check.fault.empty()) << check.fault;
@@ -28,10 +45,22 @@ TEST_P(CommittedWheelTable, KeepsTheFiveIfSixPromise)
         << (check.firstUncovered ? formatWheelItem(*check.firstUncovered) : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PoolSizes, CommittedWheelTable, ::testing::Range(kWheelMinPool, kWheelMaxPool + 1),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return wheelTableName(param.param, kFiveInSixSuffix);
+INSTANTIATE_TEST_SUITE_P(EveryType, CommittedWheelTable, ::testing::ValuesIn(everyTable()),
+                         [](const ::testing::TestParamInfo<Table>& param) {
+                             return wheelTableName(param.param.poolSize, param.param.type.suffix);
                          });
+
+TEST(WheelTypes, SuffixesAndGuaranteesNameTheSameTypes)
+{
+    for (const WheelType& type : kWheelTypes) {
+        EXPECT_EQ(wheelTypeOfSuffix(type.suffix)->guarantee, type.guarantee);
+        EXPECT_EQ(wheelTypeOfGuarantee(type.guarantee)->suffix, type.suffix);
+    }
+    EXPECT_EQ(wheelTypeOfSuffix("64")->caption, "4 In 6");
+    EXPECT_FALSE(wheelTypeOfSuffix("66"));
+    EXPECT_FALSE(wheelTypeOfSuffix("6"));
+    EXPECT_FALSE(wheelTypeOfGuarantee(6));
+}
 
 } // namespace
 } // namespace kw::filtration

@@ -1,0 +1,51 @@
+#include "core/filtration/coverage/resultcoverage.h"
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/coverage/ticketcoverage.h"
+
+#include <stdexcept>
+
+namespace kw::filtration {
+
+namespace {
+
+constexpr std::size_t kBlockRecords = 1 << 16;
+// Rough costs of marking one ticket and of walking one draw, which share the percent bar.
+constexpr std::uint64_t kMarkCost = 4;
+constexpr std::uint64_t kWalkCost = 1;
+
+} // namespace
+
+std::optional<std::string> checkCoveragePool(const std::vector<int>& pool)
+{
+    if (static_cast<int>(pool.size()) < TicketCoverage::kMinPoolSize) {
+        return std::string(kCoveragePoolMessage);
+    }
+    return std::nullopt;
+}
+
+CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress)
+{
+    if (checkCoveragePool(params.pool)) {
+        throw std::invalid_argument(std::string(kCoveragePoolMessage));
+    }
+    TicketCoverage coverage(params.pool);
+    CombinationReader reader(params.combinations);
+    const std::uint64_t marking = reader.recordCount() * kMarkCost;
+    ProgressMeter meter(progress, marking + coverage.drawCount() * kWalkCost);
+
+    std::vector<Combination> block(kBlockRecords);
+    std::uint64_t done = 0;
+    for (std::size_t read = reader.read(block); read > 0; read = reader.read(block)) {
+        coverage.mark(std::span<const Combination>(block.data(), read));
+        done += read;
+        meter.report(done * kMarkCost);
+    }
+    const CoverageTable table =
+        coverage.count([&](std::uint64_t walked) { meter.report(marking + walked * kWalkCost); });
+    // The walk skips what the marks decide at once.
+    meter.report(marking + coverage.drawCount() * kWalkCost);
+    return table;
+}
+
+} // namespace kw::filtration

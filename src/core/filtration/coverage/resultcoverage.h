@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/filtration/coverage/coveragetable.h"
+#include "core/filtration/progress.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::filtration {
+
+inline constexpr std::string_view kCoveragePoolMessage =
+    "Please select at least 6 numbers for the wheel coverage.";
+
+/// What the coverage of a result is measured on.
+struct CoverageParams {
+    std::vector<int> pool;              ///< the pool list, ascending, each in 1..60
+    std::filesystem::path combinations; ///< a combination file: the tickets
+};
+
+/// The refusal for a pool whose coverage cannot be measured; nothing when it can.
+std::optional<std::string> checkCoveragePool(const std::vector<int>& pool);
+
+/// Reads the tickets of the combination file once, marking them, then counts the draws of the pool
+/// they match in 6, 5, 4 and 3 numbers. Throws std::invalid_argument for a pool that checkCoveragePool
+/// refuses and std::runtime_error when the file cannot be read.
+CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress = {});
+
+} // namespace kw::filtration

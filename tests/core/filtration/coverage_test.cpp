@@ -1,0 +1,174 @@
+#include "core/filtration/coverage/resultcoverage.h"
+#include "core/filtration/coverage/ticketcoverage.h"
+#include "core/filtration/wheels/wheelfile.h"
+#include "core/metrics/binomial.h"
+#include "filtration/scratchfolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+
+namespace kw::filtration {
+namespace {
+
+std::vector<int> poolUpTo(int k)
+{
+    std::vector<int> pool(static_cast<std::size_t>(k));
+    std::iota(pool.begin(), pool.end(), 1);
+    return pool;
+}
+
+CoverageTable coverageOf(const std::vector<int>& pool, const std::vector<Combination>& tickets)
+{
+    TicketCoverage coverage(pool);
+    coverage.mark(tickets);
+    return coverage.count();
+}
+
+/// The table counted the slow way: every draw of the pool against every ticket.
+CoverageTable directCount(const std::vector<int>& pool, const std::vector<Combination>& tickets)
+{
+    CoverageTable table;
+    const int k = static_cast<int>(pool.size());
+    std::array<int, 6> at{0, 1, 2, 3, 4, 5};
+    for (;;) {
+        int best = 0;
+        for (const Combination& ticket : tickets) {
+            int shared = 0;
+            for (const int i : at) {
+                shared +=
+                    std::count(ticket.begin(), ticket.end(), pool[static_cast<std::size_t>(i)]) > 0 ? 1 : 0;
+            }
+            best = std::max(best, shared);
+        }
+        ++table.draws;
+        for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
+            table.covered[row] += best >= CoverageTable::kMatches[row] ? 1 : 0;
+        }
+        int e = 5;
+        while (e >= 0 && at[static_cast<std::size_t>(e)] == k - 6 + e) {
+            --e;
+        }
+        if (e < 0) {
+            return table;
+        }
+        ++at[static_cast<std::size_t>(e)];
+        for (int f = e + 1; f < 6; ++f) {
+            at[static_cast<std::size_t>(f)] = at[static_cast<std::size_t>(f - 1)] + 1;
+        }
+    }
+}
+
+TEST(TicketCoverage, OneTicketOnAPoolOfSevenMatchesEveryDrawInFive)
+{
+    const CoverageTable table = coverageOf(poolUpTo(7), {{1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(table.draws, 7U);
+    EXPECT_EQ(table.covered, (std::array<std::uint64_t, 4>{1, 7, 7, 7}));
+    EXPECT_EQ(coverageCsv(table), "match,covered,draws,share\n"
+                                  "6,1,7,0.142857\n"
+                                  "5,7,7,1.000000\n"
+                                  "4,7,7,1.000000\n"
+                                  "3,7,7,1.000000\n");
+}
+
+TEST(TicketCoverage, TheFiveIfSixWheelOfTenMatchesEveryDrawInFive)
+{
+    const std::vector<int> pool{3, 7, 11, 19, 24, 30, 38, 42, 45, 49};
+    const WheelFileRead read =
+        readWheelFile(std::filesystem::path(KW_SOURCE_DIR) / "data" / "wheels" / "1065.txt", 10);
+    ASSERT_TRUE(read.ok()) << read.error;
+    std::vector<Combination> tickets;
+    for (const WheelTicket& positions : read.wheel.tickets) {
+        Combination ticket{};
+        std::transform(positions.begin(), positions.end(), ticket.begin(),
+                       [&pool](std::uint8_t p) { return static_cast<std::uint8_t>(pool[p - 1U]); });
+        tickets.push_back(ticket);
+    }
+    const CoverageTable table = coverageOf(pool, tickets);
+    EXPECT_EQ(table.draws, 210U);
+    EXPECT_EQ(table.covered[0], tickets.size());
+    EXPECT_EQ(table.share(1), 1.0);
+    EXPECT_EQ(table.share(2), 1.0);
+    EXPECT_EQ(table.share(3), 1.0);
+}
+
+TEST(TicketCoverage, SetsWithHolesAgreeWithADirectCount)
+{
+    struct Case {
+        std::vector<int> pool;
+        std::size_t tickets;
+        int ballCount; ///< tickets are drawn from 1..ballCount, so some numbers lie outside the pool
+    };
+    const Case cases[] = {
+        {poolUpTo(8), 2, 8},
+        {poolUpTo(12), 5, 12},
+        {{2, 5, 9, 13, 17, 21, 26, 30, 33, 38, 41, 44, 47, 49}, 12, 49},
+        {poolUpTo(18), 40, 20},
+        {poolUpTo(20), 3, 20},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases) {
+        std::vector<Combination> tickets;
+        std::vector<int> field = poolUpTo(c.ballCount);
+        for (std::size_t i = 0; i < c.tickets; ++i) {
+            std::shuffle(field.begin(), field.end(), random);
+            Combination ticket{};
+            std::copy_n(field.begin(), 6, ticket.begin());
+            std::sort(ticket.begin(), ticket.end());
+            tickets.push_back(ticket);
+        }
+        tickets.push_back(tickets.front()); // a repeated ticket counts once
+        const CoverageTable expected = directCount(c.pool, tickets);
+        const CoverageTable table = coverageOf(c.pool, tickets);
+        EXPECT_EQ(table.draws, expected.draws);
+        EXPECT_EQ(table.covered, expected.covered) << "pool of " << c.pool.size();
+        EXPECT_TRUE(std::any_of(table.covered.begin(), table.covered.end(), [&](std::uint64_t covered) {
+            return covered > 0 && covered < table.draws;
+        })) << "the case should leave a hole";
+    }
+    EXPECT_EQ(coverageOf(poolUpTo(9), {}).covered, (std::array<std::uint64_t, 4>{}));
+}
+
+TEST(TicketCoverage, APoolOfSixtyCountsTheBallsOfOneTicket)
+{
+    // One ticket inside the pool, one with only two numbers in it (which matches nothing).
+    const CoverageTable table = coverageOf(poolUpTo(60), {{4, 8, 15, 16, 23, 42}, {1, 2, 61, 62, 63, 64}});
+    const auto c = [](int n, int k) { return static_cast<std::uint64_t>(metrics::binomial(n, k)); };
+    EXPECT_EQ(table.draws, 50'063'860U);
+    EXPECT_EQ(table.covered[0], 1U);
+    EXPECT_EQ(table.covered[1], 1 + c(6, 5) * c(54, 1));
+    EXPECT_EQ(table.covered[2], table.covered[1] + c(6, 4) * c(54, 2));
+    EXPECT_EQ(table.covered[3], table.covered[2] + c(6, 3) * c(54, 3));
+}
+
+TEST(TicketCoverage, RefusesPoolsItCannotMeasure)
+{
+    EXPECT_TRUE(checkCoveragePool(poolUpTo(5)).has_value());
+    EXPECT_FALSE(checkCoveragePool(poolUpTo(6)).has_value());
+    EXPECT_THROW(TicketCoverage(poolUpTo(5)), std::invalid_argument);
+    EXPECT_THROW(TicketCoverage({1, 2, 3, 5, 4, 6}), std::invalid_argument);
+    EXPECT_THROW(TicketCoverage({1, 2, 3, 4, 5, 61}), std::invalid_argument);
+}
+
+TEST(ResultCoverage, ReadsTheCombinationFileAndReportsProgress)
+{
+    const test::ScratchFolder folder;
+    const std::vector<Combination> tickets{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}};
+    test::writeRecords(folder.file("result.tmp"), tickets);
+    std::vector<int> percents;
+    const CoverageTable table = measureCoverage({poolUpTo(9), folder.file("result.tmp")},
+                                                [&](int percent) { percents.push_back(percent); });
+    EXPECT_EQ(table.covered, directCount(poolUpTo(9), tickets).covered);
+    // The three tickets are the "4 if 6" wheel of 9 numbers.
+    EXPECT_EQ(table.covered[2], 84U);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.back(), kLastWorkPercent);
+
+    EXPECT_THROW(measureCoverage({poolUpTo(9), folder.file("missing.tmp")}), std::runtime_error);
+    EXPECT_THROW(measureCoverage({poolUpTo(5), folder.file("result.tmp")}), std::invalid_argument);
+}
+
+} // namespace
+} // namespace kw::filtration
