@@ -90,11 +90,6 @@ int FilterSettings::pastDrawsNeeded() const
     return needed;
 }
 
-bool FilterSettings::anyRow() const
-{
-    return !valueRows.empty() || advNumbers.enabled || numberUnitsEnabled || pastDrawsNeeded() > 0;
-}
-
 FilterSettings settingsFromControls(const FilterControls& controls)
 {
     FilterSettings settings;

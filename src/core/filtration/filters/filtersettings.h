@@ -60,7 +60,6 @@ struct FilterSettings {
 
     /// The largest window of a switched-on Delete Past Num row; 0 when none is on.
     int pastDrawsNeeded() const;
-    bool anyRow() const;
 };
 
 /// The index of a past row in FilterSettings::past for the numbers in common it deletes.
@@ -68,7 +67,6 @@ constexpr std::size_t pastIndex(int match)
 {
     return static_cast<std::size_t>(6 - match);
 }
-
 
 /// The settings the controls describe.
 FilterSettings settingsFromControls(const FilterControls& controls);
