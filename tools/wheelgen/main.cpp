@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kw_wheelgen search --out DIR [--guarantee 5|4|3] [--from K] [--to K] [--seed S] [--steps N]\n"
     "                          [--minutes M] [--jobs J]\n"
-    "                          [--method exchange|annealing|orbits] [--rotation LENGTHxCYCLES]\n"
+    "                          [--method exchange|annealing|orbits] [--rotation LENGTHxCYCLES] "
+    "[--free-tickets N]\n"
     "                          [--temperatures T1,T2] [--cooling-steps N] [--reheat-steps N]\n"
     "                          [--resume] [--replace] [--keep WHEELFILE]\n"
     "       kw_wheelgen build --in DIR --out FILE\n";

@@ -40,6 +40,7 @@ struct SearchOptions {
     std::uint64_t reheatSteps = 0;
     int cycleLength = 0; ///< the rotation of --method orbits
     int cycleCount = 0;
+    int freeTickets = 0;
     double minutes = 0; ///< per pool size; 0 for no limit
     int jobs = 1;
     std::optional<WheelSearchMethod> method;
@@ -96,6 +97,8 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
                 }
                 options.cycleLength = std::stoi(value.substr(0, x));
                 options.cycleCount = std::stoi(value.substr(x + 1));
+            } else if (name == "--free-tickets") {
+                options.freeTickets = std::stoi(value);
             } else if (name == "--cooling-steps") {
                 options.coolingSteps = std::stoull(value);
             } else if (name == "--minutes") {
@@ -176,6 +179,7 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
     params.reheatSteps = options.reheatSteps;
     params.cycleLength = options.cycleLength;
     params.cycleCount = options.cycleCount;
+    params.freeTickets = options.freeTickets;
     params.progressInterval = std::uint64_t{1} << 16;
     params.progress = [](const filtration::WheelSearchProgress&) { return !g_stopRequested; };
     const filtration::WheelSearchResult result = filtration::searchWheel(params);

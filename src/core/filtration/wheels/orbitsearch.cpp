@@ -71,39 +71,44 @@ void OrbitSearch::removeBall(std::uint64_t ticket)
                           [this](std::uint32_t draw, std::uint64_t) { countDown(draw); });
 }
 
-void OrbitSearch::addOrbit(std::uint64_t base)
+void OrbitSearch::addOrbit(std::uint64_t base, int turns)
 {
     m_bases.push_back(base);
-    for (int times = 0; times < m_cycleLength; ++times) {
+    m_turns.push_back(turns);
+    for (int times = 0; times < turns; ++times) {
         addBall(turn(base, times));
     }
 }
 
 void OrbitSearch::removeOrbit(std::size_t slot)
 {
-    for (int times = 0; times < m_cycleLength; ++times) {
+    for (int times = 0; times < m_turns[slot]; ++times) {
         removeBall(turn(m_bases[slot], times));
     }
     m_bases[slot] = m_bases.back();
+    m_turns[slot] = m_turns.back();
     m_bases.pop_back();
+    m_turns.pop_back();
 }
 
-void OrbitSearch::greedyStart(int samples)
+void OrbitSearch::greedyStart(int samples, int freeTickets)
 {
-    while (!covers()) {
+    // The free tickets first, so that the orbits cover what they leave.
+    for (int added = 0; !covers(); ++added) {
+        const int turns = added < freeTickets ? 1 : m_cycleLength;
         std::uint64_t best = 0;
         std::size_t bestLeft = std::numeric_limits<std::size_t>::max();
         for (int i = 0; i < samples; ++i) {
             const std::uint64_t candidate =
                 SixSubsetIndex::mask(m_index.unrank(m_uncovered[m_random() % m_uncovered.size()]));
-            addOrbit(candidate);
+            addOrbit(candidate, turns);
             if (m_uncovered.size() < bestLeft) {
                 best = candidate;
                 bestLeft = m_uncovered.size();
             }
             removeOrbit(m_bases.size() - 1);
         }
-        addOrbit(best);
+        addOrbit(best, turns);
     }
 }
 
@@ -117,16 +122,22 @@ void OrbitSearch::addOrbitsOf(const std::vector<std::uint64_t>& tickets)
         for (int times = 0; times < m_cycleLength; ++times) {
             seen.push_back(turn(ticket, times));
         }
-        addOrbit(ticket);
+        addOrbit(ticket, m_cycleLength);
     }
+}
+
+std::size_t OrbitSearch::orbitCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(m_turns.begin(), m_turns.end(), [this](int turns) { return turns > 1; }));
 }
 
 std::vector<std::uint64_t> OrbitSearch::tickets() const
 {
     std::vector<std::uint64_t> all;
-    for (const std::uint64_t base : m_bases) {
-        for (int times = 0; times < m_cycleLength; ++times) {
-            all.push_back(turn(base, times));
+    for (std::size_t slot = 0; slot < m_bases.size(); ++slot) {
+        for (int times = 0; times < m_turns[slot]; ++times) {
+            all.push_back(turn(m_bases[slot], times));
         }
     }
     std::sort(all.begin(), all.end());
@@ -139,7 +150,7 @@ void OrbitSearch::swapInOrbit(std::size_t slot, int leaving, int joining)
     const std::uint64_t base = m_bases[slot];
     // Each turn of the base moves by the turned swap, one ticket at a time, so every step is a
     // single swap whose changed draws are those of the two leaving balls.
-    for (int times = 0; times < m_cycleLength; ++times) {
+    for (int times = 0; times < m_turns[slot]; ++times) {
         const int out = positionTurned(leaving, times);
         const int in = positionTurned(joining, times);
         const std::uint64_t kept = turn(base, times) & ~(std::uint64_t{1} << out);
@@ -156,6 +167,9 @@ void OrbitSearch::dropLightest()
     std::size_t lightest = 0;
     std::size_t lightestLoss = std::numeric_limits<std::size_t>::max();
     for (std::size_t slot = 0; slot < m_bases.size(); ++slot) {
+        if (m_turns[slot] == 1) {
+            continue;
+        }
         const std::size_t before = m_uncovered.size();
         const std::uint64_t base = m_bases[slot];
         for (int times = 0; times < m_cycleLength; ++times) {
@@ -181,7 +195,7 @@ void OrbitSearch::move()
     int nearest = -1;
     std::vector<std::pair<std::size_t, int>> sources;
     for (std::size_t slot = 0; slot < m_bases.size(); ++slot) {
-        for (int times = 0; times < m_cycleLength; ++times) {
+        for (int times = 0; times < m_turns[slot]; ++times) {
             const int shared = std::popcount(turn(m_bases[slot], times) & drawBits);
             if (shared > nearest) {
                 nearest = shared;
@@ -228,7 +242,7 @@ std::vector<std::uint64_t> OrbitSearch::run(const WheelSearchParams& params, Whe
             m_acceptance.setTemperature(*temperature);
         }
         ++steps;
-        while (covers() && m_bases.size() > 1) {
+        while (covers() && orbitCount() > 1) {
             const std::vector<std::uint64_t> now = tickets();
             if (now.size() < best.size()) {
                 best = now;

@@ -16,16 +16,17 @@ namespace kw::filtration {
 /// 1..m*c form c cycles of m positions each, which the rotation turns one place on; the others stay.
 /// The wheel is a union of orbits: a base ticket and its m - 1 turns. A move changes one number of
 /// one base ticket, and so of every ticket of its orbit; whenever the wheel covers every draw, the
-/// orbit whose loss uncovers the fewest draws is dropped. Wheels of this kind are small where the
-/// balls are large and the tickets few, as for the "4 if 6" and "3 if 6" promises, and the search
-/// space is m times smaller.
+/// orbit whose loss uncovers the fewest draws is dropped. A given number of free tickets, which
+/// the rotation leaves alone, may join the orbits for wheels whose size no orbit length divides.
+/// Wheels of this kind are small where the balls are large and the tickets few, as for the "4 if 6"
+/// and "3 if 6" promises, and the search space is m times smaller.
 class OrbitSearch {
 public:
     OrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random, int cycleLength, int cycleCount);
 
-    /// Adds orbits until every draw is covered, each time the best of `samples` orbits of random
-    /// uncovered draws.
-    void greedyStart(int samples);
+    /// Adds `freeTickets` tickets that no rotation turns, then orbits until every draw is covered,
+    /// each the best of `samples` tickets or orbits of random uncovered draws.
+    void greedyStart(int samples, int freeTickets);
     /// Adds the orbit of every ticket of a wheel (a wheel that has the symmetry keeps its size).
     void addOrbitsOf(const std::vector<std::uint64_t>& tickets);
 
@@ -39,7 +40,9 @@ public:
 private:
     std::uint64_t turn(std::uint64_t bits, int times) const;
     int positionTurned(int position, int times) const;
-    void addOrbit(std::uint64_t base);
+    /// An orbit of `turns` tickets: the base turned 0..turns-1 times (1 for a free ticket).
+    void addOrbit(std::uint64_t base, int turns);
+    std::size_t orbitCount() const;
     void removeOrbit(std::size_t slot);
     void addBall(std::uint64_t ticket);
     void removeBall(std::uint64_t ticket);
@@ -56,6 +59,7 @@ private:
     int m_cycleCount;
     MoveAcceptance m_acceptance{256};
     std::vector<std::uint64_t> m_bases;
+    std::vector<int> m_turns;           ///< by base: the cycle length for an orbit, 1 for a free ticket
     std::vector<std::uint16_t> m_cover; ///< orbit tickets, with repeats, whose ball holds the draw
     DrawSet m_uncovered;
 };

@@ -34,7 +34,7 @@ std::vector<std::uint32_t> runOrbitSearch(const SixSubsetIndex& index, std::mt19
 {
     OrbitSearch search(index, random, params.cycleLength, params.cycleCount);
     if (start.empty()) {
-        search.greedyStart(kOrbitGreedySamples);
+        search.greedyStart(kOrbitGreedySamples, params.freeTickets);
     } else {
         std::vector<std::uint64_t> masks;
         for (const std::uint32_t ticket : start) {

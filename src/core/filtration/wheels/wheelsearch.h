@@ -55,6 +55,8 @@ struct WheelSearchParams {
     /// 1..cycleLength * cycleCount) and keeps the other positions.
     int cycleLength = 0;
     int cycleCount = 0;
+    /// Orbits only: tickets besides the orbits that the rotation does not turn.
+    int freeTickets = 0;
     std::uint64_t progressInterval = std::uint64_t{1} << 20;
     /// Called every progressInterval steps; returning false ends the search with the best wheel so far.
     std::function<bool(const WheelSearchProgress&)> progress;
