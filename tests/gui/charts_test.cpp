@@ -62,6 +62,7 @@ private slots:
 
     void statisticalViewsChooseTheirChart();
     void statisticalTitleDoesNotAccumulate();
+    void spanAndAcKeepTheLabelAngle();
     void statisticalRangeChangeRebuilds();
     void trendlineOpensOnTheNewestPage();
     void pagingStopsAtBothEnds();
@@ -162,6 +163,22 @@ void ChartsTest::statisticalTitleDoesNotAccumulate()
     click("rdoTJAC");
     m_window->actions().statisticalAnalysis->trigger();
     QCOMPARE(statisticalChart()->title(), title);
+}
+
+void ChartsTest::spanAndAcKeepTheLabelAngle()
+{
+    const auto angle = [this] {
+        return qobject_cast<QCategoryAxis*>(statisticalChart()->axes(Qt::Horizontal).front())->labelsAngle();
+    };
+    m_window->actions().statisticalAnalysis->trigger();
+    click("rdoTJAC");
+    QCOMPARE(angle(), 0);
+    click("rdoTJJiOu");
+    QCOMPARE(angle(), -90);
+    click("rdoTJAC");
+    QCOMPARE(angle(), -90);
+    click("rdoTJKuaDu");
+    QCOMPARE(angle(), -90);
 }
 
 void ChartsTest::statisticalRangeChangeRebuilds()

@@ -217,9 +217,11 @@ void MainWindow::showAnalysis(AnalysisPanel* panel, Panel code)
     const int topRow = frequencyScroll ? m_frequency->grid()->rowAt(0) : -1;
     RefreshCurrentView();
     if (frequencyScroll && topRow > 0) {
+        // A shorter rebuilt grid scrolls as far down as it can.
         QTableView* grid = m_frequency->grid();
-        if (grid->model() && topRow < grid->model()->rowCount()) {
-            grid->scrollTo(grid->model()->index(topRow, 0), QAbstractItemView::PositionAtTop);
+        if (grid->model() && grid->model()->rowCount() > 0) {
+            const int row = std::min(topRow, grid->model()->rowCount() - 1);
+            grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtTop);
         }
     }
     if (code == kAdvancedPanel) {

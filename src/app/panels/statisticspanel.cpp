@@ -85,6 +85,11 @@ void StatisticsPanel::build(int code)
     paint(m_expectedSwatch, chart.legend.at(1).colour);
 
     QChartView* view = code == views::kStatisticalNumbersView ? m_chartTJS1 : m_chartTJ;
+    if (view == m_chartTJ) {
+        if (chart.keepsLabelAngle)
+            chart.bottomLabelAngle = m_chartTJAngle;
+        m_chartTJAngle = chart.bottomLabelAngle;
+    }
     m_charts->setCurrentWidget(view->parentWidget());
     m_shown = showChart(*view, std::move(chart), 1);
 }

@@ -31,6 +31,7 @@ private:
     QFrame* m_realSwatch;
     QFrame* m_expectedSwatch;
     ViewChart* m_shown = nullptr;
+    int m_chartTJAngle = 0; ///< of the bottom labels of ChartTJ, which some views keep
 };
 
 } // namespace kw::app

@@ -26,6 +26,7 @@ struct LayoutCase {
     double lastX;
     AxisRange bottom;
     int angle;
+    bool keepsAngle;
     const char* firstLabel; ///< of the expected series, which the bottom axis shows
     const char* lastLabel;
 };
@@ -50,6 +51,7 @@ TEST_P(StatisticalLayoutTest, OneBarPairPerValueOnAFixedAxis)
     EXPECT_EQ(chart.bottomAxis, c.bottom);
     EXPECT_FALSE(chart.leftAxis);
     EXPECT_EQ(chart.bottomLabelAngle, c.angle);
+    EXPECT_EQ(chart.keepsLabelAngle, c.keepsAngle);
     EXPECT_FALSE(chart.isPaged());
 
     EXPECT_EQ(expected.kind, SeriesKind::Bar);
@@ -74,13 +76,13 @@ TEST_P(StatisticalLayoutTest, OneBarPairPerValueOnAFixedAxis)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, StatisticalLayoutTest,
-                         ::testing::Values(LayoutCase{22, 0, 6, {-1, 7}, 90, "0O / 6E", "6O / 0E"},
-                                           LayoutCase{26, 0, 6, {-1, 7}, 90, "0B / 6S", "6B / 0S"},
-                                           LayoutCase{29, 0, 6, {-1, 7}, 90, "0P / 6C", "6P / 0C"},
-                                           LayoutCase{24, 1, 28, {0, 29}, 90, "006", "600"},
-                                           LayoutCase{28, 1, 28, {0, 29}, 90, "0S/0M/6L", "6S/0M/0L"},
-                                           LayoutCase{23, 5, 48, {4, 49}, 0, "5", "48"},
-                                           LayoutCase{27, 0, 10, {-1, 11}, 0, "0", "10"}),
+                         ::testing::Values(LayoutCase{22, 0, 6, {-1, 7}, 90, false, "0O / 6E", "6O / 0E"},
+                                           LayoutCase{26, 0, 6, {-1, 7}, 90, false, "0B / 6S", "6B / 0S"},
+                                           LayoutCase{29, 0, 6, {-1, 7}, 90, false, "0P / 6C", "6P / 0C"},
+                                           LayoutCase{24, 1, 28, {0, 29}, 90, false, "006", "600"},
+                                           LayoutCase{28, 1, 28, {0, 29}, 90, false, "0S/0M/6L", "6S/0M/0L"},
+                                           LayoutCase{23, 5, 48, {4, 49}, 0, true, "5", "48"},
+                                           LayoutCase{27, 0, 10, {-1, 11}, 0, true, "0", "10"}),
                          [](const auto& testCase) { return std::to_string(testCase.param.code); });
 
 // --- counting ------------------------------------------------------------------------------

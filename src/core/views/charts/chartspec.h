@@ -55,6 +55,9 @@ struct ChartSpec {
     std::optional<AxisRange> bottomAxis; ///< fixed; none: the points of the page on show
     std::optional<AxisRange> leftAxis;   ///< fixed; none: fitted to the points
     int bottomLabelAngle = 0;            ///< degrees the bottom axis labels are turned
+    /// The chart on show keeps the angle its bottom labels already had; bottomLabelAngle is the angle
+    /// of a chart drawn fresh.
+    bool keepsLabelAngle = false;
     std::vector<LegendEntry> legend;
     int pointsPerPage = 0; ///< 0: not paged, every point on the one page
     int pageCount = 1;

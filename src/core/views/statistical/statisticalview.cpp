@@ -47,7 +47,7 @@ struct StatisticalMetric {
     bool pattern; ///< the x values are pattern numbers, the table is indexed by pattern index
     int first;    ///< the smallest x
     int (*last)(int ballCount);
-    int labelAngle;
+    int labelAngle; ///< kKeptAngle: the angle the chart's labels already have
     int (*value)(const DrawMetrics&);
     std::string (*expectedLabel)(int);
 };
@@ -56,6 +56,8 @@ int sixth(int)
 {
     return 6;
 }
+
+constexpr int kKeptAngle = -1;
 
 const std::array kMetrics = {
     StatisticalMetric{25, "Numbers Statistic Graph", CountMetric::OddCount, false, 1, [](int n) { return n; },
@@ -77,10 +79,10 @@ const std::array kMetrics = {
         [](const DrawMetrics& m) { return metrics::patternIndex(m.smallBandCount, m.middleBandCount) + 1; },
         bandText},
     StatisticalMetric{23, "Max Span Statistic Graph", CountMetric::MaxSpan, false, 5,
-                      [](int n) { return n - 1; }, 0, [](const DrawMetrics& m) { return m.maxSpan; },
+                      [](int n) { return n - 1; }, kKeptAngle, [](const DrawMetrics& m) { return m.maxSpan; },
                       decimal},
     StatisticalMetric{27, "AC Value Statistic Graph", CountMetric::AcValue, false, 0, [](int) { return 10; },
-                      0, [](const DrawMetrics& m) { return m.acValue; }, decimal},
+                      kKeptAngle, [](const DrawMetrics& m) { return m.acValue; }, decimal},
 };
 
 const StatisticalMetric* metricFor(int viewCode)
@@ -156,7 +158,8 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
     chart.title =
         request.gameName + " - " + std::string(metric->title) + " (" + request.from + "~" + request.to + ")";
     chart.bottomAxis = AxisRange{first - 1.0, last + 1.0};
-    chart.bottomLabelAngle = metric->labelAngle;
+    chart.keepsLabelAngle = metric->labelAngle == kKeptAngle;
+    chart.bottomLabelAngle = chart.keepsLabelAngle ? 0 : metric->labelAngle;
     const Rgb expectedColour = numbersChart ? kExpectedLineColour : kExpectedBarColour;
     chart.legend = {{"Real Percent", kRealColour}, {"Probability", expectedColour}};
 
