@@ -13,6 +13,7 @@ struct SearchCase {
     int cycleLength = 0; ///< the rotation of the orbit search
     int cycleCount = 0;
     std::uint64_t steps = 20000;
+    int freeTickets = 0; ///< tickets the rotation leaves alone
 };
 
 class WheelSearchTest : public ::testing::TestWithParam<SearchCase> {};
@@ -26,6 +27,7 @@ TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
     params.method = c.method;
     params.cycleLength = c.cycleLength;
     params.cycleCount = c.cycleCount;
+    params.freeTickets = c.freeTickets;
     params.seed = 7;
     params.steps = c.steps;
     const WheelSearchResult result = searchWheel(params);
@@ -49,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(PoolSizes, WheelSearchTest,
                                            SearchCase{12, WheelSearchMethod::Annealing, 6, 4},
                                            SearchCase{16, WheelSearchMethod::Annealing, 5, 3, 0, 0, 2000},
                                            SearchCase{12, WheelSearchMethod::Orbits, 6, 4, 3, 4, 2000},
-                                           SearchCase{20, WheelSearchMethod::Orbits, 10, 3, 10, 2}));
+                                           SearchCase{20, WheelSearchMethod::Orbits, 10, 3, 10, 2},
+                                           SearchCase{13, WheelSearchMethod::Orbits, 14, 4, 3, 4, 2000, 1}));
 
 TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable)
 {
