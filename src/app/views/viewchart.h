@@ -27,7 +27,7 @@ public:
     void showPage(int page);
 
 private:
-    /// One series of the spec as drawn: its line or bar outline, and the invisible series that writes
+    /// One series of the chart spec as drawn: its line or bar outline, and the invisible series that writes
     /// the values of bars.
     struct Drawn {
         std::size_t specIndex;
@@ -51,7 +51,7 @@ private:
     std::vector<Drawn> m_drawn;
 };
 
-/// Puts a new chart of the spec into the view, on page `page`, and frees the chart it showed before.
+/// Puts a new chart of the chart spec into the view, on page `page`, and frees the chart it showed before.
 ViewChart* showChart(QChartView& view, views::ChartSpec spec, int page);
 
 } // namespace kw::app
