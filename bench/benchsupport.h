@@ -1,7 +1,9 @@
 #pragma once
 
-// What the benchmarks share: clocks and medians, random draws from a fixed seed, and the `cp` baseline.
+// What the benchmarks share: clocks and medians, random draws from a fixed seed, the file of every
+// combination of 60 numbers, and the `cp` baseline.
 
+#include "core/filtration/selection/generation.h"
 #include "core/model/draw.h"
 
 #include <algorithm>
@@ -67,6 +69,22 @@ template <typename Work> double medianMilliseconds(int runs, Work work)
         }
     }
     return median(times);
+}
+
+/// Writes all 50,063,860 combinations of 1..60 to `target` as Select >> does; exits the benchmark
+/// when that fails.
+inline void writeEveryCombinationOf60(const std::filesystem::path& target)
+{
+    filtration::GenerationParams generation;
+    generation.mode = filtration::SelectionMode::All;
+    generation.ballCount = 60;
+    generation.pool.resize(60);
+    std::iota(generation.pool.begin(), generation.pool.end(), 1);
+    generation.target = target;
+    if (filtration::generateCombinations(generation).status != filtration::GenerationStatus::Done) {
+        std::fprintf(stderr, "generation failed\n");
+        std::exit(1);
+    }
 }
 
 /// The seconds `cp` takes to copy a file to a new file; exits the benchmark when cp fails.

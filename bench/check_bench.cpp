@@ -4,14 +4,12 @@
 #include "benchsupport.h"
 #include "core/filtration/check/ticketcheck.h"
 #include "core/filtration/combinations/orderedblocks.h"
-#include "core/filtration/selection/generation.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,16 +32,7 @@ int main(int argc, char** argv)
     const fs::path copied = folder / "copy.tmp";
     constexpr int kRuns = 5;
 
-    GenerationParams generation;
-    generation.mode = SelectionMode::All;
-    generation.ballCount = 60;
-    generation.pool.resize(60);
-    std::iota(generation.pool.begin(), generation.pool.end(), 1);
-    generation.target = tickets;
-    if (generateCombinations(generation).status != GenerationStatus::Done) {
-        std::fprintf(stderr, "generation failed\n");
-        return 1;
-    }
+    kw::bench::writeEveryCombinationOf60(tickets);
     const kw::DrawList one = kw::bench::randomDraws(1, 60, 7);
     const kw::DrawList hundred = kw::bench::randomDraws(100, 60, 7);
 

@@ -4,7 +4,6 @@
 
 #include "benchsupport.h"
 #include "core/filtration/coverage/resultcoverage.h"
-#include "core/filtration/selection/generation.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,21 +52,13 @@ int main(int argc, char** argv)
     constexpr int kRuns = 3;
 
     const fs::path all = folder / "all.tmp";
-    GenerationParams generation;
-    generation.mode = SelectionMode::All;
-    generation.ballCount = 60;
-    generation.pool = poolUpTo(60);
-    generation.target = all;
-    if (generateCombinations(generation).status != GenerationStatus::Done) {
-        std::fprintf(stderr, "generation failed\n");
-        return 1;
-    }
+    kw::bench::writeEveryCombinationOf60(all);
     std::vector<double> copies;
     for (int run = 0; run < kRuns; ++run) {
         copies.push_back(kw::bench::copySeconds(all, folder / "copy.tmp"));
     }
     const double copy = kw::bench::median(copies) * 1000.0;
-    const double dense = coverageMilliseconds(generation.pool, all, kRuns);
+    const double dense = coverageMilliseconds(poolUpTo(60), all, kRuns);
     std::printf("all 50,063,860 tickets, pool of 60: %.0f ms (cp %.0f ms, ratio %.2f)\n", dense, copy,
                 dense / copy);
     fs::remove(all);

@@ -12,7 +12,6 @@
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/filters/recordfilter.h"
-#include "core/filtration/selection/generation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,16 +103,7 @@ int main(int argc, char** argv)
     const fs::path copied = folder / "copy.tmp";
     constexpr int kRuns = 5;
 
-    GenerationParams generation;
-    generation.mode = SelectionMode::All;
-    generation.ballCount = 60;
-    generation.pool.resize(60);
-    std::iota(generation.pool.begin(), generation.pool.end(), 1);
-    generation.target = source;
-    if (generateCombinations(generation).status != GenerationStatus::Done) {
-        std::fprintf(stderr, "generation failed\n");
-        return 1;
-    }
+    kw::bench::writeEveryCombinationOf60(source);
 
     std::mt19937 random(2026);
     std::vector<Combination> past;

@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+from wheeltablefile import write_if_smaller
+
 
 def permutation(size, cycles):
     moved = list(range(size))
@@ -129,17 +131,7 @@ def main():
     print(f"group of {len(everyone)}, {len(firsts)} orbits: {len(wheel)} tickets ({lines[0].strip()}),"
           f" {time.monotonic() - started:.0f} seconds")
 
-    path = os.path.join(args.out, f"{size:02d}6{args.guarantee}.txt")
-    if os.path.exists(path) and not args.replace:
-        with open(path) as standing:
-            if sum(1 for line in standing if line.strip()) <= len(wheel):
-                print(f"{path}: kept, it is not larger than {len(wheel)} tickets")
-                return
-    with open(path, "w", newline="\n") as table:
-        for ticket in wheel:
-            table.write("".join(f"{n + 1:02d}" for n in ticket) + "\n")
-    print(f"{path}: {len(wheel)} tickets written")
-
+    write_if_smaller(args.out, size, args.guarantee, [[n + 1 for n in six] for six in wheel], args.replace)
 
 if __name__ == "__main__":
     main()

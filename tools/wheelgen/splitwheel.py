@@ -16,9 +16,10 @@ usage: splitwheel.py --first A --second B --out DIR [--seed S] [--steps N] [--re
 import argparse
 import itertools
 import math
-import os
 import random
 import time
+
+from wheeltablefile import write_if_smaller
 
 
 class Covering:
@@ -139,17 +140,7 @@ def main():
         ticket += [n for n in range(1, pool + 1) if n not in ticket][: 6 - len(ticket)]
         wheel.add(tuple(sorted(ticket)))
 
-    path = os.path.join(args.out, f"{pool:02d}63.txt")
-    if os.path.exists(path) and not args.replace:
-        with open(path) as standing:
-            if sum(1 for line in standing if line.strip()) <= len(wheel):
-                print(f"{path}: kept, it is not larger than {len(wheel)} tickets")
-                return
-    with open(path, "w", newline="\n") as table:
-        for ticket in sorted(wheel):
-            table.write("".join(f"{n:02d}" for n in ticket) + "\n")
-    print(f"{path}: {len(wheel)} tickets written")
-
+    write_if_smaller(args.out, pool, 3, wheel, args.replace)
 
 if __name__ == "__main__":
     main()
