@@ -20,6 +20,7 @@ usage: groupwheel.py --pool K --guarantee 5|4|3 (--group AxB | --rotation LxC) -
 import argparse
 import itertools
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -100,6 +101,8 @@ def main():
     if not 7 <= args.pool <= 33 or moved > args.pool:
         parser.error("the pool holds 7..33 numbers, at least as many as the group moves")
 
+    if shutil.which("cbc") is None:
+        sys.exit("groupwheel.py runs cbc: install Debian's coinor-cbc package")
     started = time.monotonic()
     size = args.pool
     everyone = closure(generators(size, group, rotation), size)

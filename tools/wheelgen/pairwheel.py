@@ -18,6 +18,7 @@ usage: pairwheel.py --pairs P --singles S --guarantee 5|4|3 --tickets B --out DI
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -77,6 +78,8 @@ def main():
     if args.pairs < 0 or args.singles < 0 or not 7 <= pool <= 33 or args.tickets < 1:
         parser.error("the pairs and singles make a pool of 7..33 numbers, and at least one ticket is asked")
 
+    if shutil.which("cadical") is None:
+        sys.exit("pairwheel.py runs cadical: install Debian's cadical package")
     started = time.monotonic()
     sizes = [2] * args.pairs + [1] * args.singles
     candidates = tickets(sizes)
