@@ -17,6 +17,7 @@ usage: pairwheel.py --pairs P --singles S --guarantee 5|4|3 --tickets B --out DI
 """
 
 import argparse
+import itertools
 import os
 import shutil
 import subprocess
@@ -38,16 +39,17 @@ def patterns(sizes, total=6):
             yield (taken,) + rest
 
 
-def tickets(sizes):
-    """The 6-number tickets made of whole parts, as the indexes of the parts they hold."""
-    whole = [draw for draw in patterns(sizes) if all(taken in (0, size) for taken, size in zip(draw, sizes))]
+def tickets(draws, sizes):
+    """The 6-number tickets made of whole parts (the draw patterns that take each part whole or not at
+    all), as the indexes of the parts they hold."""
+    whole = [draw for draw in draws if all(taken in (0, size) for taken, size in zip(draw, sizes))]
     return [tuple(p for p, taken in enumerate(ticket) if taken) for ticket in whole]
 
 
-def clauses(sizes, candidates, guarantee, most):
+def clauses(draws, candidates, guarantee, most):
     """Each pattern meets a chosen ticket in `guarantee`, and at most `most` tickets are chosen."""
     rows = []
-    for draw in patterns(sizes):
+    for draw in draws:
         rows.append([i + 1 for i, held in enumerate(candidates) if sum(draw[p] for p in held) >= guarantee])
     n = len(candidates)
 
@@ -82,8 +84,9 @@ def main():
         sys.exit("pairwheel.py runs cadical: install Debian's cadical package")
     started = time.monotonic()
     sizes = [2] * args.pairs + [1] * args.singles
-    candidates = tickets(sizes)
-    variables, rows = clauses(sizes, candidates, args.guarantee, args.tickets)
+    draws = list(patterns(sizes))
+    candidates = tickets(draws, sizes)
+    variables, rows = clauses(draws, candidates, args.guarantee, args.tickets)
     if any(not row for row in rows):
         sys.exit("some draw meets no ticket made of whole pairs in enough numbers")
     with tempfile.TemporaryDirectory() as folder:
@@ -96,7 +99,7 @@ def main():
     if status != "s SATISFIABLE":
         sys.exit(f"no wheel of {args.tickets} tickets: CaDiCaL says {status[2:]}")
     true = {int(x) for line in run.stdout.splitlines() if line.startswith("v ") for x in line[2:].split()}
-    first = [2 * p if p < args.pairs else args.pairs + p for p in range(len(sizes))]
+    first = [0, *itertools.accumulate(sizes)]
     wheel = []
     for i, held in enumerate(candidates):
         if i + 1 in true:
