@@ -158,7 +158,11 @@ QTabWidget* SelectColumn::buildModePages()
     grid2->addWidget(m_randomDrawCountSpin, 1, 0);
     grid2->addWidget(m_inResultsCheck, 1, 1);
     grid2->addWidget(m_wheelModeButton, 2, 0, 1, 2);
-    grid2->addWidget(m_wheelTypeCombo, 3, 0, 1, 2);
+    grid2->addWidget(m_wheelTypeCombo, 3, 0);
+    QPushButton* designButton = namedButton("designWheelButton", QStringLiteral("Design Wheel..."), page2);
+    designButton->setToolTip(QStringLiteral("A wheel of its own for the pool: with key numbers, only for the "
+                                            "draws the filters keep, or repairing the tickets on show"));
+    grid2->addWidget(designButton, 3, 1);
     grid2->addWidget(new QLabel(QStringLiteral("When using wheel, we suggest"), page2), 4, 0, 1, 2);
     grid2->addWidget(new QLabel(QStringLiteral("you not to use other filters"), page2), 5, 0, 1, 2);
 
@@ -187,6 +191,7 @@ QTabWidget* SelectColumn::buildModePages()
     connect(goldenSetButton, &QPushButton::clicked, this,
             [this] { openConditionDialog(m_goldenConditionEdit, QStringLiteral("Golden Num Option")); });
     connect(randomMakeButton, &QPushButton::clicked, this, &SelectColumn::cmdSRandomClick);
+    connect(designButton, &QPushButton::clicked, this, &SelectColumn::designWheelRequested);
     return m_modePages;
 }
 
@@ -317,6 +322,11 @@ int SelectColumn::randomDrawCount() const
 bool SelectColumn::inResults() const
 {
     return m_inResultsCheck->isChecked() && m_inResultsCheck->isEnabledTo(this);
+}
+
+int SelectColumn::wheelGuarantee() const
+{
+    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex())).guarantee;
 }
 
 QString SelectColumn::wheelSuffix() const

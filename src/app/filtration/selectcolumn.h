@@ -41,6 +41,8 @@ public:
     bool inResults() const;
     /// The table suffix of the wheel type chosen in `cmbSXZJZ`.
     QString wheelSuffix() const;
+    /// The guarantee of the wheel type chosen: 5, 4 or 3 (if 6).
+    int wheelGuarantee() const;
 
     /// Opens the golden-number dialog on the current pool for the condition held in `target`,
     /// which OK overwrites: the golden numbers here, the "Adv Numbers" filter elsewhere.
@@ -48,6 +50,8 @@ public:
 
 signals:
     void selectRequested();
+    /// "Design Wheel..." beside the wheel type.
+    void designWheelRequested();
 
 private:
     QWidget* buildPoolArea();

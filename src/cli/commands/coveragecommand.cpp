@@ -4,9 +4,7 @@
 #include "cli/commands/universearguments.h"
 #include "cli/userfiles.h"
 #include "core/filtration/coverage/resultcoverage.h"
-#include "core/filtration/coverage/universecoverage.h"
-#include "core/model/combination.h"
-#include "workspace/operations/resultwriter.h"
+#include "workspace/operations/drawcoverage.h"
 
 #include <QTemporaryDir>
 
@@ -31,20 +29,14 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
     const ScratchRecords scratch(scratchFolder.filePath(QStringLiteral("in")));
     const std::string records = recordsOfResult(in, kMaxBallCount, scratch);
 
-    std::optional<filtration::UniverseCoverage> coverage;
+    std::optional<workspace::DrawCoverage> measured;
     if (uncovered || narrowsUniverse(arguments)) {
-        coverage.emplace(universe);
-        filtration::markResult(*coverage, records);
+        measured = workspace::measureDrawCoverage(universe, records, match,
+                                                  arguments.value(QStringLiteral("--out")));
     }
     // Every draw inside the pool: the table as it has always been counted.
-    const filtration::CoverageTable table = narrowsUniverse(arguments)
-                                                ? coverage->count()
-                                                : filtration::measureCoverage({universe.pool, records});
-    if (uncovered) {
-        workspace::ResultWriter writer(arguments.value(QStringLiteral("--out")));
-        coverage->forEachUncovered(match, [&writer](const Combination& draw) { writer.write(draw); });
-        writer.commit();
-    }
+    const filtration::CoverageTable table =
+        narrowsUniverse(arguments) ? measured->table : filtration::measureCoverage({universe.pool, records});
     context.print(QByteArray::fromStdString(filtration::coverageCsv(table)));
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/design/wheeldesigner.h"
 #include "data/quotedtext.h"
-#include "workspace/operations/resultwriter.h"
 #include "workspace/operations/wheeldesign.h"
 
 #include <cmath>
@@ -62,14 +61,8 @@ int runWheel(CommandContext& context, const Arguments& arguments)
     if (const std::optional<std::string> refusal = filtration::checkWheelDesign(params)) {
         throw CommandError(QString::fromStdString(*refusal));
     }
-    workspace::addWheelTableStart(context.paths().wheelDatabase(), params);
-
-    const filtration::WheelDesignResult result = filtration::designWheel(params);
-    workspace::ResultWriter writer(out);
-    for (const Combination& ticket : result.tickets) {
-        writer.write(ticket);
-    }
-    writer.commit();
+    const filtration::WheelDesignResult result =
+        workspace::designWheelInto(std::move(params), context.paths().wheelDatabase(), out);
     context.print(QStringLiteral("tickets %1\n").arg(result.tickets.size()).toUtf8());
     return 0;
 }

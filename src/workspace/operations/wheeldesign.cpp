@@ -2,6 +2,7 @@
 
 #include "core/filtration/wheels/wheeltable.h"
 #include "data/wheeldatabase.h"
+#include "workspace/operations/resultwriter.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
@@ -39,6 +40,22 @@ void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignPar
             params.start.push_back(numbers);
         }
     }
+}
+
+filtration::WheelDesignResult designWheelInto(filtration::WheelDesignParams params, const QString& wheelDatabase,
+                                              const QString& target)
+{
+    addWheelTableStart(wheelDatabase, params);
+    filtration::WheelDesignResult result = filtration::designWheel(params);
+    if (result.stop == filtration::WheelDesignStop::NoWheel) {
+        return result;
+    }
+    ResultWriter writer(target);
+    for (const Combination& ticket : result.tickets) {
+        writer.write(ticket);
+    }
+    writer.commit();
+    return result;
 }
 
 } // namespace kw::workspace

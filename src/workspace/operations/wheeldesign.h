@@ -20,4 +20,12 @@ void addUniversePastDraws(Workspace& workspace, const Game& game, filtration::Dr
 /// thread may run it. Throws DataError when the wheel table cannot be read.
 void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignParams& params);
 
+/// Designs the wheel, starting from the pool's wheel table where one serves (addWheelTableStart),
+/// and writes its tickets to `target`, a result file of either kind, which is replaced only when the
+/// whole wheel is written. A design stopped before its first wheel writes nothing. Runs on any
+/// thread. Throws std::invalid_argument for params that checkWheelDesign refuses, DataError when the
+/// wheel table cannot be read, std::runtime_error when the file cannot be written.
+filtration::WheelDesignResult designWheelInto(filtration::WheelDesignParams params, const QString& wheelDatabase,
+                                              const QString& target);
+
 } // namespace kw::workspace
