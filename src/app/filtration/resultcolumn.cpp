@@ -78,6 +78,9 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     open->setObjectName(QStringLiteral("pMnuS3Open"));
     QAction* coverage = m_operations->addAction(QStringLiteral("Wheel Coverage (&W)"));
     coverage->setObjectName(QStringLiteral("pMnuS3Coverage"));
+    QAction* chosenCoverage =
+        m_operations->addAction(QStringLiteral("Wheel Coverage of Chosen Draws (&D)..."));
+    chosenCoverage->setObjectName(QStringLiteral("coverageOfChosenDraws"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -123,6 +126,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(m_checkButton, &QPushButton::clicked, this, &ResultColumn::checkRequested);
     connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
     connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
+    connect(chosenCoverage, &QAction::triggered, this, &ResultColumn::chosenCoverageRequested);
 }
 
 void ResultColumn::fitSerialColumn()

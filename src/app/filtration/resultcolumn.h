@@ -47,6 +47,9 @@ signals:
     void checkRequested();
     /// "Wheel Coverage (&W)": what the result guarantees on the pool.
     void coverageRequested();
+    /// "Wheel Coverage of Chosen Draws (&D)...": what the result guarantees on draws of the pool with
+    /// key numbers or that the filters keep, and which draws it leaves uncovered.
+    void chosenCoverageRequested();
 
 private:
     void cmdSNxtPageClick();

@@ -6,9 +6,12 @@
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/filtration/checkrangedialog.h"
+#include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
 #include "app/filtration/selectcolumn.h"
+#include "app/filtration/universechoice.h"
+#include "app/filtration/wheeldesigndialog.h"
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/combinations/resulttextfile.h"
@@ -19,10 +22,12 @@
 #include "data/dataerror.h"
 #include "data/qtext.h"
 #include "workspace/operations/checkdraws.h"
+#include "workspace/operations/drawcoverage.h"
 #include "workspace/operations/pastdraws.h"
 #include "workspace/operations/resultfiles.h"
 #include "workspace/operations/selection.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -84,6 +89,16 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::pMnuS3OpenClick);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::cmdSCheckClick);
     connect(m_result, &ResultColumn::coverageRequested, this, &FiltrationPanel::pMnuS3CoverageClick);
+    connect(m_result, &ResultColumn::chosenCoverageRequested, this, [this] {
+        if (isBusy() || !hasResult()) {
+            return;
+        }
+        CoverageOptionsDialog options(this);
+        if (options.exec() == QDialog::Accepted) {
+            measureChosenCoverage(options);
+        }
+    });
+    connect(m_select, &SelectColumn::designWheelRequested, this, &FiltrationPanel::openWheelDesigner);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
     connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
@@ -339,6 +354,60 @@ void FiltrationPanel::pMnuS3CoverageClick()
                            .arg(pool)
                            .arg(m_result->resultCount()),
                        filtration::coverageView(table));
+        });
+}
+
+WheelDesignDialog* FiltrationPanel::openWheelDesigner()
+{
+    if (isBusy()) {
+        return nullptr;
+    }
+    WheelDesignDialog::Start start{m_select->pool(), m_filter->controls(), m_select->wheelGuarantee(),
+                                   m_result->resultCount() > 0};
+    auto* dialog = new WheelDesignDialog(m_context, std::move(start), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &WheelDesignDialog::designed, this,
+            [this](std::uint64_t tickets, const QString& summary) {
+                m_result->publish(tickets);
+                emit feedback(summary);
+            });
+    dialog->open();
+    return dialog;
+}
+
+void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
+{
+    const std::optional<filtration::DrawUniverse> universe =
+        options.universeChoice()->universe(m_context, m_select->pool(), m_filter->controls(), this);
+    if (!universe) {
+        return;
+    }
+    QString uncoveredFile;
+    if (options.writeUncoveredCheck()->isChecked()) {
+        uncoveredFile = FileDialogs::saveFileName(this, QStringLiteral("Save Uncovered Draws"),
+                                                  QStringLiteral("*.txt"), QStringLiteral("txt"));
+        if (uncoveredFile.isEmpty()) {
+            return;
+        }
+    }
+    const std::filesystem::path combinations = m_context.paths().combinationFile().toStdString();
+    const int match = options.uncoveredMatch();
+    const QString drawsChosen = UniverseChoice::describe(*universe);
+    startJob(
+        QStringLiteral("Measuring..."),
+        [universe = *universe, combinations, match, uncoveredFile](const filtration::ProgressCallback&) {
+            return workspace::measureDrawCoverage(universe, combinations, match, uncoveredFile);
+        },
+        [this, drawsChosen, uncoveredFile, match](const workspace::DrawCoverage& measured) {
+            showReport(
+                QStringLiteral("Coverage of %1 by %2 tickets").arg(drawsChosen).arg(m_result->resultCount()),
+                filtration::coverageView(measured.table));
+            if (!uncoveredFile.isEmpty()) {
+                emit feedback(QStringLiteral("Wrote %L1 draws that no ticket matches in %2 numbers to %3")
+                                  .arg(measured.uncovered)
+                                  .arg(match)
+                                  .arg(QDir::toNativeSeparators(uncoveredFile)));
+            }
         });
 }
 

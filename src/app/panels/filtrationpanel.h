@@ -12,11 +12,13 @@
 namespace kw::app {
 
 class AppContext;
+class CoverageOptionsDialog;
 class FilterColumn;
 class JobRunner;
 class ProgressWindow;
 class ResultColumn;
 class SelectColumn;
+class WheelDesignDialog;
 
 /// The Filtration panel `panelSelect`, worked from left to right: the number pool and selection
 /// modes with Select >>, the filters with Filter >>, and the result page by page. It asks and shows;
@@ -52,6 +54,12 @@ public:
     void cmdSCutClick(const filtration::FilterControls& controls);
     /// "Backtest Filter Option (&B)": the settings on the last 100 draws and on all combinations.
     void runBacktest(const filtration::FilterControls& controls);
+    /// "Design Wheel...": opens the designer on the pool and the filter column's settings; null when a
+    /// job is at work. The window closes itself.
+    WheelDesignDialog* openWheelDesigner();
+    /// "Wheel Coverage of Chosen Draws": the tickets on show measured on the draws the options
+    /// dialog chooses, with the uncovered draws written to a file when asked.
+    void measureChosenCoverage(CoverageOptionsDialog& options);
 
 signals:
     /// A job has ended, with a new result or with a message.

@@ -1,0 +1,255 @@
+#include "app/filtration/wheeldesigndialog.h"
+
+#include "app/common/appcontext.h"
+#include "app/common/messageboxes.h"
+#include "app/filtration/universechoice.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/wheels/wheeltable.h"
+#include "data/qtext.h"
+#include "workspace/operations/wheeldesign.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <atomic>
+#include <mutex>
+
+namespace kw::app {
+
+namespace {
+
+constexpr int kDefaultSeconds = 30;
+
+QString phaseText(filtration::WheelDesignPhase phase)
+{
+    switch (phase) {
+    case filtration::WheelDesignPhase::Universe:
+        return QStringLiteral("Finding the draws to cover ...");
+    case filtration::WheelDesignPhase::Start:
+        return QStringLiteral("Making a first wheel ...");
+    case filtration::WheelDesignPhase::Search:
+        return QStringLiteral("Searching for a smaller wheel ...");
+    case filtration::WheelDesignPhase::Check:
+        return QStringLiteral("Checking the wheel ...");
+    }
+    return {};
+}
+
+std::vector<Combination> ticketsOf(const std::string& combinations)
+{
+    filtration::CombinationReader reader(combinations, 0);
+    std::vector<Combination> tickets(reader.recordCount());
+    tickets.resize(reader.read(tickets));
+    return tickets;
+}
+
+} // namespace
+
+struct WheelDesignDialog::Shared {
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    filtration::WheelDesignProgress progress;
+    bool reported = false;
+};
+
+WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* parent)
+    : QDialog(parent), m_context(context), m_start(std::move(start)), m_guarantee(new QComboBox(this)),
+      m_universe(new UniverseChoice(this)),
+      m_repair(new QCheckBox(QStringLiteral("Keep the tickets on show and repair"), this)),
+      m_seconds(new QSpinBox(this)), m_progress(new QProgressBar(this)), m_state(new QLabel(this)),
+      m_design(new QPushButton(QStringLiteral("Design"), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("wheelDesignDialog"));
+    setWindowTitle(QStringLiteral("Design Wheel"));
+    for (const filtration::WheelType& type : filtration::kWheelTypes) {
+        m_guarantee->addItem(data::qtext(type.caption), type.guarantee);
+    }
+    m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));
+    m_guarantee->setCurrentIndex(std::max(0, m_guarantee->findData(m_start.guarantee)));
+    m_repair->setObjectName(QStringLiteral("repairShown"));
+    m_repair->setEnabled(m_start.hasResult);
+    m_repair->setToolTip(
+        QStringLiteral("The wheel keeps every ticket of the result on show and adds the fewest "
+                       "tickets it can find until the guarantee holds again"));
+    m_seconds->setObjectName(QStringLiteral("timeBudget"));
+    m_seconds->setRange(0, 3600);
+    m_seconds->setValue(kDefaultSeconds);
+    m_seconds->setSuffix(QStringLiteral(" s"));
+    m_progress->setObjectName(QStringLiteral("designProgress"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_state->setObjectName(QStringLiteral("designState"));
+    m_state->setWordWrap(true);
+    m_state->setMinimumHeight(2 * m_state->fontMetrics().height());
+    m_state->setText(QStringLiteral("A pool of %1 numbers.").arg(m_start.pool.size()));
+    m_design->setObjectName(QStringLiteral("designButton"));
+    m_design->setDefault(true);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Guarantee:"), m_guarantee);
+    form->addRow(m_universe);
+    form->addRow(m_repair);
+    form->addRow(QStringLiteral("Time budget:"), m_seconds);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_design);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_state);
+    layout->addLayout(buttons);
+
+    connect(m_design, &QPushButton::clicked, this, &WheelDesignDialog::startDesign);
+    connect(m_close, &QPushButton::clicked, this, &WheelDesignDialog::reject);
+    connect(&m_poll, &QTimer::timeout, this, &WheelDesignDialog::showProgress);
+    connect(&m_runner, &JobRunner::failed, this, [this](const QString& message) {
+        setBusy(false);
+        m_state->setText(message);
+        MessageBoxes::error(this, message);
+    });
+}
+
+WheelDesignDialog::~WheelDesignDialog()
+{
+    // The runner waits for its thread as it goes: the search must stop first.
+    if (m_shared) {
+        m_shared->stop = true;
+    }
+}
+
+QString WheelDesignDialog::outcome() const
+{
+    return m_state->text();
+}
+
+void WheelDesignDialog::startDesign()
+{
+    if (m_runner.isBusy()) {
+        return;
+    }
+    filtration::WheelDesignParams params;
+    params.guarantee = m_guarantee->currentData().toInt();
+    params.seconds = m_seconds->value();
+    const std::optional<filtration::DrawUniverse> universe =
+        m_universe->universe(m_context, m_start.pool, m_start.controls, this);
+    if (!universe) {
+        return;
+    }
+    params.universe = *universe;
+    if (const std::optional<std::string> refusal = filtration::checkWheelDesign(params)) {
+        MessageBoxes::information(this, QString::fromStdString(*refusal));
+        return;
+    }
+    m_shared = std::make_shared<Shared>();
+    params.progress = [shared = m_shared](const filtration::WheelDesignProgress& progress) {
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->progress = progress;
+            shared->reported = true;
+        }
+        return !shared->stop;
+    };
+    m_budget = params.seconds;
+    m_context.paths().ensureDataDir();
+    const QString target = m_context.paths().combinationFile();
+    const QString wheelDatabase = m_context.paths().wheelDatabase();
+    const bool repair = m_repair->isEnabled() && m_repair->isChecked();
+    setBusy(true);
+    m_progress->setValue(0);
+    m_state->setText(phaseText(filtration::WheelDesignPhase::Universe));
+    // The tickets to repair are read on the worker too: a result may hold many.
+    m_runner.start(
+        [params = std::move(params), target, wheelDatabase,
+         repair](const filtration::ProgressCallback&) mutable {
+            if (repair) {
+                params.kept = ticketsOf(target.toStdString());
+            }
+            return workspace::designWheelInto(std::move(params), wheelDatabase, target);
+        },
+        [this](const filtration::WheelDesignResult& result) { finish(result); });
+}
+
+void WheelDesignDialog::showProgress()
+{
+    if (!m_shared) {
+        return;
+    }
+    filtration::WheelDesignProgress progress;
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        if (!m_shared->reported) {
+            return;
+        }
+        progress = m_shared->progress;
+    }
+    const int percent = m_budget > 0 ? int(std::min(99.0, 100 * progress.seconds / m_budget))
+                                     : (progress.bestSize > 0 ? 99 : 0);
+    m_progress->setValue(percent);
+    QString text = phaseText(progress.phase);
+    if (progress.universeDraws > 0) {
+        text += QStringLiteral("\n%L1 draws to cover").arg(progress.universeDraws);
+        if (progress.bestSize > 0) {
+            text += QStringLiteral("; the best wheel so far has %L1 tickets").arg(progress.bestSize);
+        }
+    }
+    m_state->setText(text);
+}
+
+void WheelDesignDialog::finish(const filtration::WheelDesignResult& result)
+{
+    setBusy(false);
+    m_progress->setValue(100);
+    if (result.stop == filtration::WheelDesignStop::NoWheel) {
+        m_state->setText(
+            QStringLiteral("Stopped before the first wheel was complete; the result on show stays."));
+        return;
+    }
+    QString summary = QStringLiteral("A wheel of %L1 tickets for %L2 draws")
+                          .arg(result.tickets.size())
+                          .arg(result.universeDraws);
+    if (result.added != result.tickets.size()) {
+        summary += QStringLiteral(" (%L1 kept, %L2 added)")
+                       .arg(result.tickets.size() - result.added)
+                       .arg(result.added);
+    }
+    m_state->setText(summary + QStringLiteral(", found in %1 s.").arg(result.seconds, 0, 'f', 1));
+    emit designed(result.tickets.size(), summary);
+}
+
+void WheelDesignDialog::setBusy(bool busy)
+{
+    m_design->setEnabled(!busy);
+    m_guarantee->setEnabled(!busy);
+    m_universe->setEnabled(!busy);
+    m_seconds->setEnabled(!busy);
+    m_repair->setEnabled(!busy && m_start.hasResult);
+    m_close->setText(busy ? QStringLiteral("Stop") : QStringLiteral("Close"));
+    if (busy) {
+        m_poll.start(200);
+    } else {
+        m_poll.stop();
+    }
+}
+
+void WheelDesignDialog::reject()
+{
+    // While the search runs, Stop ends it with the best wheel so far.
+    if (m_runner.isBusy()) {
+        if (m_shared) {
+            m_shared->stop = true;
+        }
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace kw::app
