@@ -4,6 +4,7 @@
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
 
 #include "app/common/appcontext.h"
+#include "app/filtration/wheeldesigndialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
 
@@ -11,7 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -28,10 +32,17 @@ void settle()
     }
 }
 
-bool save(QWidget& window, const QString& folder, const QString& name, int width, int height)
+// The window as drawn, with a dialog open over it painted where it stands.
+bool save(QWidget& window, const QString& folder, const QString& name, int width, int height,
+          QWidget* dialog = nullptr)
 {
     const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(folder, name).arg(width).arg(height);
-    if (!window.grab().save(file)) {
+    QPixmap picture = window.grab();
+    if (dialog) {
+        QPainter painter(&picture);
+        painter.drawPixmap(dialog->geometry().topLeft() - window.geometry().topLeft(), dialog->grab());
+    }
+    if (!picture.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -94,5 +105,20 @@ int main(int argc, char** argv)
     settle();
     window.findChild<QAbstractButton*>(QStringLiteral("pairsChoice"))->click();
     settle();
-    return save(window, out, QStringLiteral("pairs"), width, height) ? 0 : 1;
+    if (!save(window, out, QStringLiteral("pairs"), width, height)) {
+        return 1;
+    }
+    // The wheel designer over the Filtration panel, on its Select2 page, after a short design.
+    actions.filtration->trigger();
+    window.findChild<QTabWidget*>(QStringLiteral("pgeS1"))->setCurrentIndex(1);
+    settle();
+    window.findChild<QAbstractButton*>(QStringLiteral("designWheelButton"))->click();
+    auto* designer = window.findChild<kw::app::WheelDesignDialog*>(QStringLiteral("wheelDesignDialog"));
+    designer->findChild<QSpinBox*>(QStringLiteral("timeBudget"))->setValue(3);
+    designer->startDesign();
+    while (designer->isDesigning()) {
+        settle();
+    }
+    settle();
+    return save(window, out, QStringLiteral("wheel-design"), width, height, designer) ? 0 : 1;
 }
