@@ -5,10 +5,13 @@
 #include "data/quotedtext.h"
 #include "data/sqlnames.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace kw::data {
 
@@ -19,7 +22,7 @@ QString orderText(DrawOrder order)
     return order == DrawOrder::NewestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
 }
 
-void prepareInsert(QSqlQuery& query, const QString& table, int bonusCount)
+void prepareInsert(QSqlQuery& query, const QString& table, int bonusCount, bool withRound)
 {
     QString columns = QStringLiteral("ItemNo, Red1, Red2, Red3, Red4, Red5, Red6");
     QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?");
@@ -31,10 +34,14 @@ void prepareInsert(QSqlQuery& query, const QString& table, int bonusCount)
         columns += QStringLiteral(", Blue2");
         marks += QStringLiteral(", ?");
     }
+    if (withRound) {
+        columns += QStringLiteral(", Round");
+        marks += QStringLiteral(", ?");
+    }
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks));
 }
 
-void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount)
+void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount, bool withRound)
 {
     query.addBindValue(QString::fromStdString(draw.date));
     for (std::uint8_t n : draw.numbers) {
@@ -47,6 +54,14 @@ void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount)
     if (bonusCount >= 2) {
         query.addBindValue(bonus(draw.bonus2));
     }
+    if (withRound) {
+        query.addBindValue(draw.round);
+    }
+}
+
+bool needsRounds(const DrawList& draws)
+{
+    return std::any_of(draws.begin(), draws.end(), [](const Draw& draw) { return draw.round > 1; });
 }
 
 /// A main number as stored; NULL, text and fractions are no number at all.
@@ -100,6 +115,69 @@ void DrawStore::exec(QSqlQuery& query, const QString& what) const
     }
 }
 
+bool DrawStore::keepsRounds() const
+{
+    if (!m_keepsRounds) {
+        QSqlQuery query(m_database.connection());
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'Round'"));
+        query.addBindValue(QString::fromStdString(m_game.shortName));
+        exec(query, QStringLiteral("Reading the columns"));
+        m_keepsRounds = query.next() && query.value(0).toInt() > 0;
+    }
+    return *m_keepsRounds;
+}
+
+void DrawStore::keepRounds()
+{
+    if (keepsRounds()) {
+        return;
+    }
+    // SQLite cannot widen a primary key in place: the table is copied into one keyed by date and
+    // round, with its columns as they are, and takes the old one's place.
+    QSqlDatabase db = m_database.connection();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"));
+    query.addBindValue(QString::fromStdString(m_game.shortName));
+    exec(query, QStringLiteral("Reading the columns"));
+    static const QRegularExpression plainType(
+        QStringLiteral("^[A-Za-z ]*(\\(\\s*\\d+\\s*(,\\s*\\d+\\s*)?\\))?$"));
+    QStringList names;
+    QStringList definitions;
+    while (query.next()) {
+        const QString name = quotedIdentifier(query.value(0).toString());
+        const QString type = query.value(1).toString();
+        names << name;
+        definitions << name + (plainType.match(type).hasMatch() ? QLatin1Char(' ') + type : QString()) +
+                           (query.value(2).toInt() != 0 ? QStringLiteral(" NOT NULL") : QString());
+    }
+    query.finish();
+    const QString copy = quotedTableName(QStringLiteral("kw_rounds_copy"));
+    const QString columns = names.join(QStringLiteral(", "));
+    const QStringList steps = {
+        QStringLiteral("DROP TABLE IF EXISTS %1").arg(copy),
+        QStringLiteral("CREATE TABLE %1 (%2, Round INTEGER NOT NULL DEFAULT 1, PRIMARY KEY (ItemNo, Round))")
+            .arg(copy, definitions.join(QStringLiteral(", "))),
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(copy, columns, table()),
+        QStringLiteral("DROP TABLE %1").arg(table()),
+        QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(copy, table()),
+    };
+    inTransaction(QStringLiteral("Keeping two draws of one date"), [&] {
+        for (const QString& step : steps) {
+            QSqlQuery statement(db);
+            statement.prepare(step);
+            exec(statement, QStringLiteral("Keeping two draws of one date"));
+        }
+    });
+    m_keepsRounds = true;
+}
+
+QString DrawStore::orderBy(DrawOrder order) const
+{
+    const QString direction = orderText(order);
+    return keepsRounds() ? QStringLiteral("ORDER BY ItemNo %1, Round %1").arg(direction)
+                         : QStringLiteral("ORDER BY ItemNo ") + direction;
+}
+
 DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
                                 std::optional<std::size_t> limit) const
 {
@@ -110,6 +188,11 @@ DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
     if (m_game.bonusCount >= 2) {
         columns += QStringLiteral(", Blue2");
     }
+    const bool rounds = keepsRounds();
+    if (rounds) {
+        columns += QStringLiteral(", Round");
+    }
+    const int roundColumn = 7 + m_game.bonusCount;
     QSqlQuery query(m_database.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM %2 %3").arg(columns, table(), tail));
@@ -128,6 +211,11 @@ DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
             row.bonus[b] = int(b) < m_game.bonusCount ? storedBonus(query.value(7 + int(b))) : 0;
         }
         std::string problem = maintenance::storedDrawProblem(row, m_game.ballCount, m_game.bonusCount);
+        const std::int64_t storedRound = rounds ? storedNumber(query.value(roundColumn)) : 1;
+        const int round = storedRound >= 1 && storedRound <= 99 ? int(storedRound) : 0;
+        if (problem.empty() && round < 1) {
+            problem = "its round is not a number 1..99";
+        }
         if (!problem.empty()) {
             rows.damaged.push_back({row.date, std::move(problem)});
             continue;
@@ -139,6 +227,7 @@ DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
         }
         draw.bonus1 = static_cast<int>(row.bonus[0]);
         draw.bonus2 = static_cast<int>(row.bonus[1]);
+        draw.round = round;
     }
     return rows;
 }
@@ -150,29 +239,28 @@ DrawList DrawStore::select(const QString& tail, const QStringList& values) const
 
 std::vector<maintenance::DamagedDraw> DrawStore::damagedDraws() const
 {
-    return read(QStringLiteral("ORDER BY ItemNo ASC"), {}).damaged;
+    return read(orderBy(DrawOrder::OldestFirst), {}).damaged;
 }
 
 DrawList DrawStore::all(DrawOrder order) const
 {
-    return select(QStringLiteral("ORDER BY ItemNo ") + orderText(order), {});
+    return select(orderBy(order), {});
 }
 
 DrawList DrawStore::latest(int count) const
 {
     // Damaged rows among the newest do not shorten the list: reading goes on until it is full.
-    return read(QStringLiteral("ORDER BY ItemNo DESC"), {}, std::size_t(qMax(0, count))).draws;
+    return read(orderBy(DrawOrder::NewestFirst), {}, std::size_t(qMax(0, count))).draws;
 }
 
 DrawList DrawStore::range(const QString& from, const QString& to, DrawOrder order) const
 {
-    return select(QStringLiteral("WHERE ItemNo <= ? AND ItemNo >= ? ORDER BY ItemNo ") + orderText(order),
-                  {to, from});
+    return select(QStringLiteral("WHERE ItemNo <= ? AND ItemNo >= ? ") + orderBy(order), {to, from});
 }
 
 DrawList DrawStore::newerThan(const QString& date) const
 {
-    return select(QStringLiteral("WHERE ItemNo > ? ORDER BY ItemNo ASC"), {date});
+    return select(QStringLiteral("WHERE ItemNo > ? ") + orderBy(DrawOrder::OldestFirst), {date});
 }
 
 QString DrawStore::newestDate() const
@@ -185,76 +273,82 @@ std::vector<std::string> DrawStore::datesNewestFirst() const
 {
     std::vector<std::string> dates;
     for (Draw& draw : all(DrawOrder::NewestFirst)) {
-        dates.push_back(std::move(draw.date));
+        // The rounds of a date share it: a range of dates takes them all.
+        if (dates.empty() || dates.back() != draw.date) {
+            dates.push_back(std::move(draw.date));
+        }
     }
     return dates;
 }
 
-std::optional<Draw> DrawStore::find(const QString& date) const
+std::optional<Draw> DrawStore::find(const QString& date, int round) const
 {
-    DrawList draws = select(QStringLiteral("WHERE ItemNo = ?"), {date});
-    return draws.empty() ? std::nullopt : std::optional<Draw>(draws.front());
+    for (const Draw& draw : select(QStringLiteral("WHERE ItemNo = ?"), {date})) {
+        if (draw.round == round) {
+            return draw;
+        }
+    }
+    return std::nullopt;
 }
 
 void DrawStore::insert(const Draw& draw)
 {
+    if (draw.round > 1) {
+        keepRounds();
+    }
     QSqlQuery query(m_database.connection());
-    prepareInsert(query, table(), m_game.bonusCount);
-    bindDraw(query, draw, m_game.bonusCount);
+    prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
+    bindDraw(query, draw, m_game.bonusCount, keepsRounds());
     exec(query, QStringLiteral("Adding a draw"));
 }
 
-void DrawStore::updateNumbers(const QString& date, const Combination& numbers)
+void DrawStore::changeDraw(const QString& statement, const QVariantList& values, const QString& date,
+                           int round, const QString& what)
 {
     QSqlQuery query(m_database.connection());
-    query.prepare(QStringLiteral("UPDATE %1 SET Red1 = ?, Red2 = ?, Red3 = ?, Red4 = ?, Red5 = ?, Red6 = ? "
-                                 "WHERE ItemNo = ?")
-                      .arg(table()));
-    for (std::uint8_t n : numbers) {
-        query.addBindValue(int(n));
+    if (keepsRounds()) {
+        query.prepare(statement + QStringLiteral(" WHERE ItemNo = ? AND Round = ?"));
+    } else {
+        // A table without rounds holds only the first draw of a date.
+        query.prepare(statement +
+                      (round == 1 ? QStringLiteral(" WHERE ItemNo = ?") : QStringLiteral(" WHERE 0")));
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
     }
     query.addBindValue(date);
-    exec(query, QStringLiteral("Changing a draw"));
+    if (keepsRounds()) {
+        query.addBindValue(round);
+    }
+    exec(query, what);
 }
 
-void DrawStore::remove(const QString& date)
+void DrawStore::updateNumbers(const QString& date, int round, const Combination& numbers)
 {
-    QSqlQuery query(m_database.connection());
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE ItemNo = ?").arg(table()));
-    query.addBindValue(date);
-    exec(query, QStringLiteral("Deleting a draw"));
+    QVariantList values;
+    for (std::uint8_t n : numbers) {
+        values << int(n);
+    }
+    changeDraw(QStringLiteral("UPDATE %1 SET Red1 = ?, Red2 = ?, Red3 = ?, Red4 = ?, Red5 = ?, Red6 = ?")
+                   .arg(table()),
+               values, date, round, QStringLiteral("Changing a draw"));
 }
 
-ImportCount DrawStore::importDraws(const DrawList& draws)
+void DrawStore::remove(const QString& date, int round)
+{
+    changeDraw(QStringLiteral("DELETE FROM %1").arg(table()), {}, date, round,
+               QStringLiteral("Deleting a draw"));
+}
+
+void DrawStore::inTransaction(const QString& what, const std::function<void()>& work)
 {
     QSqlDatabase db = m_database.connection();
-    // A damaged row holds its date too: the draw of that date counts as stored.
-    const Rows rows = read(QStringLiteral("ORDER BY ItemNo ASC"), {});
-    std::vector<std::string> stored;
-    for (const Draw& draw : rows.draws) {
-        stored.push_back(draw.date);
-    }
-    for (const maintenance::DamagedDraw& damaged : rows.damaged) {
-        stored.push_back(damaged.date);
-    }
-    std::sort(stored.begin(), stored.end());
     if (!db.transaction()) {
         throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
                             .arg(m_database.filePath(), db.lastError().text()));
     }
-    ImportCount count;
     try {
-        QSqlQuery query(db);
-        prepareInsert(query, table(), m_game.bonusCount);
-        for (const Draw& draw : draws) {
-            if (std::binary_search(stored.begin(), stored.end(), draw.date)) {
-                ++count.skipped;
-                continue;
-            }
-            bindDraw(query, draw, m_game.bonusCount);
-            exec(query, QStringLiteral("Adding a draw"));
-            ++count.imported;
-        }
+        work();
     } catch (...) {
         db.rollback();
         throw;
@@ -262,14 +356,47 @@ ImportCount DrawStore::importDraws(const DrawList& draws)
     if (!db.commit()) {
         const QString reason = db.lastError().text();
         db.rollback();
-        throw DataError(
-            QStringLiteral("Saving the imported draws in %1 failed: %2").arg(m_database.filePath(), reason));
+        throw DataError(QStringLiteral("%1 in %2 failed: %3").arg(what, m_database.filePath(), reason));
     }
+}
+
+ImportCount DrawStore::importDraws(const DrawList& draws)
+{
+    if (needsRounds(draws)) {
+        keepRounds();
+    }
+    // A damaged row holds its date too: every draw of that date counts as stored.
+    const Rows rows = read(orderBy(DrawOrder::OldestFirst), {});
+    std::set<std::pair<std::string, int>> stored;
+    for (const Draw& draw : rows.draws) {
+        stored.emplace(draw.date, draw.round);
+    }
+    std::set<std::string> damagedDates;
+    for (const maintenance::DamagedDraw& damaged : rows.damaged) {
+        damagedDates.insert(damaged.date);
+    }
+    ImportCount count;
+    inTransaction(QStringLiteral("Saving the imported draws"), [&] {
+        QSqlQuery query(m_database.connection());
+        prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
+        for (const Draw& draw : draws) {
+            if (stored.count({draw.date, draw.round}) > 0 || damagedDates.count(draw.date) > 0) {
+                ++count.skipped;
+                continue;
+            }
+            bindDraw(query, draw, m_game.bonusCount, keepsRounds());
+            exec(query, QStringLiteral("Adding a draw"));
+            ++count.imported;
+        }
+    });
     return count;
 }
 
 void DrawStore::appendDraws(const DrawList& draws)
 {
+    if (needsRounds(draws)) {
+        keepRounds();
+    }
     QSqlDatabase db = m_database.connection();
     if (!db.transaction()) {
         throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
@@ -278,9 +405,9 @@ void DrawStore::appendDraws(const DrawList& draws)
     std::optional<DataError> failure;
     {
         QSqlQuery query(db);
-        prepareInsert(query, table(), m_game.bonusCount);
+        prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
         for (const Draw& draw : draws) {
-            bindDraw(query, draw, m_game.bonusCount);
+            bindDraw(query, draw, m_game.bonusCount, keepsRounds());
             try {
                 exec(query, QStringLiteral("Adding the draw of %1").arg(QString::fromStdString(draw.date)));
             } catch (const DataError& error) {

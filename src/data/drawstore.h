@@ -6,6 +6,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,14 +50,19 @@ public:
     std::vector<std::string> datesNewestFirst() const;
     /// The date of the newest draw; empty when the table holds none.
     QString newestDate() const;
-    std::optional<Draw> find(const QString& date) const;
+    /// The draw of `date` and `round` (1 for the first, or only, draw of the date).
+    std::optional<Draw> find(const QString& date, int round = 1) const;
     /// The stored rows that the readers leave out, oldest first.
     std::vector<maintenance::DamagedDraw> damagedDraws() const;
 
+    /// Whether the table keeps a round beside the date. A table starts to when the second draw of a
+    /// date is stored; until then it keeps the columns it was created with.
+    bool keepsRounds() const;
+
     void insert(const Draw& draw);
-    void updateNumbers(const QString& date, const Combination& numbers);
-    void remove(const QString& date);
-    /// Adds the draws in one transaction, leaving out those whose date is already stored.
+    void updateNumbers(const QString& date, int round, const Combination& numbers);
+    void remove(const QString& date, int round);
+    /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
     ImportCount importDraws(const DrawList& draws);
     /// Adds the draws in their order, in one transaction. When one of them cannot be added, the draws
     /// before it are kept and DataError is thrown.
@@ -71,6 +78,13 @@ private:
     };
 
     QString table() const;
+    QString orderBy(DrawOrder order) const;
+    /// Copies the table into one keyed by date and round (a column `Round`, 1 for the draws stored).
+    void keepRounds();
+    /// Runs "<statement> WHERE <the draw of date and round>" with `values` bound before the date.
+    void changeDraw(const QString& statement, const QVariantList& values, const QString& date, int round,
+                    const QString& what);
+    void inTransaction(const QString& what, const std::function<void()>& work);
     /// The rows of "SELECT <columns> FROM <table> <tail>", sorted into draws and damaged rows; at
     /// most `limit` draws when it is given.
     Rows read(const QString& tail, const QStringList& values, std::optional<std::size_t> limit = {}) const;
@@ -79,6 +93,7 @@ private:
 
     const LotteryDatabase& m_database;
     Game m_game;
+    mutable std::optional<bool> m_keepsRounds;
 };
 
 /// Throws DataError, naming the game, when it cannot be played as a pick-six game (a `BallCount`

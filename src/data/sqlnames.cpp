@@ -31,6 +31,12 @@ QString quotedTableName(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+QString quotedIdentifier(const QString& name)
+{
+    QString inner = name;
+    return QLatin1Char('"') + inner.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QString uniqueConnectionName(const QString& prefix)
 {
     static QAtomicInteger<int> counter;

@@ -10,6 +10,9 @@ bool isSafeTableName(const QString& name);
 /// The name quoted as an SQL identifier. Throws DataError for a name that is not safe.
 QString quotedTableName(const QString& name);
 
+/// Any name, such as a column name read from a table, quoted as an SQL identifier.
+QString quotedIdentifier(const QString& name);
+
 /// A connection name no other connection of this process uses, e.g. "kw-lottery-3".
 QString uniqueConnectionName(const QString& prefix);
 

@@ -101,11 +101,71 @@ TEST_F(DrawStoreTest, EditsReachTheTable)
     open({makeDraw("2020-01-01", {1, 2, 3, 4, 5, 6})});
     DrawStore draws = store();
     draws.insert(makeDraw("2020-01-08", {10, 20, 30, 40, 41, 42}));
-    draws.updateNumbers(QStringLiteral("2020-01-01"), {2, 3, 4, 5, 6, 7});
+    draws.updateNumbers(QStringLiteral("2020-01-01"), 1, {2, 3, 4, 5, 6, 7});
     EXPECT_EQ(draws.find(QStringLiteral("2020-01-01"))->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
     EXPECT_THROW(draws.insert(makeDraw("2020-01-08", {1, 2, 3, 4, 5, 6})), DataError);
-    draws.remove(QStringLiteral("2020-01-08"));
+    draws.remove(QStringLiteral("2020-01-08"), 1);
     EXPECT_FALSE(draws.find(QStringLiteral("2020-01-08")).has_value());
+}
+
+kw::Draw roundDraw(const char* date, int round, kw::Combination numbers)
+{
+    kw::Draw draw = makeDraw(date, numbers);
+    draw.round = round;
+    return draw;
+}
+
+TEST_F(DrawStoreTest, ATableKeepsTwoRoundsOfADateOnceTheSecondIsStored)
+{
+    open({makeDraw("2026-06-06", {1, 2, 3, 4, 5, 6}), makeDraw("2026-06-10", {2, 3, 4, 5, 6, 7})});
+    DrawStore draws = store();
+    EXPECT_FALSE(draws.keepsRounds());
+    // A second draw of a date without rounds is refused, as before.
+    EXPECT_THROW(draws.insert(makeDraw("2026-06-10", {3, 4, 5, 6, 7, 8})), DataError);
+
+    const kw::data::ImportCount count = draws.importDraws(
+        {roundDraw("2026-06-10", 1, {2, 3, 4, 5, 6, 7}), roundDraw("2026-06-10", 2, {9, 10, 11, 12, 13, 14}),
+         roundDraw("2026-06-13", 1, {4, 5, 6, 7, 8, 9})});
+    EXPECT_EQ(count.imported, 2);
+    EXPECT_EQ(count.skipped, 1);
+    EXPECT_TRUE(store().keepsRounds());
+
+    const kw::DrawList oldest = store().all(DrawOrder::OldestFirst);
+    ASSERT_EQ(oldest.size(), 4u);
+    EXPECT_EQ(oldest[1].round, 1);
+    EXPECT_EQ(oldest[2].round, 2);
+    EXPECT_EQ(oldest[2].numbers, (kw::Combination{9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(store().latest(2).back().round, 2);
+    EXPECT_EQ(store()
+                  .range(QStringLiteral("2026-06-10"), QStringLiteral("2026-06-10"), DrawOrder::NewestFirst)
+                  .size(),
+              2u);
+    EXPECT_EQ(store().datesNewestFirst(),
+              (std::vector<std::string>{"2026-06-13", "2026-06-10", "2026-06-06"}));
+
+    // Changing and deleting one round leaves the other.
+    draws.updateNumbers(QStringLiteral("2026-06-10"), 2, {20, 21, 22, 23, 24, 25});
+    EXPECT_EQ(draws.find(QStringLiteral("2026-06-10"), 1)->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(draws.find(QStringLiteral("2026-06-10"), 2)->numbers,
+              (kw::Combination{20, 21, 22, 23, 24, 25}));
+    draws.remove(QStringLiteral("2026-06-10"), 1);
+    EXPECT_FALSE(draws.find(QStringLiteral("2026-06-10"), 1).has_value());
+    EXPECT_TRUE(draws.find(QStringLiteral("2026-06-10"), 2).has_value());
+    EXPECT_TRUE(store().damagedDraws().empty());
+}
+
+TEST_F(DrawStoreTest, FeedAndHistoryFilesCarryRoundsAsRepeatedDates)
+{
+    open({makeDraw("2026-06-06", {1, 2, 3, 4, 5, 6})});
+    DrawStore draws = store();
+    const QByteArray reply =
+        QByteArrayLiteral("KestrelwingData\nstatus\n2026-06-10:02,03,04,05,06,07;\n"
+                          "2026-06-10:09,10,11,12,13,14;\n2026-06-13:04,05,06,07,08,09;\n");
+    const kw::data::FeedUpdate update = kw::data::addFeedDraws(reply, draws, QDate(2026, 7, 1));
+    EXPECT_TRUE(update.error.isEmpty()) << update.error.toStdString();
+    EXPECT_EQ(update.added, 3);
+    EXPECT_EQ(store().find(QStringLiteral("2026-06-10"), 2)->numbers,
+              (kw::Combination{9, 10, 11, 12, 13, 14}));
 }
 
 TEST_F(DrawStoreTest, ATableNameFromTheCatalogueThatIsNotAPlainIdentifierIsRefused)

@@ -164,13 +164,13 @@ void WinningNumberDialog::fillGrid()
     m_recordCountLabel->setText(QString::number(m_draws.size()));
 }
 
-QString WinningNumberDialog::currentDate() const
+const Draw* WinningNumberDialog::currentDraw() const
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid() || current.row() >= int(m_draws.size())) {
-        return {};
+        return nullptr;
     }
-    return QString::fromStdString(m_draws[std::size_t(current.row())].date);
+    return &m_draws[std::size_t(current.row())];
 }
 
 void WinningNumberDialog::cmdAddClick()
@@ -181,21 +181,21 @@ void WinningNumberDialog::cmdAddClick()
 void WinningNumberDialog::cmdEditClick()
 {
     // Without a draw there is nothing to change.
-    const QString date = currentDate();
-    if (!date.isEmpty()) {
-        m_entry->showChange(QDate::fromString(date, Qt::ISODate));
+    if (const Draw* draw = currentDraw()) {
+        m_changingRound = draw->round;
+        m_entry->showChange(QDate::fromString(QString::fromStdString(draw->date), Qt::ISODate));
     }
 }
 
 void WinningNumberDialog::cmdDeleteClick()
 {
-    const QString date = currentDate();
-    if (date.isEmpty() ||
+    const Draw* draw = currentDraw();
+    if (draw == nullptr ||
         !MessageBoxes::confirm(this, QStringLiteral("Do you really want to delete this number?"))) {
         return;
     }
     try {
-        store().remove(date);
+        store().remove(QString::fromStdString(draw->date), draw->round);
     } catch (const data::DataError& error) {
         MessageBoxes::error(this, error.message());
         return;
@@ -241,7 +241,7 @@ bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QW
         return false;
     }
     try {
-        store().updateNumbers(dateText(date), checked.numbers);
+        store().updateNumbers(dateText(date), m_changingRound, checked.numbers);
     } catch (const data::DataError& error) {
         MessageBoxes::error(messageParent, error.message());
         return false;

@@ -50,7 +50,8 @@ private:
     void cmdEditClick();
     void cmdDeleteClick();
     /// The date of the grid's current row; empty when the grid has none.
-    QString currentDate() const;
+    /// The draw of the grid's current row; null when no row is current.
+    const Draw* currentDraw() const;
     data::DrawStore store() const;
 
     AppContext& m_context;
@@ -61,6 +62,7 @@ private:
     QTableView* m_grid;
     ViewTableModel* m_model;
     DrawList m_draws;
+    int m_changingRound = 1; ///< the round of the draw that Edit opened
     bool m_changed = false;
 };
 

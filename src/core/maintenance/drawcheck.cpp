@@ -115,4 +115,16 @@ bool readWholeNumber(std::string_view text, int& value)
     return true;
 }
 
+std::string nextRoundProblem(const std::vector<Draw>& before, Draw& draw)
+{
+    if (before.empty() || before.back().date != draw.date) {
+        return {};
+    }
+    if (before.back().numbers == draw.numbers) {
+        return "it repeats the draw of " + draw.date + " on the line before";
+    }
+    draw.round = before.back().round + 1;
+    return {};
+}
+
 } // namespace kw::maintenance

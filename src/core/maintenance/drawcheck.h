@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/draw.h"
 #include "core/model/game.h"
 
 #include <array>
@@ -23,6 +24,11 @@ std::string bonusProblem(int bonus, int ballCount);
 
 /// True for a real calendar date written yyyy-mm-dd.
 bool isIsoDate(std::string_view text);
+
+/// Gives `draw` its round among the draws read before it: a draw dated as the one right before it is
+/// the next round of that date. Says why it cannot be when it repeats that draw's numbers (a line
+/// given twice); empty otherwise. `draw.round` is left 1 for the first draw of a date.
+std::string nextRoundProblem(const std::vector<Draw>& before, Draw& draw);
 
 /// A row of a game's draw table as the database holds it, before it is taken as a draw: nothing
 /// that reads the table may trust it, since the file can be changed by other programs or damaged.

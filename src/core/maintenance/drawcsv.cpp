@@ -141,7 +141,10 @@ DrawCsvReading readDrawCsv(std::string_view text, int ballCount, int bonusCount)
         if (!reason.empty()) {
             return fail(lineNumber, std::move(reason));
         }
-        if (!dates.insert(draw.date).second) {
+        if (std::string repeat = nextRoundProblem(reading.draws, draw); !repeat.empty()) {
+            return fail(lineNumber, std::move(repeat));
+        }
+        if (draw.round == 1 && !dates.insert(draw.date).second) {
             return fail(lineNumber, "the date " + draw.date + " appears twice in the file");
         }
         reading.draws.push_back(std::move(draw));

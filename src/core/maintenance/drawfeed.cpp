@@ -169,7 +169,10 @@ FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
         }
         Draw draw;
         std::string problem = readLine(line, ballCount, bonusCount, today, draw);
-        if (problem.empty() && !taken.insert(draw.date).second) {
+        if (problem.empty()) {
+            problem = nextRoundProblem(reading.draws, draw);
+        }
+        if (problem.empty() && draw.round == 1 && !taken.insert(draw.date).second) {
             problem = "a draw of " + draw.date + " is stored already";
         }
         if (!problem.empty()) {

@@ -53,7 +53,7 @@ struct FeedReading {
 /// do the end of the reply and an empty line. A line whose date is not a real date, is after `today`
 /// (yyyy-mm-dd: no draw has been drawn yet on a later day) or is stored already (`storedDates`, in
 /// any order), or whose numbers or bonus numbers do not fit the game, ends them with an error that
-/// names the line.
+/// names the line. A line dated as the line before it is the next round of that date.
 FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
                           const std::vector<std::string>& storedDates, std::string_view today);
 

@@ -14,6 +14,7 @@ struct Draw {
     Combination numbers{};
     int bonus1 = 0; ///< 0 when the game has no first bonus ball
     int bonus2 = 0; ///< 0 when the game has no second bonus ball
+    int round = 1;  ///< 1, 2 ... for the draws held on one date, in the order they were drawn
 };
 
 using DrawList = std::vector<Draw>;

@@ -1,5 +1,5 @@
-#include "core/maintenance/drawcsv.h"
 #include "core/maintenance/drawcheck.h"
+#include "core/maintenance/drawcsv.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +33,18 @@ TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
         int badLine;
     };
     const Case cases[] = {
-        {"2020-01-01,1,2,3,4,5,6,,\n2020-02-30,1,2,3,4,5,6,,\n", 3},    // no such day
-        {"2020/01/01,1,2,3,4,5,6,,\n", 2},                              // not yyyy-mm-dd
-        {"2020-01-01,1,2,3,4,6,5,,\n", 2},                              // not ascending
-        {"2020-01-01,1,2,3,4,5,5,,\n", 2},                              // not distinct
-        {"2020-01-01,0,2,3,4,5,6,,\n", 2},                              // below 1
-        {"2020-01-01,1,2,3,4,5,50,,\n", 2},                             // above N
-        {"2020-01-01,1,2,3,4,5,x,,\n", 2},                              // not a number
-        {"2020-01-01,1,2,3,4,5,,,\n", 2},                               // five numbers
-        {"2020-01-01,1,2,3,4,5,6,7,8\n", 2},                            // a second bonus the game lacks
-        {"2020-01-01,1,2,3,4,5,6,,\n2020-01-01,7,8,9,10,11,12,,\n", 3}, // one date twice
+        {"2020-01-01,1,2,3,4,5,6,,\n2020-02-30,1,2,3,4,5,6,,\n", 3}, // no such day
+        {"2020/01/01,1,2,3,4,5,6,,\n", 2},                           // not yyyy-mm-dd
+        {"2020-01-01,1,2,3,4,6,5,,\n", 2},                           // not ascending
+        {"2020-01-01,1,2,3,4,5,5,,\n", 2},                           // not distinct
+        {"2020-01-01,0,2,3,4,5,6,,\n", 2},                           // below 1
+        {"2020-01-01,1,2,3,4,5,50,,\n", 2},                          // above N
+        {"2020-01-01,1,2,3,4,5,x,,\n", 2},                           // not a number
+        {"2020-01-01,1,2,3,4,5,,,\n", 2},                            // five numbers
+        {"2020-01-01,1,2,3,4,5,6,7,8\n", 2},                         // a second bonus the game lacks
+        {"2020-01-01,1,2,3,4,5,6,,\n2020-01-01,1,2,3,4,5,6,,\n", 3}, // one line twice
+        {"2020-01-01,1,2,3,4,5,6,,\n2020-01-04,1,2,3,4,5,7,,\n2020-01-01,7,8,9,10,11,12,,\n",
+         4}, // a date twice
     };
     for (const Case& c : cases) {
         const DrawCsvReading reading = readDrawCsv(file(c.rows), 49, 1);
@@ -52,6 +54,17 @@ TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
         EXPECT_NE(reading.error.find("line " + std::to_string(c.badLine)), std::string::npos)
             << reading.error;
     }
+}
+
+TEST(DrawCsv, ADateOnConsecutiveRowsIsOneDrawPerRound)
+{
+    const DrawCsvReading reading = readDrawCsv(
+        file("2026-06-10,1,2,3,4,5,6,,\n2026-06-10,7,8,9,10,11,12,,\n2026-06-13,1,2,3,4,5,7,,\n"), 49, 1);
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    ASSERT_EQ(reading.draws.size(), 3u);
+    EXPECT_EQ(reading.draws[0].round, 1);
+    EXPECT_EQ(reading.draws[1].round, 2);
+    EXPECT_EQ(reading.draws[2].round, 1);
 }
 
 TEST(DrawCsv, ABonusInAGameWithoutBonusBallsIsRefused)

@@ -128,7 +128,7 @@ TEST(DrawFeed, ALineThatIsNoDrawOfTheGameStopsWithItsNumber)
         "2008-02-30:01,02,03,04,05,06;",      // no such day
         "2008-05-14-01,02,03,04,05,06;",      // no colon
         "2008-05-14:01,02,03,04,05,06,07",    // no semicolon
-        "2008-05-10:07,08,09,10,11,12;",      // the date of the line before
+        "2008-05-10:01,02,03,04,05,06;",      // the line before once more
         "2000-01-01:01,02,03,04,05,06;",      // a date stored already
         "2008-05-14:01,02,03,04,05,06;43-",   // a bonus number above N
         "2008-05-18:01,02,03,04,05,06;",      // the day after today
