@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   poppler-utils  # pdftotext: the tests read the printed reports back
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
+  libzip-dev  # BCLC publishes its results as 649.zip
   file      # CPack reads the programs with it to find their dependencies
   lintian   # the package test: no lintian error or warning on the .deb
   appstream # the package test: appstreamcli validates the AppStream metadata

@@ -10,6 +10,7 @@
 #include "cli/commands/pairscommand.h"
 #include "cli/commands/printresultcommand.h"
 #include "cli/commands/selectcommand.h"
+#include "cli/commands/updatecommand.h"
 #include "cli/commands/viewcommand.h"
 
 namespace kw::cli {
@@ -17,9 +18,10 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),   currentCommand(),  drawsCommand(),    importCommand(),      downloadCommand(),
-        metricsCommand(), countsCommand(),   viewCommand(),     selectCommand(),      filterCommand(),
-        checkCommand(),   backtestCommand(), coverageCommand(), printResultCommand(), pairsCommand(),
+        gamesCommand(),    currentCommand(),     drawsCommand(),  importCommand(),
+        downloadCommand(), metricsCommand(),     countsCommand(), viewCommand(),
+        selectCommand(),   filterCommand(),      checkCommand(),  backtestCommand(),
+        coverageCommand(), printResultCommand(), pairsCommand(),  updateCommand(),
     };
     return table;
 }

@@ -20,7 +20,7 @@ struct OfficialJson {
 JsonValue jsonValueFrom(const QJsonValue& value);
 
 /// Parses the bytes with QJsonDocument. A web page, such as a site's Cloudflare check page, gives
-/// the error "the site answered a web page, not results"; other text that is no JSON object or array
+/// the error "the site answered a page, not results"; other text that is no JSON object or array
 /// gives the parser's reason and where it stopped.
 OfficialJson parseOfficialJson(const QByteArray& bytes);
 

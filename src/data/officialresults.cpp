@@ -2,6 +2,7 @@
 
 #include "core/maintenance/official/officialreader.h"
 #include "data/officialjson.h"
+#include "data/zipentry.h"
 
 #include <string_view>
 
@@ -19,6 +20,19 @@ std::string_view view(const QByteArray& bytes)
 maintenance::OfficialReading readOfficialResults(maintenance::OfficialFormat format, const QByteArray& bytes,
                                                  int ballCount, int bonusCount)
 {
+    if (maintenance::isZipArchive(view(bytes))) {
+        maintenance::OfficialReading refused;
+        if (format != maintenance::OfficialFormat::Bclc) {
+            refused.error = "the file is a zip archive, which these results never are";
+            return refused;
+        }
+        const ZipEntry unzipped = readZipEntry(bytes, QStringLiteral(".csv"), kLargestResults);
+        if (!unzipped.ok()) {
+            refused.error = unzipped.error.toStdString();
+            return refused;
+        }
+        return maintenance::readOfficialCsv(format, view(unzipped.bytes), ballCount, bonusCount);
+    }
     if (!maintenance::isJsonFormat(format)) {
         return maintenance::readOfficialCsv(format, view(bytes), ballCount, bonusCount);
     }

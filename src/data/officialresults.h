@@ -8,10 +8,13 @@
 
 namespace kw::data {
 
+/// The largest results file read, unpacked: the whole Polish history, the largest, is 2.4 MB.
+inline constexpr qint64 kLargestResults = 32 * 1024 * 1024;
+
 /// Reads a lottery operator's results file in `format` for a game with `ballCount` numbers and
 /// `bonusCount` bonus balls: a CSV format as text, a JSON format parsed with QJsonDocument first (a web
-/// page or broken JSON refuses the file). A zip archive is refused: BCLC's `649.zip` is unzipped
-/// before, and the `649.csv` inside it read.
+/// page or broken JSON refuses the file). BCLC's `649.zip` is unzipped and the CSV file inside it
+/// read; a zip archive of any other format is refused.
 maintenance::OfficialReading readOfficialResults(maintenance::OfficialFormat format, const QByteArray& bytes,
                                                  int ballCount, int bonusCount);
 

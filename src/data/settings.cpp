@@ -63,7 +63,20 @@ int Settings::intValue(const QString& section, const QString& key, int defaultVa
 QString Settings::textValue(const QString& section, const QString& key, const QString& defaultValue) const
 {
     const QVariant value = m_settings->value(keyOf(section, key));
-    return value.isValid() ? value.toString() : defaultValue;
+    if (!value.isValid()) {
+        return defaultValue;
+    }
+    // A value with unquoted commas reads as a list: it was one text in the file.
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                    : value.toString();
+}
+
+QStringList Settings::keys(const QString& section) const
+{
+    m_settings->beginGroup(section);
+    QStringList keys = m_settings->childKeys();
+    m_settings->endGroup();
+    return keys;
 }
 
 void Settings::setValue(const QString& section, const QString& key, const QString& value)

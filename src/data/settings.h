@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -48,6 +49,8 @@ public:
 
     int intValue(const QString& section, const QString& key, int defaultValue) const;
     QString textValue(const QString& section, const QString& key, const QString& defaultValue) const;
+    /// The keys the file holds in a section.
+    QStringList keys(const QString& section) const;
     void setValue(const QString& section, const QString& key, const QString& value);
     void setValue(const QString& section, const QString& key, int value);
 

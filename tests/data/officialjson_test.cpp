@@ -285,7 +285,7 @@ TEST(OfficialJson, AWebPageIsRefusedAsNoResults)
             << reading.error;
     }
     EXPECT_EQ(parseOfficialJson(fixture("BRMEGASENA_legacy_D_MEGA.HTM")).error,
-              "the site answered a web page, not results");
+              "the site answered a page, not results");
 }
 
 TEST(OfficialJson, TextThatIsNoJsonIsRefused)

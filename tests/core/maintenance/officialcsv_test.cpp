@@ -311,7 +311,7 @@ TEST(OfficialCsv, AWebPageIsRefusedAsNoResults)
                   "save the results from a web browser and read that file");
     }
     const OfficialReading page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), 59, 1);
-    EXPECT_EQ(page.error, "the site answered a web page, not results");
+    EXPECT_EQ(page.error, "the site answered a page, not results");
 }
 
 TEST(OfficialCsv, OtherContentIsNoCsvFormat)

@@ -8,6 +8,7 @@ Draw OfficialDraw::toDraw() const
 {
     Draw draw;
     draw.date = date;
+    draw.round = round;
     std::array<int, 6> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     for (std::size_t i = 0; i < sorted.size(); ++i) {

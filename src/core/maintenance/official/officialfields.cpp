@@ -205,7 +205,7 @@ std::string webPageProblem(std::string_view bytes)
         return "the site answered a Cloudflare check page, not results: try again later, or save the "
                "results from a web browser and read that file";
     }
-    return "the site answered a web page, not results";
+    return "the site answered a page, not results";
 }
 
 bool readJsonWholeNumber(const JsonValue* value, std::int64_t& number, bool text)

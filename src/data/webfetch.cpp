@@ -1,0 +1,126 @@
+#include "data/webfetch.h"
+
+#include "data/officialresults.h"
+#include "data/programversion.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace kw::data {
+
+namespace {
+
+bool isThisMachine(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+QString webAddressProblem(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty()) {
+        return QStringLiteral("%1 is not a web address").arg(url.toString());
+    }
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && isThisMachine(url))) {
+        return {};
+    }
+    return QStringLiteral("%1 is not an https address; results are fetched over https only")
+        .arg(url.toString(QUrl::RemoveUserInfo));
+}
+
+QByteArray userAgent()
+{
+    return QByteArrayLiteral("Kestrelwing/") + QByteArray(kProgramVersion);
+}
+
+WebPage fetchWebPage(const QUrl& url, const WebFetchLimits& limits, const std::function<bool()>& stillWanted)
+{
+    if (const QString problem = webAddressProblem(url); !problem.isEmpty()) {
+        return {{}, problem};
+    }
+    const qint64 largest = limits.largest > 0 ? limits.largest : kLargestResults;
+    const QString site = url.host();
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(limits.mostRedirects);
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    QNetworkReply* reply = network.get(request);
+
+    QEventLoop loop;
+    QString failure;
+    const auto fail = [&](const QString& reason) {
+        if (failure.isEmpty()) {
+            failure = reason;
+        }
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received > largest || total > largest) {
+            fail(QStringLiteral("%1 answered more than %L2 MB, more than any results file")
+                     .arg(site)
+                     .arg(largest >> 20));
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        fail(QStringLiteral("no answer from %1 within %2 seconds").arg(site).arg(limits.seconds));
+    });
+    deadline.start(limits.seconds * 1000);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (stillWanted && !stillWanted()) {
+            fail(QStringLiteral("cancelled"));
+        }
+    });
+    poll.start(100);
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    WebPage page;
+    if (!failure.isEmpty()) {
+        page.error = failure;
+    } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        page.error = QStringLiteral("%1 redirected the request more than %2 times")
+                         .arg(site)
+                         .arg(limits.mostRedirects);
+    } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
+        page.error = QStringLiteral("%1 redirected the request from https to plain http").arg(site);
+    } else if (status != 0 && status != 200) {
+        page.error = QStringLiteral("%1 answered %2 %3")
+                         .arg(site)
+                         .arg(status)
+                         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                         .trimmed();
+    } else if (reply->error() != QNetworkReply::NoError) {
+        page.error = QStringLiteral("%1 cannot be reached: %2").arg(site, reply->errorString());
+    } else {
+        page.body = reply->readAll();
+        if (page.body.size() > largest) {
+            page.body.clear();
+            page.error = QStringLiteral("%1 answered more than %L2 MB, more than any results file")
+                             .arg(site)
+                             .arg(largest >> 20);
+        }
+    }
+    delete reply;
+    return page;
+}
+
+} // namespace kw::data
