@@ -61,18 +61,19 @@ int percentDone(const std::string& newest, const std::string& reached, const QSt
 maintenance::OfficialReading walkService(Download& download, const QString& url,
                                          maintenance::OfficialReading newest, const QString& newestStored)
 {
-    const maintenance::OfficialDraw& top = newest.draws.front();
+    const std::string newestDate = newest.draws.front().date;
+    const int newestNumber = newest.draws.front().drawNumber;
     maintenance::OfficialReading all = std::move(newest);
-    std::string reached = top.date;
-    for (int number = top.drawNumber - 1;
+    std::string reached = newestDate;
+    for (int number = newestNumber - 1;
          number >= 1 && (newestStored.isEmpty() || QString::fromStdString(reached) > newestStored);
          --number) {
-        if (top.drawNumber - number > kMostServiceRequests) {
+        if (newestNumber - number > kMostServiceRequests) {
             return refused(QStringLiteral("more than %1 concursos are missing; the service is asked for at "
                                           "most %1 in one update")
                                .arg(kMostServiceRequests));
         }
-        download.setPercent(percentDone(top.date, reached, newestStored));
+        download.setPercent(percentDone(newestDate, reached, newestStored));
         const QString address = url + QLatin1Char('/') + QString::number(number);
         maintenance::OfficialReading one = download.read(address);
         if (!one.ok()) {

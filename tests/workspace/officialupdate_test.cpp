@@ -1,0 +1,193 @@
+#include "../core/maintenance/officialfixtures.h"
+#include "data/drawstore.h"
+#include "data/officialresults.h"
+#include "resultsserver.h"
+#include "workspace/operations/officialupdate.h"
+#include "workspace/workspace.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using kw::data::DrawOrder;
+using kw::maintenance::OfficialFormat;
+using kw::workspace::OfficialUpdate;
+using kw::workspace::Workspace;
+
+namespace {
+
+QByteArray fixture(const std::string& name)
+{
+    return QByteArray::fromStdString(officialtest::fixture(name));
+}
+
+/// Deletes the game's stored draws dated on or after `from`.
+void removeFrom(Workspace& workspace, const kw::Game& game, const std::string& from)
+{
+    kw::data::DrawStore store = workspace.drawStore(game);
+    for (const kw::Draw& draw :
+         store.range(QString::fromStdString(from), QStringLiteral("9999-12-31"), DrawOrder::OldestFirst)) {
+        store.remove(QString::fromStdString(draw.date), draw.round);
+    }
+}
+
+struct GameFile {
+    const char* game;
+    const char* file;
+};
+
+class OfficialUpdateTest : public ::testing::TestWithParam<GameFile> {
+protected:
+    QTemporaryDir m_dir;
+    Workspace m_workspace{m_dir.path()}; // the built-in database, made on first use
+};
+
+} // namespace
+
+// A copy of the built-in history whose newest draws are removed gets exactly those draws back from a
+// file in its operator's format, and a second reading of the file adds nothing.
+TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
+{
+    const kw::Game game = m_workspace.game(QString::fromLatin1(GetParam().game));
+    const QByteArray bytes = fixture(GetParam().file);
+    const OfficialUpdate first = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
+    ASSERT_TRUE(first.ok()) << first.error;
+
+    // The file's draws the game keeps: none before its oldest stored draw.
+    const std::string oldest = m_workspace.drawStore(game).all(DrawOrder::OldestFirst).front().date;
+    const auto format = kw::data::detectOfficialFormat(bytes);
+    ASSERT_TRUE(format.has_value());
+    kw::DrawList kept;
+    for (const auto& draw :
+         kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount).draws) {
+        if (draw.date >= oldest) {
+            kept.push_back(draw.toDraw());
+        }
+    }
+    std::sort(kept.begin(), kept.end(), [](const kw::Draw& a, const kw::Draw& b) {
+        return std::tie(a.date, a.round) < std::tie(b.date, b.round);
+    });
+    ASSERT_GE(kept.size(), 5u);
+    const std::string cut = kept[kept.size() - 5].date;
+    const auto removed =
+        std::count_if(kept.begin(), kept.end(), [&cut](const kw::Draw& d) { return d.date >= cut; });
+
+    removeFrom(m_workspace, game, cut);
+    const OfficialUpdate update = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
+    ASSERT_TRUE(update.ok()) << update.error;
+    EXPECT_EQ(update.added, removed);
+    kw::data::DrawStore store = m_workspace.drawStore(game);
+    for (const kw::Draw& draw : kept) {
+        const auto stored = store.find(QString::fromStdString(draw.date), draw.round);
+        ASSERT_TRUE(stored.has_value()) << draw.date;
+        EXPECT_EQ(stored->numbers, draw.numbers) << draw.date;
+        // The built-in Saturday Lotto history keeps its supplementaries ascending, the file as drawn.
+        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2)) << draw.date;
+    }
+    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).summary(),
+              "up to date");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedGames, OfficialUpdateTest,
+    ::testing::Values(GameFile{"CA649", "CA649.csv"}, GameFile{"UKLOTTO59", "UKLOTTO.csv"},
+                      GameFile{"UKLOTTO59", "UKLOTTO_2026.csv"}, GameFile{"AUSATLOTTO", "AUSATLOTTO.csv"},
+                      GameFile{"TXLOTTO", "TXLOTTO.csv"}, GameFile{"PLLOTTO", "PLLOTTO_by-gametype.json"}),
+    [](const ::testing::TestParamInfo<GameFile>& param) {
+        std::string name = param.param.file;
+        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }),
+                   name.end());
+        return name;
+    });
+
+TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
+{
+    QTemporaryDir dir;
+    Workspace workspace(dir.path());
+    const kw::Game game = workspace.game(QStringLiteral("TXLOTTO"));
+    // The file's newest draws are removed, and one older one changed: the draws stored disagree.
+    removeFrom(workspace, game, "2025-01-08");
+    kw::data::DrawStore store = workspace.drawStore(game);
+    store.updateNumbers(QStringLiteral("2025-01-04"), 1, {1, 2, 3, 4, 5, 6});
+    const std::size_t before = store.all(DrawOrder::OldestFirst).size();
+
+    const std::string text = officialtest::fixture("TXLOTTO.csv");
+    OfficialUpdate update =
+        kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(text), std::nullopt);
+    EXPECT_FALSE(update.ok());
+    EXPECT_NE(update.error.find("the draw of 2025-01-04 is stored as 01 02 03 04 05 06"), std::string::npos)
+        << update.error;
+    EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
+
+    store.updateNumbers(QStringLiteral("2025-01-04"), 1, store.find(QStringLiteral("2025-01-04"))->numbers);
+    // The newest line (the file is newest first) holds a number the game does not have.
+    const std::string bad = officialtest::withLine(text, 1, "Lotto Texas,1,15,2025,24,40,29,46,42,99");
+    update = kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(bad),
+                                               OfficialFormat::Texas);
+    EXPECT_FALSE(update.ok());
+    EXPECT_NE(update.error.find("line 1"), std::string::npos) << update.error;
+    EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
+
+    // A file of another operator is refused unless its format is chosen.
+    update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt);
+    EXPECT_NE(update.error.find("the file holds bclc results"), std::string::npos) << update.error;
+    update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
+                                               std::nullopt);
+    EXPECT_EQ(update.error, "the site answered a page, not results");
+}
+
+namespace {
+
+/// CAIXA's answer for one concurso: the recorded 3082 with another number, date and numbers.
+QByteArray concurso(int number, const QString& date, const QList<int>& numbers)
+{
+    QJsonObject json = QJsonDocument::fromJson(fixture("BRMEGASENA_api_3082.json")).object();
+    QJsonArray dezenas;
+    for (int n : numbers) {
+        dezenas.append(QString::number(n).rightJustified(2, QLatin1Char('0')));
+    }
+    json[QStringLiteral("numero")] = number;
+    json[QStringLiteral("dataApuracao")] = date;
+    json[QStringLiteral("listaDezenas")] = dezenas;
+    json[QStringLiteral("dezenasSorteadasOrdemSorteio")] = dezenas;
+    return QJsonDocument(json).toJson();
+}
+
+} // namespace
+
+TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
+{
+    QTemporaryDir dir;
+    Workspace workspace(dir.path());
+    const kw::Game game = workspace.game(QStringLiteral("BRMEGASENA"));
+    kw::data::DrawStore store = workspace.drawStore(game);
+    const kw::Draw newest = store.latest(1).front();
+    ASSERT_EQ(newest.date, "2025-12-20");
+
+    kw::testing::ResultsServer server;
+    server.answer(QStringLiteral("/megasena"), fixture("BRMEGASENA_api_3083.json"));
+    server.answer(QStringLiteral("/megasena/3082"), fixture("BRMEGASENA_api_3082.json"));
+    // The concurso before them is the newest one stored.
+    QList<int> stored;
+    for (int n : newest.numbers) {
+        stored << n;
+    }
+    server.answer(QStringLiteral("/megasena/3081"), concurso(3081, QStringLiteral("20/12/2025"), stored));
+    const auto source = kw::workspace::sourceOf(workspace, game, server.url(QStringLiteral("/megasena")));
+    ASSERT_TRUE(source.has_value());
+    EXPECT_EQ(source->format, OfficialFormat::Caixa);
+
+    OfficialUpdate update = kw::workspace::updateFromSource(workspace, game, *source);
+    ASSERT_TRUE(update.ok()) << update.error;
+    EXPECT_EQ(update.summary(), "added 2 draws");
+    EXPECT_EQ(store.latest(1).front().date, "2026-11-08");
+    EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082", "/megasena/3081"}));
+
+    // Once up to date, the newest concurso alone answers.
+    update = kw::workspace::updateFromSource(workspace, game, *source);
+    EXPECT_EQ(update.summary(), "up to date");
+    EXPECT_EQ(server.requests().size(), 4);
+}
