@@ -5,9 +5,9 @@
 #include "data/zipentry.h"
 #include "resultsserver.h"
 #include "testdatabase.h"
+#include "ziparchive.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using kw::data::fetchWebPage;
 using kw::data::WebFetchLimits;
@@ -19,32 +19,6 @@ namespace {
 QByteArray fixture(const std::string& name)
 {
     return QByteArray::fromStdString(officialtest::fixture(name));
-}
-
-/// A zip archive of the named files, made with libzip as an operator's site makes its own.
-QByteArray zipOf(const std::vector<std::pair<const char*, QByteArray>>& files)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, bytes] : files) {
-        zip_source_t* file =
-            zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-        zip_file_add(archive, name, file, ZIP_FL_OVERWRITE);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    QByteArray out(qsizetype(size), '\0');
-    zip_source_read(buffer, out.data(), zip_uint64_t(size));
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return out;
 }
 
 std::vector<std::string> datesOf(const kw::maintenance::OfficialReading& reading)
@@ -61,11 +35,12 @@ std::vector<std::string> datesOf(const kw::maintenance::OfficialReading& reading
 TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
 {
     const QByteArray csv = fixture("CA649.csv");
-    const auto fromZip =
-        kw::data::readOfficialResults(OfficialFormat::Bclc, zipOf({{"649.csv", csv}}), 49, 1);
+    const auto fromZip = kw::data::readOfficialResults(OfficialFormat::Bclc,
+                                                       kw::testing::zipArchiveOf({{"649.csv", csv}}), 49, 1);
     ASSERT_TRUE(fromZip.ok()) << fromZip.error;
     EXPECT_EQ(datesOf(fromZip), datesOf(kw::data::readOfficialResults(OfficialFormat::Bclc, csv, 49, 1)));
-    EXPECT_EQ(kw::data::detectOfficialFormat(zipOf({{"649.csv", csv}})), OfficialFormat::Bclc);
+    EXPECT_EQ(kw::data::detectOfficialFormat(kw::testing::zipArchiveOf({{"649.csv", csv}})),
+              OfficialFormat::Bclc);
 
     struct Refused {
         const char* name;
@@ -73,10 +48,12 @@ TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
         OfficialFormat format;
         const char* error;
     };
-    const QByteArray whole = zipOf({{"649.csv", csv}});
+    const QByteArray whole = kw::testing::zipArchiveOf({{"649.csv", csv}});
     const Refused refused[] = {
-        {"no CSV inside", zipOf({{"readme.txt", "hello"}}), OfficialFormat::Bclc, "holds no .csv file"},
-        {"two CSV files", zipOf({{"649.csv", csv}, {"old.csv", csv}}), OfficialFormat::Bclc, "more than one"},
+        {"no CSV inside", kw::testing::zipArchiveOf({{"readme.txt", "hello"}}), OfficialFormat::Bclc,
+         "holds no .csv file"},
+        {"two CSV files", kw::testing::zipArchiveOf({{"649.csv", csv}, {"old.csv", csv}}),
+         OfficialFormat::Bclc, "more than one"},
         {"cut short", whole.left(whole.size() - 30), OfficialFormat::Bclc, "damaged"},
         {"another format", whole, OfficialFormat::Uk, "zip archive"},
     };

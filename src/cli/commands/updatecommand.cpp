@@ -48,28 +48,34 @@ workspace::OfficialUpdate updateGame(CommandContext& context, const Game& game, 
     return workspace::updateFromSource(context.workspace(), game, *source);
 }
 
+// Each game is updated on its own: one game's failure leaves the others' draws stored, and the one
+// error line names every game that failed.
 int runUpdateAll(CommandContext& context)
 {
-    bool failed = false;
+    QStringList failures;
     for (const QString& shortName : data::gamesWithSources(context.settings())) {
         if (!context.workspace().findGame(shortName)) {
             continue;
         }
+        QString failure;
         try {
-            const workspace::OfficialUpdate update =
-                updateGame(context, context.gameNamed(shortName), UpdateRequest{});
+            const workspace::OfficialUpdate update = updateGame(context, context.gameNamed(shortName), {});
             if (update.ok()) {
                 context.print(QStringLiteral("%1: added %2\n").arg(shortName).arg(update.added).toUtf8());
                 continue;
             }
-            CommandContext::warn(
-                QStringLiteral("%1: %2").arg(shortName, QString::fromStdString(update.error)));
+            failure = QString::fromStdString(update.error);
         } catch (const data::DataError& error) {
-            CommandContext::warn(QStringLiteral("%1: %2").arg(shortName, error.message()));
+            failure = error.message();
+        } catch (const CommandError& error) {
+            failure = error.message();
         }
-        failed = true;
+        failures << QStringLiteral("%1: %2").arg(shortName, failure);
     }
-    return failed ? 1 : 0;
+    if (!failures.isEmpty()) {
+        throw CommandError(failures.join(QStringLiteral("; ")));
+    }
+    return 0;
 }
 
 int runUpdate(CommandContext& context, const Arguments& arguments)

@@ -1,0 +1,116 @@
+#include "clirunner.h"
+#include "resultsserver.h"
+#include "ziparchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::testing::CliRun;
+using kw::testing::readAll;
+using kw::testing::runCli;
+using kw::testing::writeFile;
+
+namespace {
+
+QString fixturePath(const char* name)
+{
+    return QStringLiteral(KW_SOURCE_DIR "/tests/fixtures/official/") + QLatin1String(name);
+}
+
+} // namespace
+
+// The 2026 UK file holds two rounds on each date: both are kept, listed, and filtered against.
+TEST(CliUpdate, TwoRoundsOfADateAreTwoDraws)
+{
+    QTemporaryDir dir;
+    const QStringList game = {"--game", "UKLOTTO59"};
+    CliRun run = runCli(dir.path(), QStringList{"update"} + game +
+                                        QStringList{"--file", fixturePath("UKLOTTO_2026.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "added 14\n");
+
+    run = runCli(dir.path(), QStringList{"draws"} + game + QStringList{"--from", "2026-10-14"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n"
+                       "2026-10-14,18,24,29,35,39,47,34,\n"
+                       "2026-10-14,5,6,21,32,36,37,59,\n"
+                       "2026-10-17,6,19,30,45,46,57,50,\n"
+                       "2026-10-17,4,9,15,32,38,42,2,\n");
+
+    // Every draw of the file as a ticket: Delete Past Num's window of the five newest draws takes
+    // both rounds of the two newest dates and the second round of the one before.
+    run = runCli(dir.path(), QStringList{"draws"} + game + QStringList{"--from", "2026-01-01"});
+    QByteArray tickets;
+    for (const QByteArray& row : run.out.trimmed().split('\n').mid(1)) {
+        const QList<QByteArray> cells = row.split(',');
+        for (int e = 1; e <= 6; ++e) {
+            tickets += ' ' + QByteArray::number(cells[e].toInt()).rightJustified(2, '0');
+        }
+        tickets += "\r\n";
+    }
+    const QString input = writeFile(dir, "tickets.txt", tickets);
+    const QString filters =
+        writeFile(dir, "past.sfl", "Falconridge\r\n59\r\nchkSHisR6:True\r\ncmbSHisR6:0\r\n");
+    run = runCli(dir.path(),
+                 QStringList{"filter"} + game +
+                     QStringList{"--filters", filters, "--in", input, "--out", dir.filePath("kept.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "kept 9 of 14\n");
+    EXPECT_EQ(readAll(dir.filePath("kept.txt")), tickets.left(9 * 20));
+
+    // A view of that one date counts its two draws.
+    run = runCli(dir.path(), QStringList{"pairs"} + game +
+                                 QStringList{"--from", "2026-10-17", "--to", "2026-10-17", "--out",
+                                             dir.filePath("p.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray pairs = readAll(dir.filePath("p.csv"));
+    EXPECT_TRUE(pairs.contains("\n06-19,1,")) << pairs.left(200).toStdString();
+    EXPECT_TRUE(pairs.contains("\n04-09,1,"));
+}
+
+TEST(CliUpdate, AllGamesFetchFromTheirSourcesInTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const kw::testing::ResultsServerThread server([](kw::testing::ResultsServer& site) {
+        QFile csv(fixturePath("CA649.csv"));
+        csv.open(QIODevice::ReadOnly);
+        site.answer(QStringLiteral("/649.zip"), kw::testing::zipArchiveOf({{"649.csv", csv.readAll()}}));
+        site.answer(QStringLiteral("/lotto"), "<!DOCTYPE html><html><body>Maintenance</body></html>");
+    });
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    writeFile(dir, "data/Drawbook.ini",
+              "[Sources]\nAUSATLOTTO=\nBRMEGASENA=\nTXLOTTO=\nUKLOTTO59=\nCA649=bclc " +
+                  server.url(QStringLiteral("/649.zip")).toLatin1() + "\nPLLOTTO=lottopl " +
+                  server.url(QStringLiteral("/lotto")).toLatin1() + "\n");
+
+    const CliRun run = runCli(dir.path(), {"update", "--all"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "CA649: added 10\n");
+    EXPECT_EQ(run.err, "kestrelwing-cli: PLLOTTO: the site answered a page, not results\n");
+}
+
+TEST(CliUpdate, RefusesWhatItCannotDo)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"update", "--all", "--game", "CA649"}, 2, "--all takes each game's own source"},
+        {{"update", "--game", "CA649", "--format", "xlsx", "--file", "x"}, 2, "--format must be one of"},
+        {{"update", "--game", "FLLOTTO"}, 1, "FLLOTTO has no source of official results"},
+        {{"update", "--game", "CA649", "--source-url", "http://www.example.org/649.zip"},
+         1,
+         "not an https address"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(dir.path(), c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
