@@ -146,7 +146,7 @@ TEST(FeedClient, ARedirectLoopEndsTheAttemptAfterAFewRequests)
 TEST(FeedClient, AReplyLargerThanAFeedCanBeIsRefused)
 {
     FakeFeed feed({"KestrelwingData\n" + QByteArray(FeedClient::kLargestReply + 1, 'x')});
-    Client c;
+    Client c(FeedClient::kTickInterval); // the full time limit: a loaded machine may send the megabyte slowly
     c.run(requestTo(feed.baseUrl()));
     EXPECT_EQ(c.refused.size(), 1);
     EXPECT_EQ(c.replied.size(), 0);

@@ -23,12 +23,12 @@ void FileDialogs::setHook(Hook newHook)
 }
 
 QString FileDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter,
-                                  const QString& folder)
+                                  const QString& folder, QString* chosenFilter)
 {
     if (hook()) {
         return hook()(Mode::Open, title);
     }
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter, chosenFilter);
 }
 
 QString FileDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter,

@@ -18,9 +18,10 @@ public:
     static void setHook(Hook hook);
 
     /// The file chosen to open; empty when the user cancelled. filter is "*.sfs" or the like; the
-    /// dialog starts in `folder`, or where the platform chooses when it is empty.
+    /// dialog starts in `folder`, or where the platform chooses when it is empty. `chosenFilter`, when
+    /// given, gets the file type the user chose (a hook leaves it as it is).
     static QString openFileName(QWidget* parent, const QString& title, const QString& filter,
-                                const QString& folder = QString());
+                                const QString& folder = QString(), QString* chosenFilter = nullptr);
 
     /// The file chosen to write: a name typed without an extension gets defaultSuffix ("sfs"); when
     /// the file exists the user confirms "A file already exists there. " / "Do you really want to

@@ -3,6 +3,8 @@
 #include "app/maintenance/downloaddialog.h"
 #include "app/maintenance/drawimport.h"
 #include "app/maintenance/lotterysetdialog.h"
+#include "app/maintenance/officialimport.h"
+#include "app/maintenance/officialupdatedialog.h"
 #include "app/maintenance/winningnumberdialog.h"
 
 #include <QWidget>
@@ -80,6 +82,28 @@ void DrawMaintenance::download()
                                  : QStringLiteral("Added %1").arg(drawCount(added)));
     });
     download.exec();
+}
+
+void DrawMaintenance::importOfficialResults()
+{
+    imported(chooseAndImportOfficialResultsFile(m_context, m_window));
+}
+
+std::unique_ptr<OfficialUpdateDialog> DrawMaintenance::officialUpdateDialog()
+{
+    auto update = std::make_unique<OfficialUpdateDialog>(m_context, m_window);
+    connect(update.get(), &OfficialUpdateDialog::updated, this, [this](const QString& summary, bool drawsAdded) {
+        if (drawsAdded) {
+            emit drawsChanged();
+        }
+        emit feedback(summary);
+    });
+    return update;
+}
+
+void DrawMaintenance::updateFromOfficialResults()
+{
+    officialUpdateDialog()->exec();
 }
 
 } // namespace kw::app

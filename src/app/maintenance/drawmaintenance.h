@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -9,10 +10,12 @@ namespace kw::app {
 
 class AppContext;
 class LotterySetDialog;
+class OfficialUpdateDialog;
 class WinningNumberDialog;
 
 /// Runs the menu entries that change the draws or the game: Lottery Set, Edit Winning Number, Import
-/// Draws and Data Download, and says when the window must reload. The Lottery Set dialog and the
+/// Draws, Import Official Results File, Data Download and Update from Official Results, and says
+/// when the window must reload. The Lottery Set dialog and the
 /// editor are made on first use and kept, so that they keep their choices and texts; the download
 /// window is made for each use.
 class DrawMaintenance : public QObject {
@@ -31,6 +34,11 @@ public:
     void importDraws();
     void importDrawFile(const QString& path);
     void download();
+    /// Asks for a results file saved from a lottery operator's site and imports it.
+    void importOfficialResults();
+    /// The Update from Official Results window, telling this object what its updates did.
+    std::unique_ptr<OfficialUpdateDialog> officialUpdateDialog();
+    void updateFromOfficialResults();
 
 signals:
     /// The current game's draws changed.

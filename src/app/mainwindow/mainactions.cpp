@@ -46,6 +46,8 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     a.lotterySet = action(window, "xpmnuLotterySet", QStringLiteral("Lottery Set (&L)"));
     a.winningNumber = action(window, "xpmnuWinningNumber", QStringLiteral("Edit Winning Number (&N)"));
     a.importDraws = action(window, "xpmnuImportDraws", QStringLiteral("Import Draws (&I)..."));
+    a.importOfficialResults =
+        action(window, "importOfficialResults", QStringLiteral("Import Official Results File (&O)..."));
     a.save = action(window, "xpmnuSave", QStringLiteral("Save (&S)"));
     a.printCurrentView = action(window, "xpmnuPrintCurrentView", QStringLiteral("Print Current View (&N)"));
     a.printAll = action(window, "xpmnuPrintAll", QStringLiteral("Print All (&A)"));
@@ -58,6 +60,8 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     a.frequencyAnalysis = action(window, "xpmnuFrequenceAnalysis", QStringLiteral("Frequency Analysis (&F)"));
     a.filtration = action(window, "xpmnuFiltration", QStringLiteral("Filtration (&F)"));
     a.download = action(window, "xpmnuDownload", QStringLiteral("Data Download (&D)"));
+    a.updateOfficialResults =
+        action(window, "updateOfficialResults", QStringLiteral("Update from Official Results (&U)..."));
     a.help = action(window, "xpmnuHelp", QStringLiteral("Help (&H)"));
     a.help->setShortcut(QKeySequence::HelpContents);
     a.web = action(window, "xpmnuWeb", QStringLiteral("Our Web (&W)"));
@@ -70,6 +74,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     lottery->addSeparator();
     lottery->addAction(a.winningNumber);
     lottery->addAction(a.importDraws);
+    lottery->addAction(a.importOfficialResults);
     lottery->addSeparator();
     lottery->addAction(a.save);
     QMenu* print = lottery->addMenu(QStringLiteral("Print (&P)"));
@@ -87,7 +92,9 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     analysis->addAction(a.frequencyAnalysis);
 
     bar->addMenu(QStringLiteral("Filtration(&F)"))->addAction(a.filtration);
-    bar->addMenu(QStringLiteral("Tools(&T)"))->addAction(a.download);
+    QMenu* tools = bar->addMenu(QStringLiteral("Tools(&T)"));
+    tools->addAction(a.download);
+    tools->addAction(a.updateOfficialResults);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help(&H)"));
     help->addAction(a.help);
@@ -96,28 +103,28 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     help->addSeparator();
     help->addAction(a.about);
 
-    QToolBar* tools = window.addToolBar(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("ToolBar1"));
-    tools->setMovable(false);
-    tools->setFloatable(false);
-    tools->setMinimumHeight(50);
-    tools->setIconSize(QSize(24, 24));
-    addToolButton(tools, "SBCPSelect", QStringLiteral("Lottery"), QStringLiteral("Lottery Set"),
+    QToolBar* toolbar = window.addToolBar(QStringLiteral("Tools"));
+    toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setMinimumHeight(50);
+    toolbar->setIconSize(QSize(24, 24));
+    addToolButton(toolbar, "SBCPSelect", QStringLiteral("Lottery"), QStringLiteral("Lottery Set"),
                   QStyle::SP_DirHomeIcon, a.lotterySet);
-    tools->addSeparator();
-    addToolButton(tools, "SBtnGridData", QStringLiteral("Base"), QStringLiteral("Base Analysis"),
+    toolbar->addSeparator();
+    addToolButton(toolbar, "SBtnGridData", QStringLiteral("Base"), QStringLiteral("Base Analysis"),
                   QStyle::SP_FileDialogDetailedView, a.baseAnalysis);
-    addToolButton(tools, "SBAdData", QStringLiteral("Advance"), QStringLiteral("Advanced Analysis"),
+    addToolButton(toolbar, "SBAdData", QStringLiteral("Advance"), QStringLiteral("Advanced Analysis"),
                   QStyle::SP_FileDialogContentsView, a.advancedAnalysis);
-    addToolButton(tools, "SBtnGraphData", QStringLiteral("Statistics"),
+    addToolButton(toolbar, "SBtnGraphData", QStringLiteral("Statistics"),
                   QStringLiteral("Statistical Analysis"), QStyle::SP_FileDialogInfoView,
                   a.statisticalAnalysis);
-    addToolButton(tools, "SBFutureData", QStringLiteral("Trendline"), QStringLiteral("Trendline Analysis"),
+    addToolButton(toolbar, "SBFutureData", QStringLiteral("Trendline"), QStringLiteral("Trendline Analysis"),
                   QStyle::SP_ArrowUp, a.trendlineAnalysis);
-    addToolButton(tools, "SBMissData", QStringLiteral("Frequency"), QStringLiteral("Frequency Analysis"),
+    addToolButton(toolbar, "SBMissData", QStringLiteral("Frequency"), QStringLiteral("Frequency Analysis"),
                   QStyle::SP_FileDialogListView, a.frequencyAnalysis);
-    tools->addSeparator();
-    addToolButton(tools, "SBSelect", QStringLiteral("Filtration"), QStringLiteral("Filtration"),
+    toolbar->addSeparator();
+    addToolButton(toolbar, "SBSelect", QStringLiteral("Filtration"), QStringLiteral("Filtration"),
                   QStyle::SP_DialogApplyButton, a.filtration);
     return a;
 }

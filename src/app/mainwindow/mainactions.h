@@ -13,6 +13,7 @@ struct MainActions {
     QAction* lotterySet = nullptr;
     QAction* winningNumber = nullptr;
     QAction* importDraws = nullptr;
+    QAction* importOfficialResults = nullptr;
     QAction* save = nullptr;
     QAction* printCurrentView = nullptr;
     QAction* printAll = nullptr;
@@ -24,6 +25,7 @@ struct MainActions {
     QAction* frequencyAnalysis = nullptr;
     QAction* filtration = nullptr;
     QAction* download = nullptr;
+    QAction* updateOfficialResults = nullptr;
     QAction* help = nullptr;
     QAction* web = nullptr;
     QAction* about = nullptr;

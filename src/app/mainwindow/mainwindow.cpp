@@ -42,6 +42,8 @@ namespace {
 constexpr double kScreenShare = 0.9;
 // How long a word on what was done stays in the status bar.
 constexpr int kFeedbackMs = 10000;
+// A game whose newest stored draw is older than this many days is shown as waiting for an update.
+constexpr qint64 kStaleDrawDays = 14;
 
 } // namespace
 
@@ -83,19 +85,20 @@ void MainWindow::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusGame = new QLabel(bar);
     m_statusGame->setObjectName(QStringLiteral("statusGame"));
-    m_statusGame->setFixedWidth(200);
+    m_statusGame->setMinimumWidth(160);
+    // The middle takes the room the game and the date leave; a long note is cut, never the window widened.
     m_statusMiddle = new QLabel(bar);
     m_statusMiddle->setObjectName(QStringLiteral("statusMiddle"));
-    m_statusMiddle->setFixedWidth(400);
+    m_statusMiddle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusDate = new QLabel(bar);
     m_statusDate->setObjectName(QStringLiteral("statusDate"));
-    m_statusDate->setFixedWidth(200);
+    m_statusDate->setMinimumWidth(140);
     m_statusDate->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_statusGame);
-    bar->addWidget(m_statusMiddle);
+    bar->addWidget(m_statusMiddle, 1);
     bar->addWidget(m_statusDate);
     m_feedbackTimer.setSingleShot(true);
-    connect(&m_feedbackTimer, &QTimer::timeout, this, [this] { m_statusMiddle->setText(m_statusNote); });
+    connect(&m_feedbackTimer, &QTimer::timeout, this, &MainWindow::showStatusNote);
 }
 
 void MainWindow::connectActions()
@@ -127,6 +130,10 @@ void MainWindow::connectActions()
     connect(a.winningNumber, &QAction::triggered, maintenance, &DrawMaintenance::openWinningNumberEditor);
     connect(a.importDraws, &QAction::triggered, maintenance, &DrawMaintenance::importDraws);
     connect(a.download, &QAction::triggered, maintenance, &DrawMaintenance::download);
+    connect(a.importOfficialResults, &QAction::triggered, maintenance,
+            &DrawMaintenance::importOfficialResults);
+    connect(a.updateOfficialResults, &QAction::triggered, maintenance,
+            &DrawMaintenance::updateFromOfficialResults);
     connect(maintenance, &DrawMaintenance::drawsChanged, this, &MainWindow::ReloadAfterDrawChange);
     connect(maintenance, &DrawMaintenance::gameSwitched, this, &MainWindow::ReloadAfterGameSwitch);
     connect(maintenance, &DrawMaintenance::feedback, this, &MainWindow::showFeedback);
@@ -385,6 +392,7 @@ void MainWindow::ReloadAfterDrawChange()
 {
     FillRangeSelectors(views::RangeFillVariant::AfterDrawChange);
     RefreshCurrentView();
+    showStatusNote();
 }
 
 void MainWindow::showFeedback(const QString& text)
@@ -396,26 +404,47 @@ void MainWindow::showFeedback(const QString& text)
 
 void MainWindow::warnAboutDamagedDraws()
 {
-    m_statusNote.clear();
-    m_statusMiddle->clear();
+    m_damagedNote.clear();
     m_statusMiddle->setToolTip(QString());
-    if (!m_context.workspace().hasCurrentGame()) {
-        return;
-    }
-    try {
-        const auto damaged = m_context.workspace().drawStore(m_context.game()).damagedDraws();
-        if (damaged.empty()) {
-            return;
+    if (m_context.workspace().hasCurrentGame()) {
+        try {
+            const auto damaged = m_context.workspace().drawStore(m_context.game()).damagedDraws();
+            if (!damaged.empty()) {
+                const QString warning = QString::fromStdString(
+                    maintenance::damagedDrawsWarning(m_context.game().shortName, damaged));
+                m_damagedNote = damaged.size() == 1
+                                    ? QStringLiteral("1 damaged draw left out")
+                                    : QStringLiteral("%1 damaged draws left out").arg(damaged.size());
+                m_statusMiddle->setToolTip(warning);
+                MessageBoxes::error(this, warning);
+            }
+        } catch (const data::DataError& error) {
+            reportError(error.message());
         }
-        const QString warning =
-            QString::fromStdString(maintenance::damagedDrawsWarning(m_context.game().shortName, damaged));
-        m_statusNote = damaged.size() == 1 ? QStringLiteral("1 damaged draw left out")
-                                           : QStringLiteral("%1 damaged draws left out").arg(damaged.size());
+    }
+    showStatusNote();
+}
+
+void MainWindow::showStatusNote()
+{
+    m_statusNote = m_damagedNote;
+    if (m_statusNote.isEmpty() && m_context.workspace().hasCurrentGame()) {
+        try {
+            const QString newest = m_context.workspace().drawStore(m_context.game()).newestDate();
+            const qint64 days = QDate::fromString(newest, Qt::ISODate).daysTo(QDate::currentDate());
+            if (!newest.isEmpty() && days > kStaleDrawDays) {
+                m_statusNote =
+                    QStringLiteral("Newest draw %1, %L2 days ago - Tools > Update from Official Results")
+                        .arg(newest)
+                        .arg(days);
+                m_statusMiddle->setToolTip(m_statusNote);
+            }
+        } catch (const data::DataError& error) {
+            reportError(error.message());
+        }
+    }
+    if (!m_feedbackTimer.isActive()) {
         m_statusMiddle->setText(m_statusNote);
-        m_statusMiddle->setToolTip(warning);
-        MessageBoxes::error(this, warning);
-    } catch (const data::DataError& error) {
-        reportError(error.message());
     }
 }
 

@@ -75,6 +75,9 @@ private:
     void reportError(const QString& message);
     /// One warning, and a note in the status bar, when the current game has damaged stored draws.
     void warnAboutDamagedDraws();
+    /// The lasting note of the status bar: the damaged draws, else how old the newest draw is when it
+    /// is about two weeks old or more.
+    void showStatusNote();
     /// Puts the window where it was saved, or, without a saved place or with its screen gone, fitted
     /// to the screen.
     void placeOnScreen(const std::optional<QRect>& saved);
@@ -94,7 +97,8 @@ private:
     QLabel* m_statusGame = nullptr;
     QLabel* m_statusDate = nullptr;
     QLabel* m_statusMiddle = nullptr;
-    QString m_statusNote; ///< what the middle of the status bar says when no feedback is shown
+    QString m_statusNote;  ///< what the middle of the status bar says when no feedback is shown
+    QString m_damagedNote; ///< "1 damaged draw left out"; empty when none is
     QTimer m_feedbackTimer;
     HelpWindow* m_help = nullptr;
     bool m_shown = false;

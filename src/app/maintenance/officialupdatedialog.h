@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/common/jobrunner.h"
+#include "core/maintenance/official/officialdraw.h"
+#include "core/model/game.h"
+#include "data/officialsources.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace kw::app {
+
+class AppContext;
+
+/// Tools > Update from Official Results: fetches the results of the current game, or of every game
+/// with a source, from the lottery operators' sites on a worker thread, stores the draws the games
+/// lack, and says per game what it did ("Lotto 6/49: added 52 draws"). Made for each use.
+class OfficialUpdateDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    OfficialUpdateDialog(AppContext& context, QWidget* parent);
+
+    /// Starts the update of the chosen games; the summary follows when it is over.
+    void startUpdate();
+    bool isUpdating() const { return m_runner.isBusy(); }
+    /// One line per game, as shown.
+    QString summary() const;
+
+    void reject() override;
+
+signals:
+    /// An update is over; `summary` joins its lines with "; ". `drawsAdded` when any game got draws.
+    void updated(const QString& summary, bool drawsAdded);
+
+private:
+    struct Job {
+        Game game;
+        data::OfficialSource source;
+        QString newestStored;
+    };
+
+    std::vector<Job> chosenJobs(QStringList& lines);
+    void store(const std::vector<Job>& jobs, const std::vector<maintenance::OfficialReading>& readings,
+               QStringList lines);
+    void finish(const QStringList& lines, bool drawsAdded);
+    void setBusy(bool busy);
+
+    AppContext& m_context;
+    JobRunner m_runner;
+    QRadioButton* m_currentGame;
+    QRadioButton* m_allGames;
+    QProgressBar* m_progress;
+    QPlainTextEdit* m_summary;
+    QPushButton* m_update;
+    QPushButton* m_close;
+    bool m_currentHasSource = false;
+};
+
+} // namespace kw::app

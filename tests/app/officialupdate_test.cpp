@@ -1,0 +1,153 @@
+#include "app/common/appcontext.h"
+#include "app/maintenance/drawmaintenance.h"
+#include "app/maintenance/officialupdatedialog.h"
+#include "app/mainwindow/mainwindow.h"
+#include "data/drawstore.h"
+#include "guitest.h"
+#include "resultsserver.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using kw::app::AppContext;
+using kw::app::DrawMaintenance;
+using kw::app::MainWindow;
+using kw::app::OfficialUpdateDialog;
+using kw::testing::child;
+using kw::testing::GuiTestFolder;
+using kw::testing::makeGame;
+
+namespace {
+
+// Two draws after the test games' newest one (2007-06-24), as BCLC writes them, newest numbers unsorted.
+const QByteArray kTwoNewDraws =
+    "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\",\"NUMBER DRAWN 2\","
+    "\"NUMBER DRAWN 3\",\"NUMBER DRAWN 4\",\"NUMBER DRAWN 5\",\"NUMBER DRAWN 6\",\"BONUS NUMBER\"\r\n"
+    "\"649\",1,0,\"2007-06-24\",1,6,12,20,31,41,7\r\n"
+    "\"649\",2,0,\"2007-06-27\",3,9,18,27,36,45,12\r\n"
+    "\"649\",3,0,\"2007-06-30\",44,2,19,5,38,23,8\r\n";
+
+/// The main window on two games whose sources are pages of a local stand-in for the operators' sites.
+struct Program {
+    kw::testing::ResultsServer site;
+    GuiTestFolder folder;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MainWindow> window;
+
+    Program()
+    {
+        site.answer(QStringLiteral("/649.csv"), kTwoNewDraws);
+        site.answer(QStringLiteral("/lotto"), "<!DOCTYPE html><html><body>Maintenance</body></html>");
+        const kw::DrawList draws = kw::testing::weeklyDraws({1, 6, 12, 20, 31, 41});
+        folder.writeDatabase({{makeGame(1, "TEST49", "Test Lotto 6/49", 49, 1), draws},
+                              {makeGame(2, "TEST42", "Test Lotto 6/42", 42), draws}});
+        folder.writeSettings("[ProgramState]\nCPType=TEST49\n[Sources]\nTEST49=bclc " +
+                             site.url(QStringLiteral("/649.csv")).toLatin1() + "\nTEST42=lottopl " +
+                             site.url(QStringLiteral("/lotto")).toLatin1() + "\n");
+        context = std::make_unique<AppContext>(folder.path());
+        window = std::make_unique<MainWindow>(*context);
+        window->show();
+        folder.clearMessages();
+    }
+    DrawMaintenance* maintenance() const
+    {
+        return child<DrawMaintenance>(window.get(), QStringLiteral("drawMaintenance"));
+    }
+    QString status() const { return child<QLabel>(window.get(), QStringLiteral("statusMiddle"))->text(); }
+    kw::data::DrawStore store(const char* game) const
+    {
+        return context->workspace().drawStore(context->workspace().game(QLatin1String(game)));
+    }
+};
+
+void waitUntilDone(OfficialUpdateDialog& dialog)
+{
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.isUpdating(); }, 20000));
+}
+
+} // namespace
+
+class OfficialUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStatusBarSaysWhenTheNewestDrawIsOld()
+    {
+        Program p;
+        const qint64 days = QDate(2007, 6, 24).daysTo(QDate::currentDate());
+        QCOMPARE(p.status(),
+                 QStringLiteral("Newest draw 2007-06-24, %L1 days ago - Tools > Update from Official "
+                                "Results")
+                     .arg(days));
+    }
+
+    void updatesEveryGameAndSaysWhatEachGot()
+    {
+        Program p;
+        std::unique_ptr<OfficialUpdateDialog> dialog = p.maintenance()->officialUpdateDialog();
+        dialog->show();
+        QVERIFY(child<QRadioButton>(dialog.get(), QStringLiteral("currentGameChoice"))->isChecked());
+        child<QRadioButton>(dialog.get(), QStringLiteral("allGamesChoice"))->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("updateButton")), Qt::LeftButton);
+        QVERIFY(dialog->isUpdating());
+        QCOMPARE(child<QPushButton>(dialog.get(), QStringLiteral("closeButton"))->text(),
+                 QStringLiteral("Cancel"));
+        waitUntilDone(*dialog);
+
+        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/42: the site answered a page, not results\n"
+                                                   "Test Lotto 6/49: added 2 draws"));
+        QCOMPARE(p.status(), QStringLiteral("Test Lotto 6/42: the site answered a page, not results; "
+                                            "Test Lotto 6/49: added 2 draws"));
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-30"));
+        QCOMPARE(p.store("TEST49").latest(1).front().numbers, (kw::Combination{2, 5, 19, 23, 38, 44}));
+        QCOMPARE(p.store("TEST42").newestDate(), QStringLiteral("2007-06-24"));
+        // The window took the new draws: its date lists end with the newest.
+        QCOMPARE(child<QComboBox>(p.window.get(), QStringLiteral("cboTo1"))->currentText(),
+                 QStringLiteral("2007-06-30"));
+        QCOMPARE(p.site.requests(), (QStringList{"/lotto", "/649.csv"}));
+
+        // The current game alone, now up to date.
+        child<QRadioButton>(dialog.get(), QStringLiteral("currentGameChoice"))->setChecked(true);
+        dialog->startUpdate();
+        waitUntilDone(*dialog);
+        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/49: up to date"));
+    }
+
+    void cancelStopsTheUpdateAndStoresNothing()
+    {
+        Program p;
+        p.site.answer(QStringLiteral("/649.csv"), kTwoNewDraws, 10000);
+        std::unique_ptr<OfficialUpdateDialog> dialog = p.maintenance()->officialUpdateDialog();
+        dialog->show();
+        dialog->startUpdate();
+        QVERIFY(QTest::qWaitFor([&] { return !p.site.requests().isEmpty(); }, 5000));
+        dialog->reject();
+        waitUntilDone(*dialog);
+        QCOMPARE(dialog->summary(), QStringLiteral("The operation was cancelled."));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-24"));
+    }
+
+    void importsASavedResultsFile()
+    {
+        Program p;
+        const QString path = p.folder.file(QStringLiteral("649.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTwoNewDraws);
+        file.close();
+        p.folder.chooseFiles({path});
+        p.maintenance()->importOfficialResults();
+        QCOMPARE(p.folder.messages(), QStringList{QStringLiteral("Test Lotto 6/49: added 2 draws.")});
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-30"));
+        QCOMPARE(p.status(), QStringLiteral("Imported 2 draws"));
+    }
+};
+
+QTEST_MAIN(OfficialUpdateTest)
+#include "officialupdate_test.moc"
