@@ -4,6 +4,7 @@
 #include "data/lotterydatabase.h"
 #include "data/quotedtext.h"
 #include "data/sqlnames.h"
+#include "data/storedinteger.h"
 #include "data/transaction.h"
 
 #include <QRegularExpression>
@@ -68,15 +69,7 @@ bool needsRounds(const DrawList& draws)
 /// A main number as stored; NULL, text and fractions are no number at all.
 std::int64_t storedNumber(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.isNull() ? maintenance::StoredDrawRow::kNotANumber : value.toLongLong();
-    default:
-        return maintenance::StoredDrawRow::kNotANumber;
-    }
+    return storedInteger(value).value_or(maintenance::StoredDrawRow::kNotANumber);
 }
 
 /// A bonus number as stored; an empty cell is a draw without that bonus number.

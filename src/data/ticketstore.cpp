@@ -5,7 +5,9 @@
 #include "data/dataerror.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
+#include "data/qtext.h"
 #include "data/sqlnames.h"
+#include "data/storedinteger.h"
 #include "data/transaction.h"
 
 #include <QSqlError>
@@ -36,20 +38,6 @@ QString ticketRows()
 QString prizeRows()
 {
     return quotedTableName(kPrizesTable);
-}
-
-/// A whole number as stored; nothing for NULL, text and fractions.
-std::optional<qint64> storedInteger(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
-    default:
-        return std::nullopt;
-    }
 }
 
 /// Six stored numbers as a ticket of a game of ballCount numbers; nothing when they are none.
@@ -168,14 +156,13 @@ long long TicketStore::addSet(const tickets::TicketSet& set)
     createTables();
     long long id = 0;
     inTransaction(m_database, QStringLiteral("Recording the tickets"), [&] {
-        const QSqlQuery added =
-            run(QStringLiteral(
-                    "INSERT INTO %1 (Game, FirstDate, DrawCount, Source, SourceName) VALUES (?, ?, ?, ?, ?)")
-                    .arg(setRows()),
-                {QString::fromStdString(m_game.shortName), QString::fromStdString(set.firstDate),
-                 set.drawCount, QString::fromStdString(std::string(tickets::sourceCode(set.source))),
-                 QString::fromStdString(set.sourceName)},
-                QStringLiteral("Recording the tickets"));
+        const QSqlQuery added = run(
+            QStringLiteral(
+                "INSERT INTO %1 (Game, FirstDate, DrawCount, Source, SourceName) VALUES (?, ?, ?, ?, ?)")
+                .arg(setRows()),
+            {QString::fromStdString(m_game.shortName), QString::fromStdString(set.firstDate), set.drawCount,
+             qtext(tickets::sourceCode(set.source)), QString::fromStdString(set.sourceName)},
+            QStringLiteral("Recording the tickets"));
         id = added.lastInsertId().toLongLong();
         QSqlQuery insert(m_database.connection());
         insert.prepare(QStringLiteral("INSERT INTO %1 (SetId, Position, N1, N2, N3, N4, N5, N6) "
@@ -242,8 +229,7 @@ void TicketStore::setPrizes(const tickets::PrizeTable& prizes)
     const QString game = QString::fromStdString(m_game.shortName);
     std::vector<std::pair<QString, std::optional<tickets::Cents>>> amounts{{kPriceKey, prizes.price}};
     for (const tickets::Tier tier : tickets::kTiers) {
-        amounts.emplace_back(QString::fromStdString(std::string(tickets::tierName(tier))),
-                             prizes.prizes[tickets::indexOf(tier)]);
+        amounts.emplace_back(qtext(tickets::tierName(tier)), prizes.prizes[tickets::indexOf(tier)]);
     }
     inTransaction(m_database, QStringLiteral("Saving the prizes"), [&] {
         run(QStringLiteral("DELETE FROM %1 WHERE Game = ?").arg(prizeRows()), {game},
