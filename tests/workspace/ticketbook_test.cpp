@@ -90,7 +90,7 @@ TEST(TicketBook, ARefusedSetLeavesTheBookAsItWas)
         {typedSet("2024-11-02", 1, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 50}}),
          "Ticket 2 (01 02 03 04 05 50)"},
         {typedSet("1982-06-05", 1, {{1, 2, 3, 4, 5, 6}}), "before the first draw of Lotto 6/49, 1982-06-12"},
-        {typedSet("2024-11-02", 0, {{1, 2, 3, 4, 5, 6}}), "1 draw or more"},
+        {typedSet("2024-11-02", 0, {{1, 2, 3, 4, 5, 6}}), "for 1 to 10000 draws, not 0"},
     };
     for (const auto& [set, why] : refused) {
         const auto recording = kw::workspace::recordTickets(workspace, game, set);

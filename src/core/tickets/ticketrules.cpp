@@ -32,8 +32,9 @@ std::optional<std::string> setProblem(const TicketSet& set, int ballCount)
     if (!maintenance::isIsoDate(set.firstDate)) {
         return "The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.";
     }
-    if (set.drawCount < 1) {
-        return "Tickets are played for 1 draw or more, not " + std::to_string(set.drawCount) + ".";
+    if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
+        return "Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
+               std::to_string(set.drawCount) + ".";
     }
     if (set.tickets.empty()) {
         return std::string("There is no ticket to record.");
