@@ -78,6 +78,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     open->setObjectName(QStringLiteral("pMnuS3Open"));
     QAction* coverage = m_operations->addAction(QStringLiteral("Wheel Coverage (&W)"));
     coverage->setObjectName(QStringLiteral("pMnuS3Coverage"));
+    QAction* play = m_operations->addAction(QStringLiteral("Play These Tickets..."));
+    play->setObjectName(QStringLiteral("playTicketsAction"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -123,6 +125,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(m_checkButton, &QPushButton::clicked, this, &ResultColumn::checkRequested);
     connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
     connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
+    connect(play, &QAction::triggered, this, &ResultColumn::playRequested);
 }
 
 void ResultColumn::fitSerialColumn()

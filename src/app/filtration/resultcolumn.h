@@ -47,6 +47,8 @@ signals:
     void checkRequested();
     /// "Wheel Coverage (&W)": what the result guarantees on the pool.
     void coverageRequested();
+    /// "Play These Tickets...": the result goes into My Tickets, played for draws to be asked.
+    void playRequested();
 
 private:
     void cmdSNxtPageClick();

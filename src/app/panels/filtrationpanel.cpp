@@ -9,6 +9,8 @@
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
 #include "app/filtration/selectcolumn.h"
+#include "app/tickets/playticketsdialog.h"
+#include "app/tickets/ticketplaying.h"
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/combinations/resulttextfile.h"
@@ -23,6 +25,7 @@
 #include "workspace/operations/resultfiles.h"
 #include "workspace/operations/selection.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -84,6 +87,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::pMnuS3OpenClick);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::cmdSCheckClick);
     connect(m_result, &ResultColumn::coverageRequested, this, &FiltrationPanel::pMnuS3CoverageClick);
+    connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
     connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
@@ -339,6 +343,36 @@ void FiltrationPanel::pMnuS3CoverageClick()
                            .arg(pool)
                            .arg(m_result->resultCount()),
                        filtration::coverageView(table));
+        });
+}
+
+void FiltrationPanel::playTickets()
+{
+    if (isBusy() || !hasResult()) {
+        return;
+    }
+    PlayTicketsDialog dialog(m_result->resultCount(), QDate::currentDate(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    TicketRequest request;
+    request.source = tickets::TicketSource::ShownResult;
+    request.resultFile = m_context.paths().combinationFile();
+    request.firstDate = dialog.firstDate();
+    request.drawCount = dialog.drawCount();
+    const int ballCount = m_context.ballCount();
+    startJob(
+        QStringLiteral("Reading the tickets..."),
+        [request, ballCount](const filtration::ProgressCallback&) {
+            return readRequestedTickets(request, ballCount);
+        },
+        [this, request](tickets::TicketReading reading) {
+            // A refusal is said in a message box, which the disabled window would keep from the user.
+            m_progress->end();
+            if (const std::optional<QString> done =
+                    recordRequestedTickets(m_context, request, std::move(reading), this)) {
+                emit feedback(*done);
+            }
         });
 }
 
