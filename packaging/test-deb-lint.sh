@@ -185,6 +185,10 @@ expect() { # what is offered, then the words
   [ "$got" = "$wanted" ] || fail "completing 'kestrelwing-cli $*' offers '$got', not '$wanted'"
 }
 expect "filter" fi
+expect "tickets" tic
+expect "add prizes report" tickets ""
+expect "--draw --draws" tickets add --dra
+expect "tickets.txt" tickets add --in t
 expect "print-result" pr
 expect "--app-dir" --app
 expect "folder" --app-dir ""

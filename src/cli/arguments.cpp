@@ -21,12 +21,12 @@ Arguments Arguments::parse(const QStringList& arguments, const ArgumentSpec& spe
                 if (equals >= 0) {
                     throw UsageError(QStringLiteral("%1 takes no value").arg(name));
                 }
-                parsed.m_values[name] = QString();
+                parsed.m_values[name].append(QString());
             } else if (spec.valueOptions.contains(name)) {
                 if (equals >= 0) {
-                    parsed.m_values[name] = arg.mid(equals + 1);
+                    parsed.m_values[name].append(arg.mid(equals + 1));
                 } else if (i + 1 < arguments.size()) {
-                    parsed.m_values[name] = arguments.at(++i);
+                    parsed.m_values[name].append(arguments.at(++i));
                 } else {
                     throw UsageError(QStringLiteral("%1 needs a value").arg(name));
                 }
@@ -58,7 +58,13 @@ bool Arguments::has(const QString& option) const
 QString Arguments::value(const QString& option, const QString& defaultValue) const
 {
     const auto it = m_values.find(option);
-    return it == m_values.end() ? defaultValue : it->second;
+    return it == m_values.end() ? defaultValue : it->second.last();
+}
+
+QStringList Arguments::values(const QString& option) const
+{
+    const auto it = m_values.find(option);
+    return it == m_values.end() ? QStringList() : it->second;
 }
 
 int Arguments::intValue(const QString& option, int defaultValue, int min, int max) const

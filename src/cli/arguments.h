@@ -48,7 +48,10 @@ public:
     static Arguments parse(const QStringList& arguments, const ArgumentSpec& spec);
 
     bool has(const QString& option) const;
+    /// The option's value; its last one when it is given more than once.
     QString value(const QString& option, const QString& defaultValue = QString()) const;
+    /// Every value of an option that may be given more than once, in the order given.
+    QStringList values(const QString& option) const;
     /// A whole number within min..max; the default when the option is absent.
     int intValue(const QString& option, int defaultValue, int min, int max) const;
     /// A date written yyyy-mm-dd; empty when the option is absent.
@@ -57,7 +60,7 @@ public:
     bool wantsHelp() const { return m_help; }
 
 private:
-    std::map<QString, QString> m_values;
+    std::map<QString, QStringList> m_values;
     QStringList m_positionals;
     bool m_help = false;
 };

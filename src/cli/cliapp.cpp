@@ -41,7 +41,7 @@ QString generalUsage()
     QString text = QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] COMMAND [ARGS]\n"
                                   "       kestrelwing-cli --version\n\ncommands:\n");
     for (const Command& command : commandTable()) {
-        text += QStringLiteral("  %1  %2\n").arg(command.name, -12).arg(command.summary);
+        text += QStringLiteral("  %1  %2\n").arg(command.name, -14).arg(command.summary);
     }
     text += QStringLiteral("\n'kestrelwing-cli COMMAND --help' shows the options of a command.\n");
     return text;
@@ -50,6 +50,17 @@ QString generalUsage()
 QString commandUsage(const Command& command)
 {
     return QStringLiteral("usage: kestrelwing-cli [--app-dir DIR] %1\n").arg(command.usage);
+}
+
+/// The synopses of a family of commands, one a line.
+QString familyUsage(const std::vector<const Command*>& family)
+{
+    QString text;
+    for (const Command* command : family) {
+        text += (text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
+                QStringLiteral("kestrelwing-cli [--app-dir DIR] %1\n").arg(command->usage);
+    }
+    return text;
 }
 
 int usageError(const QString& message, const QString& usage)
@@ -86,13 +97,30 @@ int runCli(const QStringList& arguments, const QString& executableDir)
     if (i >= arguments.size()) {
         return usageError(QStringLiteral("no command given"), generalUsage());
     }
-    const Command* command = findCommand(arguments.at(i));
+    // A command of two words is named by both ("tickets add").
+    const QString word = arguments.at(i);
+    const QString next = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+    const Command* command = findCommand(word + QLatin1Char(' ') + next);
+    const qsizetype words = command ? 2 : 1;
+    command = command ? command : findCommand(word);
     if (!command) {
-        return usageError(QStringLiteral("unknown command %1").arg(data::quoted(arguments.at(i))),
-                          generalUsage());
+        const std::vector<const Command*> family = commandsOf(word);
+        if (family.empty()) {
+            return usageError(QStringLiteral("unknown command %1").arg(data::quoted(word)), generalUsage());
+        }
+        if (next == QLatin1String("--help") || next == QLatin1String("-h")) {
+            printTo(stdout, familyUsage(family));
+            return 0;
+        }
+        QStringList names;
+        for (const Command* member : family) {
+            names << member->name.mid(word.size() + 1);
+        }
+        return usageError(QStringLiteral("%1 needs one of %2").arg(word, names.join(QStringLiteral(", "))),
+                          familyUsage(family));
     }
     try {
-        const Arguments parsed = Arguments::parse(arguments.mid(i + 1), command->spec);
+        const Arguments parsed = Arguments::parse(arguments.mid(i + words), command->spec);
         if (parsed.wantsHelp()) {
             printTo(stdout, commandUsage(*command));
             return 0;

@@ -10,6 +10,7 @@
 #include "cli/commands/pairscommand.h"
 #include "cli/commands/printresultcommand.h"
 #include "cli/commands/selectcommand.h"
+#include "cli/commands/ticketcommands.h"
 #include "cli/commands/updatecommand.h"
 #include "cli/commands/viewcommand.h"
 #include "cli/commands/wheelcommand.h"
@@ -19,12 +20,24 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),   currentCommand(),  drawsCommand(),    importCommand(), downloadCommand(),
-        metricsCommand(), countsCommand(),   viewCommand(),     selectCommand(), filterCommand(),
-        checkCommand(),   backtestCommand(), coverageCommand(), wheelCommand(),  printResultCommand(),
-        pairsCommand(),   updateCommand(),
+        gamesCommand(),    currentCommand(),    drawsCommand(),         importCommand(),
+        downloadCommand(), metricsCommand(),    countsCommand(),        viewCommand(),
+        selectCommand(),   filterCommand(),     checkCommand(),         backtestCommand(),
+        coverageCommand(), wheelCommand(),      printResultCommand(),   pairsCommand(),
+        updateCommand(),   ticketsAddCommand(), ticketsReportCommand(), ticketsPrizesCommand(),
     };
     return table;
+}
+
+std::vector<const Command*> commandsOf(const QString& word)
+{
+    std::vector<const Command*> found;
+    for (const Command& command : commandTable()) {
+        if (command.name.startsWith(word + QLatin1Char(' '))) {
+            found.push_back(&command);
+        }
+    }
+    return found;
 }
 
 const Command* findCommand(const QString& name)

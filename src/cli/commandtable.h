@@ -18,8 +18,11 @@ struct Command {
     int (*run)(CommandContext& context, const Arguments& arguments);
 };
 
-/// Every command, in the order the usage lists them. Each command's file pair supplies its entry.
+/// Every command, in the order the usage lists them. Each command's file pair supplies its entry. A
+/// command of two words ("tickets add") is one of a family that shares its first word.
 const std::vector<Command>& commandTable();
 const Command* findCommand(const QString& name);
+/// The commands of the family that the word begins ("tickets": tickets add, report and prizes).
+std::vector<const Command*> commandsOf(const QString& word);
 
 } // namespace kw::cli

@@ -4,6 +4,8 @@
 #include "data/lotterydatabase.h"
 #include "data/quotedtext.h"
 #include "data/sqlnames.h"
+#include "data/storedinteger.h"
+#include "data/transaction.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -67,15 +69,7 @@ bool needsRounds(const DrawList& draws)
 /// A main number as stored; NULL, text and fractions are no number at all.
 std::int64_t storedNumber(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.isNull() ? maintenance::StoredDrawRow::kNotANumber : value.toLongLong();
-    default:
-        return maintenance::StoredDrawRow::kNotANumber;
-    }
+    return storedInteger(value).value_or(maintenance::StoredDrawRow::kNotANumber);
 }
 
 /// A bonus number as stored; an empty cell is a draw without that bonus number.
@@ -161,7 +155,7 @@ void DrawStore::keepRounds()
         QStringLiteral("DROP TABLE %1").arg(table()),
         QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(copy, table()),
     };
-    inTransaction(QStringLiteral("Keeping two draws of one date"), [&] {
+    inTransaction(m_database, QStringLiteral("Keeping two draws of one date"), [&] {
         for (const QString& step : steps) {
             QSqlQuery statement(db);
             statement.prepare(step);
@@ -340,26 +334,6 @@ void DrawStore::remove(const QString& date, int round)
                QStringLiteral("Deleting a draw"));
 }
 
-void DrawStore::inTransaction(const QString& what, const std::function<void()>& work)
-{
-    QSqlDatabase db = m_database.connection();
-    if (!db.transaction()) {
-        throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
-                            .arg(m_database.filePath(), db.lastError().text()));
-    }
-    try {
-        work();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        throw DataError(QStringLiteral("%1 in %2 failed: %3").arg(what, m_database.filePath(), reason));
-    }
-}
-
 ImportCount DrawStore::importDraws(const DrawList& draws)
 {
     if (needsRounds(draws)) {
@@ -376,7 +350,7 @@ ImportCount DrawStore::importDraws(const DrawList& draws)
         damagedDates.insert(damaged.date);
     }
     ImportCount count;
-    inTransaction(QStringLiteral("Saving the imported draws"), [&] {
+    inTransaction(m_database, QStringLiteral("Saving the imported draws"), [&] {
         QSqlQuery query(m_database.connection());
         prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
         for (const Draw& draw : draws) {

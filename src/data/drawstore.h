@@ -7,7 +7,6 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +83,6 @@ private:
     /// Runs "<statement> WHERE <the draw of date and round>" with `values` bound before the date.
     void changeDraw(const QString& statement, const QVariantList& values, const QString& date, int round,
                     const QString& what);
-    void inTransaction(const QString& what, const std::function<void()>& work);
     /// The rows of "SELECT <columns> FROM <table> <tail>", sorted into draws and damaged rows; at
     /// most `limit` draws when it is given.
     Rows read(const QString& tail, const QStringList& values, std::optional<std::size_t> limit = {}) const;

@@ -118,4 +118,9 @@ DrawList Workspace::latestDraws(const Game& game, int count)
     return drawStore(game).latest(count);
 }
 
+data::TicketStore Workspace::ticketStore(const Game& game)
+{
+    return data::TicketStore(database(), game);
+}
+
 } // namespace kw::workspace

@@ -6,6 +6,7 @@
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/settings.h"
+#include "data/ticketstore.h"
 
 #include <QString>
 #include <memory>
@@ -60,6 +61,8 @@ public:
     DrawList draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order);
     /// The game's newest `count` draws, newest first.
     DrawList latestDraws(const Game& game, int count);
+    /// The game's ticket book: its sets of tickets, its price and prizes.
+    data::TicketStore ticketStore(const Game& game);
 
 private:
     data::AppPaths m_paths;

@@ -81,6 +81,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     QAction* chosenCoverage =
         m_operations->addAction(QStringLiteral("Wheel Coverage of Chosen Draws (&D)..."));
     chosenCoverage->setObjectName(QStringLiteral("coverageOfChosenDraws"));
+    QAction* play = m_operations->addAction(QStringLiteral("Play These Tickets..."));
+    play->setObjectName(QStringLiteral("playTicketsAction"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -127,6 +129,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
     connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
     connect(chosenCoverage, &QAction::triggered, this, &ResultColumn::chosenCoverageRequested);
+    connect(play, &QAction::triggered, this, &ResultColumn::playRequested);
 }
 
 void ResultColumn::fitSerialColumn()

@@ -50,6 +50,8 @@ signals:
     /// "Wheel Coverage of Chosen Draws (&D)...": what the result guarantees on draws of the pool with
     /// key numbers or that the filters keep, and which draws it leaves uncovered.
     void chosenCoverageRequested();
+    /// "Play These Tickets...": the result goes into My Tickets, played for draws to be asked.
+    void playRequested();
 
 private:
     void cmdSNxtPageClick();

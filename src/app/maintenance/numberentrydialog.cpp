@@ -1,15 +1,14 @@
 #include "app/maintenance/numberentrydialog.h"
 
 #include "app/common/datefield.h"
+#include "app/common/drawentryedit.h"
 #include "app/maintenance/winningnumberdialog.h"
-#include "core/maintenance/drawentry.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -33,12 +32,8 @@ NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
     m_changeNumbersEdit->setObjectName(QStringLiteral("txtNumberEdit"));
     m_addOkButton->setObjectName(QStringLiteral("cmdOK"));
     m_changeOkButton->setObjectName(QStringLiteral("cmdOKEdit"));
-    // Digits and commas only, and no more than the 17 characters of six two-digit numbers.
-    auto* keys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), this);
-    for (QLineEdit* numbers : {m_addNumbersEdit, m_changeNumbersEdit}) {
-        numbers->setValidator(keys);
-        numbers->setMaxLength(int(maintenance::kDrawEntryLength));
-    }
+    keepToDrawEntry(*m_addNumbersEdit);
+    keepToDrawEntry(*m_changeNumbersEdit);
 
     m_addPanel = buildPanel("pnAdd", m_addDateEdit, m_addNumbersEdit, m_addOkButton, "cmdCancel");
     m_changePanel =

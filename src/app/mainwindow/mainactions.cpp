@@ -62,6 +62,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     a.download = action(window, "xpmnuDownload", QStringLiteral("Data Download (&D)"));
     a.updateOfficialResults =
         action(window, "updateOfficialResults", QStringLiteral("Update from Official Results (&U)..."));
+    a.myTickets = action(window, "myTickets", QStringLiteral("My Tickets"));
     a.help = action(window, "xpmnuHelp", QStringLiteral("Help (&H)"));
     a.help->setShortcut(QKeySequence::HelpContents);
     a.web = action(window, "xpmnuWeb", QStringLiteral("Our Web (&W)"));
@@ -95,6 +96,8 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     QMenu* tools = bar->addMenu(QStringLiteral("Tools(&T)"));
     tools->addAction(a.download);
     tools->addAction(a.updateOfficialResults);
+    tools->addSeparator();
+    tools->addAction(a.myTickets);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help(&H)"));
     help->addAction(a.help);

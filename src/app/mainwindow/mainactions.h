@@ -26,6 +26,7 @@ struct MainActions {
     QAction* filtration = nullptr;
     QAction* download = nullptr;
     QAction* updateOfficialResults = nullptr;
+    QAction* myTickets = nullptr;
     QAction* help = nullptr;
     QAction* web = nullptr;
     QAction* about = nullptr;

@@ -15,6 +15,7 @@
 #include "app/panels/rangeselector.h"
 #include "app/panels/statisticspanel.h"
 #include "app/panels/trendlinepanel.h"
+#include "app/tickets/ticketswindow.h"
 #include "core/filtration/combinations/scratchfile.h"
 #include "core/output/panel.h"
 #include "data/dataerror.h"
@@ -116,6 +117,7 @@ void MainWindow::connectActions()
     connect(a.filtration, &QAction::triggered, this, &MainWindow::showFiltration);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.help, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(a.myTickets, &QAction::triggered, this, &MainWindow::showTickets);
     connect(a.web, &QAction::triggered, this,
             [this] { ExternalOpener::openOrSay(this, QUrl(m_context.workspace().settings().webAddress())); });
     connect(a.about, &QAction::triggered, this, [this] {
@@ -204,6 +206,12 @@ HelpWindow* MainWindow::showHelp()
     m_help->raise();
     m_help->activateWindow();
     return m_help;
+}
+
+void MainWindow::showTickets()
+{
+    TicketsWindow tickets(m_context, m_context.paths().combinationFile(), m_filtration->resultCount(), this);
+    tickets.exec();
 }
 
 void MainWindow::placeOnScreen(const std::optional<QRect>& saved)

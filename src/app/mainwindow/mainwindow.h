@@ -54,6 +54,8 @@ public:
     void showFeedback(const QString& text);
     /// F1 and Help > Help: the manual in the program's help window.
     HelpWindow* showHelp();
+    /// Tools > My Tickets: the ticket book of the current game, in a window of its own until it is closed.
+    void showTickets();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,8 @@
 #include "app/filtration/selectcolumn.h"
 #include "app/filtration/universechoice.h"
 #include "app/filtration/wheeldesigndialog.h"
+#include "app/tickets/playticketsdialog.h"
+#include "app/tickets/ticketplaying.h"
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/combinations/resulttextfile.h"
@@ -28,6 +30,7 @@
 #include "workspace/operations/selection.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -99,6 +102,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
         }
     });
     connect(m_select, &SelectColumn::designWheelRequested, this, &FiltrationPanel::openWheelDesigner);
+    connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
     connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
@@ -407,6 +411,36 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
                                   .arg(measured.uncovered)
                                   .arg(match)
                                   .arg(QDir::toNativeSeparators(uncoveredFile)));
+            }
+        });
+}
+
+void FiltrationPanel::playTickets()
+{
+    if (isBusy() || !hasResult()) {
+        return;
+    }
+    PlayTicketsDialog dialog(m_result->resultCount(), QDate::currentDate(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    TicketRequest request;
+    request.source = tickets::TicketSource::ShownResult;
+    request.resultFile = m_context.paths().combinationFile();
+    request.firstDate = dialog.firstDate();
+    request.drawCount = dialog.drawCount();
+    const int ballCount = m_context.ballCount();
+    startJob(
+        QStringLiteral("Reading the tickets..."),
+        [request, ballCount](const filtration::ProgressCallback&) {
+            return readRequestedTickets(request, ballCount);
+        },
+        [this, request](tickets::TicketReading reading) {
+            // A refusal is said in a message box, which the disabled window would keep from the user.
+            m_progress->end();
+            if (const std::optional<QString> done =
+                    recordRequestedTickets(m_context, request, std::move(reading), this)) {
+                emit feedback(*done);
             }
         });
 }

@@ -80,6 +80,8 @@ private:
     void pMnuS3OpenClick();
     void cmdSCheckClick();
     void pMnuS3CoverageClick();
+    /// "Play These Tickets...": asks for the draws, then records the result in My Tickets.
+    void playTickets();
     /// Shows a report the worker made in a dialog of its own.
     void showReport(const QString& title, views::ViewTable table);
     /// Runs the work as the panel's job under the progress window's caption; `done` gets its result.

@@ -1,0 +1,232 @@
+#include "app/tickets/ticketswindow.h"
+
+#include "app/common/appcontext.h"
+#include "app/common/messageboxes.h"
+#include "app/tickets/addticketsdialog.h"
+#include "app/tickets/prizeseditor.h"
+#include "app/tickets/ticketplaying.h"
+#include "app/views/chartshow.h"
+#include "app/views/gridlayout.h"
+#include "app/views/viewtablemodel.h"
+#include "core/tickets/ticketreport.h"
+#include "core/tickets/ticketviews.h"
+#include "data/dataerror.h"
+#include "workspace/operations/ticketbook.h"
+
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kw::app {
+
+namespace {
+
+QString amount(tickets::Cents cents)
+{
+    return QString::fromStdString(tickets::amountText(cents));
+}
+
+QTableView* bookGrid(const QString& name, ViewTableModel* model, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(name);
+    setUpViewGrid(*grid, 24, 18);
+    model->setBaseFont(grid->font());
+    grid->setModel(model);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+} // namespace
+
+TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, std::uint64_t shownCount,
+                             QWidget* parent)
+    : QDialog(parent), m_context(context), m_shownResult(shownResult), m_shownCount(shownCount),
+      m_summary(new QLabel(this)), m_bookModel(new ViewTableModel(this)), m_chart(new QChartView(this)),
+      m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)), m_prizes(new PrizesEditor(this)),
+      m_addButton(new QPushButton(QStringLiteral("Add Tickets..."), this)),
+      m_deleteButton(new QPushButton(QStringLiteral("Delete Tickets..."), this)),
+      m_closeButton(new QPushButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("myTicketsWindow"));
+    setWindowTitle(QStringLiteral("My Tickets: %1").arg(QString::fromStdString(context.game().displayName)));
+    setSizeGripEnabled(true);
+    m_summary->setObjectName(QStringLiteral("ticketSummary"));
+    m_summary->setWordWrap(true);
+    m_bookGrid = bookGrid(QStringLiteral("ticketBookGrid"), m_bookModel, this);
+    m_setsGrid = bookGrid(QStringLiteral("ticketSetsGrid"), m_setsModel, this);
+    m_setsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_setsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_chart->setObjectName(QStringLiteral("balanceChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumHeight(160);
+    m_prizes->setObjectName(QStringLiteral("prizesEditor"));
+    m_tabs->setObjectName(QStringLiteral("ticketTabs"));
+    m_tabs->addTab(m_setsGrid, QStringLiteral("Tickets Played"));
+    m_tabs->addTab(m_prizes, QStringLiteral("Price and Prizes"));
+    m_addButton->setObjectName(QStringLiteral("addTicketsButton"));
+    m_deleteButton->setObjectName(QStringLiteral("deleteTicketsButton"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_deleteButton->setToolTip(QStringLiteral("Deletes the tickets chosen under Tickets Played"));
+    for (QPushButton* button : {m_addButton, m_deleteButton, m_closeButton}) {
+        button->setAutoDefault(false);
+    }
+
+    // The book above; the balance beside what was played and the prizes below.
+    auto* lower = new QSplitter(Qt::Horizontal, this);
+    lower->addWidget(m_chart);
+    lower->addWidget(m_tabs);
+    lower->setStretchFactor(0, 3);
+    lower->setStretchFactor(1, 2);
+    auto* parts = new QSplitter(Qt::Vertical, this);
+    parts->addWidget(m_bookGrid);
+    parts->addWidget(lower);
+    parts->setStretchFactor(0, 1);
+    parts->setStretchFactor(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_deleteButton);
+    buttons->addStretch();
+    buttons->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(parts, 1);
+    layout->addLayout(buttons);
+    resize(980, 680);
+
+    connect(m_addButton, &QPushButton::clicked, this, &TicketsWindow::openAddTickets);
+    connect(m_deleteButton, &QPushButton::clicked, this, &TicketsWindow::deleteChosenSet);
+    connect(m_closeButton, &QPushButton::clicked, this, &TicketsWindow::reject);
+    connect(m_prizes, &PrizesEditor::saveRequested, this, &TicketsWindow::savePrizes);
+    connect(&m_jobs, &JobRunner::failed, this, [this](const QString& message) {
+        MessageBoxes::error(this, message);
+        emit requestEnded();
+    });
+    connect(&m_jobs, &JobRunner::ended, this, [this] { setBusy(false); });
+    refresh();
+}
+
+void TicketsWindow::refresh()
+{
+    try {
+        m_book = workspace::readTicketBook(m_context.workspace(), m_context.game());
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(this, error.message());
+        m_book = {};
+    }
+    m_bookModel->setTable(tickets::ticketBookTable(m_book));
+    applyColumnLayout(*m_bookGrid, m_bookModel->table());
+    m_setsModel->setTable(tickets::ticketSetsTable(m_book));
+    applyColumnLayout(*m_setsGrid, m_setsModel->table());
+    showChart(*m_chart, tickets::balanceChart(m_book, m_context.game().displayName), 1);
+    m_prizes->setPrizes(m_book.prizes);
+    m_deleteButton->setEnabled(!m_book.sets.empty() && !isBusy());
+    showSummary();
+}
+
+void TicketsWindow::showSummary()
+{
+    const tickets::DrawTickets total = m_book.total();
+    QString text = QStringLiteral("Spent %1, won %2, balance %3.")
+                       .arg(amount(total.cost), amount(total.won), amount(m_book.balance()));
+    if (const std::vector<tickets::Tier> unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
+        text += QStringLiteral(" No prize is set for %1, so the tickets won at least that much.")
+                    .arg(QString::fromStdString(tickets::tierList(unpriced)));
+    }
+    if (m_book.waitingPlays > 0) {
+        text += QStringLiteral(" %L1 plays wait for draws not stored yet.").arg(m_book.waitingPlays);
+    }
+    m_summary->setText(text);
+}
+
+void TicketsWindow::setBusy(bool busy)
+{
+    m_addButton->setEnabled(!busy);
+    m_deleteButton->setEnabled(!busy && !m_book.sets.empty());
+    m_prizes->setEnabled(!busy);
+}
+
+void TicketsWindow::openAddTickets()
+{
+    AddTicketsDialog dialog(m_context.ballCount(), m_shownResult, m_shownCount, QDate::currentDate(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        addTickets(dialog.request());
+    }
+}
+
+void TicketsWindow::addTickets(const TicketRequest& request)
+{
+    const auto record = [this, request](tickets::TicketReading reading) {
+        if (recordRequestedTickets(m_context, request, std::move(reading), this)) {
+            refresh();
+        }
+        emit requestEnded();
+    };
+    if (request.source == tickets::TicketSource::Typed) {
+        record(readRequestedTickets(request, m_context.ballCount()));
+        return;
+    }
+    if (isBusy()) {
+        return;
+    }
+    setBusy(true);
+    const int ballCount = m_context.ballCount();
+    m_jobs.start(
+        [request, ballCount](const filtration::ProgressCallback&) {
+            return readRequestedTickets(request, ballCount);
+        },
+        record);
+}
+
+void TicketsWindow::deleteChosenSet()
+{
+    const QModelIndexList chosen = m_setsGrid->selectionModel()->selectedRows();
+    if (chosen.isEmpty()) {
+        m_tabs->setCurrentWidget(m_setsGrid);
+        MessageBoxes::information(this, QStringLiteral("Choose the tickets to delete under Tickets Played."));
+        return;
+    }
+    const tickets::SetStanding& set = m_book.sets.at(std::size_t(chosen.front().row()));
+    if (!MessageBoxes::confirm(this, QStringLiteral("Delete the %L1 tickets played from %2 for %3 draws?")
+                                         .arg(set.tickets)
+                                         .arg(QString::fromStdString(set.firstDate))
+                                         .arg(set.drawCount))) {
+        return;
+    }
+    try {
+        m_context.workspace().ticketStore(m_context.game()).removeSet(set.id);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(this, error.message());
+    }
+    refresh();
+}
+
+void TicketsWindow::savePrizes()
+{
+    const std::optional<tickets::PrizeTable> prizes = m_prizes->prizes();
+    if (!prizes) {
+        return;
+    }
+    try {
+        m_context.workspace().ticketStore(m_context.game()).setPrizes(*prizes);
+    } catch (const data::DataError& error) {
+        MessageBoxes::error(this, error.message());
+    }
+    refresh();
+}
+
+void TicketsWindow::reject()
+{
+    // A file being read is recorded once it is read; the window waits for it.
+    if (!isBusy()) {
+        QDialog::reject();
+    }
+}
+
+} // namespace kw::app

@@ -1,0 +1,164 @@
+#include "cli/commands/ticketcommands.h"
+
+#include "cli/commandcontext.h"
+#include "core/tickets/ticketreport.h"
+#include "data/qtext.h"
+#include "data/quotedtext.h"
+#include "workspace/operations/ticketbook.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace kw::cli {
+
+namespace {
+
+/// The tickets of --in FILE or --numbers LIST, with where they came from.
+tickets::TicketSet ticketsToRecord(const Arguments& arguments, int ballCount)
+{
+    tickets::TicketSet set;
+    tickets::TicketReading reading;
+    if (arguments.has(QStringLiteral("--in"))) {
+        const QString path = arguments.value(QStringLiteral("--in"));
+        if (!QFile::exists(path)) {
+            throw CommandError(QStringLiteral("%1 does not exist").arg(path));
+        }
+        reading = workspace::ticketsOfResultFile(path, ballCount);
+        set.source = tickets::TicketSource::ResultFile;
+        set.sourceName = QFileInfo(path).fileName().toStdString();
+    } else {
+        reading =
+            tickets::parseTypedTickets(arguments.value(QStringLiteral("--numbers")).toStdString(), ballCount);
+        set.source = tickets::TicketSource::Typed;
+    }
+    if (!reading.ok()) {
+        throw CommandError(QString::fromStdString(reading.error));
+    }
+    set.tickets = std::move(reading.tickets);
+    return set;
+}
+
+int runAdd(CommandContext& context, const Arguments& arguments)
+{
+    if (!arguments.has(QStringLiteral("--draw"))) {
+        throw UsageError(QStringLiteral("tickets add needs --draw yyyy-mm-dd"));
+    }
+    if (arguments.has(QStringLiteral("--in")) == arguments.has(QStringLiteral("--numbers"))) {
+        throw UsageError(QStringLiteral("tickets add needs either --in FILE or --numbers LIST"));
+    }
+    const Game game = context.game(arguments);
+    tickets::TicketSet set = ticketsToRecord(arguments, game.ballCount);
+    set.firstDate = arguments.dateValue(QStringLiteral("--draw")).toStdString();
+    // A count below 1 is the book's to refuse, as the window's is.
+    set.drawCount = arguments.intValue(QStringLiteral("--draws"), 1, std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max());
+    context.drawStore(game); // the warning about damaged draws, once
+    const workspace::TicketRecording recording = workspace::recordTickets(context.workspace(), game, set);
+    if (!recording.ok()) {
+        throw CommandError(QString::fromStdString(recording.error));
+    }
+    context.print(QStringLiteral("recorded %1 tickets\n").arg(recording.recorded).toUtf8());
+    return 0;
+}
+
+int runReport(CommandContext& context, const Arguments& arguments)
+{
+    const Game game = context.game(arguments);
+    const QString from = arguments.dateValue(QStringLiteral("--from"));
+    const QString to = arguments.dateValue(QStringLiteral("--to"));
+    context.drawStore(game); // the warning about damaged draws, once
+    const tickets::TicketBook book = workspace::readTicketBook(context.workspace(), game, from, to);
+    context.print(QByteArray::fromStdString(tickets::ticketReportCsv(book)));
+    if (const std::vector<tickets::Tier> unpriced = book.unpricedTiersHit(); !unpriced.empty()) {
+        CommandContext::warn(
+            QStringLiteral("no prize is set for %1 of %2: what was won is at least the total")
+                .arg(QString::fromStdString(tickets::tierList(unpriced)),
+                     QString::fromStdString(game.shortName)));
+    }
+    return 0;
+}
+
+/// The amount of a price or prize as given; refused unless it is a non-negative amount.
+tickets::Cents amountOf(const QString& what, const QString& text)
+{
+    const std::optional<tickets::Cents> amount = tickets::parseAmount(text.toStdString());
+    if (!amount) {
+        throw CommandError(QStringLiteral("%1 takes a non-negative amount with at most two decimals, not %2")
+                               .arg(what, data::quoted(text)));
+    }
+    return *amount;
+}
+
+int runPrizes(CommandContext& context, const Arguments& arguments)
+{
+    const Game game = context.game(arguments);
+    data::TicketStore store = context.workspace().ticketStore(game);
+    tickets::PrizeTable prizes = store.prizes();
+    const tickets::PrizeTable stored = prizes;
+    // "--set match6=1000000 match5=2500" sets as "--set match6=1000000 --set match5=2500" does.
+    for (const QString& setting : arguments.values(QStringLiteral("--set")) + arguments.positionals()) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        const QString name = setting.left(equals);
+        const std::optional<tickets::Tier> tier = tickets::tierNamed(name.toStdString());
+        if (equals < 0 || (!tier && name != QLatin1String("cost"))) {
+            throw UsageError(QStringLiteral("--set takes TIER=AMOUNT with a tier of match6, match5b, match5, "
+                                            "match4, match3, not %1")
+                                 .arg(data::quoted(setting)));
+        }
+        const tickets::Cents amount = amountOf(name, setting.mid(equals + 1));
+        (tier ? prizes.prizes[tickets::indexOf(*tier)] : prizes.price) = amount;
+    }
+    if (arguments.has(QStringLiteral("--cost"))) {
+        prizes.price = amountOf(QStringLiteral("--cost"), arguments.value(QStringLiteral("--cost")));
+    }
+    if (prizes != stored) {
+        store.setPrizes(prizes);
+    }
+    QString text;
+    for (const tickets::Tier tier : tickets::kTiers) {
+        text += QStringLiteral("%1,%2\n").arg(
+            data::qtext(tickets::tierName(tier)),
+            QString::fromStdString(tickets::amountText(prizes.prizeOrZero(tier))));
+    }
+    text +=
+        QStringLiteral("cost,%1\n").arg(QString::fromStdString(tickets::amountText(prizes.priceOrZero())));
+    context.print(text.toUtf8());
+    return 0;
+}
+
+} // namespace
+
+Command ticketsAddCommand()
+{
+    return {QStringLiteral("tickets add"),
+            QStringLiteral("records tickets played for the first K draws on or after a date"),
+            QStringLiteral(
+                "tickets add [--game SHORT] --draw yyyy-mm-dd [--draws K] (--in FILE | --numbers LIST)"),
+            {{QStringLiteral("--game"), QStringLiteral("--draw"), QStringLiteral("--draws"),
+              QStringLiteral("--in"), QStringLiteral("--numbers")},
+             {},
+             0,
+             0},
+            runAdd};
+}
+
+Command ticketsReportCommand()
+{
+    return {QStringLiteral("tickets report"),
+            QStringLiteral("what the recorded tickets won, draw by draw, at every prize tier"),
+            QStringLiteral("tickets report [--game SHORT] [--from yyyy-mm-dd] [--to yyyy-mm-dd]"),
+            {{QStringLiteral("--game"), QStringLiteral("--from"), QStringLiteral("--to")}, {}, 0, 0},
+            runReport};
+}
+
+Command ticketsPrizesCommand()
+{
+    return {QStringLiteral("tickets prizes"),
+            QStringLiteral("shows or sets the game's ticket price and fixed prizes"),
+            QStringLiteral("tickets prizes [--game SHORT] [--set TIER=AMOUNT ...] [--cost AMOUNT]"),
+            {{QStringLiteral("--game"), QStringLiteral("--set"), QStringLiteral("--cost")}, {}, 0, 16},
+            runPrizes};
+}
+
+} // namespace kw::cli

@@ -1,0 +1,55 @@
+#include "core/tickets/ticketrules.h"
+
+#include "core/filtration/combinations/combinationtext.h"
+#include "core/filtration/combinations/recordcheck.h"
+#include "core/maintenance/drawcheck.h"
+
+#include <algorithm>
+
+namespace kw::tickets {
+
+std::string notATicketText(int ballCount)
+{
+    return "is not six distinct numbers in 1.." + std::to_string(ballCount);
+}
+
+std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
+{
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers.front() < 1 || numbers.back() > ballCount || numbers.back() > kMaxBallCount ||
+        std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
+        return std::nullopt;
+    }
+    Combination ticket{};
+    for (std::size_t i = 0; i < ticket.size(); ++i) {
+        ticket[i] = static_cast<std::uint8_t>(numbers[i]);
+    }
+    return ticket;
+}
+
+std::optional<std::string> setProblem(const TicketSet& set, int ballCount)
+{
+    if (!maintenance::isIsoDate(set.firstDate)) {
+        return "The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.";
+    }
+    if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
+        return "Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
+               std::to_string(set.drawCount) + ".";
+    }
+    if (set.tickets.empty()) {
+        return std::string("There is no ticket to record.");
+    }
+    if (set.tickets.size() > kMaxTicketsPerSet) {
+        return "A set of tickets holds at most " + std::to_string(kMaxTicketsPerSet) + " tickets, not " +
+               std::to_string(set.tickets.size()) + "; no ticket was recorded.";
+    }
+    for (std::size_t i = 0; i < set.tickets.size(); ++i) {
+        if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
+            return "Ticket " + std::to_string(i + 1) + " (" + filtration::numbersText(set.tickets[i]) + ") " +
+                   notATicketText(ballCount) + "; no ticket was recorded.";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace kw::tickets

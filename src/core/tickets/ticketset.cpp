@@ -1,0 +1,53 @@
+#include "core/tickets/ticketset.h"
+
+#include <array>
+
+namespace kw::tickets {
+
+namespace {
+
+struct SourceFacts {
+    TicketSource source;
+    std::string_view code;
+};
+
+constexpr std::array kSources{SourceFacts{TicketSource::ResultFile, "file"},
+                              SourceFacts{TicketSource::ShownResult, "result"},
+                              SourceFacts{TicketSource::Typed, "typed"}};
+
+} // namespace
+
+std::string_view sourceCode(TicketSource source)
+{
+    for (const SourceFacts& facts : kSources) {
+        if (facts.source == source) {
+            return facts.code;
+        }
+    }
+    return {};
+}
+
+std::optional<TicketSource> sourceOfCode(std::string_view code)
+{
+    for (const SourceFacts& facts : kSources) {
+        if (facts.code == code) {
+            return facts.source;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string sourceText(const TicketSet& set)
+{
+    switch (set.source) {
+    case TicketSource::ResultFile:
+        return set.sourceName.empty() ? std::string("result file") : set.sourceName;
+    case TicketSource::ShownResult:
+        return "Filtration result";
+    case TicketSource::Typed:
+        break;
+    }
+    return "typed";
+}
+
+} // namespace kw::tickets

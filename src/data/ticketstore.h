@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/model/game.h"
+#include "core/tickets/prizetable.h"
+#include "core/tickets/ticketset.h"
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+class QSqlQuery;
+
+namespace kw::data {
+
+class LotteryDatabase;
+
+/// The ticket book of one game in the lottery database: the sets of tickets the user played, and the
+/// game's ticket price and fixed prizes. Its tables stand beside the draw tables and are made the
+/// first time something is recorded; until then the book reads as empty, and no other table is
+/// ever changed. Which draws a set played is not stored: the core works it out from the set's date
+/// and draw count whenever the book is read.
+///
+/// Rows are checked as they are read: a set with no real date, a draw count below 1 or an unknown
+/// source, and a ticket that is not six distinct ascending numbers of the game, are left out.
+class TicketStore {
+public:
+    /// Throws DataError when the game cannot be played (requirePlayable).
+    TicketStore(const LotteryDatabase& database, Game game);
+
+    /// The game's sets in the order they were recorded, with their tickets. Throws DataError.
+    std::vector<tickets::TicketSet> sets() const;
+    /// Records the set and its tickets in one transaction and returns its number. The set is taken as
+    /// it is: the caller checks it (tickets::setProblem). Throws DataError.
+    long long addSet(const tickets::TicketSet& set);
+    /// Deletes the game's set of this number and its tickets. Throws DataError.
+    void removeSet(long long id);
+
+    /// The game's price and prizes; nothing set when none were. Throws DataError.
+    tickets::PrizeTable prizes() const;
+    /// Replaces the game's price and prizes with these. Throws DataError.
+    void setPrizes(const tickets::PrizeTable& prizes);
+
+private:
+    bool hasTables() const;
+    void createTables();
+    /// Prepares the statement with the values bound in order and runs it. Throws DataError.
+    QSqlQuery run(const QString& statement, const QVariantList& values, const QString& what) const;
+
+    const LotteryDatabase& m_database;
+    Game m_game;
+};
+
+} // namespace kw::data

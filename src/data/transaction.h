@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace kw::data {
+
+class LotteryDatabase;
+
+/// Runs `work` in one transaction on the database's connection: everything it wrote is kept, or,
+/// when it throws or the commit fails, nothing. Throws what `work` throws, and DataError (saying
+/// `what` failed) when the transaction cannot start or be committed.
+void inTransaction(const LotteryDatabase& database, const QString& what, const std::function<void()>& work);
+
+} // namespace kw::data

@@ -1,0 +1,257 @@
+#include "app/common/appcontext.h"
+#include "app/common/datefield.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/tickets/addticketsdialog.h"
+#include "app/tickets/playticketsdialog.h"
+#include "app/tickets/ticketswindow.h"
+#include "filtrationprogram.h"
+#include "guitest.h"
+#include "render/viewchart.h"
+#include "workspace/operations/ticketbook.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QXYSeries>
+
+using kw::app::AddTicketsDialog;
+using kw::app::AppContext;
+using kw::app::TicketsWindow;
+using kw::testing::child;
+using kw::testing::GuiTestFolder;
+using kw::testing::makeDraw;
+using kw::testing::makeGame;
+
+namespace {
+
+kw::Draw withBonus(const char* date, kw::Combination numbers, int bonus)
+{
+    kw::Draw draw = makeDraw(date, numbers);
+    draw.bonus1 = bonus;
+    return draw;
+}
+
+kw::tickets::TicketSet setOf(const char* firstDate, int drawCount, std::vector<kw::Combination> tickets)
+{
+    kw::tickets::TicketSet set;
+    set.firstDate = firstDate;
+    set.drawCount = drawCount;
+    set.tickets = std::move(tickets);
+    return set;
+}
+
+/// A game of 49 numbers and a bonus number with three draws, and its ticket book open in the window.
+struct TicketsProgram {
+    GuiTestFolder folder;
+    std::unique_ptr<AppContext> context;
+
+    TicketsProgram()
+    {
+        folder.writeDatabase({{makeGame(1, "TEST49", "Test Lotto 6/49", 49, 1),
+                               {withBonus("2024-01-03", {1, 2, 3, 4, 5, 6}, 7),
+                                withBonus("2024-01-06", {10, 11, 12, 13, 14, 15}, 16),
+                                withBonus("2024-01-10", {20, 21, 22, 23, 24, 25}, 26)}}});
+        folder.writeSettings("[ProgramState]\nCPType=TEST49\n");
+        context = std::make_unique<AppContext>(folder.path());
+        context->workspace().loadCurrentGame();
+    }
+
+    void record(const kw::tickets::TicketSet& set) const
+    {
+        QVERIFY(kw::workspace::recordTickets(context->workspace(), context->game(), set).ok());
+    }
+};
+
+QString cell(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+std::vector<double> balances(const QChartView* view)
+{
+    std::vector<double> values;
+    for (const QPointF& point : static_cast<QXYSeries*>(view->chart()->series().front())->points()) {
+        values.push_back(point.y());
+    }
+    return values;
+}
+
+} // namespace
+
+class MyTicketsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance();
+    void ticketsAreAddedTypedOrFromAFileAndDeletedAfterAsking();
+    void playTheseTicketsRecordsTheResultOnShow();
+};
+
+void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
+{
+    TicketsProgram p;
+    // Five and the bonus on 2024-01-03 and three on 2024-01-06; four on 2024-01-10 and one draw to come.
+    p.record(setOf("2024-01-03", 2, {{1, 2, 3, 4, 5, 7}, {10, 11, 12, 40, 41, 42}}));
+    p.record(setOf("2024-01-08", 2, {{20, 21, 22, 23, 30, 31}}));
+    kw::tickets::PrizeTable prizes;
+    prizes.price = 200;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    p.context->workspace().ticketStore(p.context->game()).setPrizes(prizes);
+
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    window.show();
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(cell(grid, 0, 0), QStringLiteral("2024-01-10")); // newest first
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("4"));
+    QCOMPARE(cell(grid, 0, 10), QStringLiteral("20.00"));
+    QCOMPARE(cell(grid, 1, 4), QStringLiteral("3"));
+    QCOMPARE(cell(grid, 2, 4), QStringLiteral("5+B"));
+    QCOMPARE(cell(grid, 2, 6), QStringLiteral("1")); // the 5+B column
+    QCOMPARE(cell(grid, 3, 0), QStringLiteral("Total"));
+    QCOMPARE(cell(grid, 3, 2), QStringLiteral("5"));
+    QCOMPARE(cell(grid, 3, 3), QStringLiteral("10.00"));
+    QCOMPARE(cell(grid, 3, 10), QStringLiteral("120.00"));
+    auto* chart = child<QChartView>(&window, QStringLiteral("balanceChart"));
+    QCOMPARE(balances(chart), (std::vector<double>{96, 92, 110}));
+    const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
+    QVERIFY2(summary.startsWith(QStringLiteral("Spent 10.00, won 120.00, balance 110.00.")),
+             qPrintable(summary));
+    QVERIFY(summary.contains(QStringLiteral("No prize is set for match3")));
+    QVERIFY(summary.contains(QStringLiteral("1 plays wait")));
+    QCOMPARE(child<QTableView>(&window, QStringLiteral("ticketSetsGrid"))->model()->rowCount(), 2);
+
+    // A prize that is no amount is refused; a good one counts at once.
+    auto* match3 = child<QLineEdit>(&window, QStringLiteral("match3PrizeEdit"));
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("ticketPriceEdit"))->text(), QStringLiteral("2.00"));
+    QCOMPARE(match3->text(), QString());
+    match3->setText(QStringLiteral("5."));
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
+    QCOMPARE(p.folder.messages().size(), 1);
+    QVERIFY(
+        !p.context->workspace().ticketStore(p.context->game()).prizes().hasPrize(kw::tickets::Tier::Match3));
+    match3->setText(QStringLiteral("5"));
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
+    QCOMPARE(cell(grid, 3, 10), QStringLiteral("125.00"));
+    QCOMPARE(balances(chart), (std::vector<double>{96, 97, 115}));
+}
+
+void MyTicketsTest::ticketsAreAddedTypedOrFromAFileAndDeletedAfterAsking()
+{
+    TicketsProgram p;
+    kw::app::MainWindow main(*p.context);
+    main.show();
+    p.folder.clearMessages();
+    // Tools > My Tickets opens the book of the current game.
+    TicketsWindow* window = nullptr;
+    QTimer::singleShot(0, [&] { window = child<TicketsWindow>(&main, QStringLiteral("myTicketsWindow")); });
+    QTimer::singleShot(0, [&] {
+        QVERIFY(window && window->isVisible());
+        // Typed: the editor's keys only, a ticket at a time.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = child<AddTicketsDialog>(window, QStringLiteral("addTicketsDialog"));
+            QVERIFY(!child<QRadioButton>(dialog, QStringLiteral("shownResultChoice"))->isEnabled());
+            QVERIFY(child<QRadioButton>(dialog, QStringLiteral("typedChoice"))->isChecked());
+            auto* numbers = child<QLineEdit>(dialog, QStringLiteral("ticketNumbersEdit"));
+            QTest::keyClicks(numbers, QStringLiteral("7,5,x4,3,2,1"));
+            QCOMPARE(numbers->text(), QStringLiteral("7,5,4,3,2,1"));
+            QTest::keyClick(numbers, Qt::Key_Return);
+            QVERIFY(dialog->isVisible()); // Return adds the ticket, it does not close the dialog
+            QCOMPARE(child<QListWidget>(dialog, QStringLiteral("typedTicketsList"))->item(0)->text(),
+                     QStringLiteral("01 02 03 04 05 07"));
+            child<kw::app::DateField>(dialog, QStringLiteral("firstDrawDate"))->setDate(QDate(2024, 1, 3));
+            child<QSpinBox>(dialog, QStringLiteral("drawCountBox"))->setValue(2);
+            dialog->accept();
+        });
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("addTicketsButton")), Qt::LeftButton);
+        QCOMPARE(window->book().sets.size(), std::size_t(1));
+        QCOMPARE(window->book().draws.size(), std::size_t(2));
+
+        // From a file: a bad line refuses it whole, a good file is read on the worker thread.
+        const auto fromFile = [&](const QString& name, const QByteArray& lines) {
+            QFile file(p.folder.file(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(lines);
+            file.close();
+            p.folder.chooseFiles({file.fileName()});
+            QTimer::singleShot(0, [&] {
+                auto* dialog = child<AddTicketsDialog>(window, QStringLiteral("addTicketsDialog"));
+                QTest::mouseClick(child<QRadioButton>(dialog, QStringLiteral("resultFileChoice")),
+                                  Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("browseButton")), Qt::LeftButton);
+                child<kw::app::DateField>(dialog, QStringLiteral("firstDrawDate"))
+                    ->setDate(QDate(2024, 1, 6));
+                dialog->accept();
+            });
+            QSignalSpy ended(window, &TicketsWindow::requestEnded);
+            QTest::mouseClick(child<QPushButton>(window, QStringLiteral("addTicketsButton")), Qt::LeftButton);
+            QVERIFY(ended.wait(10000));
+        };
+        fromFile(QStringLiteral("bad.txt"), " 10 11 12 13 14 15\r\n 10 11 12 13 14 50\r\n");
+        QCOMPARE(p.folder.messages().size(), 1);
+        QVERIFY(p.folder.messages().front().contains(QStringLiteral("line 2")));
+        QCOMPARE(window->book().sets.size(), std::size_t(1));
+        fromFile(QStringLiteral("good.txt"), " 10 11 12 13 14 15\r\n 10 11 12 13 14 16\r\n");
+        QCOMPARE(window->book().sets.size(), std::size_t(2));
+        QCOMPARE(window->book().draws.size(), std::size_t(2));
+        QCOMPARE(window->book().total().tickets, std::uint64_t(4));
+
+        // Delete: only once it is confirmed.
+        auto* sets = child<QTableView>(window, QStringLiteral("ticketSetsGrid"));
+        sets->selectRow(0);
+        p.folder.answerConfirmations(false);
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("deleteTicketsButton")), Qt::LeftButton);
+        QCOMPARE(window->book().sets.size(), std::size_t(2));
+        p.folder.answerConfirmations(true);
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("deleteTicketsButton")), Qt::LeftButton);
+        QCOMPARE(window->book().sets.size(), std::size_t(1));
+        QCOMPARE(window->book().sets.front().source, std::string("good.txt"));
+        window->reject();
+    });
+    main.actions().myTickets->trigger();
+    QVERIFY(window);
+}
+
+void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
+{
+    kw::testing::Program p(
+        {makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6}), makeDraw("2024-01-06", {1, 2, 3, 10, 11, 12})});
+    p.writeResult({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 10, 11, 13}});
+    p.panel->publishResult(3);
+    const auto play = [&](const QDate& date) {
+        QTimer::singleShot(0, [&, date] {
+            auto* dialog =
+                child<kw::app::PlayTicketsDialog>(p.window.get(), QStringLiteral("playTicketsDialog"));
+            child<kw::app::DateField>(dialog, QStringLiteral("firstDrawDate"))->setDate(date);
+            child<QSpinBox>(dialog, QStringLiteral("drawCountBox"))->setValue(2);
+            dialog->accept();
+        });
+        return p.runJob([&] { child<QAction>(p.panel, QStringLiteral("playTicketsAction"))->trigger(); });
+    };
+    QVERIFY(play(QDate(2023, 12, 30))); // before the first draw: refused
+    QCOMPARE(p.folder.messages().size(), 1);
+    QVERIFY(p.window->isEnabled());
+    QVERIFY(play(QDate(2024, 1, 3)));
+    const std::vector<kw::tickets::TicketSet> sets =
+        p.context->workspace().ticketStore(p.context->game()).sets();
+    QCOMPARE(sets.size(), std::size_t(1));
+    QCOMPARE(sets[0].tickets.size(), std::size_t(3));
+    QCOMPARE(sets[0].drawCount, 2);
+    QVERIFY(sets[0].source == kw::tickets::TicketSource::ShownResult);
+    const kw::tickets::TicketBook book =
+        kw::workspace::readTicketBook(p.context->workspace(), p.context->game());
+    QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
+}
+
+QTEST_MAIN(MyTicketsTest)
+#include "mytickets_test.moc"

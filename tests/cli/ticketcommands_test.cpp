@@ -1,0 +1,126 @@
+#include "clirunner.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::testing::CliRun;
+using kw::testing::runCli;
+using kw::testing::writeFile;
+
+namespace {
+
+const QByteArray kHeader = "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n";
+
+QStringList game(QStringList arguments)
+{
+    return arguments << QStringLiteral("--game") << QStringLiteral("AUSATLOTTO");
+}
+
+} // namespace
+
+// Saturday Lotto, two bonus numbers: 2025-12-13 06 17 20 28 32 35 (25 41), 2025-12-20 08 19 31 32 41 43
+// (6 14), 2025-12-27 03 05 20 26 28 40 (22 42).
+TEST(CliTickets, TheReportCountsEveryTicketInItsBestTierDrawByDraw)
+{
+    QTemporaryDir dir;
+    CliRun run =
+        runCli(dir.path(), game({"tickets", "prizes", "--set", "match6=2000000", "--set", "match5b=5000.50",
+                                 "--set", "match4=40", "--set", "match3=12.25", "--cost", "1.20"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              "match6,2000000.00\nmatch5b,5000.50\nmatch5,0.00\nmatch4,40.00\nmatch3,12.25\ncost,1.20\n");
+
+    // For 2025-12-20, 2025-12-27 and the draw after them: six on the 27th; five and the second bonus on
+    // the 27th; five on the 20th; three on the 20th.
+    const QString file = writeFile(dir, "week.txt",
+                                   " 03 05 20 26 28 40\r\n 03 05 20 26 28 42\r\n 08 19 31 32 41 44\r\n"
+                                   " 06 08 19 31 40 45\r\n");
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-14", "--draws", "3", "--in", file}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "recorded 4 tickets\n");
+    // For 2025-12-13: four numbers; five and the first bonus.
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-13", "--numbers",
+                                   "6,17,20,28,1,2;32,35,41,17,6,20"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "recorded 2 tickets\n");
+
+    run = runCli(dir.path(), game({"tickets", "report"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "2025-12-13,06 17 20 28 32 35,2,2.40,0,1,0,1,0,5040.50\n"
+                                 "2025-12-20,08 19 31 32 41 43,4,4.80,0,0,1,0,1,12.25\n"
+                                 "2025-12-27,03 05 20 26 28 40,4,4.80,1,1,0,0,0,2005000.50\n"
+                                 "total,,10,12.00,1,2,1,1,1,2010053.25\n"
+                                 "balance,,,2010041.25\n");
+    EXPECT_TRUE(run.err.contains("no prize is set for match5")); // what was won is a lower bound
+
+    run = runCli(dir.path(), game({"tickets", "report", "--from", "2025-12-14", "--to", "2025-12-27"}));
+    EXPECT_EQ(run.out, kHeader + "2025-12-20,08 19 31 32 41 43,4,4.80,0,0,1,0,1,12.25\n"
+                                 "2025-12-27,03 05 20 26 28 40,4,4.80,1,1,0,0,0,2005000.50\n"
+                                 "total,,8,9.60,1,1,1,0,1,2005012.75\n"
+                                 "balance,,,2005003.15\n");
+    run = runCli(dir.path(), game({"tickets", "report", "--from", "2026-01-01"}));
+    EXPECT_EQ(run.out, kHeader + "total,,0,0.00,0,0,0,0,0,0.00\nbalance,,,0.00\n");
+
+    // The third draw of the file's tickets arrives: they are scored against it at once.
+    const QString draws = writeFile(dir, "new.csv",
+                                    "date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n"
+                                    "2026-01-03,8,19,31,32,41,44,1,2\n");
+    ASSERT_EQ(runCli(dir.path(), game({"import", draws})).exitCode, 0);
+    run = runCli(dir.path(), game({"tickets", "report", "--from", "2026-01-01"}));
+    EXPECT_EQ(run.out, kHeader + "2026-01-03,08 19 31 32 41 44,4,4.80,1,0,0,0,1,2000012.25\n"
+                                 "total,,4,4.80,1,0,0,0,1,2000012.25\n"
+                                 "balance,,,2000007.45\n");
+}
+
+TEST(CliTickets, AMalformedSetIsRefusedWholeAndNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-13", "--numbers", "1,2,3,4,5,6"}))
+                  .exitCode,
+              0);
+    const QByteArray before = runCli(dir.path(), game({"tickets", "report"})).out;
+
+    const QString file = writeFile(dir, "bad.txt", " 01 02 03 04 05 06\r\n 01 02 03 04 05 46\r\n");
+    CliRun run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-13", "--in", file}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("line 2 \" 01 02 03 04 05 46\" is not six distinct numbers in 1..45"))
+        << run.err.toStdString();
+    const QString records =
+        writeFile(dir, "bad.dat", QByteArray("\x01\x02\x03\x04\x05\x06\x01\x02\x03\x03\x05\x06", 12));
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-13", "--in", records}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("record 2 is not six distinct ascending numbers in 1..45"))
+        << run.err.toStdString();
+    run = runCli(dir.path(),
+                 game({"tickets", "add", "--draw", "2025-12-13", "--numbers", "1,2,3,4,5,6;1,2,3,4,5"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Ticket 2 \"1,2,3,4,5\"")) << run.err.toStdString();
+
+    EXPECT_EQ(runCli(dir.path(), game({"tickets", "report"})).out, before);
+}
+
+TEST(CliTickets, RefusesDatesCountsAndAmountsThatCannotBe)
+{
+    QTemporaryDir dir;
+    const std::pair<QStringList, int> cases[] = {
+        {{"tickets", "add", "--draw", "1986-08-23", "--numbers", "1,2,3,4,5,6"}, 1}, // before the first draw
+        {{"tickets", "add", "--draw", "2025-12-13", "--draws", "0", "--numbers", "1,2,3,4,5,6"}, 1},
+        {{"tickets", "add", "--draw", "2025-13-13", "--numbers", "1,2,3,4,5,6"}, 2},
+        {{"tickets", "add", "--draw", "2025-12-13"}, 2},
+        {{"tickets", "add", "--numbers", "1,2,3,4,5,6"}, 2},
+        {{"tickets", "prizes", "--set", "match3=-1"}, 1},
+        {{"tickets", "prizes", "--set", "match3=1.005"}, 1},
+        {{"tickets", "prizes", "--cost", "two"}, 1},
+        {{"tickets", "prizes", "--set", "match2=1"}, 2},
+        {{"tickets"}, 2},
+    };
+    for (const auto& [arguments, exitCode] : cases) {
+        const CliRun run = runCli(dir.path(), game(arguments));
+        EXPECT_EQ(run.exitCode, exitCode) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n') == 1, exitCode == 1) << run.err.toStdString();
+    }
+    EXPECT_EQ(runCli(dir.path(), game({"tickets", "report"})).out,
+              kHeader + "total,,0,0.00,0,0,0,0,0,0.00\nbalance,,,0.00\n");
+    EXPECT_EQ(runCli(dir.path(), game({"tickets", "prizes"})).out,
+              "match6,0.00\nmatch5b,0.00\nmatch5,0.00\nmatch4,0.00\nmatch3,0.00\ncost,0.00\n");
+}

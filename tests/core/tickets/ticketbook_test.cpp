@@ -1,0 +1,157 @@
+#include "core/tickets/ticketbook.h"
+#include "core/tickets/ticketreport.h"
+#include "core/tickets/ticketviews.h"
+
+#include <gtest/gtest.h>
+
+namespace kw::tickets {
+namespace {
+
+// The newest three draws of Lotto 6/49 as the seed holds them.
+const DrawList kDraws{{"2024-10-26", {7, 16, 19, 25, 28, 29}, 15, 0},
+                      {"2024-10-30", {4, 9, 14, 17, 30, 44}, 3, 0},
+                      {"2024-11-02", {7, 13, 37, 42, 46, 47}, 48, 0}};
+
+TicketSet setOf(const char* firstDate, int drawCount, std::vector<Combination> tickets, long long id = 0)
+{
+    TicketSet set;
+    set.id = id;
+    set.firstDate = firstDate;
+    set.drawCount = drawCount;
+    set.tickets = std::move(tickets);
+    return set;
+}
+
+std::vector<std::string> rowDates(const TicketBook& book)
+{
+    std::vector<std::string> dates;
+    for (const DrawTickets& row : book.draws) {
+        dates.push_back(row.draw.date + "/" + std::to_string(row.draw.round) + ":" +
+                        std::to_string(row.tickets));
+    }
+    return dates;
+}
+
+TEST(TicketBookTest, ASetPlaysTheFirstDrawsOnOrAfterItsDateAndWaitsForTheRest)
+{
+    const Combination ticket{1, 2, 3, 4, 5, 6};
+    const std::vector<TicketSet> sets{
+        setOf("2024-10-27", 2, {ticket, ticket}, 1), // the two draws after a day without one
+        setOf("2024-10-26", 1, {ticket}, 2),         // its own date
+        setOf("2024-11-01", 3, {ticket}, 3),         // the newest draw, then two to come
+    };
+    const TicketBook book = scoreTickets(sets, kDraws, {});
+
+    EXPECT_EQ(rowDates(book),
+              (std::vector<std::string>{"2024-10-26/1:1", "2024-10-30/1:2", "2024-11-02/1:3"}));
+    EXPECT_EQ(book.waitingPlays, 2u);
+    ASSERT_EQ(book.sets.size(), 3u);
+    EXPECT_EQ(book.sets[0].drawsStored, 2);
+    EXPECT_EQ(book.sets[2].drawsStored, 1);
+    EXPECT_EQ(book.sets[2].id, 3);
+}
+
+TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
+{
+    const std::vector<TicketSet> sets{
+        setOf("2024-11-03", 2, {{5, 8, 11, 20, 33, 41}, {5, 8, 11, 20, 40, 49}})};
+    const TicketBook before = scoreTickets(sets, kDraws, {});
+    EXPECT_TRUE(before.draws.empty());
+    EXPECT_EQ(before.waitingPlays, 4u);
+
+    DrawList later = kDraws;
+    later.push_back({"2024-11-06", {5, 8, 11, 20, 33, 45}, 41, 0});
+    const TicketBook after = scoreTickets(sets, later, {});
+    ASSERT_EQ(after.draws.size(), 1u);
+    EXPECT_EQ(after.draws[0].draw.date, "2024-11-06");
+    EXPECT_EQ(after.draws[0].hits, (std::array<std::uint64_t, kTierCount>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(after.waitingPlays, 2u);
+}
+
+TEST(TicketBookTest, EachDrawOfADateWithTwoIsADrawOfItsOwn)
+{
+    const DrawList draws{{"2026-06-10", {1, 2, 3, 4, 5, 6}, 7, 0, 1},
+                         {"2026-06-10", {11, 12, 13, 14, 15, 16}, 17, 0, 2},
+                         {"2026-06-13", {21, 22, 23, 24, 25, 26}, 27, 0, 1}};
+    const TicketBook book = scoreTickets({setOf("2026-06-10", 2, {{1, 2, 3, 14, 15, 16}})}, draws, {});
+    EXPECT_EQ(rowDates(book), (std::vector<std::string>{"2026-06-10/1:1", "2026-06-10/2:1"}));
+    EXPECT_EQ(book.total().hits[indexOf(Tier::Match3)], 2u);
+    EXPECT_EQ(book.waitingPlays, 0u);
+}
+
+TEST(TicketBookTest, TotalsBalanceAndTheReportCountEveryTicketInItsBestTier)
+{
+    PrizeTable prizes;
+    prizes.price = 200;
+    prizes.prizes[indexOf(Tier::Match6)] = 100'000'000;
+    prizes.prizes[indexOf(Tier::Match5Bonus)] = 5'000'000;
+    prizes.prizes[indexOf(Tier::Match4)] = 5'000;
+    prizes.prizes[indexOf(Tier::Match3)] = 1'000;
+    // Against 2024-10-30 (04 09 14 17 30 44, bonus 03): one ticket in each tier and one in none.
+    const TicketSet played = setOf("2024-10-30", 2,
+                                   {{4, 9, 14, 17, 30, 44},
+                                    {3, 4, 9, 14, 17, 30},
+                                    {4, 9, 14, 17, 30, 45},
+                                    {4, 9, 14, 17, 20, 21},
+                                    {4, 9, 14, 20, 21, 22},
+                                    {1, 2, 5, 6, 8, 10}});
+    // Against 2024-11-02 (07 13 37 42 46 47) the same tickets hit nothing; one more ticket hits three.
+    const TicketSet more = setOf("2024-11-01", 1, {{1, 2, 3, 7, 13, 37}});
+    const TicketBook book = scoreTickets({played, more}, kDraws, prizes);
+
+    EXPECT_EQ(ticketReportCsv(book), "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
+                                     "2024-10-30,04 09 14 17 30 44,6,12.00,1,1,1,1,1,1050060.00\n"
+                                     "2024-11-02,07 13 37 42 46 47,7,14.00,0,0,0,0,1,10.00\n"
+                                     "total,,13,26.00,1,1,1,1,2,1050070.00\n"
+                                     "balance,,,1050044.00\n");
+    // No prize is set for five numbers, which a ticket hit: the won total is a lower bound.
+    EXPECT_EQ(book.unpricedTiersHit(), std::vector<Tier>{Tier::Match5});
+    EXPECT_EQ(tierList({Tier::Match5Bonus, Tier::Match5, Tier::Match3}), "match5b, match5 and match3");
+
+    const TicketBook lastDrawOnly = scoreTickets({played, more}, kDraws, prizes, "2024-11-01", "2024-11-30");
+    EXPECT_EQ(ticketReportCsv(lastDrawOnly),
+              "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
+              "2024-11-02,07 13 37 42 46 47,7,14.00,0,0,0,0,1,10.00\n"
+              "total,,7,14.00,0,0,0,0,1,10.00\n"
+              "balance,,,-4.00\n");
+    EXPECT_EQ(lastDrawOnly.sets[0].won, 105'006'000); // a set's standing counts all its draws
+}
+
+TEST(TicketBookTest, AnEmptyBookReportsZeros)
+{
+    EXPECT_EQ(ticketReportCsv(scoreTickets({}, kDraws, {})),
+              "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
+              "total,,0,0.00,0,0,0,0,0,0.00\n"
+              "balance,,,0.00\n");
+}
+
+TEST(TicketBookTest, TheGridRunsNewestFirstAndTheChartCarriesTheRunningBalance)
+{
+    PrizeTable prizes;
+    prizes.price = 300;
+    prizes.prizes[indexOf(Tier::Match3)] = 1'000;
+    const TicketBook book = scoreTickets({setOf("2024-10-26", 3, {{4, 9, 14, 20, 21, 22}})}, kDraws, prizes);
+
+    const views::ViewTable grid = ticketBookTable(book);
+    ASSERT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cell(0, 0).text, "2024-11-02");
+    EXPECT_EQ(grid.cell(1, 4).text, "3"); // the best tier of 2024-10-30
+    EXPECT_EQ(grid.cell(3, 0).text, "Total");
+    EXPECT_EQ(grid.cell(3, 3).text, "9.00");
+    EXPECT_EQ(grid.cell(3, 10).text, "10.00");
+
+    const views::ChartSpec chart = balanceChart(book, "Lotto 6/49");
+    ASSERT_EQ(chart.series.size(), 1u);
+    const std::vector<views::ChartPoint>& points = chart.series[0].points;
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_DOUBLE_EQ(points[0].y, -3);
+    EXPECT_DOUBLE_EQ(points[1].y, 4);
+    EXPECT_DOUBLE_EQ(points[2].y, 1);
+    EXPECT_EQ(points[1].label, "2024-10-30");
+    ASSERT_TRUE(chart.leftAxis);
+    EXPECT_LT(chart.leftAxis->min, -3);
+    EXPECT_GT(chart.leftAxis->max, 4);
+}
+
+} // namespace
+} // namespace kw::tickets

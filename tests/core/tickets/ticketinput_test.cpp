@@ -1,0 +1,115 @@
+#include "core/tickets/amount.h"
+#include "core/tickets/resultfiletickets.h"
+#include "core/tickets/ticketrules.h"
+#include "core/tickets/typedtickets.h"
+#include "filtration/scratchfolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kw::tickets {
+namespace {
+
+TEST(TicketAmountTest, OnlyNonNegativeAmountsWithTwoDecimalsAtMostAreRead)
+{
+    const std::pair<const char*, std::optional<Cents>> cases[] = {
+        {"2", 200},
+        {"2.5", 250},
+        {"0.05", 5},
+        {"1000000.00", 100'000'000},
+        {"0", 0},
+        {"-1", std::nullopt},
+        {"1.005", std::nullopt},
+        {"", std::nullopt},
+        {"1.", std::nullopt},
+        {".5", std::nullopt},
+        {"1,000", std::nullopt},
+        {" 2", std::nullopt},
+        {"2e3", std::nullopt},
+        {"1000000000001", std::nullopt},
+    };
+    for (const auto& [text, cents] : cases) {
+        EXPECT_EQ(parseAmount(text), cents) << text;
+    }
+    EXPECT_EQ(amountText(100'000'000), "1000000.00");
+    EXPECT_EQ(amountText(5), "0.05");
+    EXPECT_EQ(amountText(-1250), "-12.50");
+}
+
+TEST(TypedTicketsTest, TicketsAreTypedAsTheEditorTakesADraw)
+{
+    const TicketReading reading =
+        parseTypedTickets("01,06,12,20,31,46\n46,1,6,12,20,31; 3, 4, 5, 6, 7, 8 9,10,11,12,13,14", 49);
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    EXPECT_EQ(
+        reading.tickets,
+        (std::vector<Combination>{
+            {1, 6, 12, 20, 31, 46}, {1, 6, 12, 20, 31, 46}, {3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14}}));
+}
+
+TEST(TypedTicketsTest, ABadTicketRefusesTheWholeTextAndIsNamed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,2,3,4,5,6\n1,2,3,4,5,50", "Ticket 2 \"1,2,3,4,5,50\" is not six distinct numbers in 1..49"},
+        {"1,2,3,4,5,5", "Ticket 1 \"1,2,3,4,5,5\" is not six distinct numbers in 1..49"},
+        {"1,2,3,4,5", "Ticket 1 \"1,2,3,4,5\""},
+        {"1,2,3,4,5,6,7", "Ticket 1 \"1,2,3,4,5,6,7\""},
+        {"0,1,2,3,4,5", "Ticket 1 \"0,1,2,3,4,5\""},
+        {"1,2,3,4,5,x", "Ticket 1 \"1,2,3,4,5,x\""},
+        {"  \n ", "There is no ticket to record."},
+    };
+    for (const auto& [text, error] : cases) {
+        const TicketReading reading = parseTypedTickets(text, 49);
+        EXPECT_TRUE(reading.tickets.empty()) << text;
+        EXPECT_NE(reading.error.find(error), std::string::npos) << reading.error;
+    }
+}
+
+TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBadOne)
+{
+    filtration::test::ScratchFolder folder;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.file(name), std::ios::binary) << bytes;
+        return folder.file(name);
+    };
+    const auto text = write("good.txt", " 01 02 03 04 05 06\r\n\r\n 07 08 09 10 11 12\r\n");
+    EXPECT_EQ(readResultTickets(text, true, 49).tickets,
+              (std::vector<Combination>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
+
+    const auto bad = write("bad.txt", " 01 02 03 04 05 06\r\n 01 02 03 04 05 50\r\n");
+    const TicketReading refused = readResultTickets(bad, true, 49);
+    EXPECT_TRUE(refused.tickets.empty());
+    EXPECT_EQ(refused.error, bad.string() +
+                                 ": line 2 \" 01 02 03 04 05 50\" is not six distinct numbers in 1..49; "
+                                 "no ticket was recorded.");
+
+    filtration::test::writeRecords(folder.file("good.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 49}});
+    EXPECT_EQ(readResultTickets(folder.file("good.dat"), false, 49).tickets.size(), 2u);
+    filtration::test::writeRecords(folder.file("bad.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 50}});
+    const TicketReading badRecords = readResultTickets(folder.file("bad.dat"), false, 49);
+    EXPECT_TRUE(badRecords.tickets.empty());
+    EXPECT_NE(badRecords.error.find("record 2 is not six distinct ascending numbers in 1..49"),
+              std::string::npos);
+
+    EXPECT_FALSE(readResultTickets(write("empty.txt", ""), true, 49).ok());
+    EXPECT_THROW(readResultTickets(folder.file("missing.txt"), true, 49), std::runtime_error);
+}
+
+TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
+{
+    TicketSet set;
+    set.firstDate = "2024-11-06";
+    set.drawCount = 2;
+    set.tickets = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 6, 5}};
+    EXPECT_NE(setProblem(set, 49).value_or("").find("Ticket 2 (01 02 03 04 06 05)"), std::string::npos);
+    set.tickets.pop_back();
+    EXPECT_EQ(setProblem(set, 49), std::nullopt);
+    set.drawCount = 0;
+    EXPECT_TRUE(setProblem(set, 49));
+    set.drawCount = 1;
+    set.firstDate = "2024-02-30";
+    EXPECT_TRUE(setProblem(set, 49));
+}
+
+} // namespace
+} // namespace kw::tickets
