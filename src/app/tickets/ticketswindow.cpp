@@ -84,11 +84,13 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
     lower->addWidget(m_tabs);
     lower->setStretchFactor(0, 3);
     lower->setStretchFactor(1, 2);
+    lower->setSizes({3000, 2000}); // shared out in these proportions once the window has its size
     auto* parts = new QSplitter(Qt::Vertical, this);
     parts->addWidget(m_bookGrid);
     parts->addWidget(lower);
     parts->setStretchFactor(0, 1);
     parts->setStretchFactor(1, 1);
+    parts->setSizes({1000, 1000});
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_addButton);
     buttons->addWidget(m_deleteButton);

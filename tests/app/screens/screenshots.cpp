@@ -7,6 +7,9 @@
 #include "app/filtration/wheeldesigndialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
+#include "app/tickets/ticketswindow.h"
+#include "data/ticketstore.h"
+#include "workspace/operations/ticketbook.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +51,36 @@ bool save(QWidget& window, const QString& folder, const QString& name, int width
     }
     std::printf("%s\n", qPrintable(file));
     return true;
+}
+
+void recordSampleTickets(kw::app::AppContext& context)
+{
+    kw::workspace::Workspace& workspace = context.workspace();
+    const kw::Game& game = context.game();
+    if (!workspace.ticketStore(game).sets().empty()) {
+        return; // recorded by the run for the other size
+    }
+    const kw::DrawList latest = workspace.latestDraws(game, 40);
+    kw::tickets::TicketSet played;
+    played.firstDate = latest.back().date;
+    played.drawCount = 40;
+    played.tickets = {{3, 7, 11, 15, 19, 24},  {3, 7, 11, 30, 33, 38},   {3, 15, 19, 42, 45, 49},
+                      {7, 11, 24, 30, 42, 45}, {11, 15, 24, 33, 38, 49}, {3, 19, 30, 33, 42, 49},
+                      {7, 15, 19, 30, 38, 45}, {3, 11, 24, 38, 45, 49},  {7, 19, 24, 33, 42, 49},
+                      {11, 15, 30, 38, 42, 45}};
+    kw::tickets::TicketSet next;
+    next.firstDate = latest.front().date;
+    next.drawCount = 3;
+    next.tickets = {{5, 12, 18, 27, 36, 41}, {2, 9, 17, 28, 34, 46}};
+    for (const kw::tickets::TicketSet& set : {played, next}) {
+        if (!kw::workspace::recordTickets(workspace, game, set).ok()) {
+            std::fprintf(stderr, "the sample tickets were not recorded\n");
+        }
+    }
+    kw::tickets::PrizeTable prizes;
+    prizes.price = 300;
+    prizes.prizes = {500000000, 25000000, 250000, 9000, 1000};
+    workspace.ticketStore(game).setPrizes(prizes);
 }
 
 } // namespace
@@ -120,5 +153,17 @@ int main(int argc, char** argv)
         settle();
     }
     settle();
-    return save(window, out, QStringLiteral("wheel-design"), width, height, designer) ? 0 : 1;
+    if (!save(window, out, QStringLiteral("wheel-design"), width, height, designer)) {
+        return 1;
+    }
+    designer->close();
+    // My Tickets: ten tickets of the pool above played for the last 40 draws, and two for the next
+    // draws to come, at the game's usual price and prizes.
+    recordSampleTickets(context);
+    kw::app::TicketsWindow tickets(context, QString(), 0, &window);
+    tickets.show();
+    tickets.resize(std::min(width - 40, 1100), std::min(height - 40, 760));
+    tickets.move(window.geometry().topLeft() + QPoint(20, 20));
+    settle();
+    return save(window, out, QStringLiteral("tickets"), width, height, &tickets) ? 0 : 1;
 }
