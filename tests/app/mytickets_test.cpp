@@ -1,5 +1,6 @@
 #include "app/common/appcontext.h"
 #include "app/common/datefield.h"
+#include "app/maintenance/drawmaintenance.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/tickets/addticketsdialog.h"
 #include "app/tickets/playticketsdialog.h"
@@ -94,6 +95,7 @@ private slots:
     void theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance();
     void ticketsAreAddedTypedOrFromAFileAndDeletedAfterAsking();
     void playTheseTicketsRecordsTheResultOnShow();
+    void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -251,6 +253,28 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     const kw::tickets::TicketBook book =
         kw::workspace::readTicketBook(p.context->workspace(), p.context->game());
     QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
+}
+
+void MyTicketsTest::drawsThatArriveSayWhatTheTicketsWaitingForThemWon()
+{
+    TicketsProgram p;
+    kw::app::MainWindow main(*p.context);
+    main.show();
+    p.record(setOf("2024-01-12", 1, {{30, 31, 32, 33, 34, 35}, {30, 31, 32, 40, 41, 42}}));
+    auto* status = child<QLabel>(&main, QStringLiteral("statusMiddle"));
+    const auto importDraw = [&](const QByteArray& row) {
+        const QString path = p.folder.file(QStringLiteral("draw.csv"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n" + row + "\n");
+        file.close();
+        child<kw::app::DrawMaintenance>(&main, QStringLiteral("drawMaintenance"))->importDrawFile(path);
+        return status->text();
+    };
+    QCOMPARE(
+        importDraw("2024-01-13,30,31,32,33,44,45,40,"),
+        QStringLiteral("Imported 1 draw; My Tickets: 2 tickets on 2024-01-13 won 0.00 (best: 4 numbers)"));
+    QCOMPARE(importDraw("2024-01-17,30,31,32,33,34,35,40,"), QStringLiteral("Imported 1 draw"));
 }
 
 QTEST_MAIN(MyTicketsTest)

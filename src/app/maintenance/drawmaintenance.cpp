@@ -1,12 +1,18 @@
 #include "app/maintenance/drawmaintenance.h"
 
+#include "app/common/appcontext.h"
 #include "app/maintenance/downloaddialog.h"
 #include "app/maintenance/drawimport.h"
 #include "app/maintenance/lotterysetdialog.h"
 #include "app/maintenance/officialimport.h"
 #include "app/maintenance/officialupdatedialog.h"
 #include "app/maintenance/winningnumberdialog.h"
+#include "core/tickets/arrivednews.h"
+#include "data/dataerror.h"
+#include "data/qtext.h"
+#include "workspace/operations/ticketbook.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace kw::app {
@@ -40,9 +46,40 @@ WinningNumberDialog* DrawMaintenance::winningNumberDialog()
     if (!m_winningNumbers) {
         m_winningNumbers = new WinningNumberDialog(m_context, m_window);
         connect(m_winningNumbers, &WinningNumberDialog::closedAfterChange, this,
-                &DrawMaintenance::drawsChanged);
+                [this] { drawsArrived(QString()); });
     }
+    m_bookBefore = currentBook();
     return m_winningNumbers;
+}
+
+tickets::TicketBook DrawMaintenance::currentBook() const
+{
+    if (!m_context.workspace().hasCurrentGame()) {
+        return {};
+    }
+    try {
+        return workspace::readTicketBook(m_context.workspace(), m_context.game());
+    } catch (const data::DataError&) {
+        return {}; // My Tickets says what is wrong with the book when it is opened
+    }
+}
+
+void DrawMaintenance::drawsArrived(const QString& summary)
+{
+    emit drawsChanged();
+    tickets::TicketBook after = currentBook();
+    const QString news =
+        data::qtext(tickets::newsOfPlayedDraws(tickets::newlyPlayedDraws(m_bookBefore, after)));
+    m_bookBefore = std::move(after);
+    QStringList said;
+    for (const QString& part : {summary, news}) {
+        if (!part.isEmpty()) {
+            said.push_back(part);
+        }
+    }
+    if (!said.isEmpty()) {
+        emit feedback(said.join(QStringLiteral("; ")));
+    }
 }
 
 void DrawMaintenance::openLotterySet()
@@ -57,47 +94,52 @@ void DrawMaintenance::openWinningNumberEditor()
 
 void DrawMaintenance::importDraws()
 {
+    m_bookBefore = currentBook();
     imported(chooseAndImportDrawFile(m_context, m_window));
 }
 
 void DrawMaintenance::importDrawFile(const QString& path)
 {
+    m_bookBefore = currentBook();
     imported(app::importDrawFile(m_context, m_window, path));
 }
 
 void DrawMaintenance::imported(int draws)
 {
     if (draws > 0) {
-        emit drawsChanged();
-        emit feedback(QStringLiteral("Imported %1").arg(drawCount(draws)));
+        drawsArrived(QStringLiteral("Imported %1").arg(drawCount(draws)));
     }
 }
 
 void DrawMaintenance::download()
 {
+    m_bookBefore = currentBook();
     DownloadDialog download(m_context, m_window);
     connect(&download, &DownloadDialog::closedAfterChange, this, [this](int added) {
-        emit drawsChanged();
-        emit feedback(added == 0 ? QStringLiteral("No new draws")
-                                 : QStringLiteral("Added %1").arg(drawCount(added)));
+        drawsArrived(added == 0 ? QStringLiteral("No new draws")
+                                : QStringLiteral("Added %1").arg(drawCount(added)));
     });
     download.exec();
 }
 
 void DrawMaintenance::importOfficialResults()
 {
+    m_bookBefore = currentBook();
     imported(chooseAndImportOfficialResultsFile(m_context, m_window));
 }
 
 std::unique_ptr<OfficialUpdateDialog> DrawMaintenance::officialUpdateDialog()
 {
+    m_bookBefore = currentBook();
     auto update = std::make_unique<OfficialUpdateDialog>(m_context, m_window);
-    connect(update.get(), &OfficialUpdateDialog::updated, this, [this](const QString& summary, bool drawsAdded) {
-        if (drawsAdded) {
-            emit drawsChanged();
-        }
-        emit feedback(summary);
-    });
+    connect(update.get(), &OfficialUpdateDialog::updated, this,
+            [this](const QString& summary, bool drawsAdded) {
+                if (drawsAdded) {
+                    drawsArrived(summary);
+                } else {
+                    emit feedback(summary);
+                }
+            });
     return update;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tickets/ticketbook.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -17,7 +19,8 @@ class WinningNumberDialog;
 /// Draws, Import Official Results File, Data Download and Update from Official Results, and says
 /// when the window must reload. The Lottery Set dialog and the
 /// editor are made on first use and kept, so that they keep their choices and texts; the download
-/// window is made for each use.
+/// window is made for each use. When the draws that arrive were played in My Tickets, the status bar
+/// says what they won.
 class DrawMaintenance : public QObject {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ public:
     DrawMaintenance(AppContext& context, QWidget* window);
 
     LotterySetDialog* lotterySetDialog();
+    /// The editor, which takes the ticket book as it finds it, to tell afterwards which played draws
+    /// were added.
     WinningNumberDialog* winningNumberDialog();
 
     void openLotterySet();
@@ -50,11 +55,19 @@ signals:
 
 private:
     void imported(int draws);
+    /// The current game's ticket book as it stands; empty when there is no game or the book cannot
+    /// be read.
+    tickets::TicketBook currentBook() const;
+    /// The draws changed: the window reloads and the status bar says `summary`, then what the draws
+    /// that arrived since m_bookBefore did for the tickets waiting for them.
+    void drawsArrived(const QString& summary);
 
     AppContext& m_context;
     QWidget* m_window;
     LotterySetDialog* m_lotterySet = nullptr;
     WinningNumberDialog* m_winningNumbers = nullptr;
+    /// The book as a change found it, taken as each change begins, to tell which played draws came.
+    tickets::TicketBook m_bookBefore;
 };
 
 } // namespace kw::app

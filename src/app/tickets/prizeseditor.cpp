@@ -13,9 +13,6 @@ namespace kw::app {
 
 namespace {
 
-constexpr std::array<const char*, tickets::kTierCount> kTierLabels{
-    "6 numbers:", "5 numbers + bonus:", "5 numbers:", "4 numbers:", "3 numbers:"};
-
 QLineEdit* amountEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -45,7 +42,7 @@ PrizesEditor::PrizesEditor(QWidget* parent)
     for (const tickets::Tier tier : tickets::kTiers) {
         QLineEdit*& edit = m_prizeEdits[tickets::indexOf(tier)];
         edit = amountEdit(data::qtext(tickets::tierName(tier)) + QStringLiteral("PrizeEdit"), this);
-        form->addRow(QLatin1String(kTierLabels[tickets::indexOf(tier)]), edit);
+        form->addRow(data::qtext(tickets::tierLabel(tier)) + QLatin1Char(':'), edit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -81,8 +78,7 @@ std::optional<tickets::PrizeTable> PrizesEditor::prizes()
         return std::nullopt;
     }
     for (const tickets::Tier tier : tickets::kTiers) {
-        const QString what = QStringLiteral("The prize of %1")
-                                 .arg(QString(QLatin1String(kTierLabels[tickets::indexOf(tier)])).chopped(1));
+        const QString what = QStringLiteral("The prize of %1").arg(data::qtext(tickets::tierLabel(tier)));
         if (!read(m_prizeEdits[tickets::indexOf(tier)], what, table.prizes[tickets::indexOf(tier)])) {
             return std::nullopt;
         }

@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::array<std::string_view, kTierCount> kNames{"match6", "match5b", "match5", "match4", "match3"};
 constexpr std::array<std::string_view, kTierCount> kCaptions{"6", "5+B", "5", "4", "3"};
+constexpr std::array<std::string_view, kTierCount> kLabels{"6 numbers", "5 numbers + bonus", "5 numbers",
+                                                           "4 numbers", "3 numbers"};
 
 } // namespace
 
@@ -27,6 +29,11 @@ std::optional<Tier> tierNamed(std::string_view name)
 std::string_view tierCaption(Tier tier)
 {
     return kCaptions[indexOf(tier)];
+}
+
+std::string_view tierLabel(Tier tier)
+{
+    return kLabels[indexOf(tier)];
 }
 
 } // namespace kw::tickets

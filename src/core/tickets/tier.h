@@ -25,5 +25,7 @@ std::string_view tierName(Tier tier);
 std::optional<Tier> tierNamed(std::string_view name);
 /// The tier as the window heads its column: "6", "5+B", "5", "4", "3".
 std::string_view tierCaption(Tier tier);
+/// The tier in words: "6 numbers", "5 numbers + bonus", "5 numbers", "4 numbers", "3 numbers".
+std::string_view tierLabel(Tier tier);
 
 } // namespace kw::tickets

@@ -1,3 +1,4 @@
+#include "core/tickets/arrivednews.h"
 #include "core/tickets/ticketbook.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
@@ -66,6 +67,17 @@ TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
     EXPECT_EQ(after.draws[0].draw.date, "2024-11-06");
     EXPECT_EQ(after.draws[0].hits, (std::array<std::uint64_t, kTierCount>{0, 1, 0, 1, 0}));
     EXPECT_EQ(after.waitingPlays, 2u);
+
+    // What the window says of the draws that came: the one just stored, then two more at once.
+    PrizeTable prizes;
+    prizes.prizes[indexOf(Tier::Match4)] = 8'550;
+    EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(before, scoreTickets(sets, later, prizes))),
+              "My Tickets: 2 tickets on 2024-11-06 won 85.50 (best: 5 numbers + bonus)");
+    EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(after, after)), "");
+    later.push_back({"2024-11-09", {1, 2, 3, 4, 5, 6}, 7, 0});
+    const std::vector<TicketSet> more{sets[0], setOf("2024-11-09", 1, {{1, 2, 3, 10, 11, 12}})};
+    EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(before, scoreTickets(more, later, {}))),
+              "My Tickets: 2 draws played, 5 tickets, won 0.00 (best: 5 numbers + bonus)");
 }
 
 TEST(TicketBookTest, EachDrawOfADateWithTwoIsADrawOfItsOwn)
