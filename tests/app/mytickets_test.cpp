@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -112,6 +113,9 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
 
     TicketsWindow window(*p.context, QString(), 0, nullptr);
     window.show();
+    const QSize room = window.screen()->availableGeometry().size();
+    QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+             "the window fits its screen");
     auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
     QCOMPARE(grid->model()->rowCount(), 4);
     QCOMPARE(cell(grid, 0, 0), QStringLiteral("2024-01-10")); // newest first

@@ -1,5 +1,7 @@
 #include "app/common/helpwindow.h"
 
+#include "app/common/screenfit.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,7 +39,7 @@ HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser, 1);
-    resize(760, 620);
+    resizeToFit(*this, {760, 620});
 }
 
 } // namespace kw::app

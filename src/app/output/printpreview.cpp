@@ -1,6 +1,7 @@
 #include "app/output/printpreview.h"
 
 #include "app/common/messageboxes.h"
+#include "app/common/screenfit.h"
 
 #include <QCoreApplication>
 #include <QPrintPreviewDialog>
@@ -60,7 +61,7 @@ void PrintPreview::show(QWidget* parent, const output::ReportDocument& document,
         preview.setWindowTitle(QStringLiteral("Print Preview"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&paint](QPrinter* onto) { paint(*onto); });
-        preview.resize(900, 700);
+        resizeToFit(preview, {900, 700});
         preview.exec();
     }
     target.setPageOrientation(orientation);

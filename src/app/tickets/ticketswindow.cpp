@@ -2,6 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
+#include "app/common/screenfit.h"
 #include "app/tickets/addticketsdialog.h"
 #include "app/tickets/prizeseditor.h"
 #include "app/tickets/ticketplaying.h"
@@ -100,7 +101,7 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
     layout->addWidget(m_summary);
     layout->addWidget(parts, 1);
     layout->addLayout(buttons);
-    resize(980, 680);
+    resizeToFit(*this, {980, 680});
 
     connect(m_addButton, &QPushButton::clicked, this, &TicketsWindow::openAddTickets);
     connect(m_deleteButton, &QPushButton::clicked, this, &TicketsWindow::deleteChosenSet);
