@@ -5,6 +5,7 @@
 #include "app/tickets/addticketsdialog.h"
 #include "app/tickets/playticketsdialog.h"
 #include "app/tickets/ticketswindow.h"
+#include "core/tickets/ticketreport.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 #include "render/viewchart.h"
@@ -136,6 +137,15 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     QVERIFY(summary.contains(QStringLiteral("No prize is set for match3")));
     QVERIFY(summary.contains(QStringLiteral("1 plays wait")));
     QCOMPARE(child<QTableView>(&window, QStringLiteral("ticketSetsGrid"))->model()->rowCount(), 2);
+
+    // Save Report writes the book as the command line's report.
+    const QString report = p.folder.file(QStringLiteral("report.csv"));
+    p.folder.chooseFiles({report});
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("saveReportButton")), Qt::LeftButton);
+    QFile saved(report);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(kw::tickets::ticketReportCsv(window.book())));
+    QVERIFY(saved.size() > 0);
 
     // A prize that is no amount is refused; a good one counts at once.
     auto* match3 = child<QLineEdit>(&window, QStringLiteral("match3PrizeEdit"));

@@ -1,8 +1,10 @@
 #include "app/tickets/ticketswindow.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/screenfit.h"
+#include "app/common/userfiles.h"
 #include "app/tickets/addticketsdialog.h"
 #include "app/tickets/prizeseditor.h"
 #include "app/tickets/ticketplaying.h"
@@ -15,6 +17,7 @@
 #include "workspace/operations/ticketbook.h"
 
 #include <QChartView>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,6 +56,7 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
       m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)), m_prizes(new PrizesEditor(this)),
       m_addButton(new QPushButton(QStringLiteral("Add Tickets..."), this)),
       m_deleteButton(new QPushButton(QStringLiteral("Delete Tickets..."), this)),
+      m_saveButton(new QPushButton(QStringLiteral("Save Report..."), this)),
       m_closeButton(new QPushButton(QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("myTicketsWindow"));
@@ -73,9 +77,12 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
     m_tabs->addTab(m_prizes, QStringLiteral("Price and Prizes"));
     m_addButton->setObjectName(QStringLiteral("addTicketsButton"));
     m_deleteButton->setObjectName(QStringLiteral("deleteTicketsButton"));
+    m_saveButton->setObjectName(QStringLiteral("saveReportButton"));
+    m_saveButton->setToolTip(
+        QStringLiteral("Writes the book as CSV, a row per draw played, then the totals"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_deleteButton->setToolTip(QStringLiteral("Deletes the tickets chosen under Tickets Played"));
-    for (QPushButton* button : {m_addButton, m_deleteButton, m_closeButton}) {
+    for (QPushButton* button : {m_addButton, m_deleteButton, m_saveButton, m_closeButton}) {
         button->setAutoDefault(false);
     }
 
@@ -95,6 +102,7 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_addButton);
     buttons->addWidget(m_deleteButton);
+    buttons->addWidget(m_saveButton);
     buttons->addStretch();
     buttons->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
@@ -105,6 +113,7 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
 
     connect(m_addButton, &QPushButton::clicked, this, &TicketsWindow::openAddTickets);
     connect(m_deleteButton, &QPushButton::clicked, this, &TicketsWindow::deleteChosenSet);
+    connect(m_saveButton, &QPushButton::clicked, this, &TicketsWindow::saveReport);
     connect(m_closeButton, &QPushButton::clicked, this, &TicketsWindow::reject);
     connect(m_prizes, &PrizesEditor::saveRequested, this, &TicketsWindow::savePrizes);
     connect(&m_jobs, &JobRunner::failed, this, [this](const QString& message) {
@@ -222,6 +231,17 @@ void TicketsWindow::savePrizes()
         MessageBoxes::error(this, error.message());
     }
     refresh();
+}
+
+void TicketsWindow::saveReport()
+{
+    const QString name =
+        FileDialogs::saveFileName(this, QStringLiteral("Save Ticket Report"),
+                                  QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (!name.isEmpty() && UserFiles::write(this, name, tickets::ticketReportCsv(m_book))) {
+        m_summary->setText(m_summary->text() +
+                           QStringLiteral(" Saved %1.").arg(QDir::toNativeSeparators(name)));
+    }
 }
 
 void TicketsWindow::reject()

@@ -22,7 +22,8 @@ class ViewTableModel;
 /// Tools > "My Tickets": the ticket book of the current game. The grid `ticketBookGrid` holds a row
 /// per draw played, newest first, with the totals; the chart `balanceChart` the running balance over
 /// those draws; the tabs the sets recorded (`ticketSetsGrid`) and the game's price and prizes. "Add
-/// Tickets..." records more, "Delete Tickets..." the set chosen after asking. The book is scored
+/// Tickets..." records more, "Delete Tickets..." the set chosen after asking, "Save Report..."
+/// writes the book as CSV. The book is scored
 /// whenever it is shown, so draws stored since the tickets were recorded count at once. A result
 /// file is read on a worker thread.
 class TicketsWindow : public QDialog {
@@ -51,6 +52,8 @@ private:
     void openAddTickets();
     void deleteChosenSet();
     void savePrizes();
+    /// "Save Report...": the book as kestrelwing-cli tickets report writes it.
+    void saveReport();
     void showSummary();
     void setBusy(bool busy);
 
@@ -69,6 +72,7 @@ private:
     PrizesEditor* m_prizes;
     QPushButton* m_addButton;
     QPushButton* m_deleteButton;
+    QPushButton* m_saveButton;
     QPushButton* m_closeButton;
 };
 
