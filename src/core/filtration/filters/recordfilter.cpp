@@ -12,12 +12,8 @@ namespace fast = metrics::fast;
 namespace {
 
 /// The metrics with a table of their own whose fast functions filter() calls by name, so that they
-/// are inlined into its loop.
-constexpr std::array<int (*)(const fast::Probe&), 8> kInlinedMetrics{
-    &fast::acValue,         &fast::serialCount,         &fast::serialGroupCount,
-    &fast::sameUnitsCount,  &fast::sameUnitsGroupCount, &fast::maxAdjacentSpan,
-    &fast::minAdjacentSpan, &fast::adjacentSpanCount,
-};
+/// are inlined into its loop: those that RecordRowsAvx2 computes.
+constexpr auto kInlinedMetrics = RecordRowsAvx2::kMetrics;
 
 } // namespace
 
@@ -82,6 +78,10 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     }
     m_hasOtherRows = m_advNumbers || !m_unitsTests.empty() || m_past;
     m_hasProbeRows = m_advNumbers || !m_unitsTests.empty() || !m_metricTables.empty();
+    if (m_hasProbeRows && m_calledMetricTables.empty() && RecordRowsAvx2::available()) {
+        m_recordRows.emplace(m_inlinedCosts, m_inlinedMetrics, m_advNumbers ? &*m_advNumbers : nullptr,
+                             m_advCost, m_unitsTests);
+    }
 }
 
 void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>& rows)
@@ -217,14 +217,14 @@ private:
         int cost[kBatchRecords];
         std::size_t count = 0;
 
-        /// Adds a cost to each record still in, costAt(place) for the record at that place in the
-        /// batch, and keeps those whose cost stays below the limit, in their order.
+        /// Adds a cost to each record still in, costAt(place, j) for the j-th of them, at that place
+        /// in the batch, and keeps those whose cost stays below the limit, in their order.
         template <typename Cost> __attribute__((always_inline)) void add(int limit, Cost costAt)
         {
             std::size_t still = 0;
             for (std::size_t j = 0; j < count; ++j) {
                 const std::uint16_t place = at[j];
-                const int sum = cost[j] + costAt(place);
+                const int sum = cost[j] + costAt(place, j);
                 at[still] = place;
                 cost[still] = sum;
                 still += sum < limit ? 1 : 0;
@@ -275,16 +275,24 @@ private:
     addProbeRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
     {
         still.add(
-            filter.m_limit, [&](std::size_t i) __attribute__((always_inline)) {
+            filter.m_limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
                 return probeRowsCost<All, Called>(filter, fast::probe(filter.m_context, records[i]));
             });
+    }
+
+    /// addProbeRowsCosts by RecordRowsAvx2, for 32 records at a time.
+    static void addRecordRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    {
+        alignas(32) std::uint8_t costs[kBatchRecords];
+        filter.m_recordRows->costs(records, still.at, still.count, costs);
+        still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return costs[j]; });
     }
 
     static void addPastCosts(const RecordFilter& filter, const Combination* records, Still& still)
     {
         const PastDrawMatcher& past = *filter.m_past;
         still.add(
-            filter.m_limit, [&](std::size_t i) __attribute__((always_inline)) {
+            filter.m_limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
                 return filter.pastCostOf(past.matches(records[i]));
             });
     }
@@ -334,7 +342,7 @@ private:
         if (still.count != 0 && !filter.m_laneCosts.empty()) {
             const std::uint64_t* packed = filter.m_context.packed.data();
             still.add(
-                limit, [&](std::size_t i) __attribute__((always_inline)) {
+                limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
                     const Combination& r = records[i];
                     return filter.laneCost(packed[r[0]] + packed[r[1]] + packed[r[2]] + packed[r[3]] +
                                            packed[r[4]] + packed[r[5]]);
@@ -343,7 +351,9 @@ private:
         if (still.count != 0 && filter.m_hasProbeRows) {
             // Most of the inlined metrics on: all are computed, the others look up a table of zeros.
             const bool all = std::popcount(filter.m_inlinedMetrics) >= 4;
-            if (!filter.m_calledMetricTables.empty()) {
+            if (Avx2 && filter.m_recordRows) {
+                addRecordRowsCosts(filter, records, still);
+            } else if (!filter.m_calledMetricTables.empty()) {
                 addProbeRowsCosts<false, true>(filter, records, still);
             } else if (all) {
                 addProbeRowsCosts<true, false>(filter, records, still);

@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/filters/pastdrawmatcher.h"
+#include "core/filtration/filters/recordrowsavx2.h"
 #include "core/filtration/selection/goldencondition.h"
 #include "core/metrics/fastmetrics.h"
 #include "core/model/combination.h"
@@ -98,15 +99,11 @@ private:
         int (*value)(const metrics::fast::Probe& p) = nullptr; ///< the metric's fast function
         std::array<std::uint8_t, 64> cost{};                   ///< by value
     };
-    struct UnitsTest {
-        unsigned digits = 0;
-        unsigned allowedCounts = 0;
-        int cost = 0;
-    };
+    using UnitsTest = RecordRowsAvx2::UnitsTest;
 
     /// The metrics with a table of their own whose fast functions filter() has inlined (the list is
     /// in recordfilter.cpp).
-    static constexpr std::size_t kInlinedMetricCount = 8;
+    static constexpr std::size_t kInlinedMetricCount = RecordRowsAvx2::kMetricCount;
 
     void buildValueTables(const std::vector<FilterSettings::ValueRow>& rows);
     bool keepsByOtherRows(const Combination& record, const metrics::fast::Probe& p, int cost) const;
@@ -172,6 +169,9 @@ private:
     /// filter()'s form of m_unitsTests: their costs added up for each set of units digits (bit d for
     /// the digit d), at most kDrop; empty when there are none.
     std::vector<std::uint8_t> m_unitsCosts;
+    /// filter()'s form of the rows that read the whole record where the processor has AVX2 and no
+    /// metric table's function is called: Adv Numbers, Number Units and the inlined metrics.
+    std::optional<RecordRowsAvx2> m_recordRows;
     std::optional<PastDrawMatcher> m_past;
     std::array<int, 4> m_pastCost{}; ///< by PastDrawMatcher::matches bit; 0 for thresholds not on
 };

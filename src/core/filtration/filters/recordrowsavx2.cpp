@@ -1,0 +1,321 @@
+#include "core/filtration/filters/recordrowsavx2.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace kw::filtration {
+
+namespace {
+
+/// maxAdjacentSpan's place in RecordRowsAvx2::kMetrics: the one metric whose values reach 16.
+constexpr std::size_t kMaxSpanMetric = 5;
+
+} // namespace
+
+RecordRowsAvx2::RecordRowsAvx2(const std::array<std::array<std::uint8_t, 64>, kMetricCount>& metricCosts,
+                               unsigned metrics, const GoldenCondition* advNumbers, int advCost,
+                               const std::vector<UnitsTest>& unitsTests)
+    : m_metrics(metrics), m_advCost(static_cast<std::uint8_t>(std::min(advCost, 255)))
+{
+    for (std::size_t k = 0; k < kMetricCount; ++k) {
+        std::copy_n(metricCosts[k].begin(), m_smallCosts[k].size(), m_smallCosts[k].begin());
+    }
+    m_maxSpanCosts = metricCosts[kMaxSpanMetric];
+    for (std::size_t n = 0; n < m_unitsDigit.size(); ++n) {
+        m_unitsDigit[n] = static_cast<std::uint8_t>(n % 10);
+    }
+    if (advNumbers != nullptr) {
+        for (const GoldenCondition::Group& group : advNumbers->groups()) {
+            AdvGroup& added = m_advGroups.emplace_back();
+            for (std::size_t n = 0; n < added.member.size(); ++n) {
+                added.member[n] = static_cast<std::uint8_t>((group.members >> n) & 1U);
+            }
+            for (int hits = 0; hits < static_cast<int>(added.fails.size()); ++hits) {
+                added.fails[static_cast<std::size_t>(hits)] =
+                    hits < group.low || hits > group.high ? 0xFF : 0;
+            }
+        }
+    }
+    for (const UnitsTest& test : unitsTests) {
+        UnitsEntry& entry = m_units.emplace_back();
+        for (std::size_t digit = 0; digit < 10; ++digit) {
+            entry.counted[digit] = ((test.digits >> digit) & 1U) != 0 ? 0xFF : 0;
+        }
+        for (std::size_t count = 0; count < entry.cost.size(); ++count) {
+            entry.cost[count] = ((test.allowedCounts >> count) & 1U) == 0
+                                    ? static_cast<std::uint8_t>(std::min(test.cost, 255))
+                                    : 0;
+        }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+namespace {
+
+#define KW_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+using Bytes = __m256i;
+
+/// A table of 16 bytes in both halves of a vector, for the byte shuffle.
+KW_AVX2 Bytes rows16(const std::uint8_t* table)
+{
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table)));
+}
+
+/// table[x] in each byte, for x below 16.
+KW_AVX2 Bytes look16(const std::uint8_t* table, Bytes x)
+{
+    return _mm256_shuffle_epi8(rows16(table), x);
+}
+
+/// Numbers below 64 with the two bits that pick a row of 16 moved to the top of each byte, where
+/// the byte blend reads them; made once for all the tables a number looks up.
+struct Index64 {
+    Bytes x;
+    Bytes bit4;
+    Bytes bit5;
+};
+
+KW_AVX2 Index64 index64(Bytes x)
+{
+    // 16-bit shifts: the bits that cross into the next byte never reach its top bit.
+    return {x, _mm256_slli_epi16(x, 3), _mm256_slli_epi16(x, 2)};
+}
+
+/// table[x] in each byte, for x below 64.
+KW_AVX2 Bytes look64(const std::uint8_t* table, const Index64& index)
+{
+    const Bytes low = _mm256_blendv_epi8(look16(table, index.x), look16(table + 16, index.x), index.bit4);
+    const Bytes high =
+        _mm256_blendv_epi8(look16(table + 32, index.x), look16(table + 48, index.x), index.bit4);
+    return _mm256_blendv_epi8(low, high, index.bit5);
+}
+
+/// Adds one for each byte where the comparison mask is set (0xFF).
+KW_AVX2 Bytes countIf(Bytes count, Bytes mask)
+{
+    return _mm256_sub_epi8(count, mask);
+}
+
+/// The six numbers of the 32 records records[at[0..31]], number k in numbers[k]. Byte 4q + i of half
+/// h holds the record at[8q + 4h + i]; inOrder() puts costs found in that order back in at's order.
+KW_AVX2 void loadNumbers(const Combination* records, const std::uint16_t* at, Bytes (&numbers)[6])
+{
+    const auto* first = reinterpret_cast<const int*>(records);
+    const auto* third = reinterpret_cast<const int*>(reinterpret_cast<const std::uint8_t*>(records) + 2);
+    // In each half, the bytes of four records' words (numbers 0..3, or 2..5) gathered number by number.
+    const Bytes byNumber = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12,
+                                            1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    Bytes low[4];
+    Bytes high[4];
+    for (int q = 0; q < 4; ++q) {
+        const Bytes places =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8 * q)));
+        const Bytes offsets = _mm256_add_epi32(_mm256_slli_epi32(places, 2), _mm256_slli_epi32(places, 1));
+        low[q] = _mm256_shuffle_epi8(_mm256_i32gather_epi32(first, offsets, 1), byNumber);
+        high[q] = _mm256_shuffle_epi8(_mm256_i32gather_epi32(third, offsets, 1), byNumber);
+    }
+    // The 4 x 4 words of each half turned over: word q of number k from the q-th gather.
+    const Bytes a = _mm256_unpacklo_epi32(low[0], low[1]);
+    const Bytes b = _mm256_unpackhi_epi32(low[0], low[1]);
+    const Bytes c = _mm256_unpacklo_epi32(low[2], low[3]);
+    const Bytes d = _mm256_unpackhi_epi32(low[2], low[3]);
+    const Bytes e = _mm256_unpackhi_epi32(high[0], high[1]);
+    const Bytes f = _mm256_unpackhi_epi32(high[2], high[3]);
+    numbers[0] = _mm256_unpacklo_epi64(a, c);
+    numbers[1] = _mm256_unpackhi_epi64(a, c);
+    numbers[2] = _mm256_unpacklo_epi64(b, d);
+    numbers[3] = _mm256_unpackhi_epi64(b, d);
+    numbers[4] = _mm256_unpacklo_epi64(e, f);
+    numbers[5] = _mm256_unpackhi_epi64(e, f);
+}
+
+KW_AVX2 Bytes inOrder(Bytes costs)
+{
+    return _mm256_permutevar8x32_epi32(costs, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+/// The pairs of numbers whose differences are compared, the five neighbours first.
+struct Pair {
+    int low;
+    int high;
+};
+constexpr Pair kPairs[15] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {0, 2}, {1, 3}, {2, 4},
+                             {3, 5}, {0, 3}, {1, 4}, {2, 5}, {0, 4}, {1, 5}, {0, 5}};
+constexpr int kNeighbours = 5;
+
+/// Whether one pair lies within the other: its difference is then the smaller, never equal.
+constexpr bool within(Pair a, Pair b)
+{
+    return (a.low <= b.low && b.high <= a.high) || (b.low <= a.low && a.high <= b.high);
+}
+
+} // namespace
+
+#endif
+
+bool RecordRowsAvx2::available()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+/// RecordRowsAvx2::costs, in a class of its own: the code is built for AVX2, which a member
+/// declared in the header could not say without becoming one of several versions of itself.
+struct RecordRowsAvx2Work {
+    __attribute__((target("avx2"))) static void costs(const RecordRowsAvx2& rows, const Combination* records,
+                                                      std::uint16_t* at, std::size_t count,
+                                                      std::uint8_t* costs);
+};
+
+__attribute__((target("avx2"))) void RecordRowsAvx2Work::costs(const RecordRowsAvx2& rows,
+                                                               const Combination* records, std::uint16_t* at,
+                                                               std::size_t count, std::uint8_t* costs)
+{
+    using UnitsEntry = RecordRowsAvx2::UnitsEntry;
+    using AdvGroup = RecordRowsAvx2::AdvGroup;
+    constexpr std::size_t kMetricCount = RecordRowsAvx2::kMetricCount;
+    const std::size_t padded = (count + 31) / 32 * 32;
+    std::fill(at + count, at + padded, std::uint16_t{0});
+    const unsigned metrics = rows.m_metrics;
+    const auto has = [metrics](std::size_t k) { return ((metrics >> k) & 1U) != 0; };
+    const bool differences = has(0) || has(7);
+    const bool serial = has(1) || has(2);
+    const bool units = has(3) || has(4) || !rows.m_units.empty();
+    const Bytes zero = _mm256_setzero_si256();
+    for (std::size_t start = 0; start < padded; start += 32) {
+        Bytes n[6];
+        loadNumbers(records, at + start, n);
+        Bytes d[15];
+        for (int k = 0; k < 15; ++k) {
+            d[k] = _mm256_sub_epi8(n[kPairs[k].high], n[kPairs[k].low]);
+        }
+        Bytes value[kMetricCount] = {zero, zero, zero, zero, zero, zero, zero, zero};
+        if (differences) {
+            // Minus the count of differences equal to an earlier one.
+            Bytes repeats = zero;
+            for (int k = 1; k < 15; ++k) {
+                Bytes seen = zero;
+                for (int m = 0; m < k; ++m) {
+                    if (!within(kPairs[k], kPairs[m])) {
+                        seen = _mm256_or_si256(seen, _mm256_cmpeq_epi8(d[k], d[m]));
+                    }
+                }
+                repeats = _mm256_add_epi8(repeats, seen);
+                if (k == kNeighbours - 1) {
+                    value[7] = _mm256_add_epi8(_mm256_set1_epi8(kNeighbours), repeats);
+                }
+            }
+            value[0] = _mm256_add_epi8(_mm256_set1_epi8(10), repeats);
+        }
+        if (serial) {
+            Bytes next[kNeighbours];
+            for (int k = 0; k < kNeighbours; ++k) {
+                next[k] = _mm256_cmpeq_epi8(d[k], _mm256_set1_epi8(1));
+            }
+            Bytes inRuns = countIf(countIf(zero, next[0]), next[4]);
+            Bytes runs = countIf(zero, next[0]);
+            for (int k = 1; k < kNeighbours; ++k) {
+                inRuns = countIf(inRuns, _mm256_or_si256(next[k - 1], next[k]));
+                runs = countIf(runs, _mm256_andnot_si256(next[k - 1], next[k]));
+            }
+            value[1] = inRuns;
+            value[2] = runs;
+        }
+        Bytes spanLargest = d[0];
+        Bytes spanSmallest = d[0];
+        for (int k = 1; k < kNeighbours; ++k) {
+            spanLargest = _mm256_max_epu8(spanLargest, d[k]);
+            spanSmallest = _mm256_min_epu8(spanSmallest, d[k]);
+        }
+        value[5] = spanLargest;
+        value[6] = spanSmallest;
+
+        Index64 index[6];
+        for (int i = 0; i < 6; ++i) {
+            index[i] = index64(n[i]);
+        }
+        Bytes cost = zero;
+        if (units) {
+            Bytes digit[6];
+            for (int i = 0; i < 6; ++i) {
+                digit[i] = look64(rows.m_unitsDigit.data(), index[i]);
+            }
+            // earlier[i]: an earlier number has the same digit; shared[i]: any other number has.
+            Bytes earlier[6] = {zero, zero, zero, zero, zero, zero};
+            Bytes shared[6] = {zero, zero, zero, zero, zero, zero};
+            for (int i = 0; i < 6; ++i) {
+                for (int j = i + 1; j < 6; ++j) {
+                    const Bytes same = _mm256_cmpeq_epi8(digit[i], digit[j]);
+                    earlier[j] = _mm256_or_si256(earlier[j], same);
+                    shared[i] = _mm256_or_si256(shared[i], same);
+                }
+            }
+            Bytes sharing = zero;
+            Bytes groups = zero;
+            for (int i = 0; i < 6; ++i) {
+                shared[i] = _mm256_or_si256(shared[i], earlier[i]);
+                sharing = countIf(sharing, shared[i]);
+                groups = countIf(groups, _mm256_andnot_si256(earlier[i], shared[i]));
+            }
+            value[3] = sharing;
+            value[4] = groups;
+            for (const UnitsEntry& entry : rows.m_units) {
+                Bytes present = zero;
+                for (int i = 0; i < 6; ++i) {
+                    present = countIf(
+                        present, _mm256_andnot_si256(earlier[i], look16(entry.counted.data(), digit[i])));
+                }
+                cost = _mm256_adds_epu8(cost, look16(entry.cost.data(), present));
+            }
+        }
+        if (!rows.m_advGroups.empty()) {
+            Bytes failed = zero;
+            for (const AdvGroup& group : rows.m_advGroups) {
+                Bytes hits = zero;
+                for (int i = 0; i < 6; ++i) {
+                    hits = _mm256_add_epi8(hits, look64(group.member.data(), index[i]));
+                }
+                failed = _mm256_or_si256(failed, look16(group.fails.data(), hits));
+            }
+            cost = _mm256_adds_epu8(
+                cost, _mm256_and_si256(failed, _mm256_set1_epi8(static_cast<char>(rows.m_advCost))));
+        }
+        for (std::size_t k = 0; k < kMetricCount; ++k) {
+            if (!has(k)) {
+                continue;
+            }
+            const Bytes metricCost = k == kMaxSpanMetric
+                                         ? look64(rows.m_maxSpanCosts.data(), index64(value[k]))
+                                         : look16(rows.m_smallCosts[k].data(), value[k]);
+            cost = _mm256_adds_epu8(cost, metricCost);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(costs + start), inOrder(cost));
+    }
+}
+
+#undef KW_AVX2
+
+void RecordRowsAvx2::costs(const Combination* records, std::uint16_t* at, std::size_t count,
+                           std::uint8_t* costs) const
+{
+    RecordRowsAvx2Work::costs(*this, records, at, count, costs);
+}
+
+#else
+
+void RecordRowsAvx2::costs(const Combination*, std::uint16_t*, std::size_t, std::uint8_t*) const {}
+
+#endif
+
+} // namespace kw::filtration
