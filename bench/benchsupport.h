@@ -97,10 +97,11 @@ inline void writeEveryCombinationOf60(const std::filesystem::path& target)
     }
 }
 
-/// The seconds `cp` takes to copy a file to a new file; exits the benchmark when cp fails.
+/// The seconds `cp FROM TO` takes; exits the benchmark when cp fails. A copy left by the run before
+/// is replaced, as cp run after run replaces it: a benchmark that times its own output the same
+/// way compares like with like.
 inline double copySeconds(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    std::filesystem::remove(to);
     const std::string command = "cp '" + from.string() + "' '" + to.string() + "'";
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) {

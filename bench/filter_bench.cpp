@@ -1,7 +1,9 @@
 // Filter >> over every combination of a 60-number pool against `cp` of a file of the same size.
 // Run: filter_bench [folder] (default: the system's temporary folder); `taskset -c 0,1 filter_bench`
 // measures two cores. Each setting is reported as its median time, its median processor time (user
-// and system, all threads) per record, and the ratio of its time to that of cp.
+// and system, all threads) per record, and the ratio of its time to that of cp. Each pass replaces
+// the result of the pass before, as each cp replaces the copy before it (a first round is not
+// counted).
 //
 // filter_bench --pass typical|every INPUT OUTPUT runs one pass of one setting over INPUT (written
 // first when it does not exist) and prints its figures: for timing whole processes from outside,
@@ -134,7 +136,6 @@ Pass filterOnce(const FilterControls& controls, const std::vector<Combination>& 
     params.pastDraws = past;
     params.input = input;
     params.target = target;
-    fs::remove(target);
     const double cpuStart = cpuSeconds();
     const auto start = Clock::now();
     const FilterResult result = filterCombinations(params);
@@ -225,14 +226,22 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> filterCpu(std::size(settings));
     std::vector<std::uint64_t> kept(std::size(settings));
     std::vector<double> copyTimes;
-    for (int run = 0; run < kRuns; ++run) {
+    // A round not counted first: each later pass replaces the result of the one before, as each cp
+    // replaces the copy before it, and as filtering again replaces the result on show.
+    for (int run = -1; run < kRuns; ++run) {
         for (std::size_t s = 0; s < std::size(settings); ++s) {
             const Pass pass = filterOnce(settings[s].controls, past, source, filtered);
+            if (run < 0) {
+                continue;
+            }
             filterTimes[s].push_back(pass.seconds);
             filterCpu[s].push_back(nanosecondsPerRecord(pass.cpuSeconds, pass.read));
             kept[s] = pass.kept;
         }
-        copyTimes.push_back(kw::bench::copySeconds(source, copied));
+        const double copy = kw::bench::copySeconds(source, copied);
+        if (run >= 0) {
+            copyTimes.push_back(copy);
+        }
     }
 
     const double copy = median(copyTimes);
