@@ -204,8 +204,10 @@ __attribute__((target("avx2"))) void RecordRowsAvx2Work::costs(const RecordRowsA
         if (differences) {
             // Minus the count of differences equal to an earlier one.
             Bytes repeats = zero;
+#pragma GCC unroll 15
             for (int k = 1; k < 15; ++k) {
                 Bytes seen = zero;
+#pragma GCC unroll 15
                 for (int m = 0; m < k; ++m) {
                     if (!within(kPairs[k], kPairs[m])) {
                         seen = _mm256_or_si256(seen, _mm256_cmpeq_epi8(d[k], d[m]));
