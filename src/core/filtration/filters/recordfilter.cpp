@@ -107,6 +107,7 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
             }
         }
     }
+    std::vector<LaneRowsAvx2::LaneCosts> byLane; // m_laneRows's form, the lanes in order
     for (const LaneGroup& group : kLaneGroups) {
         const std::uint64_t mask = (std::uint64_t{1} << group.width) - 1;
         for (const FilterSettings::ValueRow& row : rows) {
@@ -123,7 +124,23 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
                 add(m_laneCosts[group.offset + static_cast<std::size_t>(index)],
                     rowCost(row, metric.valueOf(fast::probeOfLane(lane, laneValue))));
             }
+            auto own = std::find_if(byLane.begin(), byLane.end(), [lane](const LaneRowsAvx2::LaneCosts& l) {
+                return l.lane.shift == lane.shift;
+            });
+            if (own == byLane.end()) {
+                own = byLane.insert(std::upper_bound(byLane.begin(), byLane.end(), lane.shift,
+                                                     [](unsigned shift, const LaneRowsAvx2::LaneCosts& l) {
+                                                         return shift < l.lane.shift;
+                                                     }),
+                                    {lane, std::vector<std::uint8_t>(std::size_t{1} << lane.width)});
+            }
+            for (std::size_t value = 0; value < own->cost.size(); ++value) {
+                add(own->cost[value], rowCost(row, metric.valueOf(fast::probeOfLane(lane, value))));
+            }
         }
+    }
+    if (!byLane.empty() && LaneRowsAvx2::available()) {
+        m_laneRows.emplace(m_context, byLane);
     }
     for (const FilterSettings::ValueRow& row : rows) {
         const metrics::MetricInfo& metric = metrics::metricInfo(row.metric);
@@ -280,11 +297,14 @@ private:
             });
     }
 
-    /// addProbeRowsCosts by RecordRowsAvx2, for 32 records at a time.
-    static void addRecordRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    /// The costs of the rows that one of the AVX2 classes checks, for 32 records at a time
+    /// (RecordRowsAvx2: addProbeRowsCosts'; LaneRowsAvx2: the lane tables').
+    template <typename Rows>
+    static void addRowsCosts(const RecordFilter& filter, const Rows& rows, const Combination* records,
+                             Still& still)
     {
         alignas(32) std::uint8_t costs[kBatchRecords];
-        filter.m_recordRows->costs(records, still.at, still.count, costs);
+        rows.costs(records, still.at, still.count, costs);
         still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return costs[j]; });
     }
 
@@ -339,7 +359,9 @@ private:
             }
             still.count = count;
         }
-        if (still.count != 0 && !filter.m_laneCosts.empty()) {
+        if (still.count != 0 && Avx2 && filter.m_laneRows) {
+            addRowsCosts(filter, *filter.m_laneRows, records, still);
+        } else if (still.count != 0 && !filter.m_laneCosts.empty()) {
             const std::uint64_t* packed = filter.m_context.packed.data();
             still.add(
                 limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
@@ -352,7 +374,7 @@ private:
             // Most of the inlined metrics on: all are computed, the others look up a table of zeros.
             const bool all = std::popcount(filter.m_inlinedMetrics) >= 4;
             if (Avx2 && filter.m_recordRows) {
-                addRecordRowsCosts(filter, records, still);
+                addRowsCosts(filter, *filter.m_recordRows, records, still);
             } else if (!filter.m_calledMetricTables.empty()) {
                 addProbeRowsCosts<false, true>(filter, records, still);
             } else if (all) {
