@@ -219,12 +219,27 @@ public:
     run(const RecordFilter& filter, std::span<const Combination> records, Combination* out)
     {
         std::size_t kept = 0;
+        Joining joining;
         for (std::size_t start = 0; start < records.size(); start += kBatchRecords) {
             kept += batch<Avx2>(filter, records.data() + start,
-                                std::min(kBatchRecords, records.size() - start), out + kept);
+                                std::min(kBatchRecords, records.size() - start), out + kept, joining);
+            ++joining.batches;
         }
         return kept;
     }
+
+private:
+    /// Whether the AVX2 checks of the rows of the packed sums and of those that read the whole record
+    /// share one pass over the batch, which spares a pass of bookkeeping where the first keep nearly
+    /// every record (as when the tolerance box allows several wrongs). Measured on a batch now and
+    /// then in passes of their own; either way the same records are kept.
+    struct Joining {
+        static constexpr std::size_t kMeasureEvery = 64;
+        bool joined = false;
+        std::size_t batches = 0;
+
+        bool now() const { return joined && batches % kMeasureEvery != 0; }
+    };
 
 private:
     /// The records of a batch still in: their places in the batch and their costs so far. (Plain
@@ -336,9 +351,20 @@ private:
     }
 #endif
 
+    /// Both AVX2 checks in one pass (see Joining).
+    static void addJoinedRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    {
+        alignas(32) std::uint8_t lanes[kBatchRecords];
+        alignas(32) std::uint8_t whole[kBatchRecords];
+        filter.m_laneRows->costs(records, still.at, still.count, lanes);
+        filter.m_recordRows->costs(records, still.at, still.count, whole);
+        still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return lanes[j] + whole[j]; });
+    }
+
     template <bool Avx2>
     __attribute__((always_inline)) static inline std::size_t
-    batch(const RecordFilter& filter, const Combination* records, std::size_t count, Combination* out)
+    batch(const RecordFilter& filter, const Combination* records, std::size_t count, Combination* out,
+          Joining& joining)
     {
         const int limit = filter.m_limit;
         Still still;
@@ -359,8 +385,14 @@ private:
             }
             still.count = count;
         }
-        if (still.count != 0 && Avx2 && filter.m_laneRows) {
+        bool probeRowsDone = false;
+        if (still.count != 0 && Avx2 && filter.m_laneRows && filter.m_recordRows && joining.now()) {
+            addJoinedRowsCosts(filter, records, still);
+            probeRowsDone = true;
+        } else if (still.count != 0 && Avx2 && filter.m_laneRows) {
+            const std::size_t before = still.count;
             addRowsCosts(filter, *filter.m_laneRows, records, still);
+            joining.joined = still.count * 8 >= before * 7;
         } else if (still.count != 0 && !filter.m_laneCosts.empty()) {
             const std::uint64_t* packed = filter.m_context.packed.data();
             still.add(
@@ -370,7 +402,7 @@ private:
                                            packed[r[4]] + packed[r[5]]);
                 });
         }
-        if (still.count != 0 && filter.m_hasProbeRows) {
+        if (still.count != 0 && filter.m_hasProbeRows && !probeRowsDone) {
             // Most of the inlined metrics on: all are computed, the others look up a table of zeros.
             const bool all = std::popcount(filter.m_inlinedMetrics) >= 4;
             if (Avx2 && filter.m_recordRows) {
