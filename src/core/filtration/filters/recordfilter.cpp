@@ -107,6 +107,7 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
             }
         }
     }
+    std::vector<LaneRowsAvx2::LaneCosts> byLane; // m_laneRows's form, the lanes in order
     for (const LaneGroup& group : kLaneGroups) {
         const std::uint64_t mask = (std::uint64_t{1} << group.width) - 1;
         for (const FilterSettings::ValueRow& row : rows) {
@@ -123,7 +124,23 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
                 add(m_laneCosts[group.offset + static_cast<std::size_t>(index)],
                     rowCost(row, metric.valueOf(fast::probeOfLane(lane, laneValue))));
             }
+            auto own = std::find_if(byLane.begin(), byLane.end(), [lane](const LaneRowsAvx2::LaneCosts& l) {
+                return l.lane.shift == lane.shift;
+            });
+            if (own == byLane.end()) {
+                own = byLane.insert(std::upper_bound(byLane.begin(), byLane.end(), lane.shift,
+                                                     [](unsigned shift, const LaneRowsAvx2::LaneCosts& l) {
+                                                         return shift < l.lane.shift;
+                                                     }),
+                                    {lane, std::vector<std::uint8_t>(std::size_t{1} << lane.width)});
+            }
+            for (std::size_t value = 0; value < own->cost.size(); ++value) {
+                add(own->cost[value], rowCost(row, metric.valueOf(fast::probeOfLane(lane, value))));
+            }
         }
+    }
+    if (!byLane.empty() && LaneRowsAvx2::available()) {
+        m_laneRows.emplace(m_context, byLane);
     }
     for (const FilterSettings::ValueRow& row : rows) {
         const metrics::MetricInfo& metric = metrics::metricInfo(row.metric);
@@ -202,12 +219,27 @@ public:
     run(const RecordFilter& filter, std::span<const Combination> records, Combination* out)
     {
         std::size_t kept = 0;
+        Joining joining;
         for (std::size_t start = 0; start < records.size(); start += kBatchRecords) {
             kept += batch<Avx2>(filter, records.data() + start,
-                                std::min(kBatchRecords, records.size() - start), out + kept);
+                                std::min(kBatchRecords, records.size() - start), out + kept, joining);
+            ++joining.batches;
         }
         return kept;
     }
+
+private:
+    /// Whether the AVX2 checks of the rows of the packed sums and of those that read the whole record
+    /// share one pass over the batch, which spares a pass of bookkeeping where the first keep nearly
+    /// every record (as when the tolerance box allows several wrongs). Measured on a batch now and
+    /// then in passes of their own; either way the same records are kept.
+    struct Joining {
+        static constexpr std::size_t kMeasureEvery = 64;
+        bool joined = false;
+        std::size_t batches = 0;
+
+        bool now() const { return joined && batches % kMeasureEvery != 0; }
+    };
 
 private:
     /// The records of a batch still in: their places in the batch and their costs so far. (Plain
@@ -280,11 +312,14 @@ private:
             });
     }
 
-    /// addProbeRowsCosts by RecordRowsAvx2, for 32 records at a time.
-    static void addRecordRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    /// The costs of the rows that one of the AVX2 classes checks, for 32 records at a time
+    /// (RecordRowsAvx2: addProbeRowsCosts'; LaneRowsAvx2: the lane tables').
+    template <typename Rows>
+    static void addRowsCosts(const RecordFilter& filter, const Rows& rows, const Combination* records,
+                             Still& still)
     {
         alignas(32) std::uint8_t costs[kBatchRecords];
-        filter.m_recordRows->costs(records, still.at, still.count, costs);
+        rows.costs(records, still.at, still.count, costs);
         still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return costs[j]; });
     }
 
@@ -316,9 +351,20 @@ private:
     }
 #endif
 
+    /// Both AVX2 checks in one pass (see Joining).
+    static void addJoinedRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    {
+        alignas(32) std::uint8_t lanes[kBatchRecords];
+        alignas(32) std::uint8_t whole[kBatchRecords];
+        filter.m_laneRows->costs(records, still.at, still.count, lanes);
+        filter.m_recordRows->costs(records, still.at, still.count, whole);
+        still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return lanes[j] + whole[j]; });
+    }
+
     template <bool Avx2>
     __attribute__((always_inline)) static inline std::size_t
-    batch(const RecordFilter& filter, const Combination* records, std::size_t count, Combination* out)
+    batch(const RecordFilter& filter, const Combination* records, std::size_t count, Combination* out,
+          Joining& joining)
     {
         const int limit = filter.m_limit;
         Still still;
@@ -339,7 +385,15 @@ private:
             }
             still.count = count;
         }
-        if (still.count != 0 && !filter.m_laneCosts.empty()) {
+        bool probeRowsDone = false;
+        if (still.count != 0 && Avx2 && filter.m_laneRows && filter.m_recordRows && joining.now()) {
+            addJoinedRowsCosts(filter, records, still);
+            probeRowsDone = true;
+        } else if (still.count != 0 && Avx2 && filter.m_laneRows) {
+            const std::size_t before = still.count;
+            addRowsCosts(filter, *filter.m_laneRows, records, still);
+            joining.joined = still.count * 8 >= before * 7;
+        } else if (still.count != 0 && !filter.m_laneCosts.empty()) {
             const std::uint64_t* packed = filter.m_context.packed.data();
             still.add(
                 limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
@@ -348,11 +402,11 @@ private:
                                            packed[r[4]] + packed[r[5]]);
                 });
         }
-        if (still.count != 0 && filter.m_hasProbeRows) {
+        if (still.count != 0 && filter.m_hasProbeRows && !probeRowsDone) {
             // Most of the inlined metrics on: all are computed, the others look up a table of zeros.
             const bool all = std::popcount(filter.m_inlinedMetrics) >= 4;
             if (Avx2 && filter.m_recordRows) {
-                addRecordRowsCosts(filter, records, still);
+                addRowsCosts(filter, *filter.m_recordRows, records, still);
             } else if (!filter.m_calledMetricTables.empty()) {
                 addProbeRowsCosts<false, true>(filter, records, still);
             } else if (all) {

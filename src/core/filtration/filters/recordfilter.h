@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/filters/lanerowsavx2.h"
 #include "core/filtration/filters/pastdrawmatcher.h"
 #include "core/filtration/filters/recordrowsavx2.h"
 #include "core/filtration/selection/goldencondition.h"
@@ -154,6 +155,8 @@ private:
     /// The tables of kLaneGroups, one after the other (of zeros for a group without rows); empty when
     /// no row reads a lane.
     std::vector<std::uint8_t> m_laneCosts;
+    /// filter()'s form of m_laneCosts where the processor has AVX2.
+    std::optional<LaneRowsAvx2> m_laneRows;
     std::vector<MetricTable> m_metricTables;
     /// filter()'s form of m_metricTables: the tables of the inlined metrics by their place in the
     /// list (of zeros for those without rows), bit k of m_inlinedMetrics set when the k-th has
