@@ -53,6 +53,9 @@ public:
     /// A copy goes on from the same covering; with reseed() it goes its own way.
     CoverSearch(const CoverSearch&) = default;
     void reseed(std::uint64_t seed) { m_random.seed(seed); }
+    /// The annealing's temperature: a move that uncovers `extra` draws more than it covers is taken
+    /// with the chance exp(-extra / temperature).
+    void setTemperature(double temperature) { m_acceptance.setTemperature(temperature); }
 
     /// A ticket that stays: the positions of its numbers in the pool, however many.
     void keep(std::uint64_t positions);

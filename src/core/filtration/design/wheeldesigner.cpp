@@ -59,6 +59,17 @@ CoverMoves movesFor(const CoverSearch& search, std::uint64_t draws)
                                                                          : CoverMoves::Annealing;
 }
 
+/// Where the exchange leads, every other search anneals instead, warmer than the annealing of large
+/// universes: the two get out of different traps. On filtered universes of 16-number pools the
+/// exchange goes furthest once it leaves the table behind, but often stays near it for the whole
+/// budget, which the warm annealing leaves within seconds.
+constexpr double kWarmTemperature = 0.8;
+
+CoverMoves movesOfSearch(CoverMoves moves, unsigned index)
+{
+    return moves == CoverMoves::Exchange && index % 2 == 1 ? CoverMoves::Annealing : moves;
+}
+
 struct SearchOutcome {
     std::vector<std::uint64_t> best; ///< the designed tickets of the smallest covering
     std::uint64_t steps = 0;
@@ -138,13 +149,16 @@ SearchOutcome searchSideBySide(const WheelDesignParams& params, const UniverseIn
     for (unsigned index = 1; index < threads; ++index) {
         others.push_back(std::make_unique<CoverSearch>(first));
         others.back()->reseed(seedOf(params.seed, index));
+        if (movesOfSearch(moves, index) != moves) {
+            others.back()->setTemperature(kWarmTemperature);
+        }
     }
     std::vector<std::thread> helpers;
     std::vector<std::exception_ptr> failures(threads);
     for (unsigned index = 1; index < threads; ++index) {
         helpers.emplace_back([&, index] {
             try {
-                finish(others[index - 1]->run(moves, goal, stopTest(false)), index);
+                finish(others[index - 1]->run(movesOfSearch(moves, index), goal, stopTest(false)), index);
             } catch (...) {
                 failures[index] = std::current_exception();
                 stopAll = true;
