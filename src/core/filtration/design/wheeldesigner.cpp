@@ -59,15 +59,17 @@ CoverMoves movesFor(const CoverSearch& search, std::uint64_t draws)
                                                                          : CoverMoves::Annealing;
 }
 
-/// Where the exchange leads, every other search anneals instead, warmer than the annealing of large
-/// universes: the two get out of different traps. On filtered universes of 16-number pools the
-/// exchange goes furthest once it leaves the table behind, but often stays near it for the whole
-/// budget, which the warm annealing leaves within seconds.
+/// On a filtered universe without keys or kept tickets, where the exchange leads, every other search
+/// anneals instead, warmer than the annealing of large universes: the two get out of different
+/// traps. On filtered universes of 16-number pools the exchange goes furthest once it leaves the
+/// table behind, but often stays near it for the whole budget, which the warm annealing leaves
+/// within seconds. Designs with keys do better with the exchange alone.
 constexpr double kWarmTemperature = 0.8;
 
-CoverMoves movesOfSearch(CoverMoves moves, unsigned index)
+CoverMoves movesOfSearch(const WheelDesignParams& params, CoverMoves moves, unsigned index)
 {
-    return moves == CoverMoves::Exchange && index % 2 == 1 ? CoverMoves::Annealing : moves;
+    const bool filteredOnly = params.universe.filter && params.universe.keys.empty() && params.kept.empty();
+    return filteredOnly && moves == CoverMoves::Exchange && index % 2 == 1 ? CoverMoves::Annealing : moves;
 }
 
 struct SearchOutcome {
@@ -149,7 +151,7 @@ SearchOutcome searchSideBySide(const WheelDesignParams& params, const UniverseIn
     for (unsigned index = 1; index < threads; ++index) {
         others.push_back(std::make_unique<CoverSearch>(first));
         others.back()->reseed(seedOf(params.seed, index));
-        if (movesOfSearch(moves, index) != moves) {
+        if (movesOfSearch(params, moves, index) != moves) {
             others.back()->setTemperature(kWarmTemperature);
         }
     }
@@ -158,7 +160,8 @@ SearchOutcome searchSideBySide(const WheelDesignParams& params, const UniverseIn
     for (unsigned index = 1; index < threads; ++index) {
         helpers.emplace_back([&, index] {
             try {
-                finish(others[index - 1]->run(movesOfSearch(moves, index), goal, stopTest(false)), index);
+                finish(others[index - 1]->run(movesOfSearch(params, moves, index), goal, stopTest(false)),
+                       index);
             } catch (...) {
                 failures[index] = std::current_exception();
                 stopAll = true;
