@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <barrier>
+#include <bit>
 #include <limits>
 #include <thread>
 
@@ -71,10 +72,7 @@ void CoverSearch::coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint3
             const std::int64_t base =
                 static_cast<std::int64_t>(m_weight[draw]) - static_cast<std::int64_t>(m_uncoveredAt[draw]);
             if (!m_scores.empty()) {
-                for (const std::uint32_t rank : m_tables->ticketsOf(draw)) {
-                    m_scores[rank].base -= base;
-                    --m_scores[rank].count;
-                }
+                addToScores(draw, base, -1);
             }
             m_weight[draw] += m_step - m_uncoveredAt[draw];
         }
@@ -105,12 +103,7 @@ void CoverSearch::uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uin
         if (!m_weight.empty()) {
             m_uncoveredAt[draw] = m_step;
             if (!m_scores.empty()) {
-                const std::int64_t base =
-                    static_cast<std::int64_t>(weight) - static_cast<std::int64_t>(m_step);
-                for (const std::uint32_t rank : m_tables->ticketsOf(draw)) {
-                    m_scores[rank].base += base;
-                    ++m_scores[rank].count;
-                }
+                addToScores(draw, static_cast<std::int64_t>(weight) - static_cast<std::int64_t>(m_step), 1);
             }
         }
     } else if (after == 1) {
@@ -121,10 +114,22 @@ void CoverSearch::uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uin
     }
 }
 
+void CoverSearch::addToScores(std::uint32_t draw, std::int64_t base, std::int64_t sign)
+{
+    const std::int64_t change = sign * (base * (std::int64_t{1} << m_countBits) + 1);
+    std::int64_t* const scores = m_scores.data();
+    // The ranks of a draw are distinct: no write waits for another, and the loop has no branch.
+    m_tables->withTicketsOf(draw, [scores, change](auto ranks) {
+        for (const auto rank : ranks) {
+            scores[rank] += change;
+        }
+    });
+}
+
 void CoverSearch::setTicket(std::uint64_t ticket, bool present)
 {
-    if (!m_scores.empty()) {
-        m_scores[subsetmasks::rank(ticket)].present = present;
+    if (!m_present.empty()) {
+        m_present[subsetmasks::rank(ticket)] = present ? 1 : 0;
     }
 }
 
@@ -481,7 +486,9 @@ void CoverSearch::beginWeights()
     if (!m_tables) {
         return;
     }
-    m_scores.assign(m_tables->ticketCount(), Score{});
+    m_scores.assign(m_tables->ticketCount(), 0);
+    m_present.assign(m_tables->ticketCount(), 0);
+    m_countBits = static_cast<int>(std::bit_width(ballSize()));
     for (const std::uint64_t ticket : m_tickets) {
         setTicket(ticket, true);
     }
@@ -492,11 +499,7 @@ void CoverSearch::beginWeights()
     }
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
         const std::uint32_t draw = m_uncovered[i];
-        for (const std::uint32_t rank : m_tables->ticketsOf(draw)) {
-            m_scores[rank].base +=
-                static_cast<std::int64_t>(m_weight[draw]) - static_cast<std::int64_t>(m_step);
-            ++m_scores[rank].count;
-        }
+        addToScores(draw, static_cast<std::int64_t>(m_weight[draw]) - static_cast<std::int64_t>(m_step), 1);
     }
 }
 
@@ -532,13 +535,16 @@ std::uint64_t CoverSearch::bestCandidate(std::uint32_t target, std::uint64_t dro
     };
     if (m_tables) {
         const auto now = static_cast<std::int64_t>(m_step);
-        for (const std::uint32_t rank : m_tables->ticketsOf(target)) {
-            const Score& score = m_scores[rank];
-            const std::uint64_t candidate = m_tables->mask(rank);
-            if (!score.present && candidate != dropped) {
-                weigh(candidate, score.base + now * score.count);
+        const std::int64_t countMask = (std::int64_t{1} << m_countBits) - 1;
+        m_tables->withTicketsOf(target, [&](auto ranks) {
+            for (const auto rank : ranks) {
+                const std::uint64_t candidate = m_tables->mask(rank);
+                if (m_present[rank] == 0 && candidate != dropped) {
+                    const std::int64_t score = m_scores[rank];
+                    weigh(candidate, (score >> m_countBits) + now * (score & countMask));
+                }
             }
-        }
+        });
         return chosen;
     }
     // Only uncovered draws within two ball radii of the target can lie in a candidate's ball.

@@ -103,6 +103,9 @@ private:
     /// The draw gains a ticket, or loses one; the losses of the tickets that cover it alone follow.
     void coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
     void uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
+    /// With the tables: the draw, of this weight less the step it was uncovered at, joins the
+    /// uncovered draws of every ticket whose ball holds it (sign 1) or leaves them (sign -1).
+    void addToScores(std::uint32_t draw, std::int64_t base, std::int64_t sign);
     void remove(std::uint32_t slot);
     std::uint32_t lightestExcept(std::uint64_t spared) const;
     void setTicket(std::uint64_t ticket, bool present);
@@ -150,13 +153,13 @@ private:
     // covered) and the step it was uncovered at. Empty until the exchange begins: every weight is 1.
     std::vector<std::uint64_t> m_weight;
     std::vector<std::uint64_t> m_uncoveredAt;
-    /// With the tables, by ticket rank: the weight of its uncovered draws is base + m_step * count.
-    struct Score {
-        std::int64_t base = 0;
-        std::uint32_t count = 0;
-        bool present = false; ///< a ticket already
-    };
-    std::vector<Score> m_scores;
+    /// With the tables, by ticket rank: the weight of its uncovered draws is base + m_step * count,
+    /// kept as the one number base * 2^m_countBits + count, so that a draw that changes state adds to
+    /// one word for each ticket of its ball. The count never passes the ball's size, and the base is
+    /// at most count * m_step below 0, which leaves room for 2^(63 - m_countBits) / ball steps.
+    std::vector<std::int64_t> m_scores;
+    std::vector<std::uint8_t> m_present; ///< by ticket rank: a ticket already
+    int m_countBits = 0;
 
     std::vector<std::uint32_t> m_sources;
     std::vector<std::uint32_t> m_lost;   ///< the draws the move under test takes out of reach

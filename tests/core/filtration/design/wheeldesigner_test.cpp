@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCase{"OddCountTwoToFour", kTwelve, {}, 4, "2,3,4", 7},
                       DesignCase{"OddCountThree", kFourteen, {}, 5, "3", 70},
                       DesignCase{"KeyAndFilter", kFourteen, {17}, 4, "2,3,4", 8},
+                      // A pool of more than 65,536 tickets: the exchange's tables hold 32-bit ranks.
+                      DesignCase{"TwoKeysOfTwentyTwo", numbersUpTo(22), {3, 11}, 4, "", 13},
                       // Universes past the exchange's: the annealing, for "5 if 6" one swap at a time.
                       DesignCase{"AnnealingOneKey", numbersUpTo(21), {8}, 5, "", 470},
                       // Balls too large to keep every gain of the greedy start: it samples them.
