@@ -77,13 +77,13 @@ void CoverSearch::coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint3
             m_weight[draw] += m_step - m_uncoveredAt[draw];
         }
         if (slot < kKept) {
-            m_loss[slot] += weightOf(draw);
+            m_loss[slot] += coveredWeight(draw);
         }
     } else if (before == 1) {
         // The xor is the one ticket that covered the draw alone until now.
         const std::uint32_t sole = m_slots.find(m_coverXor[draw]);
         if (sole < kKept) {
-            m_loss[sole] -= weightOf(draw);
+            m_loss[sole] -= coveredWeight(draw);
         }
     }
     m_coverXor[draw] ^= ticket;
@@ -92,9 +92,12 @@ void CoverSearch::coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint3
 void CoverSearch::uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot)
 {
     m_coverXor[draw] ^= ticket;
-    // Still the weight it had while covered.
-    const std::uint64_t weight = weightOf(draw);
     const std::uint32_t after = --m_cover[draw];
+    if (after > 1) {
+        return; // no loss changes: the draw stays covered by two tickets at least
+    }
+    // Still the weight it had while covered.
+    const std::uint64_t weight = coveredWeight(draw);
     if (after == 0) {
         if (slot < kKept) {
             m_loss[slot] -= weight;
@@ -120,8 +123,11 @@ void CoverSearch::addToScores(std::uint32_t draw, std::int64_t base, std::int64_
     std::int64_t* const scores = m_scores.data();
     // The ranks of a draw are distinct: no write waits for another, and the loop has no branch.
     m_tables->withTicketsOf(draw, [scores, change](auto ranks) {
+        // Held here, not read through the lambda, which a write to the scores might alias.
+        std::int64_t* const to = scores;
+        const std::int64_t by = change;
         for (const auto rank : ranks) {
-            scores[rank] += change;
+            to[rank] += by;
         }
     });
 }

@@ -100,6 +100,8 @@ private:
     template <class Visit> void forEachDrawInBall(std::uint64_t ticket, Visit&& visit) const;
 
     std::uint64_t weightOf(std::uint32_t draw) const;
+    /// The weight of a draw that a ticket covers: it does not grow.
+    std::uint64_t coveredWeight(std::uint32_t draw) const { return m_weight.empty() ? 1 : m_weight[draw]; }
     /// The draw gains a ticket, or loses one; the losses of the tickets that cover it alone follow.
     void coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
     void uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
