@@ -65,6 +65,14 @@ std::uint64_t CoverSearch::weightOf(std::uint32_t draw) const
 void CoverSearch::coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot)
 {
     const std::uint32_t before = m_cover[draw]++;
+    if (before < 2) {
+        coverChanges(draw, before, slot);
+    }
+    m_coverXor[draw] ^= ticket;
+}
+
+void CoverSearch::coverChanges(std::uint32_t draw, std::uint32_t before, std::uint32_t slot)
+{
     if (before == 0) {
         m_uncovered.erase(draw);
         if (!m_weight.empty()) {
@@ -79,23 +87,26 @@ void CoverSearch::coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint3
         if (slot < kKept) {
             m_loss[slot] += coveredWeight(draw);
         }
-    } else if (before == 1) {
+    } else {
         // The xor is the one ticket that covered the draw alone until now.
         const std::uint32_t sole = m_slots.find(m_coverXor[draw]);
         if (sole < kKept) {
             m_loss[sole] -= coveredWeight(draw);
         }
     }
-    m_coverXor[draw] ^= ticket;
 }
 
 void CoverSearch::uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot)
 {
     m_coverXor[draw] ^= ticket;
     const std::uint32_t after = --m_cover[draw];
-    if (after > 1) {
-        return; // no loss changes: the draw stays covered by two tickets at least
+    if (after < 2) {
+        uncoverChanges(draw, after, slot);
     }
+}
+
+void CoverSearch::uncoverChanges(std::uint32_t draw, std::uint32_t after, std::uint32_t slot)
+{
     // Still the weight it had while covered.
     const std::uint64_t weight = coveredWeight(draw);
     if (after == 0) {
@@ -109,7 +120,7 @@ void CoverSearch::uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uin
                 addToScores(draw, static_cast<std::int64_t>(weight) - static_cast<std::int64_t>(m_step), 1);
             }
         }
-    } else if (after == 1) {
+    } else {
         const std::uint32_t sole = m_slots.find(m_coverXor[draw]);
         if (sole < kKept) {
             m_loss[sole] += weight;

@@ -105,6 +105,10 @@ private:
     /// The draw gains a ticket, or loses one; the losses of the tickets that cover it alone follow.
     void coverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
     void uncoverOnce(std::uint32_t draw, std::uint64_t ticket, std::uint32_t slot);
+    /// Apart from the quick count above: what follows when the draw had no ticket or one before
+    /// (`before`), or has none or one after (`after`).
+    void coverChanges(std::uint32_t draw, std::uint32_t before, std::uint32_t slot);
+    void uncoverChanges(std::uint32_t draw, std::uint32_t after, std::uint32_t slot);
     /// With the tables: the draw, of this weight less the step it was uncovered at, joins the
     /// uncovered draws of every ticket whose ball holds it (sign 1) or leaves them (sign -1).
     void addToScores(std::uint32_t draw, std::int64_t base, std::int64_t sign);
