@@ -553,16 +553,18 @@ std::uint64_t CoverSearch::bestCandidate(std::uint32_t target, std::uint64_t dro
     if (m_tables) {
         const auto now = static_cast<std::int64_t>(m_step);
         const std::int64_t countMask = (std::int64_t{1} << m_countBits) - 1;
+        // The candidates go by rank + 1, so that 0 is none still; only the chosen one's mask is read.
+        const std::uint64_t droppedId = dropped != 0 ? std::uint64_t{subsetmasks::rank(dropped)} + 1 : 0;
         m_tables->withTicketsOf(target, [&](auto ranks) {
             for (const auto rank : ranks) {
-                const std::uint64_t candidate = m_tables->mask(rank);
-                if (m_present[rank] == 0 && candidate != dropped) {
+                const std::uint64_t id = std::uint64_t{rank} + 1;
+                if (m_present[rank] == 0 && id != droppedId) {
                     const std::int64_t score = m_scores[rank];
-                    weigh(candidate, (score >> m_countBits) + now * (score & countMask));
+                    weigh(id, (score >> m_countBits) + now * (score & countMask));
                 }
             }
         });
-        return chosen;
+        return chosen != 0 ? m_tables->mask(static_cast<std::uint32_t>(chosen - 1)) : 0;
     }
     // Only uncovered draws within two ball radii of the target can lie in a candidate's ball.
     const std::uint64_t targetBits = m_universe.draw(target);
