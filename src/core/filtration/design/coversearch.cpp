@@ -1,5 +1,7 @@
 #include "core/filtration/design/coversearch.h"
 
+#include "core/filtration/wheels/sixsubsetindex.h"
+
 #include <algorithm>
 #include <barrier>
 #include <bit>
@@ -396,8 +398,8 @@ void CoverSearch::moveOneSwapAway()
         m_random() % (1 + static_cast<std::uint64_t>(subsetmasks::bitCount(swappable)) * outsideCount);
     std::uint64_t target = draw;
     if (pick > 0) {
-        const int out = subsetmasks::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
-        const int in = subsetmasks::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
+        const int out = SixSubsetIndex::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
+        const int in = SixSubsetIndex::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
         target = (draw & ~bit(out)) | bit(in);
     }
     if (m_slots.contains(target)) {
@@ -449,9 +451,9 @@ void CoverSearch::moveNearestTicket()
     const std::uint64_t leavable = source & ~draw;
     const std::uint64_t joinable = draw & ~source;
     const int leaving =
-        subsetmasks::nthPosition(leavable, static_cast<int>(m_random() % subsetmasks::bitCount(leavable)));
+        SixSubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % subsetmasks::bitCount(leavable)));
     const int joining =
-        subsetmasks::nthPosition(joinable, static_cast<int>(m_random() % subsetmasks::bitCount(joinable)));
+        SixSubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % subsetmasks::bitCount(joinable)));
     const std::uint64_t kept = source & ~bit(leaving);
     if (m_slots.contains(kept | bit(joining))) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/metrics/fastmetrics.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -32,15 +34,8 @@ constexpr std::uint32_t binomial(int n, int j)
     return kBinomial[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)];
 }
 
-/// The set bits of a mask. Written out, since the program is built for processors without a
-/// population count instruction, where std::popcount is a library call.
-constexpr int bitCount(std::uint64_t bits)
-{
-    bits -= (bits >> 1) & 0x5555555555555555ULL;
-    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-}
+/// The set bits of a mask, inline also where the processor has no population count instruction.
+using metrics::fast::bitCount;
 
 /// True when at most `misses` set bits of a are missing from b: for two six-position subsets, that
 /// they share at least 6 - misses positions. Cheaper than counting bits for few misses.
@@ -76,15 +71,6 @@ inline std::uint64_t next(std::uint64_t bits)
 constexpr std::uint64_t lowest(int size)
 {
     return size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
-}
-
-/// The 0-based position of the n-th set bit of `bits`, counting from 0.
-inline int nthPosition(std::uint64_t bits, int n)
-{
-    for (; n > 0; --n) {
-        bits &= bits - 1;
-    }
-    return std::countr_zero(bits);
 }
 
 namespace detail {
