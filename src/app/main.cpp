@@ -5,9 +5,9 @@
 #include "app/common/splashwindow.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/filtration/combinations/scratchfile.h"
+#include "core/model/failure.h"
 #include "data/appfolderchoice.h"
 #include "data/apppaths.h"
-#include "data/dataerror.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     }
     try {
         choice.prepare();
-    } catch (const kw::data::DataError& error) {
-        kw::app::MessageBoxes::error(nullptr, error.message());
+    } catch (const kw::Failure& error) {
+        kw::app::MessageBoxes::error(nullptr, QString::fromStdString(error.message()));
     }
 
     auto* splash = new kw::app::SplashWindow(paths.splashPicture());

@@ -1,36 +1,18 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <stdexcept>
 
 namespace kw::cli {
 
-/// A command line that does not fit the command: exit status 2, with the usage.
-class UsageError : public std::runtime_error {
+/// A command line that does not fit the command: exit status 2, with the usage. Every other Failure
+/// of a command is exit status 1, with one line on stderr.
+class UsageError : public Failure {
 public:
-    explicit UsageError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
-
-/// Any other failure of a command: exit status 1, with one line on stderr.
-class CommandError : public std::runtime_error {
-public:
-    explicit CommandError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    explicit UsageError(const QString& message) : Failure(message) {}
 };
 
 /// What a command accepts: options that take a value, flags, and how many plain arguments.

@@ -3,8 +3,8 @@
 #include "cli/arguments.h"
 #include "cli/commandcontext.h"
 #include "cli/commandtable.h"
+#include "core/model/failure.h"
 #include "data/appfolderchoice.h"
-#include "data/dataerror.h"
 #include "data/programversion.h"
 #include "data/quotedtext.h"
 
@@ -130,11 +130,11 @@ int runCli(const QStringList& arguments, const QString& executableDir)
         CommandContext context(choice.folder());
         return command->run(context, parsed);
     } catch (const UsageError& error) {
-        return usageError(error.message(), commandUsage(*command));
-    } catch (const CommandError& error) {
-        printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n").arg(oneLine(error.message())));
-    } catch (const data::DataError& error) {
-        printTo(stderr, QStringLiteral("kestrelwing-cli: %1\n").arg(oneLine(error.message())));
+        return usageError(QString::fromStdString(error.message()), commandUsage(*command));
+    } catch (const Failure& error) {
+        printTo(
+            stderr,
+            QStringLiteral("kestrelwing-cli: %1\n").arg(oneLine(QString::fromStdString(error.message()))));
     } catch (const std::exception& error) {
         printTo(stderr,
                 QStringLiteral("kestrelwing-cli: %1\n").arg(oneLine(QString::fromUtf8(error.what()))));

@@ -23,8 +23,8 @@ Game CommandContext::gameNamed(const QString& shortName)
 {
     const auto game = m_workspace.findGame(shortName);
     if (!game) {
-        throw CommandError(QStringLiteral("no game %1 in the catalogue of %2")
-                               .arg(data::quoted(shortName), paths().lotteryDatabase()));
+        throw Failure(QStringLiteral("no game %1 in the catalogue of %2")
+                          .arg(data::quoted(shortName), paths().lotteryDatabase()));
     }
     data::requirePlayable(*game);
     return *game;
@@ -64,7 +64,7 @@ void CommandContext::print(const QByteArray& text)
 void CommandContext::writeFile(const QString& path, const QByteArray& content)
 {
     if (const QString failure = data::saveWholeFile(path, content); !failure.isEmpty()) {
-        throw CommandError(QStringLiteral("cannot write %1: %2").arg(path, failure));
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, failure));
     }
 }
 
@@ -72,7 +72,7 @@ QByteArray CommandContext::readFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw CommandError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        throw Failure(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     }
     return file.readAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "workspace/workspace.h"
 
@@ -24,11 +25,11 @@ public:
     workspace::Workspace& workspace() { return m_workspace; }
     const data::AppPaths& paths() const { return m_workspace.paths(); }
     data::Settings& settings() { return m_workspace.settings(); }
-    /// Throws DataError when the database cannot be opened.
+    /// Throws Failure when the database cannot be opened.
     data::LotteryDatabase& database() { return m_workspace.database(); }
 
-    /// The game named by `--game SHORT`, else the current game of the settings. Throws CommandError
-    /// when the catalogue has no such game, DataError when it cannot be played.
+    /// The game named by `--game SHORT`, else the current game of the settings. Throws Failure
+    /// when the catalogue has no such game, Failure when it cannot be played.
     Game game(const Arguments& arguments);
     /// The game with this short name, refused as game() refuses it.
     Game gameNamed(const QString& shortName);
@@ -42,9 +43,9 @@ public:
     static void warn(const QString& message);
     /// Writes text to standard output as it is, bytes unchanged.
     void print(const QByteArray& text);
-    /// Writes a file under a temporary name and renames it when complete. Throws CommandError.
+    /// Writes a file under a temporary name and renames it when complete. Throws Failure.
     static void writeFile(const QString& path, const QByteArray& content);
-    /// Reads a whole file. Throws CommandError naming the file.
+    /// Reads a whole file. Throws Failure naming the file.
     static QByteArray readFile(const QString& path);
 
 private:

@@ -19,7 +19,7 @@ std::string recordsOfResult(const QString& path, int ballCount, const ScratchRec
 {
     filtration::recoverInterruptedSave(path.toStdString());
     if (!QFile::exists(path)) {
-        throw CommandError(QStringLiteral("%1 does not exist").arg(path));
+        throw Failure(QStringLiteral("%1 does not exist").arg(path));
     }
     if (!workspace::isTextResult(path)) {
         return path.toStdString();
@@ -27,7 +27,7 @@ std::string recordsOfResult(const QString& path, int ballCount, const ScratchRec
     const filtration::ResultTextFile::Import import =
         filtration::ResultTextFile::read(path.toStdString(), ballCount, scratch.path());
     if (!import.ok) {
-        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(import.message)));
+        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(import.message)));
     }
     return scratch.path();
 }
@@ -38,7 +38,7 @@ filtration::FilterControls filterControlsOf(const QString& path, int ballCount)
     const filtration::FilterFile::Reading reading =
         filtration::FilterFile::read(std::string_view(text.constData(), std::size_t(text.size())), ballCount);
     if (!reading.ok) {
-        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
     }
     filtration::FilterControls controls = filtration::defaultFilterControls();
     filtration::FilterFile::apply(reading, controls);

@@ -22,11 +22,11 @@ private:
 
 /// The combination file holding the records of an input result: the file itself, or its records
 /// converted into `scratch` when it is a text file for a game of ballCount numbers. Throws
-/// CommandError when the file is missing or is no result of the game.
+/// Failure when the file is missing or is no result of the game.
 std::string recordsOfResult(const QString& path, int ballCount, const ScratchRecords& scratch);
 
 /// The controls a filter file sets, read as "Open Filter Option" reads it into reset controls.
-/// Throws CommandError when the file cannot be read or is for another ball count.
+/// Throws Failure when the file cannot be read or is for another ball count.
 filtration::FilterControls filterControlsOf(const QString& path, int ballCount);
 
 } // namespace kw::cli

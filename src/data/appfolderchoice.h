@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QString>
 
 namespace kw::data {
@@ -17,7 +19,7 @@ public:
     QString folder() const { return m_folder; }
     bool isPerUser() const { return !m_seed.isEmpty(); }
     /// For the per-user folder: creates it and copies in what the installed seed holds (see
-    /// seedAppFolder). Nothing for the other folders. Throws DataError.
+    /// seedAppFolder). Nothing for the other folders. Throws Failure.
     void prepare() const;
 
     /// The per-user folder; the same folder as QStandardPaths::AppDataLocation of an application

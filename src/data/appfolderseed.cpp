@@ -1,6 +1,6 @@
 #include "data/appfolderseed.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,8 +27,8 @@ void copyFile(const QFileInfo& source, const QString& targetPath)
 {
     QFile in(source.filePath());
     if (!in.open(QIODevice::ReadOnly)) {
-        throw DataError(QStringLiteral("The installed file %1 cannot be read: %2")
-                            .arg(source.filePath(), in.errorString()));
+        throw Failure(QStringLiteral("The installed file %1 cannot be read: %2")
+                          .arg(source.filePath(), in.errorString()));
     }
     QSaveFile out(targetPath);
     bool written = out.open(QIODevice::WriteOnly);
@@ -37,8 +37,7 @@ void copyFile(const QFileInfo& source, const QString& targetPath)
         written = !block.isEmpty() && out.write(block) == block.size();
     }
     if (!written || !out.commit()) {
-        throw DataError(
-            QStringLiteral("The file %1 cannot be written: %2").arg(targetPath, out.errorString()));
+        throw Failure(QStringLiteral("The file %1 cannot be written: %2").arg(targetPath, out.errorString()));
     }
     // The copy takes the seed's time, so the next start sees it as up to date.
     QFile copy(targetPath);
@@ -52,7 +51,7 @@ void copyFile(const QFileInfo& source, const QString& targetPath)
 void seedAppFolder(const QString& seedDir, const QString& folder)
 {
     if (!QDir().mkpath(folder)) {
-        throw DataError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+        throw Failure(QStringLiteral("The folder %1 cannot be created.").arg(folder));
     }
     const QDir seed(seedDir);
     if (seedDir.isEmpty() || !seed.exists()) {
@@ -68,7 +67,7 @@ void seedAppFolder(const QString& seedDir, const QString& folder)
             continue;
         }
         if (!QDir().mkpath(existing.absolutePath())) {
-            throw DataError(QStringLiteral("The folder %1 cannot be created.").arg(existing.absolutePath()));
+            throw Failure(QStringLiteral("The folder %1 cannot be created.").arg(existing.absolutePath()));
         }
         copyFile(source, existing.filePath());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QString>
 
 namespace kw::data {
@@ -10,7 +12,7 @@ namespace kw::data {
 /// and is replaced when its size or modification time differs from the seed's, so that a newer
 /// installed version brings its own. Each copy is written under a temporary name and renamed when
 /// complete and takes the seed's modification time. A missing seed folder adds nothing. Throws
-/// DataError naming the file that cannot be written.
+/// Failure naming the file that cannot be written.
 void seedAppFolder(const QString& seedDir, const QString& folder);
 
 } // namespace kw::data

@@ -1,6 +1,6 @@
 #include "data/bundledwheels.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +23,14 @@ void installBundledWheelDatabase(const QString& targetPath)
     initWheelResource();
     QFile bundled(QStringLiteral(":/wheels/RollMatrix.sqlite"));
     if (!bundled.open(QIODevice::ReadOnly)) {
-        throw DataError(QStringLiteral("The wheel database %1 is missing, and the program has no copy of it.")
-                            .arg(targetPath));
+        throw Failure(QStringLiteral("The wheel database %1 is missing, and the program has no copy of it.")
+                          .arg(targetPath));
     }
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly) || target.write(bundled.readAll()) < 0 || !target.commit()) {
-        throw DataError(QStringLiteral("The wheel database %1 cannot be written: %2")
-                            .arg(targetPath, target.errorString()));
+        throw Failure(QStringLiteral("The wheel database %1 cannot be written: %2")
+                          .arg(targetPath, target.errorString()));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data/drawstore.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/lotterydatabase.h"
 #include "data/quotedtext.h"
 #include "data/sqlnames.h"
@@ -83,7 +83,7 @@ std::int64_t storedBonus(const QVariant& value)
 void requirePlayable(const Game& game)
 {
     if (const std::string problem = maintenance::gameProblem(game); !problem.empty()) {
-        throw DataError(
+        throw Failure(
             QStringLiteral("The game %1 cannot be used: %2.")
                 .arg(quoted(QString::fromStdString(game.shortName)), QString::fromStdString(problem)));
     }
@@ -103,9 +103,9 @@ QString DrawStore::table() const
 void DrawStore::exec(QSqlQuery& query, const QString& what) const
 {
     if (!query.exec()) {
-        throw DataError(QStringLiteral("%1 of %2 in %3 failed: %4")
-                            .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
-                                 query.lastError().text()));
+        throw Failure(QStringLiteral("%1 of %2 in %3 failed: %4")
+                          .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
+                               query.lastError().text()));
     }
 }
 
@@ -373,10 +373,10 @@ void DrawStore::appendDraws(const DrawList& draws)
     }
     QSqlDatabase db = m_database.connection();
     if (!db.transaction()) {
-        throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
-                            .arg(m_database.filePath(), db.lastError().text()));
+        throw Failure(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
+                          .arg(m_database.filePath(), db.lastError().text()));
     }
-    std::optional<DataError> failure;
+    std::optional<Failure> failure;
     {
         QSqlQuery query(db);
         prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
@@ -384,7 +384,7 @@ void DrawStore::appendDraws(const DrawList& draws)
             bindDraw(query, draw, m_game.bonusCount, keepsRounds());
             try {
                 exec(query, QStringLiteral("Adding the draw of %1").arg(QString::fromStdString(draw.date)));
-            } catch (const DataError& error) {
+            } catch (const Failure& error) {
                 failure = error;
                 break;
             }
@@ -394,7 +394,7 @@ void DrawStore::appendDraws(const DrawList& draws)
     if (!db.commit()) {
         const QString reason = db.lastError().text();
         db.rollback();
-        throw DataError(
+        throw Failure(
             QStringLiteral("Saving the new draws in %1 failed: %2").arg(m_database.filePath(), reason));
     }
     if (failure) {
@@ -416,7 +416,7 @@ void DrawStore::createTable(QSqlDatabase db, const Game& game)
     QSqlQuery query(db);
     const QString name = quotedTableName(QString::fromStdString(game.shortName));
     if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns))) {
-        throw DataError(
+        throw Failure(
             QStringLiteral("Creating the draw table %1 failed: %2").arg(name, query.lastError().text()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/maintenance/drawcheck.h"
 #include "core/model/draw.h"
+#include "core/model/failure.h"
 #include "core/model/game.h"
 
 #include <QSqlDatabase>
@@ -34,7 +35,7 @@ struct ImportCount {
 /// are, for the one warning the front ends give.
 class DrawStore {
 public:
-    /// Throws DataError when the game cannot be played (requirePlayable).
+    /// Throws Failure when the game cannot be played (requirePlayable).
     DrawStore(const LotteryDatabase& database, Game game);
 
     const Game& game() const { return m_game; }
@@ -64,7 +65,7 @@ public:
     /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
     ImportCount importDraws(const DrawList& draws);
     /// Adds the draws in their order, in one transaction. When one of them cannot be added, the draws
-    /// before it are kept and DataError is thrown.
+    /// before it are kept and Failure is thrown.
     void appendDraws(const DrawList& draws);
 
     /// Creates the draw table of a game, with the bonus columns its `BounCount` asks for.
@@ -94,7 +95,7 @@ private:
     mutable std::optional<bool> m_keepsRounds;
 };
 
-/// Throws DataError, naming the game, when it cannot be played as a pick-six game (a `BallCount`
+/// Throws Failure, naming the game, when it cannot be played as a pick-six game (a `BallCount`
 /// outside 6..60, a `BounCount` outside 0..2).
 void requirePlayable(const Game& game);
 

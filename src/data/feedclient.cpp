@@ -1,7 +1,7 @@
 #include "data/feedclient.h"
 
 #include "core/maintenance/drawfeed.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/qtext.h"
 
 #include <QNetworkReply>
@@ -37,9 +37,9 @@ QUrl FeedClient::requestUrl(const QString& baseUrl, const QString& newestDate, c
     const QUrl base(baseUrl.trimmed(), QUrl::StrictMode);
     if (!base.isValid() || base.host().isEmpty() ||
         (base.scheme() != QLatin1String("http") && base.scheme() != QLatin1String("https"))) {
-        throw DataError(QStringLiteral("The download address \"%1\" is not an http address. Set BaseUrl in "
-                                       "the [Download] section of the settings file.")
-                            .arg(baseUrl));
+        throw Failure(QStringLiteral("The download address \"%1\" is not an http address. Set BaseUrl in "
+                                     "the [Download] section of the settings file.")
+                          .arg(baseUrl));
     }
     QString text = base.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (!text.endsWith(QLatin1Char('/'))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -32,7 +34,7 @@ public:
 
     /// The address that asks for the draws of a game after its newest one:
     /// base + "phpdata/drawfeed.php?itemno6=" + date + short name. A missing "/" at the end of the
-    /// base is supplied. Throws DataError when the base is not an http or https address.
+    /// base is supplied. Throws Failure when the base is not an http or https address.
     static QUrl requestUrl(const QString& baseUrl, const QString& newestDate, const QString& shortName);
 
     /// Starts a new attempt, ending the one under way.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -16,7 +18,7 @@ struct FeedUpdate {
 
 /// Adds the draws of a feed reply to the game's table in reply order, up to the line that ends the
 /// update; the draws before that line stay. A draw dated after `today` (the machine's local date
-/// unless given) ends it like any other bad line. Throws DataError when the database fails.
+/// unless given) ends it like any other bad line. Throws Failure when the database fails.
 FeedUpdate addFeedDraws(const QByteArray& reply, DrawStore& store, QDate today = QDate::currentDate());
 
 } // namespace kw::data

@@ -1,6 +1,6 @@
 #include "data/gamecatalog.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/lotterydatabase.h"
 
 #include <QSqlError>
@@ -37,8 +37,8 @@ std::vector<Game> GameCatalog::select(const QString& where, const QString& value
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw DataError(QStringLiteral("Reading the game catalogue of %1 failed: %2")
-                            .arg(m_database.filePath(), query.lastError().text()));
+        throw Failure(QStringLiteral("Reading the game catalogue of %1 failed: %2")
+                          .arg(m_database.filePath(), query.lastError().text()));
     }
     std::vector<Game> games;
     while (query.next()) {

@@ -1,6 +1,6 @@
 #include "data/lotterydatabase.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/quotedtext.h"
 #include "data/seeddatabase.h"
 #include "data/sqlnames.h"
@@ -52,8 +52,8 @@ void LotteryDatabase::open()
                              ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500;QSQLITE_OPEN_READONLY")
                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
     if (!db.open()) {
-        throw DataError(QStringLiteral("The lottery database %1 cannot be opened: %2")
-                            .arg(m_filePath, db.lastError().text()));
+        throw Failure(QStringLiteral("The lottery database %1 cannot be opened: %2")
+                          .arg(m_filePath, db.lastError().text()));
     }
     // SQLite opens any file lazily; the first read tells whether it is a database and has the catalogue.
     QSqlQuery query(db);
@@ -62,13 +62,13 @@ void LotteryDatabase::open()
         const QString reason = query.lastError().text();
         query.finish();
         db.close();
-        throw DataError(QStringLiteral("The lottery database %1 cannot be read: %2").arg(m_filePath, reason));
+        throw Failure(QStringLiteral("The lottery database %1 cannot be read: %2").arg(m_filePath, reason));
     }
     const bool hasCatalogue = query.next() && query.value(0).toInt() > 0;
     query.finish();
     if (!hasCatalogue) {
         db.close();
-        throw DataError(
+        throw Failure(
             QStringLiteral("The lottery database %1 has no Game table; it is not a lottery database.")
                 .arg(m_filePath));
     }
@@ -78,10 +78,9 @@ void LotteryDatabase::open()
     const QString damage = integrityProblem(db);
     if (!damage.isEmpty()) {
         db.close();
-        throw DataError(
-            QStringLiteral("The lottery database %1 is damaged (%2). Put back a copy saved before "
-                           "the damage, or recover what it holds with sqlite3's .recover command.")
-                .arg(m_filePath, damage));
+        throw Failure(QStringLiteral("The lottery database %1 is damaged (%2). Put back a copy saved before "
+                                     "the damage, or recover what it holds with sqlite3's .recover command.")
+                          .arg(m_filePath, damage));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -17,7 +19,7 @@ public:
     LotteryDatabase(const LotteryDatabase&) = delete;
     LotteryDatabase& operator=(const LotteryDatabase&) = delete;
 
-    /// Opens the file, creating it from the built-in seed when it does not exist. Throws DataError,
+    /// Opens the file, creating it from the built-in seed when it does not exist. Throws Failure,
     /// naming the file, when it cannot be opened, is not a database, is locked or has no `Game` table.
     void open();
     void close();

@@ -1,6 +1,6 @@
 #include "data/officialsources.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/quotedtext.h"
 #include "data/settings.h"
 
@@ -63,10 +63,9 @@ std::optional<OfficialSource> officialSource(const Settings& settings, const QSt
     }
     const std::optional<OfficialSource> source = readSourceValue(value);
     if (!source) {
-        throw DataError(
-            QStringLiteral("The source of %1 in %2, %3, is not a results format and a web address "
-                           "such as \"bclc https://www.example.org/649.zip\".")
-                .arg(quoted(shortName), settings.filePath(), quoted(value)));
+        throw Failure(QStringLiteral("The source of %1 in %2, %3, is not a results format and a web address "
+                                     "such as \"bclc https://www.example.org/649.zip\".")
+                          .arg(quoted(shortName), settings.filePath(), quoted(value)));
     }
     return source;
 }

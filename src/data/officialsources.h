@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/maintenance/official/officialformat.h"
+#include "core/model/failure.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ struct OfficialSource {
 inline constexpr const char* kSourcesSection = "Sources";
 
 /// The source of a game: the settings file's, else the built-in one of the games the program ships.
-/// Nothing when the game has none. Throws DataError when the file's value is no "FORMAT URL".
+/// Nothing when the game has none. Throws Failure when the file's value is no "FORMAT URL".
 std::optional<OfficialSource> officialSource(const Settings& settings, const QString& shortName);
 
 /// The short names of the games that have a source, built-in ones and the settings file's, in

@@ -2,7 +2,7 @@
 
 #include "core/filtration/combinations/scratchfile.h"
 #include "core/maintenance/drawcsv.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/sqlnames.h"
@@ -22,7 +22,7 @@ QByteArray readResource(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DataError(QStringLiteral("The built-in seed %1 is missing.").arg(path));
+        throw Failure(QStringLiteral("The built-in seed %1 is missing.").arg(path));
     }
     return file.readAll();
 }
@@ -38,8 +38,7 @@ std::vector<Game> seedCatalogue()
         }
         const QStringList f = line.split(QLatin1Char(','));
         if (f.size() != 7) {
-            throw DataError(
-                QStringLiteral("The built-in game catalogue is malformed at line %1.").arg(i + 1));
+            throw Failure(QStringLiteral("The built-in game catalogue is malformed at line %1.").arg(i + 1));
         }
         Game game;
         game.id = f[0].toInt();
@@ -57,7 +56,7 @@ std::vector<Game> seedCatalogue()
 void run(QSqlQuery& query, const QString& what)
 {
     if (!query.exec()) {
-        throw DataError(QStringLiteral("%1 failed: %2").arg(what, query.lastError().text()));
+        throw Failure(QStringLiteral("%1 failed: %2").arg(what, query.lastError().text()));
     }
 }
 
@@ -101,7 +100,7 @@ void writeHistories(const LotteryDatabase& database, const std::vector<Game>& ga
         const maintenance::DrawCsvReading reading = maintenance::readDrawCsv(
             std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
         if (!reading.ok()) {
-            throw DataError(
+            throw Failure(
                 QStringLiteral("The built-in history of %1 is malformed: %2")
                     .arg(QString::fromStdString(game.shortName), QString::fromStdString(reading.error)));
         }
@@ -115,7 +114,7 @@ void createSeedDatabase(const QString& filePath)
 {
     const QFileInfo target(filePath);
     if (!QDir().mkpath(target.absolutePath())) {
-        throw DataError(QStringLiteral("The folder %1 cannot be created.").arg(target.absolutePath()));
+        throw Failure(QStringLiteral("The folder %1 cannot be created.").arg(target.absolutePath()));
     }
     // A name of this run's own: two programs that start at once on a new folder each build a whole
     // seed, and the first to finish provides the database.
@@ -140,8 +139,8 @@ void createSeedDatabase(const QString& filePath)
                 writeHistories(database, games);
                 database.close();
                 written = true;
-            } catch (const DataError& error) {
-                reason = error.message();
+            } catch (const Failure& error) {
+                reason = QString::fromStdString(error.message());
             }
         } else {
             reason = db.lastError().text();
@@ -149,7 +148,7 @@ void createSeedDatabase(const QString& filePath)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection);
         if (!written) {
-            throw DataError(
+            throw Failure(
                 QStringLiteral("The lottery database %1 cannot be created: %2").arg(filePath, reason));
         }
     }
@@ -157,7 +156,7 @@ void createSeedDatabase(const QString& filePath)
     if (QFile::rename(partPath, filePath)) {
         part.release();
     } else if (!QFileInfo::exists(filePath)) {
-        throw DataError(
+        throw Failure(
             QStringLiteral("The lottery database %1 cannot be created: renaming the new file failed.")
                 .arg(filePath));
     }

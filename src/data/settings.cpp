@@ -1,6 +1,6 @@
 #include "data/settings.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -84,8 +84,8 @@ void Settings::setValue(const QString& section, const QString& key, const QStrin
     m_settings->setValue(keyOf(section, key), value);
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
-        throw DataError(QStringLiteral("The settings file %1 cannot be written: %2.")
-                            .arg(m_settings->fileName(), unwritableReason(m_settings->fileName())));
+        throw Failure(QStringLiteral("The settings file %1 cannot be written: %2.")
+                          .arg(m_settings->fileName(), unwritableReason(m_settings->fileName())));
     }
 }
 

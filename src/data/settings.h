@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ struct WindowGeometry {
 };
 
 /// The settings file data/Drawbook.ini. Every value is written through to the file at once (a value
-/// that cannot be saved throws DataError), and a value that is missing or not a whole number reads as
+/// that cannot be saved throws Failure), and a value that is missing or not a whole number reads as
 /// its default.
 class Settings {
 public:

@@ -1,6 +1,6 @@
 #include "data/sqlnames.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/quotedtext.h"
 
 #include <QAtomicInteger>
@@ -26,7 +26,7 @@ bool isSafeTableName(const QString& name)
 QString quotedTableName(const QString& name)
 {
     if (!isSafeTableName(name)) {
-        throw DataError(QStringLiteral("%1 is not a valid table name.").arg(quoted(name)));
+        throw Failure(QStringLiteral("%1 is not a valid table name.").arg(quoted(name)));
     }
     return QLatin1Char('"') + name + QLatin1Char('"');
 }

@@ -2,7 +2,7 @@
 
 #include "core/filtration/combinations/recordcheck.h"
 #include "core/maintenance/drawcheck.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/qtext.h"
@@ -71,9 +71,9 @@ QSqlQuery TicketStore::run(const QString& statement, const QVariantList& values,
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw DataError(QStringLiteral("%1 of %2 in %3 failed: %4")
-                            .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
-                                 query.lastError().text()));
+        throw Failure(QStringLiteral("%1 of %2 in %3 failed: %4")
+                          .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
+                               query.lastError().text()));
     }
     return query;
 }
@@ -175,9 +175,9 @@ long long TicketStore::addSet(const tickets::TicketSet& set)
                 insert.addBindValue(int(number));
             }
             if (!insert.exec()) {
-                throw DataError(QStringLiteral("Recording the tickets of %1 in %2 failed: %3")
-                                    .arg(QString::fromStdString(m_game.shortName), m_database.filePath(),
-                                         insert.lastError().text()));
+                throw Failure(QStringLiteral("Recording the tickets of %1 in %2 failed: %3")
+                                  .arg(QString::fromStdString(m_game.shortName), m_database.filePath(),
+                                       insert.lastError().text()));
             }
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "core/tickets/prizetable.h"
 #include "core/tickets/ticketset.h"
@@ -24,26 +25,26 @@ class LotteryDatabase;
 /// source, and a ticket that is not six distinct ascending numbers of the game, are left out.
 class TicketStore {
 public:
-    /// Throws DataError when the game cannot be played (requirePlayable).
+    /// Throws Failure when the game cannot be played (requirePlayable).
     TicketStore(const LotteryDatabase& database, Game game);
 
-    /// The game's sets in the order they were recorded, with their tickets. Throws DataError.
+    /// The game's sets in the order they were recorded, with their tickets. Throws Failure.
     std::vector<tickets::TicketSet> sets() const;
     /// Records the set and its tickets in one transaction and returns its number. The set is taken as
-    /// it is: the caller checks it (tickets::setProblem). Throws DataError.
+    /// it is: the caller checks it (tickets::setProblem). Throws Failure.
     long long addSet(const tickets::TicketSet& set);
-    /// Deletes the game's set of this number and its tickets. Throws DataError.
+    /// Deletes the game's set of this number and its tickets. Throws Failure.
     void removeSet(long long id);
 
-    /// The game's price and prizes; nothing set when none were. Throws DataError.
+    /// The game's price and prizes; nothing set when none were. Throws Failure.
     tickets::PrizeTable prizes() const;
-    /// Replaces the game's price and prizes with these. Throws DataError.
+    /// Replaces the game's price and prizes with these. Throws Failure.
     void setPrizes(const tickets::PrizeTable& prizes);
 
 private:
     bool hasTables() const;
     void createTables();
-    /// Prepares the statement with the values bound in order and runs it. Throws DataError.
+    /// Prepares the statement with the values bound in order and runs it. Throws Failure.
     QSqlQuery run(const QString& statement, const QVariantList& values, const QString& what) const;
 
     const LotteryDatabase& m_database;

@@ -1,6 +1,6 @@
 #include "data/transaction.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/lotterydatabase.h"
 
 #include <QSqlError>
@@ -11,8 +11,8 @@ void inTransaction(const LotteryDatabase& database, const QString& what, const s
 {
     QSqlDatabase db = database.connection();
     if (!db.transaction()) {
-        throw DataError(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
-                            .arg(database.filePath(), db.lastError().text()));
+        throw Failure(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
+                          .arg(database.filePath(), db.lastError().text()));
     }
     try {
         work();
@@ -23,7 +23,7 @@ void inTransaction(const LotteryDatabase& database, const QString& what, const s
     if (!db.commit()) {
         const QString reason = db.lastError().text();
         db.rollback();
-        throw DataError(QStringLiteral("%1 in %2 failed: %3").arg(what, database.filePath(), reason));
+        throw Failure(QStringLiteral("%1 in %2 failed: %3").arg(what, database.filePath(), reason));
     }
 }
 

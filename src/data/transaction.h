@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,7 +10,7 @@ namespace kw::data {
 class LotteryDatabase;
 
 /// Runs `work` in one transaction on the database's connection: everything it wrote is kept, or,
-/// when it throws or the commit fails, nothing. Throws what `work` throws, and DataError (saying
+/// when it throws or the commit fails, nothing. Throws what `work` throws, and Failure (saying
 /// `what` failed) when the transaction cannot start or be committed.
 void inTransaction(const LotteryDatabase& database, const QString& what, const std::function<void()>& work);
 

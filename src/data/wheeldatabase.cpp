@@ -1,8 +1,8 @@
 #include "data/wheeldatabase.h"
 
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/model/failure.h"
 #include "data/bundledwheels.h"
-#include "data/dataerror.h"
 #include "data/sqlnames.h"
 
 #include <QFileInfo>
@@ -29,14 +29,14 @@ std::vector<std::string> WheelDatabase::wheelItems(int poolSize, const QString& 
 {
     const QString table = QString::fromStdString(filtration::wheelTableName(poolSize, suffix.toStdString()));
     if (table.isEmpty()) {
-        throw DataError(
+        throw Failure(
             QStringLiteral("There is no wheel of type %1 for %2 numbers.").arg(suffix).arg(poolSize));
     }
     // A fresh application folder gets the copy built into the program; opening read only would
     // never create the file, so anything still missing is reported as such.
     installBundledWheelDatabase(m_filePath);
     if (!QFileInfo(m_filePath).isFile()) {
-        throw DataError(QStringLiteral("The wheel database %1 is missing.").arg(m_filePath));
+        throw Failure(QStringLiteral("The wheel database %1 is missing.").arg(m_filePath));
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
@@ -44,8 +44,8 @@ std::vector<std::string> WheelDatabase::wheelItems(int poolSize, const QString& 
     db.setDatabaseName(m_filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
     if (!db.isOpen() && !db.open()) {
-        throw DataError(QStringLiteral("The wheel database %1 cannot be opened: %2")
-                            .arg(m_filePath, db.lastError().text()));
+        throw Failure(QStringLiteral("The wheel database %1 cannot be opened: %2")
+                          .arg(m_filePath, db.lastError().text()));
     }
 
     std::vector<std::string> items;
@@ -54,7 +54,7 @@ std::vector<std::string> WheelDatabase::wheelItems(int poolSize, const QString& 
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("SELECT item FROM %1").arg(quotedTableName(table)))) {
             const QString reason = query.lastError().text();
-            throw DataError(
+            throw Failure(
                 QStringLiteral("The wheel table %1 of %2 cannot be read: %3").arg(table, m_filePath, reason));
         }
         while (query.next()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/failure.h"
+
 #include <QString>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ public:
     WheelDatabase& operator=(const WheelDatabase&) = delete;
 
     /// The `item` texts of the wheel table of this pool size and type suffix, in the table's order.
-    /// A missing file is first made from the copy built into the program. Throws DataError, naming
+    /// A missing file is first made from the copy built into the program. Throws Failure, naming
     /// the file or table, when the file cannot be had or read, the pool size or suffix names no
     /// table, or the table does not exist.
     std::vector<std::string> wheelItems(int poolSize, const QString& suffix);

@@ -1,7 +1,7 @@
 #include "feed/feedserver.h"
 
 #include "core/maintenance/drawfeed.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/qtext.h"
 #include "data/quotedtext.h"
@@ -128,8 +128,8 @@ QByteArray FeedServer::reply(const QString& value)
         return replyText(draws, game->bonusCount,
                          QStringLiteral("%1 of %2 after %3")
                              .arg(count, shortName, QString::fromStdString(request->after)));
-    } catch (const data::DataError& error) {
-        log(asked + error.message());
+    } catch (const Failure& error) {
+        log(asked + QString::fromStdString(error.message()));
         return replyText({}, 0,
                          QStringLiteral("no draws: the draws of %1 cannot be read")
                              .arg(data::quoted(QString::fromStdString(request->shortName))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/failure.h"
 #include "workspace/workspace.h"
 
 #include <QByteArray>
@@ -24,9 +25,9 @@ class FeedListener;
 /// may stay idle, is bounded (see FeedListener).
 class FeedServer {
 public:
-    /// Opens the database; throws DataError when it cannot.
+    /// Opens the database; throws Failure when it cannot.
     /// Serves the workspace's database, which it opens now (read-only, for a read-only workspace);
-    /// throws DataError when it cannot.
+    /// throws Failure when it cannot.
     explicit FeedServer(workspace::Workspace& workspace);
 
     /// Starts listening; port 0 picks a free one. Returns the port, 0 when it cannot listen.

@@ -1,6 +1,6 @@
+#include "core/model/failure.h"
 #include "data/appfolderchoice.h"
 #include "data/apppaths.h"
-#include "data/dataerror.h"
 #include "data/programversion.h"
 #include "data/quotedtext.h"
 #include "feed/feedlistener.h"
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
                       .arg(server.connectionLimit())
                       .arg(server.idleTimeout() / 1000));
         return QCoreApplication::exec();
-    } catch (const kw::data::DataError& error) {
-        return failure(error.message());
+    } catch (const kw::Failure& error) {
+        return failure(QString::fromStdString(error.message()));
     }
 }

@@ -1,5 +1,6 @@
 #include "workspace/viewbuilder.h"
 
+#include "core/model/failure.h"
 #include "core/views/advanced/advancedview.h"
 #include "core/views/base/baseview.h"
 #include "core/views/frequency/frequencyview.h"
@@ -19,7 +20,7 @@ views::ViewFamily familyOf(int viewCode)
 {
     const auto view = views::viewFor(viewCode);
     if (!view) {
-        throw std::invalid_argument("view code " + std::to_string(viewCode) + " names no view");
+        throw Failure("view code " + std::to_string(viewCode) + " names no view");
     }
     return view->family;
 }
@@ -70,7 +71,7 @@ BuiltView buildViewOf(const ViewRequest& request, const DrawList& draws)
         return views::buildTrendlineView(
             draws, {request.viewCode, game.ballCount, game.displayName, request.pageSize, request.lines});
     }
-    throw std::invalid_argument("view code " + std::to_string(request.viewCode) + " names no view");
+    throw Failure("view code " + std::to_string(request.viewCode) + " names no view");
 }
 
 std::vector<views::PairRow> buildPairTable(Workspace& workspace, const PairTableRequest& request)

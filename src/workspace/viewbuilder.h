@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "core/views/charts/chartspec.h"
 #include "core/views/pairs/pairtally.h"
@@ -33,7 +34,7 @@ using BuiltView = std::variant<views::ViewTable, views::ChartSpec>;
 /// The draws a view reads, in the order its family takes them: the range from..to newest first (base,
 /// statistical, frequency) or oldest first (advanced), or the newest 800 draws (trendline). This is
 /// the one place that knows which draws each family reads. None for a request without a game.
-/// Throws DataError when the draws cannot be read, and std::invalid_argument for a code that names no
+/// Throws Failure when the draws cannot be read, and Failure for a code that names no
 /// view.
 DrawList viewDraws(Workspace& workspace, const ViewRequest& request);
 

@@ -1,6 +1,6 @@
 #include "workspace/workspace.h"
 
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
 
@@ -37,9 +37,8 @@ void Workspace::reopenDatabase()
         // What only reads makes nothing: an empty database, such as opening a missing file would
         // create, would be read as if it were someone's draws.
         if (!QFileInfo(m_paths.lotteryDatabase()).isFile()) {
-            throw data::DataError(
-                QStringLiteral("the application folder %1 has no lottery database data/db.sqlite")
-                    .arg(data::quoted(QDir::toNativeSeparators(m_paths.root()))));
+            throw Failure(QStringLiteral("the application folder %1 has no lottery database data/db.sqlite")
+                              .arg(data::quoted(QDir::toNativeSeparators(m_paths.root()))));
         }
     } else {
         m_paths.ensureDataDir();
@@ -65,8 +64,8 @@ Game Workspace::game(const QString& shortName)
 {
     auto game = findGame(shortName);
     if (!game) {
-        throw data::DataError(QStringLiteral("The game %1 is not in the game catalogue of %2.")
-                                  .arg(data::quoted(shortName), m_paths.lotteryDatabase()));
+        throw Failure(QStringLiteral("The game %1 is not in the game catalogue of %2.")
+                          .arg(data::quoted(shortName), m_paths.lotteryDatabase()));
     }
     data::requirePlayable(*game);
     return *game;
@@ -76,8 +75,8 @@ Game Workspace::gameByDisplayName(const QString& displayName)
 {
     auto game = data::GameCatalog(database()).findByDisplayName(displayName);
     if (!game) {
-        throw data::DataError(QStringLiteral("The game %1 is not in the game catalogue of %2.")
-                                  .arg(data::quoted(displayName), m_paths.lotteryDatabase()));
+        throw Failure(QStringLiteral("The game %1 is not in the game catalogue of %2.")
+                          .arg(data::quoted(displayName), m_paths.lotteryDatabase()));
     }
     data::requirePlayable(*game);
     return *game;

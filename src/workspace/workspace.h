@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/maintenance/drawcheck.h"
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "data/apppaths.h"
 #include "data/drawstore.h"
@@ -32,25 +33,25 @@ public:
     /// The settings file, opened (and its data folder made) on first use.
     data::Settings& settings();
 
-    /// The lottery database, opened on first use. Throws DataError when it cannot be opened, or when
+    /// The lottery database, opened on first use. Throws Failure when it cannot be opened, or when
     /// a read-only workspace has none.
     data::LotteryDatabase& database();
-    /// Opens the database again (after it was replaced or closed). Throws DataError.
+    /// Opens the database again (after it was replaced or closed). Throws Failure.
     void reopenDatabase();
     bool isDatabaseOpen() const;
 
     /// The catalogue's game with this short name, as it stands (not checked); nothing when there is none.
     std::optional<Game> findGame(const QString& shortName);
-    /// The game with this short name. Throws DataError when the catalogue has none or when it cannot
+    /// The game with this short name. Throws Failure when the catalogue has none or when it cannot
     /// be played (a ball count outside 6..60, a bonus count outside 0..2).
     Game game(const QString& shortName);
-    /// The first game with this display name, checked as game() checks. Throws DataError.
+    /// The first game with this display name, checked as game() checks. Throws Failure.
     Game gameByDisplayName(const QString& displayName);
 
-    /// Makes the game of the settings file current. Throws DataError; no game is current then.
+    /// Makes the game of the settings file current. Throws Failure; no game is current then.
     void loadCurrentGame();
     /// Makes the game current and names it in the settings file, which is written first: a game the
-    /// next start would not open never becomes the one on show. Throws DataError.
+    /// next start would not open never becomes the one on show. Throws Failure.
     void switchGame(const Game& game);
     bool hasCurrentGame() const { return m_game.has_value(); }
     /// The current game; an empty game (N = 0) when none could be loaded.

@@ -1,7 +1,7 @@
+#include "core/model/failure.h"
 #include "data/appfolderchoice.h"
 #include "data/appfolderseed.h"
 #include "data/apppaths.h"
-#include "data/dataerror.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -163,5 +163,5 @@ TEST(AppFolderSeed, AFolderThatCannotBeMadeIsReported)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("file")), "not a folder");
-    EXPECT_THROW(seedAppFolder(QString(), dir.filePath(QStringLiteral("file/folder"))), kw::data::DataError);
+    EXPECT_THROW(seedAppFolder(QString(), dir.filePath(QStringLiteral("file/folder"))), kw::Failure);
 }

@@ -1,4 +1,4 @@
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "testdatabase.h"
@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using kw::data::DataError;
+using kw::Failure;
 using kw::data::DrawOrder;
 using kw::data::DrawStore;
 using kw::data::LotteryDatabase;
@@ -125,9 +125,11 @@ TEST(DamagedDraws, AGameNoPickSixGameCanBeIsRefused)
         try {
             DrawStore(database, game).all(DrawOrder::NewestFirst);
             ADD_FAILURE() << balls << " balls, " << bonus << " bonus numbers";
-        } catch (const DataError& error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("TEST49"))) << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains(QStringLiteral("outside"))) << error.message().toStdString();
+        } catch (const kw::Failure& error) {
+            EXPECT_TRUE(QString::fromStdString(error.message()).contains(QStringLiteral("TEST49")))
+                << QString::fromStdString(error.message()).toStdString();
+            EXPECT_TRUE(QString::fromStdString(error.message()).contains(QStringLiteral("outside")))
+                << QString::fromStdString(error.message()).toStdString();
         }
     }
 }
@@ -146,9 +148,10 @@ TEST(DamagedDraws, ADatabaseFileWithDamagedPagesIsRefusedOnOpen)
     try {
         database.open();
         FAIL() << "a damaged file must be refused";
-    } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains(path));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("damaged"))) << error.message().toStdString();
+    } catch (const kw::Failure& error) {
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(path));
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(QStringLiteral("damaged")))
+            << QString::fromStdString(error.message()).toStdString();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/feedclient.h"
 #include "data/feedupdate.h"
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using kw::data::DataError;
+using kw::Failure;
 using kw::data::DrawOrder;
 using kw::data::DrawStore;
 using kw::data::FeedClient;
@@ -103,7 +103,7 @@ TEST_F(DrawStoreTest, EditsReachTheTable)
     draws.insert(makeDraw("2020-01-08", {10, 20, 30, 40, 41, 42}));
     draws.updateNumbers(QStringLiteral("2020-01-01"), 1, {2, 3, 4, 5, 6, 7});
     EXPECT_EQ(draws.find(QStringLiteral("2020-01-01"))->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
-    EXPECT_THROW(draws.insert(makeDraw("2020-01-08", {1, 2, 3, 4, 5, 6})), DataError);
+    EXPECT_THROW(draws.insert(makeDraw("2020-01-08", {1, 2, 3, 4, 5, 6})), kw::Failure);
     draws.remove(QStringLiteral("2020-01-08"), 1);
     EXPECT_FALSE(draws.find(QStringLiteral("2020-01-08")).has_value());
 }
@@ -121,7 +121,7 @@ TEST_F(DrawStoreTest, ATableKeepsTwoRoundsOfADateOnceTheSecondIsStored)
     DrawStore draws = store();
     EXPECT_FALSE(draws.keepsRounds());
     // A second draw of a date without rounds is refused, as before.
-    EXPECT_THROW(draws.insert(makeDraw("2026-06-10", {3, 4, 5, 6, 7, 8})), DataError);
+    EXPECT_THROW(draws.insert(makeDraw("2026-06-10", {3, 4, 5, 6, 7, 8})), kw::Failure);
 
     const kw::data::ImportCount count = draws.importDraws(
         {roundDraw("2026-06-10", 1, {2, 3, 4, 5, 6, 7}), roundDraw("2026-06-10", 2, {9, 10, 11, 12, 13, 14}),
@@ -173,7 +173,7 @@ TEST_F(DrawStoreTest, ATableNameFromTheCatalogueThatIsNotAPlainIdentifierIsRefus
     open({});
     kw::Game hostile = m_game;
     hostile.shortName = "TEST49; DROP TABLE Game";
-    EXPECT_THROW(DrawStore(*m_database, hostile).all(DrawOrder::NewestFirst), DataError);
+    EXPECT_THROW(DrawStore(*m_database, hostile).all(DrawOrder::NewestFirst), kw::Failure);
     EXPECT_TRUE(GameCatalog(*m_database).findByShortName(QStringLiteral("TEST49")).has_value());
 }
 
@@ -213,9 +213,9 @@ TEST(DrawStoreErrors, AGameWhoseDrawTableIsMissingNamesTheFile)
     try {
         DrawStore(database, missing).datesNewestFirst();
         FAIL() << "a missing table must be reported";
-    } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains(path));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("NOTABLE")));
+    } catch (const kw::Failure& error) {
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(path));
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(QStringLiteral("NOTABLE")));
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(DrawWritesTest, AppendKeepsTheDrawsBeforeOneThatFails)
     EXPECT_THROW(draws.appendDraws({makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7}),
                                     makeDraw("2008-05-10", {1, 2, 3, 4, 5, 8}), // stored already
                                     makeDraw("2008-05-17", {1, 2, 3, 4, 5, 9})}),
-                 DataError);
+                 kw::Failure);
     EXPECT_EQ(datesOf(draws.all(DrawOrder::OldestFirst)),
               (std::vector<std::string>{"2008-05-03", "2008-05-10", "2008-05-14"}));
     EXPECT_EQ(draws.find(QStringLiteral("2008-05-10"))->numbers, (kw::Combination{2, 3, 4, 5, 6, 7}));
@@ -290,7 +290,7 @@ TEST_F(DrawWritesTest, AReadOnlyConnectionReadsAndNeverWrites)
     reader.open();
     DrawStore draws(reader, m_game);
     EXPECT_EQ(draws.all(DrawOrder::OldestFirst).size(), 2u);
-    EXPECT_THROW(draws.insert(makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7})), DataError);
+    EXPECT_THROW(draws.insert(makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7})), kw::Failure);
     // The reader does not keep a writer out.
     store().insert(makeDraw("2008-05-14", {1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(draws.newestDate(), QStringLiteral("2008-05-14"));
@@ -316,7 +316,7 @@ TEST(FeedAddress, TheBaseAddressIsSetOrDefaultedAndFormsTheRequest)
               QStringLiteral("http://127.0.0.1:8649/phpdata/drawfeed.php?itemno6="));
     for (const char* bad : {"", "feed.example", "ftp://feed.example/", "file:///etc/passwd"}) {
         EXPECT_THROW(FeedClient::requestUrl(QString::fromLatin1(bad), QString(), QStringLiteral("X")),
-                     DataError)
+                     kw::Failure)
             << bad;
     }
 }

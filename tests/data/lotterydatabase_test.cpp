@@ -1,4 +1,4 @@
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/lotterydatabase.h"
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using kw::data::DataError;
+using kw::Failure;
 using kw::data::DrawOrder;
 using kw::data::DrawStore;
 using kw::data::GameCatalog;
@@ -75,8 +75,8 @@ protected:
         LotteryDatabase database(path);
         try {
             database.open();
-        } catch (const DataError& error) {
-            return error.message();
+        } catch (const kw::Failure& error) {
+            return QString::fromStdString(error.message());
         }
         return {};
     }

@@ -1,4 +1,4 @@
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/wheeldatabase.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using kw::data::DataError;
+using kw::Failure;
 using kw::data::WheelDatabase;
 
 namespace {
@@ -57,9 +57,9 @@ TEST_F(WheelDatabaseTest, ReadsTheItemsOfThePoolSizesTableInOrder)
 TEST_F(WheelDatabaseTest, AMissingTableOrFileOrAnUnsafeSuffixIsADataError)
 {
     WheelDatabase wheels(m_path);
-    EXPECT_THROW(wheels.wheelItems(9, QStringLiteral("65")), DataError);
-    EXPECT_THROW(wheels.wheelItems(8, QStringLiteral("6\"")), DataError);
-    EXPECT_THROW(wheels.wheelItems(34, QStringLiteral("65")), DataError);
+    EXPECT_THROW(wheels.wheelItems(9, QStringLiteral("65")), kw::Failure);
+    EXPECT_THROW(wheels.wheelItems(8, QStringLiteral("6\"")), kw::Failure);
+    EXPECT_THROW(wheels.wheelItems(34, QStringLiteral("65")), kw::Failure);
 
     // A folder that cannot hold the file: the built-in copy cannot be put there either.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
@@ -69,8 +69,9 @@ TEST_F(WheelDatabaseTest, AMissingTableOrFileOrAnUnsafeSuffixIsADataError)
     try {
         absent.wheelItems(7, QStringLiteral("65"));
         FAIL() << "no error for a database that cannot be had";
-    } catch (const DataError& error) {
-        EXPECT_TRUE(error.message().contains(missing)) << error.message().toStdString();
+    } catch (const kw::Failure& error) {
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(missing))
+            << QString::fromStdString(error.message()).toStdString();
     }
 }
 

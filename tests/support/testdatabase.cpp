@@ -1,5 +1,6 @@
 #include "testdatabase.h"
 
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/seeddatabase.h"
@@ -50,7 +51,7 @@ void writeLotteryDatabase(const QString& path, const std::vector<GameFixture>& g
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kw-test-writer"));
         db.setDatabaseName(path);
         if (!db.open()) {
-            throw std::runtime_error("cannot create the test database");
+            throw kw::Failure("cannot create the test database");
         }
         std::vector<Game> catalogue;
         for (const GameFixture& fixture : games) {
@@ -74,7 +75,7 @@ void execSql(const QString& path, const QString& statement)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kw-test-sql"));
         db.setDatabaseName(path);
         if (!db.open() || !QSqlQuery(db).exec(statement)) {
-            throw std::runtime_error("cannot run " + statement.toStdString() + " on the test database");
+            throw kw::Failure("cannot run " + statement.toStdString() + " on the test database");
         }
         db.close();
     }
@@ -85,12 +86,12 @@ void damageFirstCopy(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) {
-        throw std::runtime_error("cannot open the test database");
+        throw kw::Failure("cannot open the test database");
     }
     QByteArray bytes = file.readAll();
     const qsizetype at = bytes.indexOf(text);
     if (at < 0) {
-        throw std::runtime_error("the test database holds no " + text.toStdString());
+        throw kw::Failure("the test database holds no " + text.toStdString());
     }
     char& last = bytes[at + text.size() - 1];
     last = last == '1' ? '2' : '1';

@@ -1,4 +1,4 @@
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "testdatabase.h"
 #include "workspace/operations/checkdraws.h"
 #include "workspace/operations/drawimport.h"
@@ -44,7 +44,7 @@ TEST(Workspace, TheGameSwitchIsSavedBeforeTheGameBecomesCurrent)
     QFile::remove(folder.dir.filePath(QStringLiteral("data/Drawbook.ini")));
     QDir().mkpath(folder.dir.filePath(QStringLiteral("data/Drawbook.ini/x")));
     Workspace blocked(folder.dir.path());
-    EXPECT_THROW(blocked.switchGame(blocked.game(QStringLiteral("TEST42"))), kw::data::DataError);
+    EXPECT_THROW(blocked.switchGame(blocked.game(QStringLiteral("TEST42"))), kw::Failure);
     EXPECT_FALSE(blocked.hasCurrentGame());
 }
 
@@ -52,7 +52,7 @@ TEST(Workspace, AReadOnlyWorkspaceMakesNoDatabase)
 {
     QTemporaryDir empty;
     Workspace workspace(empty.path(), Workspace::Access::ReadOnly);
-    EXPECT_THROW(workspace.database(), kw::data::DataError);
+    EXPECT_THROW(workspace.database(), kw::Failure);
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 

@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "core/filtration/filters/filtersettings.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "workspace/operations/wheeldesign.h"
 
 #include <QCheckBox>
@@ -101,8 +101,8 @@ std::optional<filtration::DrawUniverse> UniverseChoice::universe(AppContext& con
     }
     try {
         workspace::addUniversePastDraws(context.workspace(), context.game(), universe);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(messageParent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
         return std::nullopt;
     }
     return universe;

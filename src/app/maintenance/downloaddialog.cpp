@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/ownconnection.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/feedupdate.h"
 #include "data/gamecatalog.h"
@@ -90,15 +90,15 @@ void DownloadDialog::cmdOKClick()
     try {
         const auto game = data::GameCatalog(m_database).findByShortName(shortName);
         if (!game) {
-            throw data::DataError(QStringLiteral("No game is loaded."));
+            throw Failure(QStringLiteral("No game is loaded."));
         }
         m_game = *game;
         m_bonusCountLabel->setText(QString::number(m_game.bonusCount));
         const QString newest = data::DrawStore(m_database, m_game).newestDate();
         url = data::FeedClient::requestUrl(m_context.workspace().settings().downloadBaseUrl(), newest,
                                            shortName);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     m_statusLabel->setText(QStringLiteral("Downloading ..."));
@@ -124,9 +124,9 @@ void DownloadDialog::updateDatabase(const QByteArray& reply)
                                 QStringLiteral("The download stopped at %1. %2").arg(update.error, kept));
             return;
         }
-    } catch (const data::DataError& error) {
+    } catch (const Failure& error) {
         m_statusLabel->setText(kIdle);
-        MessageBoxes::error(this, error.message());
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     m_statusLabel->setText(QStringLiteral("Update database successfully."));

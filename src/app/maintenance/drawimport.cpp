@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "workspace/operations/drawimport.h"
 
@@ -36,8 +36,8 @@ int importDrawFile(AppContext& context, QWidget* parent, const QString& path)
     try {
         import = workspace::importDrawHistory(context.workspace(), game,
                                               std::string_view(text.constData(), std::size_t(text.size())));
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(parent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(parent, QString::fromStdString(error.message()));
         return 0;
     }
     if (!import.ok()) {

@@ -7,8 +7,8 @@
 #include "app/maintenance/officialimport.h"
 #include "app/maintenance/officialupdatedialog.h"
 #include "app/maintenance/winningnumberdialog.h"
+#include "core/model/failure.h"
 #include "core/tickets/arrivednews.h"
-#include "data/dataerror.h"
 #include "data/qtext.h"
 #include "workspace/operations/ticketbook.h"
 
@@ -59,7 +59,7 @@ tickets::TicketBook DrawMaintenance::currentBook() const
     }
     try {
         return workspace::readTicketBook(m_context.workspace(), m_context.game());
-    } catch (const data::DataError&) {
+    } catch (const Failure&) {
         return {}; // My Tickets says what is wrong with the book when it is opened
     }
 }

@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/ownconnection.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
@@ -147,8 +147,8 @@ void LotterySetDialog::FormShow()
     std::vector<Game> games;
     try {
         games = data::GameCatalog(m_database).offeredGames();
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     const std::string& current = m_context.game().shortName;
@@ -231,14 +231,14 @@ void LotterySetDialog::cmdOKClick()
     try {
         const auto game = data::GameCatalog(m_database).findByDisplayName(displayName);
         if (!game) {
-            throw data::DataError(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
-                                      .arg(data::quoted(displayName), m_database.filePath()));
+            throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
+                              .arg(data::quoted(displayName), m_database.filePath()));
         }
         // A game whose draws cannot be read never becomes current, so the next start cannot fail on it.
         data::DrawStore(m_database, *game).newestDate();
         context.workspace().switchGame(*game);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     emit gameSwitched();

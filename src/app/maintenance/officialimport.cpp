@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "workspace/operations/officialupdate.h"
 
 #include <QDir>
@@ -46,8 +46,8 @@ int importOfficialResultsFile(AppContext& context, QWidget* parent, const QStrin
     workspace::OfficialUpdate update;
     try {
         update = workspace::importOfficialFile(context.workspace(), game, file.readAll(), format);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(parent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(parent, QString::fromStdString(error.message()));
         return 0;
     }
     if (!update.ok()) {

@@ -1,7 +1,7 @@
 #include "app/maintenance/officialupdatedialog.h"
 
 #include "app/common/appcontext.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/officialdownload.h"
 #include "workspace/operations/officialupdate.h"
@@ -55,7 +55,7 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
         m_currentHasSource =
             context.workspace().hasCurrentGame() &&
             data::officialSource(context.workspace().settings(), QString::fromStdString(game.shortName));
-    } catch (const data::DataError&) {
+    } catch (const Failure&) {
         m_currentHasSource = true; // the update says what is wrong with it
     }
     const bool hasSource = m_currentHasSource;
@@ -110,8 +110,8 @@ std::vector<OfficialUpdateDialog::Job> OfficialUpdateDialog::chosenJobs(QStringL
             if (const auto source = workspace::sourceOf(workspace, game)) {
                 jobs.push_back({game, *source, workspace.drawStore(game).newestDate()});
             }
-        } catch (const data::DataError& error) {
-            lines << QStringLiteral("%1: %2").arg(name, error.message());
+        } catch (const Failure& error) {
+            lines << QStringLiteral("%1: %2").arg(name, QString::fromStdString(error.message()));
         }
     }
     return jobs;
@@ -167,8 +167,8 @@ void OfficialUpdateDialog::store(const std::vector<Job>& jobs,
                 workspace::storeOfficialDraws(m_context.workspace(), jobs[i].game, readings[i]);
             drawsAdded = drawsAdded || update.added > 0;
             lines << lineOf(jobs[i].game, update.summary());
-        } catch (const data::DataError& error) {
-            lines << lineOf(jobs[i].game, error.message().toStdString());
+        } catch (const Failure& error) {
+            lines << lineOf(jobs[i].game, QString::fromStdString(error.message()).toStdString());
         }
     }
     finish(lines.isEmpty() ? QStringList{QStringLiteral("No game has a source of official results.")} : lines,

@@ -1,7 +1,7 @@
 #include "app/maintenance/ownconnection.h"
 
 #include "app/common/messageboxes.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/lotterydatabase.h"
 
 namespace kw::app {
@@ -14,8 +14,8 @@ bool openOwnConnection(data::LotteryDatabase& database, QWidget* parent)
     try {
         database.open();
         return true;
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(parent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(parent, QString::fromStdString(error.message()));
         return false;
     }
 }

@@ -9,7 +9,7 @@
 #include "app/views/viewtablemodel.h"
 #include "core/maintenance/drawentry.h"
 #include "core/maintenance/drawlisttable.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/drawstore.h"
 
 #include <QDate>
@@ -129,7 +129,7 @@ data::DrawStore WinningNumberDialog::store() const
 {
     const AppContext& context = m_context;
     if (!context.workspace().hasCurrentGame()) {
-        throw data::DataError(QStringLiteral("No game is loaded."));
+        throw Failure(QStringLiteral("No game is loaded."));
     }
     return data::DrawStore(m_database, context.game());
 }
@@ -152,9 +152,9 @@ void WinningNumberDialog::fillGrid()
 {
     try {
         m_draws = store().all(data::DrawOrder::OldestFirst);
-    } catch (const data::DataError& error) {
+    } catch (const Failure& error) {
         m_draws.clear();
-        MessageBoxes::error(this, error.message());
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
     }
     views::ViewTable table = maintenance::drawListTable(m_draws);
     m_model->setTable(table);
@@ -196,8 +196,8 @@ void WinningNumberDialog::cmdDeleteClick()
     }
     try {
         store().remove(QString::fromStdString(draw->date), draw->round);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     fillGrid();
@@ -223,8 +223,8 @@ bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidg
     draw.numbers = checked.numbers;
     try {
         store().insert(draw);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(messageParent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
         return false;
     }
     m_changed = true;
@@ -242,8 +242,8 @@ bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QW
     }
     try {
         store().updateNumbers(dateText(date), m_changingRound, checked.numbers);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(messageParent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
         return false;
     }
     m_changed = true;

@@ -17,8 +17,8 @@
 #include "app/panels/trendlinepanel.h"
 #include "app/tickets/ticketswindow.h"
 #include "core/filtration/combinations/scratchfile.h"
+#include "core/model/failure.h"
 #include "core/output/panel.h"
-#include "data/dataerror.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -173,8 +173,8 @@ void MainWindow::FormCreate()
     try {
         m_context.workspace().reopenDatabase();
         m_context.workspace().loadCurrentGame();
-    } catch (const data::DataError& error) {
-        reportError(error.message());
+    } catch (const Failure& error) {
+        reportError(QString::fromStdString(error.message()));
     }
 
     m_statusGame->setText(QString::fromStdString(m_context.game().displayName));
@@ -277,9 +277,9 @@ void MainWindow::FormDestroy()
     geometry.state = isMinimized() ? 2 : (isMaximized() ? 3 : 1);
     try {
         m_context.workspace().settings().setWindowGeometry(geometry);
-    } catch (const data::DataError& error) {
+    } catch (const Failure& error) {
         // The window is closing; the next start opens at the size it had before.
-        qWarning("%s", qPrintable(error.message()));
+        qWarning("%s", qPrintable(QString::fromStdString(error.message())));
     }
     // The result of a session is the user's to save; the work files do not outlive the program.
     removeWorkFiles();
@@ -385,8 +385,8 @@ void MainWindow::FillRangeSelectors(views::RangeFillVariant variant)
     if (m_context.workspace().hasCurrentGame()) {
         try {
             dates = m_context.workspace().drawStore(m_context.game()).datesNewestFirst();
-        } catch (const data::DataError& error) {
-            reportError(error.message());
+        } catch (const Failure& error) {
+            reportError(QString::fromStdString(error.message()));
         }
     }
     const views::RangeSelectors selectors = views::fillRangeSelectors(dates, variant);
@@ -426,8 +426,8 @@ void MainWindow::warnAboutDamagedDraws()
                 m_statusMiddle->setToolTip(warning);
                 MessageBoxes::error(this, warning);
             }
-        } catch (const data::DataError& error) {
-            reportError(error.message());
+        } catch (const Failure& error) {
+            reportError(QString::fromStdString(error.message()));
         }
     }
     showStatusNote();
@@ -447,8 +447,8 @@ void MainWindow::showStatusNote()
                         .arg(days);
                 m_statusMiddle->setToolTip(m_statusNote);
             }
-        } catch (const data::DataError& error) {
-            reportError(error.message());
+        } catch (const Failure& error) {
+            reportError(QString::fromStdString(error.message()));
         }
     }
     if (!m_feedbackTimer.isActive()) {

@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/panels/rangeselector.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/qtext.h"
 
 #include <QButtonGroup>
@@ -174,8 +174,8 @@ void AnalysisPanel::buildView(int code)
     m_context.setViewCode(code);
     try {
         build(code);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
     }
 }
 

@@ -21,7 +21,7 @@
 #include "core/filtration/filters/backtestreport.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/selection/generation.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/qtext.h"
 #include "workspace/operations/checkdraws.h"
 #include "workspace/operations/drawcoverage.h"
@@ -47,7 +47,7 @@ namespace {
 template <typename Result, typename Status> std::uint64_t countOf(const Result& result, Status done)
 {
     if (result.status != done) {
-        throw std::runtime_error(result.message);
+        throw Failure(result.message);
     }
     if constexpr (requires { result.kept; }) {
         return result.kept;
@@ -197,8 +197,8 @@ void FiltrationPanel::cmdSCutClick(const filtration::FilterControls& controls)
         if (params.settings.pastDrawsNeeded() > 0) {
             workspace::addPastDraws(m_context.workspace(), m_context.game(), params);
         }
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     params.input = m_context.paths().combinationFile().toStdString();
@@ -304,8 +304,8 @@ void FiltrationPanel::cmdSCheckClick()
         for (const Draw& draw : all) {
             dates.append(QString::fromStdString(draw.date));
         }
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     if (dates.isEmpty()) {
@@ -320,8 +320,8 @@ void FiltrationPanel::cmdSCheckClick()
     DrawList draws;
     try {
         draws = workspace::checkDraws(m_context.workspace(), m_context.game(), range.from(), range.to());
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     const std::filesystem::path tickets = m_context.paths().combinationFile().toStdString();
@@ -457,8 +457,8 @@ void FiltrationPanel::runBacktest(const filtration::FilterControls& controls)
     params.ballCount = m_context.ballCount();
     try {
         workspace::addBacktestDraws(m_context.workspace(), m_context.game(), params);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         return;
     }
     if (params.newestFirst.empty()) {

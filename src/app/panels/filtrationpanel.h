@@ -3,6 +3,7 @@
 #include "app/output/shownview.h"
 #include "core/filtration/filters/filtercontrols.h"
 #include "core/filtration/filters/filtersettings.h"
+#include "core/model/failure.h"
 #include "core/views/viewtable.h"
 #include "data/drawstore.h"
 
@@ -70,7 +71,7 @@ signals:
 private:
     /// The filter column's settings into `settings`; false, after saying why, when they cannot run.
     bool runnableSettings(const filtration::FilterControls& controls, filtration::FilterSettings& settings);
-    /// The draws of the current game. Throws DataError when there is none.
+    /// The draws of the current game. Throws Failure when there is none.
     data::DrawStore currentDraws();
 
     void cmdSelectClick();

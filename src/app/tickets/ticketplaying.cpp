@@ -2,7 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QFileInfo>
@@ -44,8 +44,8 @@ std::optional<QString> recordRequestedTickets(AppContext& context, const TicketR
             .arg(set.drawCount == 1 ? QStringLiteral("1 draw")
                                     : QStringLiteral("%1 draws").arg(set.drawCount))
             .arg(QString::fromStdString(set.firstDate));
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(parent, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(parent, QString::fromStdString(error.message()));
         return std::nullopt;
     }
 }

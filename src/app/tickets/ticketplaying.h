@@ -26,7 +26,7 @@ struct TicketRequest {
 };
 
 /// The request's tickets: the typed ones, or those of its result file for a game of ballCount numbers.
-/// Reads the file, so a window runs it on a worker thread. Throws std::runtime_error when the file
+/// Reads the file, so a window runs it on a worker thread. Throws Failure when the file
 /// cannot be read.
 tickets::TicketReading readRequestedTickets(const TicketRequest& request, int ballCount);
 

@@ -11,9 +11,9 @@
 #include "app/views/chartshow.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
+#include "core/model/failure.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
-#include "data/dataerror.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QChartView>
@@ -128,8 +128,8 @@ void TicketsWindow::refresh()
 {
     try {
         m_book = workspace::readTicketBook(m_context.workspace(), m_context.game());
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
         m_book = {};
     }
     m_bookModel->setTable(tickets::ticketBookTable(m_book));
@@ -213,8 +213,8 @@ void TicketsWindow::deleteChosenSet()
     }
     try {
         m_context.workspace().ticketStore(m_context.game()).removeSet(set.id);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
     }
     refresh();
 }
@@ -227,8 +227,8 @@ void TicketsWindow::savePrizes()
     }
     try {
         m_context.workspace().ticketStore(m_context.game()).setPrizes(*prizes);
-    } catch (const data::DataError& error) {
-        MessageBoxes::error(this, error.message());
+    } catch (const Failure& error) {
+        MessageBoxes::error(this, QString::fromStdString(error.message()));
     }
     refresh();
 }

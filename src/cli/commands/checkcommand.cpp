@@ -40,7 +40,7 @@ int runBacktest(CommandContext& context, const Arguments& arguments)
     params.settings = filtration::settingsFromControls(
         filterControlsOf(arguments.value(QStringLiteral("--filters")), game.ballCount));
     if (const std::optional<std::string> refusal = filtration::checkFilterSettings(params.settings)) {
-        throw CommandError(QString::fromStdString(*refusal));
+        throw Failure(QString::fromStdString(*refusal));
     }
     params.last = arguments.intValue(QStringLiteral("--last"), 100, 1, 100000);
     context.drawStore(game); // the warning about damaged draws, once

@@ -1,7 +1,7 @@
 #include "cli/commands/downloadcommand.h"
 
 #include "cli/commandcontext.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/feedclient.h"
 #include "data/feedupdate.h"
 
@@ -21,7 +21,7 @@ QUrl requestUrl(CommandContext& context, const Arguments& arguments, const data:
     try {
         return data::FeedClient::requestUrl(arguments.value(QStringLiteral("--base-url")), store.newestDate(),
                                             shortName);
-    } catch (const data::DataError&) {
+    } catch (const Failure&) {
         throw UsageError(QStringLiteral("--base-url needs an http or https address"));
     }
 }
@@ -55,7 +55,7 @@ QByteArray fetch(const QUrl& url)
     client.start(url);
     loop.exec();
     if (!failure.isEmpty()) {
-        throw CommandError(failure);
+        throw Failure(failure);
     }
     return reply;
 }
@@ -68,7 +68,7 @@ int runDownload(CommandContext& context, const Arguments& arguments)
     const data::FeedUpdate update = data::addFeedDraws(reply, store);
     context.print(QStringLiteral("added %1\n").arg(update.added).toUtf8());
     if (!update.error.isEmpty()) {
-        throw CommandError(QStringLiteral("the download stopped at %1").arg(update.error));
+        throw Failure(QStringLiteral("the download stopped at %1").arg(update.error));
     }
     return 0;
 }

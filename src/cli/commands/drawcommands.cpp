@@ -27,7 +27,7 @@ int runImport(CommandContext& context, const Arguments& arguments)
     const workspace::DrawImport import = workspace::importDrawHistory(
         context.workspace(), game, std::string_view(text.constData(), std::size_t(text.size())));
     if (!import.ok()) {
-        throw CommandError(
+        throw Failure(
             QStringLiteral("%1: %2; nothing was imported").arg(path, QString::fromStdString(import.error)));
     }
     const data::ImportCount count = import.count;

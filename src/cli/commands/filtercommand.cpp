@@ -24,7 +24,7 @@ int runFilter(CommandContext& context, const Arguments& arguments)
     params.settings = filtration::settingsFromControls(
         filterControlsOf(arguments.value(QStringLiteral("--filters")), game.ballCount));
     if (const std::optional<std::string> refusal = filtration::checkFilterSettings(params.settings)) {
-        throw CommandError(QString::fromStdString(*refusal));
+        throw Failure(QString::fromStdString(*refusal));
     }
     if (params.settings.pastDrawsNeeded() > 0) {
         context.drawStore(game); // the warning about damaged draws, once
@@ -39,7 +39,7 @@ int runFilter(CommandContext& context, const Arguments& arguments)
 
     const filtration::FilterResult result = filtration::filterCombinations(params);
     if (result.status != filtration::FilterStatus::Done) {
-        throw CommandError(QString::fromStdString(result.message));
+        throw Failure(QString::fromStdString(result.message));
     }
     if (workspace::isTextResult(out)) {
         filtration::ResultTextFile::write(params.target, out.toStdString());

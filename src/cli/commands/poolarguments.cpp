@@ -39,13 +39,13 @@ std::vector<int> poolFromFile(const QString& path, int ballCount)
         bool ok = false;
         ballCount = lines.size() > 1 ? lines[1].trimmed().toInt(&ok) : 0;
         if (!ok || ballCount < 1 || ballCount > kMaxBallCount) {
-            throw CommandError(QStringLiteral("%1: not a selection file").arg(path));
+            throw Failure(QStringLiteral("%1: not a selection file").arg(path));
         }
     }
     const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
         std::string_view(text.constData(), std::size_t(text.size())), ballCount);
     if (!reading.ok) {
-        throw CommandError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
     }
     return reading.pool;
 }

@@ -10,7 +10,7 @@ namespace kw::cli {
 std::vector<int> poolFromList(const QString& list, int ballCount);
 
 /// The pool of `--pool-file F.sfs`, a selection file for a game of ballCount numbers; 0 takes the
-/// ball count the file names. Throws CommandError when the file cannot be read or is for another game.
+/// ball count the file names. Throws Failure when the file cannot be read or is for another game.
 std::vector<int> poolFromFile(const QString& path, int ballCount);
 
 } // namespace kw::cli

@@ -28,7 +28,7 @@ int runPrintResult(CommandContext& context, const Arguments& arguments)
     // The page the Filtration panel shows first.
     const std::vector<Combination> page = reader.readPage(1, filtration::ResultPaging::kPageSize);
     if (page.empty()) {
-        throw CommandError(QStringLiteral("%1 holds no records to print").arg(in));
+        throw Failure(QStringLiteral("%1 holds no records to print").arg(in));
     }
     const output::GridReport report =
         output::resultPrintReport(game.displayName, 0, page, count, render::printTimeNow().toStdString());

@@ -128,12 +128,12 @@ int runSelect(CommandContext& context, const Arguments& arguments)
     params.target = workspace::isTextResult(out) ? textOut.path() : out.toStdString();
 
     if (const std::optional<std::string> refusal = filtration::checkSelection(params)) {
-        throw CommandError(QString::fromStdString(*refusal).trimmed());
+        throw Failure(QString::fromStdString(*refusal).trimmed());
     }
     const filtration::GenerationResult result =
         workspace::selectCombinations(params, context.paths().wheelDatabase(), suffix);
     if (result.status != filtration::GenerationStatus::Done) {
-        throw CommandError(QString::fromStdString(result.message).trimmed());
+        throw Failure(QString::fromStdString(result.message).trimmed());
     }
     if (workspace::isTextResult(out)) {
         filtration::ResultTextFile::write(params.target, out.toStdString());

@@ -22,7 +22,7 @@ tickets::TicketSet ticketsToRecord(const Arguments& arguments, int ballCount)
     if (arguments.has(QStringLiteral("--in"))) {
         const QString path = arguments.value(QStringLiteral("--in"));
         if (!QFile::exists(path)) {
-            throw CommandError(QStringLiteral("%1 does not exist").arg(path));
+            throw Failure(QStringLiteral("%1 does not exist").arg(path));
         }
         reading = workspace::ticketsOfResultFile(path, ballCount);
         set.source = tickets::TicketSource::ResultFile;
@@ -33,7 +33,7 @@ tickets::TicketSet ticketsToRecord(const Arguments& arguments, int ballCount)
         set.source = tickets::TicketSource::Typed;
     }
     if (!reading.ok()) {
-        throw CommandError(QString::fromStdString(reading.error));
+        throw Failure(QString::fromStdString(reading.error));
     }
     set.tickets = std::move(reading.tickets);
     return set;
@@ -56,7 +56,7 @@ int runAdd(CommandContext& context, const Arguments& arguments)
     context.drawStore(game); // the warning about damaged draws, once
     const workspace::TicketRecording recording = workspace::recordTickets(context.workspace(), game, set);
     if (!recording.ok()) {
-        throw CommandError(QString::fromStdString(recording.error));
+        throw Failure(QString::fromStdString(recording.error));
     }
     context.print(QStringLiteral("recorded %1 tickets\n").arg(recording.recorded).toUtf8());
     return 0;
@@ -84,8 +84,8 @@ tickets::Cents amountOf(const QString& what, const QString& text)
 {
     const std::optional<tickets::Cents> amount = tickets::parseAmount(text.toStdString());
     if (!amount) {
-        throw CommandError(QStringLiteral("%1 takes a non-negative amount with at most two decimals, not %2")
-                               .arg(what, data::quoted(text)));
+        throw Failure(QStringLiteral("%1 takes a non-negative amount with at most two decimals, not %2")
+                          .arg(what, data::quoted(text)));
     }
     return *amount;
 }

@@ -75,10 +75,10 @@ filtration::DrawUniverse universeOf(CommandContext& context, const Arguments& ar
         universe.filter = std::move(filter);
     }
     if (const std::optional<std::string> refusal = poolRefusal ? poolRefusal(universe.pool) : std::nullopt) {
-        throw CommandError(QString::fromStdString(*refusal));
+        throw Failure(QString::fromStdString(*refusal));
     }
     if (const std::optional<std::string> refusal = filtration::checkDrawUniverse(universe)) {
-        throw CommandError(QString::fromStdString(*refusal));
+        throw Failure(QString::fromStdString(*refusal));
     }
     if (game && universe.filter->settings.pastDrawsNeeded() > 0) {
         context.drawStore(*game); // the warning about damaged draws, once

@@ -15,7 +15,7 @@ class CommandContext;
 /// `--pool-file F.sfs`, the key numbers of `--keys LIST` (1 to 3 numbers joined by commas) and the
 /// filter settings of `--filters F.sfl`, for the game of `--game SHORT` or the current game, with the
 /// game's newest draws for Delete Past Num. Without filters the pool may hold any numbers of 1..60.
-/// Throws UsageError for wrong arguments and CommandError for a universe that cannot be set up, with
+/// Throws UsageError for wrong arguments and Failure for a universe that cannot be set up, with
 /// the refusal of `poolRefusal` first when it refuses the pool.
 filtration::DrawUniverse
 universeOf(CommandContext& context, const Arguments& arguments,

@@ -1,7 +1,7 @@
 #include "cli/commands/updatecommand.h"
 
 #include "cli/commandcontext.h"
-#include "data/dataerror.h"
+#include "core/model/failure.h"
 #include "data/officialsources.h"
 #include "workspace/operations/officialupdate.h"
 
@@ -41,9 +41,8 @@ workspace::OfficialUpdate updateGame(CommandContext& context, const Game& game, 
     }
     const auto source = workspace::sourceOf(context.workspace(), game, request.url, request.format);
     if (!source) {
-        throw CommandError(
-            QStringLiteral("%1 has no source of official results; give --source-url and --format")
-                .arg(QString::fromStdString(game.shortName)));
+        throw Failure(QStringLiteral("%1 has no source of official results; give --source-url and --format")
+                          .arg(QString::fromStdString(game.shortName)));
     }
     return workspace::updateFromSource(context.workspace(), game, *source);
 }
@@ -65,15 +64,13 @@ int runUpdateAll(CommandContext& context)
                 continue;
             }
             failure = QString::fromStdString(update.error);
-        } catch (const data::DataError& error) {
-            failure = error.message();
-        } catch (const CommandError& error) {
-            failure = error.message();
+        } catch (const Failure& error) {
+            failure = QString::fromStdString(error.message());
         }
         failures << QStringLiteral("%1: %2").arg(shortName, failure);
     }
     if (!failures.isEmpty()) {
-        throw CommandError(failures.join(QStringLiteral("; ")));
+        throw Failure(failures.join(QStringLiteral("; ")));
     }
     return 0;
 }
@@ -96,7 +93,7 @@ int runUpdate(CommandContext& context, const Arguments& arguments)
                                 arguments.value(QStringLiteral("--source-url")), formatOption(arguments)};
     const workspace::OfficialUpdate update = updateGame(context, context.game(arguments), request);
     if (!update.ok()) {
-        throw CommandError(QString::fromStdString(update.error));
+        throw Failure(QString::fromStdString(update.error));
     }
     context.print(QStringLiteral("added %1\n").arg(update.added).toUtf8());
     return 0;

@@ -59,7 +59,7 @@ int runWheel(CommandContext& context, const Arguments& arguments)
         params.kept = ticketsOf(arguments.value(QStringLiteral("--repair")), out);
     }
     if (const std::optional<std::string> refusal = filtration::checkWheelDesign(params)) {
-        throw CommandError(QString::fromStdString(*refusal));
+        throw Failure(QString::fromStdString(*refusal));
     }
     const filtration::WheelDesignResult result =
         workspace::designWheelInto(std::move(params), context.paths().wheelDatabase(), out);

@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/combinationtext.h"
+#include "core/model/failure.h"
 #include "core/tickets/ticketrules.h"
 
 #include <fstream>
@@ -23,7 +24,7 @@ TicketReading readTextTickets(const std::filesystem::path& file, int ballCount)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("Cannot open " + file.string());
+        throw Failure("Cannot open " + file.string());
     }
     TicketReading reading;
     std::string line;
@@ -46,7 +47,7 @@ TicketReading readTextTickets(const std::filesystem::path& file, int ballCount)
         reading.tickets.push_back(*ticket);
     }
     if (in.bad()) {
-        throw std::runtime_error("Cannot read " + file.string());
+        throw Failure("Cannot read " + file.string());
     }
     return reading;
 }

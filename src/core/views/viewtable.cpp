@@ -1,5 +1,7 @@
 #include "core/views/viewtable.h"
 
+#include "core/model/failure.h"
+
 #include <stdexcept>
 
 namespace kw::views {
@@ -9,7 +11,7 @@ ViewTable::ViewTable(std::vector<ViewColumn> columns) : m_columns(std::move(colu
 void ViewTable::setRowCount(int rows)
 {
     if (rows < 0)
-        throw std::invalid_argument("negative row count");
+        throw Failure("negative row count");
     m_rowCount = rows;
     m_cells.resize(static_cast<std::size_t>(rows) * m_columns.size());
 }

@@ -18,8 +18,8 @@ struct DrawCoverage {
 /// Marks the tickets of a combination file (records of any numbers of 1..60) against the universe.
 /// With `uncoveredFile`, also writes the draws of the universe that no ticket matches in `match`
 /// (3..6) numbers to that result file of either kind, in lexicographic order; the file is replaced
-/// only when it is whole. Runs on any thread. Throws std::runtime_error (RecordFileError for a
-/// damaged combination file) and std::invalid_argument for a universe checkDrawUniverse refuses.
+/// only when it is whole. Runs on any thread. Throws Failure (RecordFileError for a
+/// damaged combination file) and Failure for a universe checkDrawUniverse refuses.
 DrawCoverage measureDrawCoverage(const filtration::DrawUniverse& universe,
                                  const std::filesystem::path& combinations, int match = 3,
                                  const QString& uncoveredFile = {});

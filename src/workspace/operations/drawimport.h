@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "data/drawstore.h"
 
@@ -20,7 +21,7 @@ struct DrawImport {
 };
 
 /// Adds the draws of a draw history file (header date,n1..n6,bonus1,bonus2) to the game; a file with
-/// a bad row adds nothing, and draws already stored are left out and counted. Throws DataError when
+/// a bad row adds nothing, and draws already stored are left out and counted. Throws Failure when
 /// the database refuses them.
 DrawImport importDrawHistory(Workspace& workspace, const Game& game, std::string_view text);
 

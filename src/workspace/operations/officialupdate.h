@@ -2,6 +2,7 @@
 
 #include "core/maintenance/official/officialdraw.h"
 #include "core/maintenance/official/officialformat.h"
+#include "core/model/failure.h"
 #include "core/model/game.h"
 #include "data/officialdownload.h"
 
@@ -25,7 +26,7 @@ struct OfficialUpdate {
 };
 
 /// Stores the draws of the reading that the game lacks, in one transaction. A draw stored with
-/// other numbers stores nothing, and so does a refused reading. Throws DataError when the database
+/// other numbers stores nothing, and so does a refused reading. Throws Failure when the database
 /// refuses them.
 OfficialUpdate storeOfficialDraws(Workspace& workspace, const Game& game,
                                   const maintenance::OfficialReading& reading);
@@ -37,7 +38,7 @@ OfficialUpdate importOfficialFile(Workspace& workspace, const Game& game, const 
                                   std::optional<maintenance::OfficialFormat> format);
 
 /// The game's source as the settings file gives it, with its address or format replaced when given.
-/// Nothing when the game has no source and none is given. Throws DataError for a bad settings value.
+/// Nothing when the game has no source and none is given. Throws Failure for a bad settings value.
 std::optional<data::OfficialSource> sourceOf(Workspace& workspace, const Game& game, const QString& url = {},
                                              std::optional<maintenance::OfficialFormat> format = {});
 

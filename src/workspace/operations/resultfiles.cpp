@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/combinationimport.h"
 #include "core/filtration/combinations/resulttextfile.h"
+#include "core/model/failure.h"
 
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ std::uint64_t openResultFile(const QString& source, int ballCount, const std::fi
     const filtration::ResultTextFile::Import import =
         filtration::ResultTextFile::read(path, ballCount, target, progress);
     if (!import.ok) {
-        throw std::runtime_error(import.message);
+        throw Failure(import.message);
     }
     return import.count;
 }

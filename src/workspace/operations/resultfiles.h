@@ -14,7 +14,7 @@ bool isTextResult(const QString& path);
 
 /// Open Filter Result: the combinations of a result file of either kind, for a game of ballCount
 /// numbers, written to `target`, which they replace only when every line or record was good; returns
-/// how many. Throws std::runtime_error, naming the file and the first bad line or record, when it is
+/// how many. Throws Failure, naming the file and the first bad line or record, when it is
 /// no result of the game.
 std::uint64_t openResultFile(const QString& source, int ballCount, const std::filesystem::path& target,
                              const filtration::ProgressCallback& progress = {});

@@ -16,7 +16,7 @@ namespace kw::workspace {
 /// before that leaves it as it was, and its scratch file is removed.
 class ResultWriter {
 public:
-    /// Throws std::runtime_error when the file cannot be written.
+    /// Throws Failure when the file cannot be written.
     explicit ResultWriter(const QString& path);
     ~ResultWriter();
     ResultWriter(const ResultWriter&) = delete;
@@ -26,7 +26,7 @@ public:
     void write(const Combination& combination) { m_records->write(combination); }
     std::uint64_t count() const { return m_records->count(); }
 
-    /// Throws std::runtime_error, leaving the file as it was.
+    /// Throws Failure, leaving the file as it was.
     void commit();
 
 private:

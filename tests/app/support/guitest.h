@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/messageboxes.h"
+#include "core/model/failure.h"
 #include "testdatabase.h"
 
 #include <QStringList>
@@ -55,7 +56,7 @@ template <typename T> T* child(const QObject* parent, const QString& name)
 {
     T* found = parent->findChild<T*>(name);
     if (!found) {
-        throw std::runtime_error("no widget named " + name.toStdString());
+        throw kw::Failure("no widget named " + name.toStdString());
     }
     return found;
 }

@@ -1,6 +1,7 @@
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/combinationwriter.h"
+#include "core/model/failure.h"
 #include "filtration/scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,8 @@ TEST(CombinationFileTest, AnUncommittedWriterLeavesThePreviousFileAsItWas)
 TEST(CombinationFileTest, AWriterThatCannotCreateItsFileThrows)
 {
     ScratchFolder folder;
-    EXPECT_THROW(CombinationWriter(folder.file("missing") / "zhtemp.tmp"), std::runtime_error);
-    EXPECT_THROW(CombinationReader(folder.file("absent.tmp"), 60), std::runtime_error);
+    EXPECT_THROW(CombinationWriter(folder.file("missing") / "zhtemp.tmp"), kw::Failure);
+    EXPECT_THROW(CombinationReader(folder.file("absent.tmp"), 60), kw::Failure);
     EXPECT_EQ(CombinationReader::recordCountOf(folder.file("absent.tmp")), 0u);
 }
 

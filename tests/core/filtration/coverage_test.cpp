@@ -2,6 +2,7 @@
 #include "core/filtration/coverage/ticketcoverage.h"
 #include "core/filtration/wheels/wheelfile.h"
 #include "core/metrics/binomial.h"
+#include "core/model/failure.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>
@@ -146,9 +147,9 @@ TEST(TicketCoverage, RefusesPoolsItCannotMeasure)
 {
     EXPECT_TRUE(checkCoveragePool(poolUpTo(5)).has_value());
     EXPECT_FALSE(checkCoveragePool(poolUpTo(6)).has_value());
-    EXPECT_THROW(TicketCoverage(poolUpTo(5)), std::invalid_argument);
-    EXPECT_THROW(TicketCoverage({1, 2, 3, 5, 4, 6}), std::invalid_argument);
-    EXPECT_THROW(TicketCoverage({1, 2, 3, 4, 5, 61}), std::invalid_argument);
+    EXPECT_THROW(TicketCoverage(poolUpTo(5)), kw::Failure);
+    EXPECT_THROW(TicketCoverage({1, 2, 3, 5, 4, 6}), kw::Failure);
+    EXPECT_THROW(TicketCoverage({1, 2, 3, 4, 5, 61}), kw::Failure);
 }
 
 TEST(ResultCoverage, ReadsTheCombinationFileAndReportsProgress)
@@ -166,8 +167,8 @@ TEST(ResultCoverage, ReadsTheCombinationFileAndReportsProgress)
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_EQ(percents.back(), kLastWorkPercent);
 
-    EXPECT_THROW(measureCoverage({poolUpTo(9), folder.file("missing.tmp")}), std::runtime_error);
-    EXPECT_THROW(measureCoverage({poolUpTo(5), folder.file("result.tmp")}), std::invalid_argument);
+    EXPECT_THROW(measureCoverage({poolUpTo(9), folder.file("missing.tmp")}), kw::Failure);
+    EXPECT_THROW(measureCoverage({poolUpTo(5), folder.file("result.tmp")}), kw::Failure);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/filtration/combinations/subsetenumerator.h"
 #include "core/model/combination.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ TEST(SubsetEnumeratorTest, TheLargestGameStartsAndEndsWhereExpected)
 TEST(SubsetEnumeratorTest, RefusesAPoolOfMoreThanSixtyFourNumbers)
 {
     const std::vector<int> pool(65, 1);
-    EXPECT_THROW(SubsetEnumerator<6>{pool}, std::invalid_argument);
+    EXPECT_THROW(SubsetEnumerator<6>{pool}, kw::Failure);
 }
 
 } // namespace

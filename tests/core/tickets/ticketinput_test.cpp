@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/tickets/amount.h"
 #include "core/tickets/resultfiletickets.h"
 #include "core/tickets/ticketrules.h"
@@ -92,7 +93,7 @@ TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBa
               std::string::npos);
 
     EXPECT_FALSE(readResultTickets(write("empty.txt", ""), true, 49).ok());
-    EXPECT_THROW(readResultTickets(folder.file("missing.txt"), true, 49), std::runtime_error);
+    EXPECT_THROW(readResultTickets(folder.file("missing.txt"), true, 49), kw::Failure);
 }
 
 TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)

@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/advanced/advancedview.h"
 #include "core/views/columnwidth.h"
 #include "views/drawfixture.h"
@@ -183,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AdvancedView, RejectsCodesOfOtherFamilies)
 {
-    EXPECT_THROW(build(30, {}), std::invalid_argument);
-    EXPECT_THROW(build(62, {}), std::invalid_argument);
+    EXPECT_THROW(build(30, {}), kw::Failure);
+    EXPECT_THROW(build(62, {}), kw::Failure);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/base/baseview.h"
 #include "core/views/columnwidth.h"
 #include "views/drawfixture.h"
@@ -194,9 +195,9 @@ TEST(BaseView, EmptyRangeKeepsTheHeadings)
 
 TEST(BaseView, RejectsWhatItCannotBuild)
 {
-    EXPECT_THROW(build(38, {}), std::invalid_argument);
-    EXPECT_THROW(build(63, {}), std::invalid_argument);
-    EXPECT_THROW(build(30, numberedDraws(3), 0), std::invalid_argument);
+    EXPECT_THROW(build(38, {}), kw::Failure);
+    EXPECT_THROW(build(63, {}), kw::Failure);
+    EXPECT_THROW(build(30, numberedDraws(3), 0), kw::Failure);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencyview.h"
 #include "views/frequencyfixture.h"
@@ -79,7 +80,7 @@ TEST(FrequencyOrder, RefusesTheListingOrderAndUnknownOrders)
 {
     ViewTable table = oddCounts();
     for (const int order : {0, 5, -1})
-        EXPECT_THROW(sortFrequencyTable(table, order), std::invalid_argument) << order;
+        EXPECT_THROW(sortFrequencyTable(table, order), kw::Failure) << order;
 }
 
 } // namespace

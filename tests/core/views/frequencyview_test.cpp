@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/output/gridtext.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencyview.h"
@@ -207,9 +208,9 @@ TEST(FrequencyView, AppliesTheRequestedOrderLast)
 TEST(FrequencyView, RefusesOtherCodesAndOrders)
 {
     for (const int code : {30, 44, 51, 63})
-        EXPECT_THROW(buildFrequencyView({}, {code, 49, 0}), std::invalid_argument) << code;
-    EXPECT_THROW(buildFrequencyView({}, {43, 49, 5}), std::invalid_argument);
-    EXPECT_THROW(buildFrequencyView({}, {43, 49, -1}), std::invalid_argument);
+        EXPECT_THROW(buildFrequencyView({}, {code, 49, 0}), kw::Failure) << code;
+    EXPECT_THROW(buildFrequencyView({}, {43, 49, 5}), kw::Failure);
+    EXPECT_THROW(buildFrequencyView({}, {43, 49, -1}), kw::Failure);
 }
 
 TEST(FrequencyView, OrderedGridTextMatchesGolden)

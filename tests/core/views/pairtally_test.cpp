@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/pairs/pairtally.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ const PairRow& rowOf(const std::vector<PairRow>& rows, std::array<int, 3> number
     const auto it =
         std::find_if(rows.begin(), rows.end(), [&](const PairRow& row) { return row.numbers == numbers; });
     if (it == rows.end()) {
-        throw std::runtime_error("no such row");
+        throw kw::Failure("no such row");
     }
     return *it;
 }
@@ -160,7 +161,7 @@ TEST(PairTally, TheCsvWritesFourDecimalsAndTheNumbersWithTwoDigits)
 
 TEST(PairTally, RefusesWhatNoTableCanList)
 {
-    EXPECT_THROW(tallyPairs({}, {49, 4, 0}), std::invalid_argument);
-    EXPECT_THROW(tallyPairs({}, {5, 2, 0}), std::invalid_argument);
-    EXPECT_THROW(tallyPairs({}, {49, 2, 50}), std::invalid_argument);
+    EXPECT_THROW(tallyPairs({}, {49, 4, 0}), kw::Failure);
+    EXPECT_THROW(tallyPairs({}, {5, 2, 0}), kw::Failure);
+    EXPECT_THROW(tallyPairs({}, {49, 2, 50}), kw::Failure);
 }

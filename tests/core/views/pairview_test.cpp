@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencyview.h"
 #include "core/views/pairs/heatscale.h"
@@ -57,7 +58,7 @@ TEST(PairView, ListsPairsTriplesAndCompanionsAsThePairsCommandDoes)
     const ViewTable companions = buildPairView(kTwoDraws, {kCompanionsView, 10, 7, 0});
     EXPECT_EQ(column(companions, 0), (std::vector<std::string>{"01-07", "02-07", "03-07", "04-07", "05-07",
                                                                "06-07", "07-08", "07-09", "07-10"}));
-    EXPECT_THROW(buildPairView(kTwoDraws, {43, 10, 1, 0}), std::invalid_argument);
+    EXPECT_THROW(buildPairView(kTwoDraws, {43, 10, 1, 0}), kw::Failure);
 }
 
 TEST(PairView, TheFrequencyOrdersAndTheHeadingsOrderAPairTable)
@@ -94,7 +95,7 @@ TEST(PairView, AHeadingClickOrdersNumbersByValueAndANoneFirst)
     EXPECT_EQ(column(table, 1), (std::vector<std::string>{"-", "3.0", "12.5", "40.0"}));
     sortByColumn(table, 1, false);
     EXPECT_EQ(column(table, 1), (std::vector<std::string>{"40.0", "12.5", "3.0", "-"}));
-    EXPECT_THROW(sortByColumn(table, 2, true), std::invalid_argument);
+    EXPECT_THROW(sortByColumn(table, 2, true), kw::Failure);
 }
 
 TEST(HeatScale, WhiteAtChanceRedAboveBlueBelow)

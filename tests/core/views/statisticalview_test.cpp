@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/statistical/statisticalview.h"
 #include "views/chartdrawfixture.h"
 
@@ -180,7 +181,7 @@ TEST(StatisticalView, LegendSwatchesFollowTheExpectedColour)
 TEST(StatisticalView, RefusesOtherCodes)
 {
     for (const int code : {0, 21, 30, 2})
-        EXPECT_THROW(build(code, {}), std::invalid_argument) << code;
+        EXPECT_THROW(build(code, {}), kw::Failure) << code;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/model/failure.h"
 #include "core/views/charts/pagecursor.h"
 #include "core/views/trendline/trendlinepagesize.h"
 #include "core/views/trendline/trendlineview.h"
@@ -261,11 +262,11 @@ TEST(TrendlineView, ReadsAtMostThe800NewestDraws)
 
 TEST(TrendlineView, RefusesWhatItCannotBuild)
 {
-    EXPECT_THROW(build(2, {}), std::invalid_argument);
-    EXPECT_THROW(build(22, {}), std::invalid_argument);
-    EXPECT_THROW(build(0, {}, 0), std::invalid_argument);
-    EXPECT_THROW(build(6, {}, 50, {true, true, true}), std::invalid_argument);
-    EXPECT_THROW(build(0, {}, 50, {true}), std::invalid_argument);
+    EXPECT_THROW(build(2, {}), kw::Failure);
+    EXPECT_THROW(build(22, {}), kw::Failure);
+    EXPECT_THROW(build(0, {}, 0), kw::Failure);
+    EXPECT_THROW(build(6, {}, 50, {true, true, true}), kw::Failure);
+    EXPECT_THROW(build(0, {}, 50, {true}), kw::Failure);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct TicketCheck {
 
 /// Matches every record of a combination file of a game of ballCount numbers against each draw in
 /// one pass over the file: each ticket's number mask against each draw's, on every core, the records
-/// in blocks. Throws std::runtime_error when the file cannot be read and RecordFileError when it
+/// in blocks. Throws Failure when the file cannot be read and RecordFileError when it
 /// holds anything but records of the game (see CombinationReader).
 TicketCheck checkTickets(const std::filesystem::path& combinationFile, int ballCount, const DrawList& draws,
                          const ProgressCallback& progress = {}, unsigned threads = 0);

@@ -21,7 +21,7 @@ namespace kw::filtration {
 class CombinationReader {
 public:
     /// Opens the file of a game of ballCount numbers; a ball count outside 1..60 (no game) lets its
-    /// records hold any number of 1..60. Throws std::runtime_error when the file cannot be opened and
+    /// records hold any number of 1..60. Throws Failure when the file cannot be opened and
     /// RecordFileError when its size is no whole number of records.
     CombinationReader(std::filesystem::path path, int ballCount);
     ~CombinationReader();

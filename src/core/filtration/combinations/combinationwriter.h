@@ -31,7 +31,7 @@ public:
     /// eight-byte write.
     static constexpr std::size_t kClaimSlack = 2;
 
-    /// Creates the temporary file; throws std::runtime_error when it cannot.
+    /// Creates the temporary file; throws Failure when it cannot.
     explicit CombinationWriter(std::filesystem::path target);
     ~CombinationWriter();
     CombinationWriter(const CombinationWriter&) = delete;
@@ -62,7 +62,7 @@ public:
         m_count += records;
     }
 
-    /// Writes out every record and renames the file over the target. Throws std::runtime_error
+    /// Writes out every record and renames the file over the target. Throws Failure
     /// on any failure, also one met earlier by the writing thread; the target is then untouched.
     void commit();
 

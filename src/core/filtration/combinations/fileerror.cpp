@@ -1,5 +1,7 @@
 #include "core/filtration/combinations/fileerror.h"
 
+#include "core/model/failure.h"
+
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -8,8 +10,8 @@ namespace kw::filtration {
 
 void throwFileError(const std::string& action, const std::filesystem::path& path, int error)
 {
-    throw std::runtime_error(action + " " + path.string() + ": " +
-                             std::generic_category().message(error != 0 ? error : EIO));
+    throw Failure(action + " " + path.string() + ": " +
+                  std::generic_category().message(error != 0 ? error : EIO));
 }
 
 } // namespace kw::filtration

@@ -5,7 +5,7 @@
 
 namespace kw::filtration {
 
-/// Throws std::runtime_error "<action> <path>: <the system's text for error>", e.g.
+/// Throws Failure "<action> <path>: <the system's text for error>", e.g.
 /// "Cannot write /x/zhtemp.tmp.part: No space left on device". An error of 0 reads as EIO.
 [[noreturn]] void throwFileError(const std::string& action, const std::filesystem::path& path, int error);
 

@@ -38,7 +38,7 @@ public:
     static constexpr std::size_t kBlockRecords = 64 * 1024;
 
     /// The file belongs to a game of ballCount numbers (see CombinationReader). With threads <= 1 (or
-    /// a file of one block) everything runs on the calling thread. Throws std::runtime_error when the
+    /// a file of one block) everything runs on the calling thread. Throws Failure when the
     /// file cannot be read and RecordFileError when it holds something other than records of the game.
     template <typename Work, typename Consume>
     static void run(const std::filesystem::path& file, int ballCount, unsigned threads, Work&& work,

@@ -1,5 +1,7 @@
 #include "core/filtration/combinations/recordcheck.h"
 
+#include "core/model/failure.h"
+
 #include <array>
 #include <cstring>
 
@@ -127,7 +129,7 @@ std::size_t firstInvalidRecord(std::span<const Combination> records, int largest
 }
 
 RecordFileError::RecordFileError(const std::string& message, std::uint64_t record)
-    : std::runtime_error(message), m_record(record)
+    : Failure(message), m_record(record)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/combination.h"
+#include "core/model/failure.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,7 @@ std::size_t firstInvalidRecord(std::span<const Combination> records, int largest
 /// A combination file that holds something other than records: a size that is no whole number of
 /// records, or a record that is not six distinct ascending numbers of the game. The message names
 /// the file and the position of the first bad record, for the user.
-class RecordFileError : public std::runtime_error {
+class RecordFileError : public Failure {
 public:
     /// "<path>: its size of <bytes> bytes is not a whole number of 6-byte records"
     static RecordFileError partialRecord(const std::filesystem::path& path, std::uintmax_t bytes);

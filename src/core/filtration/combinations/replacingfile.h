@@ -14,16 +14,16 @@ namespace kw::filtration {
 /// uncommitted removes the temporary file. A save interrupted by a kill is put right first.
 class ReplacingFile {
 public:
-    /// Creates the temporary file; throws std::runtime_error when it cannot.
+    /// Creates the temporary file; throws Failure when it cannot.
     explicit ReplacingFile(std::filesystem::path target);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    /// Writes the bytes unbuffered; callers hand in large blocks. Throws std::runtime_error on failure.
+    /// Writes the bytes unbuffered; callers hand in large blocks. Throws Failure on failure.
     void write(const void* data, std::size_t size);
 
-    /// Closes the file and renames it over the target; throws std::runtime_error on failure.
+    /// Closes the file and renames it over the target; throws Failure on failure.
     void commit();
 
     const std::filesystem::path& target() const { return m_target; }

@@ -4,6 +4,7 @@
 #include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/combinationwriter.h"
 #include "core/filtration/combinations/replacingfile.h"
+#include "core/model/failure.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -40,7 +41,7 @@ ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFil
 {
     std::ifstream in(textFile, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("Cannot open " + textFile.string());
+        throw Failure("Cannot open " + textFile.string());
     }
     std::error_code unknownSize;
     const std::uintmax_t size = std::filesystem::file_size(textFile, unknownSize);
@@ -62,7 +63,7 @@ ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFil
         }
     }
     if (in.bad()) {
-        throw std::runtime_error("Cannot read " + textFile.string());
+        throw Failure("Cannot read " + textFile.string());
     }
     writer.commit();
     import.ok = true;

@@ -21,7 +21,7 @@ struct ResultTextFile {
         std::string message; ///< when not ok
     };
 
-    /// Writes every record of the combination file as a line of textFile. Throws std::runtime_error,
+    /// Writes every record of the combination file as a line of textFile. Throws Failure,
     /// and RecordFileError when the file holds anything but records of 1..60; textFile is then left
     /// as it was.
     static std::uint64_t write(const std::filesystem::path& combinationFile,
@@ -29,7 +29,7 @@ struct ResultTextFile {
 
     /// Converts a result text file of a game of ballCount numbers into a combination file; refuses
     /// the whole file, writing nothing, when a line does not hold exactly six numbers of 1..N.
-    /// Throws std::runtime_error on file errors.
+    /// Throws Failure on file errors.
     static Import read(const std::filesystem::path& textFile, int ballCount,
                        const std::filesystem::path& combinationFile, const ProgressCallback& progress = {});
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/metrics/binomial.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +27,11 @@ public:
     using Subset = std::array<std::uint8_t, K>;
     static constexpr std::size_t kMaxPool = 64;
 
-    /// The numbers to choose from, each 0..255; at most kMaxPool of them (else std::invalid_argument).
+    /// The numbers to choose from, each 0..255; at most kMaxPool of them (else Failure).
     explicit SubsetEnumerator(std::span<const int> pool) : m_size(pool.size())
     {
         if (pool.size() > kMaxPool) {
-            throw std::invalid_argument("a pool of more than 64 numbers");
+            throw Failure("a pool of more than 64 numbers");
         }
         for (std::size_t i = 0; i < pool.size(); ++i) {
             m_numbers[i] = static_cast<std::uint8_t>(pool[i]);

@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/coverage/ticketcoverage.h"
+#include "core/model/failure.h"
 
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ std::optional<std::string> checkCoveragePool(const std::vector<int>& pool)
 CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress)
 {
     if (checkCoveragePool(params.pool)) {
-        throw std::invalid_argument(std::string(kCoveragePoolMessage));
+        throw Failure(std::string(kCoveragePoolMessage));
     }
     TicketCoverage coverage(params.pool);
     // A pool and tickets of any game: every number of 1..60 may be in them.

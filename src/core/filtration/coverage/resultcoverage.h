@@ -24,8 +24,8 @@ struct CoverageParams {
 std::optional<std::string> checkCoveragePool(const std::vector<int>& pool);
 
 /// Reads the tickets of the combination file once, marking them, then counts the draws of the pool
-/// they match in 6, 5, 4 and 3 numbers. Throws std::invalid_argument for a pool that checkCoveragePool
-/// refuses, std::runtime_error when the file cannot be read and RecordFileError when it holds anything
+/// they match in 6, 5, 4 and 3 numbers. Throws Failure for a pool that checkCoveragePool
+/// refuses, Failure when the file cannot be read and RecordFileError when it holds anything
 /// but records of 1..60.
 CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress = {});
 

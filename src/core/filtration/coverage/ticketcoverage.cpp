@@ -1,6 +1,7 @@
 #include "core/filtration/coverage/ticketcoverage.h"
 
 #include "core/metrics/binomial.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <bit>
@@ -37,12 +38,12 @@ struct TicketCoverage::Walk {
 TicketCoverage::TicketCoverage(const std::vector<int>& pool) : m_poolSize(static_cast<int>(pool.size()))
 {
     if (m_poolSize < kMinPoolSize || m_poolSize > kMaxPoolSize) {
-        throw std::invalid_argument("a pool of 6 to 60 numbers is needed");
+        throw Failure("a pool of 6 to 60 numbers is needed");
     }
     m_position.fill(-1);
     for (std::size_t i = 0; i < pool.size(); ++i) {
         if (pool[i] < 1 || pool[i] > kMaxBallCount || (i > 0 && pool[i] <= pool[i - 1])) {
-            throw std::invalid_argument("the pool must hold ascending distinct numbers 1..60");
+            throw Failure("the pool must hold ascending distinct numbers 1..60");
         }
         m_position[static_cast<std::size_t>(pool[i])] = static_cast<int>(i);
     }

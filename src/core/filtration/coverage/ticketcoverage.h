@@ -24,7 +24,7 @@ public:
     static constexpr int kMinPoolSize = 6;
     static constexpr int kMaxPoolSize = 60;
 
-    /// The pool: ascending distinct numbers 1..60, 6 to 60 of them. Throws std::invalid_argument.
+    /// The pool: ascending distinct numbers 1..60, 6 to 60 of them. Throws Failure.
     explicit TicketCoverage(const std::vector<int>& pool);
 
     int poolSize() const { return m_poolSize; }

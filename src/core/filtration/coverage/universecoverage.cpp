@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/design/subsetmasks.h"
+#include "core/model/failure.h"
 
 #include <bit>
 #include <stdexcept>
@@ -20,7 +21,7 @@ std::size_t slotOf(int size)
 UniverseCoverage::UniverseCoverage(DrawUniverse universe) : m_universe(std::move(universe))
 {
     if (const std::optional<std::string> refusal = checkDrawUniverse(m_universe)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     const int k = static_cast<int>(m_universe.pool.size());
     for (int size = kSmallestMatch; size <= 6; ++size) {
@@ -85,7 +86,7 @@ std::uint64_t UniverseCoverage::forEachUncovered(int match,
                                                  const std::function<void(const Combination&)>& visit) const
 {
     if (match < kSmallestMatch || match > 6) {
-        throw std::invalid_argument("a match of 3 to 6 numbers is needed");
+        throw Failure("a match of 3 to 6 numbers is needed");
     }
     std::uint64_t uncovered = 0;
     forEachUniverseDraw(m_universe, [&](const Combination& numbers, std::uint64_t draw) {

@@ -23,7 +23,7 @@ class UniverseCoverage {
 public:
     static constexpr int kSmallestMatch = 3;
 
-    /// Throws std::invalid_argument for a universe that checkDrawUniverse refuses.
+    /// Throws Failure for a universe that checkDrawUniverse refuses.
     explicit UniverseCoverage(DrawUniverse universe);
 
     const DrawUniverse& universe() const { return m_universe; }
@@ -50,7 +50,7 @@ private:
 };
 
 /// Marks every ticket of a combination file, records of any numbers of 1..60. Throws
-/// std::runtime_error when the file cannot be read and RecordFileError when it holds anything else.
+/// Failure when the file cannot be read and RecordFileError when it holds anything else.
 void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations);
 
 } // namespace kw::filtration

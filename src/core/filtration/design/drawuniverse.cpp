@@ -1,6 +1,7 @@
 #include "core/filtration/design/drawuniverse.h"
 
 #include "core/filtration/filters/recordfilter.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ void forEachUniverseDraw(
     const std::function<void(const Combination& numbers, std::uint64_t positions)>& visit)
 {
     if (const std::optional<std::string> refusal = checkDrawUniverse(universe)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     std::optional<RecordFilter> filter;
     if (universe.filter) {

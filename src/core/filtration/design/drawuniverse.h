@@ -46,7 +46,7 @@ std::optional<std::string> checkDrawUniverse(const DrawUniverse& universe);
 /// Calls visit(numbers, positions) for every draw of the universe, in lexicographic order of the
 /// numbers: every six-number subset of the pool is tried, those without every key are passed over,
 /// and with a filter the filter engine's record test decides. A plain walk, on purpose, which the
-/// checks of designed wheels rely on. Throws std::invalid_argument for a universe that
+/// checks of designed wheels rely on. Throws Failure for a universe that
 /// checkDrawUniverse refuses.
 void forEachUniverseDraw(
     const DrawUniverse& universe,

@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/filters/recordfilter.h"
+#include "core/model/failure.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -20,7 +21,7 @@ std::optional<UniverseIndex> UniverseIndex::build(const DrawUniverse& universe,
                                                   const std::function<bool()>& keepGoing)
 {
     if (const std::optional<std::string> refusal = checkDrawUniverse(universe)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     const int k = static_cast<int>(universe.pool.size());
     UniverseIndex index(k, universe.keyPositions());

@@ -21,7 +21,7 @@ public:
 
     /// Sets up the draws, running the filter settings on every thread. `keepGoing` is called from
     /// this thread now and then; when it returns false the set-up stops and nothing is returned.
-    /// Throws std::invalid_argument for a universe that checkDrawUniverse refuses.
+    /// Throws Failure for a universe that checkDrawUniverse refuses.
     static std::optional<UniverseIndex> build(const DrawUniverse& universe,
                                               const std::function<bool()>& keepGoing = {});
 

@@ -5,6 +5,7 @@
 #include "core/filtration/design/coversearch.h"
 #include "core/filtration/design/designcontrol.h"
 #include "core/filtration/design/universeindex.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <atomic>
@@ -243,7 +244,7 @@ std::optional<std::string> checkWheelDesign(const WheelDesignParams& params)
 WheelDesignResult designWheel(const WheelDesignParams& params)
 {
     if (const std::optional<std::string> refusal = checkWheelDesign(params)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     DesignControl control(params);
     WheelDesignResult result;
@@ -258,12 +259,12 @@ WheelDesignResult designWheel(const WheelDesignParams& params)
         return result; // stopped: no wheel
     }
     if (universe->size() == 0) {
-        throw std::runtime_error("No draw of the pool is left to cover: the filter settings keep none.");
+        throw Failure("No draw of the pool is left to cover: the filter settings keep none.");
     }
     if (universe->size() > kDesignMaxUniverse) {
-        throw std::runtime_error("The filter settings keep " + std::to_string(universe->size()) +
-                                 " draws of the pool; a wheel can be designed for at most " +
-                                 std::to_string(kDesignMaxUniverse) + ".");
+        throw Failure("The filter settings keep " + std::to_string(universe->size()) +
+                      " draws of the pool; a wheel can be designed for at most " +
+                      std::to_string(kDesignMaxUniverse) + ".");
     }
     result.universeDraws = universe->size();
     progress.phase = WheelDesignPhase::Start;

@@ -112,8 +112,8 @@ void checkDesignedWheel(const WheelDesignParams& params, const WheelDesignResult
 /// weighted exchange on small universes, the annealing on the others (see CoverSearch). They run until
 /// the budget is spent, the target is reached, no smaller wheel can be, or the caller stops them;
 /// the smallest wheel met is checked by checkDesignedWheel, counted apart from the searches' own
-/// bookkeeping, and a wheel that fails throws WheelCheckFault. Throws std::invalid_argument for
-/// params that checkWheelDesign refuses, and std::runtime_error for a universe that is empty or
+/// bookkeeping, and a wheel that fails throws WheelCheckFault. Throws Failure for
+/// params that checkWheelDesign refuses, and Failure for a universe that is empty or
 /// holds more than kDesignMaxUniverse draws. The same params give wheels of the same promise, not
 /// always the same wheel: the searches stop by the clock.
 WheelDesignResult designWheel(const WheelDesignParams& params);

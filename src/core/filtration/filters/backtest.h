@@ -42,7 +42,7 @@ struct BacktestResult {
 
 /// Runs the settings on each of the newest draws as if it were a ticket, Delete Past Num comparing
 /// it only with the draws older than it, and on every combination of 1..N (with the newest draws as
-/// they stand today), all cores sharing the combinations. Throws std::invalid_argument when the
+/// they stand today), all cores sharing the combinations. Throws Failure when the
 /// settings cannot run.
 BacktestResult backtest(const BacktestParams& params, const ProgressCallback& progress = {});
 

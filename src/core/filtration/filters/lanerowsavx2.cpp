@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/bytelanesavx2.h"
 #include "core/filtration/filters/recordrowsavx2.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,7 +27,7 @@ LaneRowsAvx2::LaneRowsAvx2(const metrics::MetricsContext& context, const std::ve
         }
         if (used + width > 8) {
             if (m_parts.size() == kMostParts) {
-                throw std::invalid_argument("too many lanes");
+                throw Failure("too many lanes");
             }
             m_parts.emplace_back();
             used = 0;

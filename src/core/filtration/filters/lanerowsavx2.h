@@ -28,7 +28,7 @@ public:
     };
 
     /// lanes: one entry for each lane that has rows; each lane's value for a number must be below 256.
-    /// Throws std::invalid_argument for more lanes than the packed words hold.
+    /// Throws Failure for more lanes than the packed words hold.
     LaneRowsAvx2(const metrics::MetricsContext& context, const std::vector<LaneCosts>& lanes);
 
     /// Whether the processor runs costs().

@@ -1,5 +1,7 @@
 #include "core/filtration/filters/recordfilter.h"
 
+#include "core/model/failure.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -27,7 +29,7 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     : m_context(ballCount)
 {
     if (const std::optional<std::string> refusal = checkFilterSettings(settings)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     const bool counting = settings.toleranceEnabled;
     if (counting) {

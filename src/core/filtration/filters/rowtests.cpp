@@ -2,6 +2,7 @@
 
 #include "core/metrics/fastmetrics.h"
 #include "core/metrics/metrictable.h"
+#include "core/model/failure.h"
 
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ RowTests::RowTests(const FilterSettings& settings, int ballCount,
     : m_context(ballCount)
 {
     if (const std::optional<std::string> refusal = checkFilterSettings(settings)) {
-        throw std::invalid_argument(*refusal);
+        throw Failure(*refusal);
     }
     for (const FilterSettings::ValueRow& row : settings.valueRows) {
         m_names.push_back(rowOfMetric(row.metric).checkName());

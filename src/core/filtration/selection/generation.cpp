@@ -6,6 +6,7 @@
 #include "core/filtration/selection/clockseededengine.h"
 #include "core/filtration/selection/goldencondition.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,7 @@ void writeWheel(const GenerationParams& params, CombinationWriter& writer, const
     for (const std::string& item : params.wheelItems) {
         const std::optional<Combination> positions = parseWheelItem(item, k);
         if (!positions) {
-            throw std::runtime_error("The wheel table holds an invalid row: " + item);
+            throw Failure("The wheel table holds an invalid row: " + item);
         }
         Combination record{};
         for (std::size_t e = 0; e < record.size(); ++e) {
@@ -103,7 +104,7 @@ void writeRandomDraws(const GenerationParams& params, CombinationWriter& writer,
                       const ProgressCallback& progress)
 {
     if (params.ballCount < 6 || params.ballCount > kMaxBallCount) {
-        throw std::runtime_error("The game's ball count is out of range.");
+        throw Failure("The game's ball count is out of range.");
     }
     RandomEngine engine = clockSeededEngine();
     const auto m = static_cast<std::uint64_t>(std::max(params.drawCount, 0));
@@ -138,7 +139,7 @@ void writeSample(const GenerationParams& params, CombinationWriter& writer, cons
     const auto m = static_cast<std::uint64_t>(std::max(params.drawCount, 0));
     const std::uint64_t total = source.recordCount();
     if (m > total) {
-        throw std::runtime_error(std::string(kResultTooSmallMessage));
+        throw Failure(std::string(kResultTooSmallMessage));
     }
     RandomEngine engine = clockSeededEngine();
     const std::vector<std::uint64_t> positions = distinctPositions(m, total, engine);
@@ -156,7 +157,7 @@ void writeSample(const GenerationParams& params, CombinationWriter& writer, cons
             source.seek(blockStart);
             blockLength = source.read(block);
             if (position >= blockStart + blockLength) {
-                throw std::runtime_error("The current result ended early: " + params.currentResult.string());
+                throw Failure("The current result ended early: " + params.currentResult.string());
             }
         }
         writer.write(block[static_cast<std::size_t>(position - blockStart)]);
@@ -204,7 +205,7 @@ GenerationResult generateCombinations(const GenerationParams& params, const Prog
     }
     try {
         if (!poolIsValid(params)) {
-            throw std::runtime_error("The pool must hold distinct ascending numbers of the game.");
+            throw Failure("The pool must hold distinct ascending numbers of the game.");
         }
         CombinationWriter writer(params.target);
         switch (params.mode) {

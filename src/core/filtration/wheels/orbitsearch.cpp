@@ -2,6 +2,7 @@
 
 #include "core/filtration/wheels/coolingschedule.h"
 #include "core/filtration/wheels/searchbudget.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,7 +17,7 @@ OrbitSearch::OrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random, i
       m_cover(index.count(), 0), m_uncovered(index.count())
 {
     if (cycleLength < 2 || cycleCount < 1 || cycleLength * cycleCount > index.poolSize()) {
-        throw std::invalid_argument("the cycles of the rotation do not fit the pool");
+        throw Failure("the cycles of the rotation do not fit the pool");
     }
     for (std::uint32_t draw = 0; draw < index.count(); ++draw) {
         m_uncovered.insert(draw);

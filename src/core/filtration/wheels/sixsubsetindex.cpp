@@ -1,6 +1,7 @@
 #include "core/filtration/wheels/sixsubsetindex.h"
 
 #include "core/metrics/binomial.h"
+#include "core/model/failure.h"
 
 #include <stdexcept>
 
@@ -9,10 +10,10 @@ namespace kw::filtration {
 SixSubsetIndex::SixSubsetIndex(int poolSize, int guarantee) : m_poolSize(poolSize), m_guarantee(guarantee)
 {
     if (poolSize < kMinPoolSize || poolSize > kMaxPoolSize) {
-        throw std::invalid_argument("pool size outside 6..64");
+        throw Failure("pool size outside 6..64");
     }
     if (guarantee < kMinGuarantee || guarantee > kMaxGuarantee) {
-        throw std::invalid_argument("guarantee outside 3..5");
+        throw Failure("guarantee outside 3..5");
     }
     for (int n = 0; n <= kMaxPoolSize; ++n) {
         for (int j = 0; j < 8; ++j) {

@@ -24,7 +24,7 @@ struct WheelFileRead {
 WheelFileRead readWheelFile(const std::filesystem::path& path, int poolSize);
 
 /// Writes one `item` per line, replacing `path` only once the whole table is written. Throws
-/// std::runtime_error when it cannot.
+/// Failure when it cannot.
 void writeWheelFile(const std::filesystem::path& path, const Wheel& wheel);
 
 } // namespace kw::filtration

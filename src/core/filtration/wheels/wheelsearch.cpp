@@ -6,6 +6,7 @@
 #include "core/filtration/wheels/orbitsearch.h"
 #include "core/filtration/wheels/sixsubsetindex.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/model/failure.h"
 
 #include <algorithm>
 #include <random>
@@ -87,14 +88,14 @@ WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee)
 WheelSearchResult searchWheel(const WheelSearchParams& params)
 {
     if (params.poolSize < kWheelMinPool || params.poolSize > kWheelMaxPool) {
-        throw std::invalid_argument("wheel pool size outside 7..33");
+        throw Failure("wheel pool size outside 7..33");
     }
     if (!params.kept.empty() && params.method != WheelSearchMethod::Annealing) {
-        throw std::invalid_argument("only the annealing keeps tickets");
+        throw Failure("only the annealing keeps tickets");
     }
     for (const WheelTicket& ticket : params.kept) {
         if (!isWheelTicket(ticket, params.poolSize)) {
-            throw std::invalid_argument("a ticket to keep lies outside the pool");
+            throw Failure("a ticket to keep lies outside the pool");
         }
     }
     const SixSubsetIndex index(params.poolSize, params.guarantee);
@@ -104,7 +105,7 @@ WheelSearchResult searchWheel(const WheelSearchParams& params)
     std::vector<std::uint32_t> greedy;
     if (!params.start.empty()) {
         if (!checkWheelCover({params.poolSize, params.start, params.guarantee}).ok()) {
-            throw std::invalid_argument("the start is no wheel for the pool size");
+            throw Failure("the start is no wheel for the pool size");
         }
         for (const WheelTicket& ticket : params.start) {
             greedy.push_back(index.rank(ticket));

@@ -73,7 +73,7 @@ struct WheelSearchResult {
 /// Searches a small "t if 6" wheel: a greedy covering with incremental gains, its redundant tickets
 /// removed, then a local search that drops a ticket whenever every draw is covered and changes
 /// tickets until the smaller wheel covers again. The same parameters give the same wheel. Throws
-/// std::invalid_argument for a pool size without a wheel table, a guarantee outside 3..5 or a start
+/// Failure for a pool size without a wheel table, a guarantee outside 3..5 or a start
 /// that is no wheel.
 WheelSearchResult searchWheel(const WheelSearchParams& params);
 

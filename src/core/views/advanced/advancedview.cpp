@@ -1,5 +1,6 @@
 #include "core/views/advanced/advancedview.h"
 
+#include "core/model/failure.h"
 #include "core/views/advanced/advancedmetric.h"
 #include "core/views/columnwidth.h"
 #include "core/views/drawtext.h"
@@ -49,7 +50,7 @@ ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewReque
 {
     const auto metric = advancedMetricFor(request.viewCode, request.ballCount);
     if (!metric)
-        throw std::invalid_argument("not an Advanced view code: " + std::to_string(request.viewCode));
+        throw Failure("not an Advanced view code: " + std::to_string(request.viewCode));
 
     const int valueColumns = valueColumnCount(*metric);
     ViewTable table(advancedColumns(*metric, valueColumns));

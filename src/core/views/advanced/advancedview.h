@@ -18,7 +18,7 @@ struct AdvancedViewRequest {
 
 /// The Advanced view of the draws of a range given oldest first: one row per draw and one
 /// column per value of the view's metric, showing in each row either the value, marked, or
-/// the draws since it last occurred within the range. Throws std::invalid_argument for a code
+/// the draws since it last occurred within the range. Throws Failure for a code
 /// that is no Advanced view.
 ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewRequest& request);
 

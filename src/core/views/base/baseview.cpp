@@ -1,6 +1,7 @@
 #include "core/views/base/baseview.h"
 
 #include "core/metrics/drawmetrics.h"
+#include "core/model/failure.h"
 #include "core/views/base/basecolumns.h"
 #include "core/views/columnwidth.h"
 #include "core/views/drawtext.h"
@@ -48,9 +49,9 @@ bool isBaseViewCode(int viewCode)
 ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& request)
 {
     if (!isBaseViewCode(request.viewCode))
-        throw std::invalid_argument("not a Base view code: " + std::to_string(request.viewCode));
+        throw Failure("not a Base view code: " + std::to_string(request.viewCode));
     if (request.interval < 1)
-        throw std::invalid_argument("the interval must be at least 1");
+        throw Failure("the interval must be at least 1");
 
     const auto metricColumns = baseColumnsFor(request.viewCode);
     ViewTable table(baseColumns(metricColumns));

@@ -20,7 +20,7 @@ struct BaseViewRequest {
 };
 
 /// The Base view of the draws of a range given newest first: one row per interval-th draw,
-/// the newest in the last row. Throws std::invalid_argument for a code that is no Base view
+/// the newest in the last row. Throws Failure for a code that is no Base view
 /// or an interval below 1.
 ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& request);
 

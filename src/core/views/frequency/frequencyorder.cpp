@@ -1,5 +1,6 @@
 #include "core/views/frequency/frequencyorder.h"
 
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencyview.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ int keyColumn(const ViewTable& table, int order)
     case 4:
         return columnHeaded(table, {"NowMiss"}, kFrequencyNowMissColumn);
     default:
-        throw std::invalid_argument("the frequency order must be 1 to 4");
+        throw Failure("the frequency order must be 1 to 4");
     }
 }
 
@@ -106,7 +107,7 @@ void sortFrequencyTable(ViewTable& table, int order)
 void sortByColumn(ViewTable& table, int column, bool ascending)
 {
     if (column < 0 || column >= table.columnCount())
-        throw std::invalid_argument("no such column: " + std::to_string(column));
+        throw Failure("no such column: " + std::to_string(column));
     // A column of numbers may hold "-" for none (an AverageMiss of a value never drawn): it comes first.
     bool numbers = true;
     for (int row = 0; row < table.rowCount() && numbers; ++row) {

@@ -24,7 +24,7 @@ std::span<const FrequencyOrderInfo> frequencyOrders();
 /// 2 (Probability; a pair table's Expected), 3 (Difference) or 4 (NowMiss). Rows with equal keys keep
 /// the order they stood in, so a second order refines the first. Keys are compared in single
 /// precision, as they are shown. The red of a negative difference travels with its row. Throws
-/// std::invalid_argument for any other order.
+/// Failure for any other order.
 void sortFrequencyTable(ViewTable& table, int order);
 
 /// Reorders the rows by one column, as a click on its heading does: by value where both cells are

@@ -1,6 +1,7 @@
 #include "core/views/frequency/frequencyview.h"
 
 #include "core/metrics/metricscontext.h"
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencymetric.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencytally.h"
@@ -77,9 +78,9 @@ ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewReq
 {
     const auto metric = frequencyMetricFor(request.viewCode, request.ballCount);
     if (!metric)
-        throw std::invalid_argument("not a frequency view code: " + std::to_string(request.viewCode));
+        throw Failure("not a frequency view code: " + std::to_string(request.viewCode));
     if (request.order < 0 || request.order > kLastFrequencyOrder)
-        throw std::invalid_argument("the frequency order must be 0 to 4");
+        throw Failure("the frequency order must be 0 to 4");
 
     std::vector<int> listed;
     for (int value = metric->firstValue; value <= metric->lastValue; ++value) {

@@ -32,7 +32,7 @@ struct FrequencyViewRequest {
 /// The frequency table of the draws of a range given newest first: one row per value the view
 /// lists, in listing order (or in the requested order), with its count, its real and expected
 /// share, their difference and its absences. An empty range gives the rows with zero counts.
-/// Throws std::invalid_argument for a code that is no frequency view or an order outside 0..4.
+/// Throws Failure for a code that is no frequency view or an order outside 0..4.
 ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewRequest& request);
 
 } // namespace kw::views

@@ -2,6 +2,7 @@
 
 #include "core/metrics/binomial.h"
 #include "core/model/combination.h"
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencytally.h"
 
 #include <cstdio>
@@ -63,13 +64,13 @@ PairChance pairChance(int ballCount, int size)
 std::vector<PairRow> tallyPairs(const DrawList& newestFirst, const PairTableRequest& request)
 {
     if (request.size != 2 && request.size != 3) {
-        throw std::invalid_argument("a pair table lists sets of 2 or 3 numbers");
+        throw Failure("a pair table lists sets of 2 or 3 numbers");
     }
     if (request.ballCount < 6 || request.ballCount > kMaxBallCount) {
-        throw std::invalid_argument("a pair table needs a game of 6 to 60 numbers");
+        throw Failure("a pair table needs a game of 6 to 60 numbers");
     }
     if (request.with < 0 || request.with > request.ballCount) {
-        throw std::invalid_argument("the number of the companions is outside the game's numbers");
+        throw Failure("the number of the companions is outside the game's numbers");
     }
     const SetIndex sets(request.ballCount, request.size);
     FrequencyTally tally(0, sets.count() - 1);

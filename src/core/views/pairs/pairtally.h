@@ -30,7 +30,7 @@ struct PairRow {
 
 /// Every pair (C(N, 2) of them) or triple (C(N, 3)) of 1..N, or those holding `with`, in ascending
 /// order of their numbers, tallied over draws given newest first. One pass over the draws adds each
-/// draw's 15 pairs or 20 triples. Throws std::invalid_argument for a size other than 2 or 3, a ball
+/// draw's 15 pairs or 20 triples. Throws Failure for a size other than 2 or 3, a ball
 /// count outside 6..60 or a `with` outside 0..N.
 std::vector<PairRow> tallyPairs(const DrawList& newestFirst, const PairTableRequest& request);
 

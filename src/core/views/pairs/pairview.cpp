@@ -1,5 +1,6 @@
 #include "core/views/pairs/pairview.h"
 
+#include "core/model/failure.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencyview.h"
 #include "core/views/viewcodes.h"
@@ -16,7 +17,7 @@ bool isPairViewCode(int viewCode)
 PairTableRequest pairTallyRequest(const PairViewRequest& request)
 {
     if (!isPairViewCode(request.viewCode)) {
-        throw std::invalid_argument("not a pair view code: " + std::to_string(request.viewCode));
+        throw Failure("not a pair view code: " + std::to_string(request.viewCode));
     }
     PairTableRequest tally;
     tally.ballCount = request.ballCount;

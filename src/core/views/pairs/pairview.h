@@ -23,7 +23,7 @@ PairTableRequest pairTallyRequest(const PairViewRequest& request);
 /// `pairs` command writes them; a negative difference is red.
 ViewTable pairViewTable(const std::vector<PairRow>& rows);
 
-/// The pair table of the draws of a range given newest first. Throws std::invalid_argument for a
+/// The pair table of the draws of a range given newest first. Throws Failure for a
 /// code that is no pair view, or a request that tallyPairs refuses.
 ViewTable buildPairView(const DrawList& newestFirst, const PairViewRequest& request);
 

@@ -4,6 +4,7 @@
 #include "core/metrics/drawmetrics.h"
 #include "core/metrics/fastmetrics.h"
 #include "core/metrics/metrictable.h"
+#include "core/model/failure.h"
 #include "core/views/viewcodes.h"
 
 #include <array>
@@ -118,7 +119,7 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
 {
     const StatisticalChart* view = chartFor(request.viewCode);
     if (!view)
-        throw std::invalid_argument("not a statistical view code: " + std::to_string(request.viewCode));
+        throw Failure("not a statistical view code: " + std::to_string(request.viewCode));
     const MetricInfo& info = metrics::metricInfo(view->metric);
 
     const int ballCount = request.ballCount;

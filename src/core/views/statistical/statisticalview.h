@@ -28,7 +28,7 @@ struct StatisticalViewRequest {
 /// The chart of one metric over the draws of a range (in any order): series 0 the counts chance
 /// gives, from the exact combination count tables scaled to the number of draws, series 1 the counts
 /// of the draws, one point per value of the metric in ascending order. Throws
-/// std::invalid_argument for a code that is no statistical view.
+/// Failure for a code that is no statistical view.
 ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewRequest& request);
 
 } // namespace kw::views

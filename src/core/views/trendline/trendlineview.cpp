@@ -2,6 +2,7 @@
 
 #include "core/metrics/counttables.h"
 #include "core/metrics/drawmetrics.h"
+#include "core/model/failure.h"
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
@@ -275,12 +276,12 @@ ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewReq
 {
     const TrendlineMetric* metric = metricFor(request.viewCode);
     if (!metric)
-        throw std::invalid_argument("not a trendline view code: " + std::to_string(request.viewCode));
+        throw Failure("not a trendline view code: " + std::to_string(request.viewCode));
     if (request.pageSize < 1)
-        throw std::invalid_argument("the trendline page size must be at least 1");
+        throw Failure("the trendline page size must be at least 1");
     if (!request.lines.empty() && request.lines.size() != metric->lines.size())
-        throw std::invalid_argument("view " + std::to_string(request.viewCode) + " has " +
-                                    std::to_string(metric->lines.size()) + " lines to choose from");
+        throw Failure("view " + std::to_string(request.viewCode) + " has " +
+                      std::to_string(metric->lines.size()) + " lines to choose from");
 
     // The checked lines fill the series from series 0 on, in line order.
     std::vector<FixedSeries> plotted = metric->series;

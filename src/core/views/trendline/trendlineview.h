@@ -38,7 +38,7 @@ struct TrendlineViewRequest {
 /// The trendline chart of the newest draws, given newest first (only the first 800 count): with R of
 /// them and P the page size, the newest K = R - (R mod P) draws are plotted, the draw i places from
 /// the newest at x = -i labelled with its date, so that every one of the K / P pages is full. Throws
-/// std::invalid_argument for a code that is no trendline view, a page size below 1, or line flags that
+/// Failure for a code that is no trendline view, a page size below 1, or line flags that
 /// do not match the view's lines.
 ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewRequest& request);
 

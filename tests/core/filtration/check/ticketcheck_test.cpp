@@ -1,5 +1,6 @@
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/check/ticketcheck.h"
+#include "core/model/failure.h"
 #include "filtration/scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(TicketCheckTest, AnEmptyResultMatchesNothing)
         checkTickets(folder.file("none.tmp"), 49, {{"2024-01-03", {1, 2, 3, 4, 5, 6}, 0, 0}});
     EXPECT_EQ(check.total(3), 0u);
     EXPECT_TRUE(checkTable(check).cell(0, 6).text.empty());
-    EXPECT_THROW(checkTickets(folder.file("missing.tmp"), 49, {}), std::runtime_error);
+    EXPECT_THROW(checkTickets(folder.file("missing.tmp"), 49, {}), kw::Failure);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/filtration/coverage/ticketcoverage.h"
 #include "core/filtration/coverage/universecoverage.h"
 #include "core/filtration/filters/filtercontrols.h"
+#include "core/model/failure.h"
 #include "filtration/design/directcount.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,11 @@ TEST(UniverseCoverage, RefusesUniversesItCannotSetUp)
     universe.pool = kPool;
     universe.keys = {5}; // not in the pool
     EXPECT_TRUE(checkDrawUniverse(universe).has_value());
-    EXPECT_THROW(UniverseCoverage{universe}, std::invalid_argument);
+    EXPECT_THROW(UniverseCoverage{universe}, kw::Failure);
     universe.keys = {};
     UniverseCoverage coverage(universe);
-    EXPECT_THROW(coverage.forEachUncovered(2), std::invalid_argument);
-    EXPECT_THROW(coverage.forEachUncovered(7), std::invalid_argument);
+    EXPECT_THROW(coverage.forEachUncovered(2), kw::Failure);
+    EXPECT_THROW(coverage.forEachUncovered(7), kw::Failure);
 }
 
 } // namespace

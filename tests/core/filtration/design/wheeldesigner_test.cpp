@@ -1,6 +1,7 @@
 #include "core/filtration/design/wheeldesigner.h"
 #include "core/filtration/filters/filtercontrols.h"
 #include "core/filtration/wheels/wheelfile.h"
+#include "core/model/failure.h"
 #include "filtration/design/directcount.h"
 
 #include <gtest/gtest.h>
@@ -323,7 +324,7 @@ TEST(WheelDesign, RefusesWhatItCannotDesign)
     refused[7].universe.filter->ballCount = 10; // the pool holds 11 and 12
     for (std::size_t i = 0; i < refused.size(); ++i) {
         EXPECT_TRUE(checkWheelDesign(refused[i]).has_value()) << i;
-        EXPECT_THROW(designWheel(refused[i]), std::invalid_argument) << i;
+        EXPECT_THROW(designWheel(refused[i]), kw::Failure) << i;
     }
 
     // With filter settings a larger pool will do, but not one whose draws they all remove.
@@ -331,7 +332,7 @@ TEST(WheelDesign, RefusesWhatItCannotDesign)
     empty.universe.pool = numbersUpTo(34);
     empty.universe.filter = oddCountFilter("7");
     EXPECT_FALSE(checkWheelDesign(empty).has_value());
-    EXPECT_THROW(designWheel(empty), std::runtime_error);
+    EXPECT_THROW(designWheel(empty), kw::Failure);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/model/failure.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -73,8 +74,8 @@ TEST(SixSubsetIndex, BallHoldsExactlyTheSubsetsSharingTheGuarantee)
                       sharingAtLeast(index, subsets, SixSubsetIndex::mask(centre), guarantee));
         }
     }
-    EXPECT_THROW(SixSubsetIndex(10, 2), std::invalid_argument);
-    EXPECT_THROW(SixSubsetIndex(10, 6), std::invalid_argument);
+    EXPECT_THROW(SixSubsetIndex(10, 2), kw::Failure);
+    EXPECT_THROW(SixSubsetIndex(10, 6), kw::Failure);
 }
 
 TEST(SixSubsetIndex, LeavingBallIsWhatASwapTakesOutOfReach)

@@ -1,4 +1,5 @@
 #include "core/filtration/wheels/wheelsearch.h"
+#include "core/model/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,15 @@ TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable
     EXPECT_EQ(result.steps, 0U);
 
     params.poolSize = 34;
-    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    EXPECT_THROW(searchWheel(params), kw::Failure);
     params.poolSize = 15;
     params.guarantee = 6;
-    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    EXPECT_THROW(searchWheel(params), kw::Failure);
     params.guarantee = 4;
     params.method = WheelSearchMethod::Orbits;
     params.cycleLength = 8;
     params.cycleCount = 2; // 16 positions in a pool of 15
-    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    EXPECT_THROW(searchWheel(params), kw::Failure);
 }
 
 TEST(WheelSearch, GoesOnFromAGivenWheelAndRefusesOneThatBreaksThePromise)
@@ -98,7 +99,7 @@ TEST(WheelSearch, GoesOnFromAGivenWheelAndRefusesOneThatBreaksThePromise)
     EXPECT_LE(result.wheel.tickets.size(), 7U);
 
     params.start.resize(3);
-    EXPECT_THROW(searchWheel(params), std::invalid_argument);
+    EXPECT_THROW(searchWheel(params), kw::Failure);
 }
 
 } // namespace
