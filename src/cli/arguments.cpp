@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 
 #include "core/maintenance/drawcheck.h"
-#include "data/quotedtext.h"
+#include "workspace/text.h"
 
 namespace kw::cli {
 
@@ -31,7 +31,7 @@ Arguments Arguments::parse(const QStringList& arguments, const ArgumentSpec& spe
                     throw UsageError(QStringLiteral("%1 needs a value").arg(name));
                 }
             } else {
-                throw UsageError(QStringLiteral("unknown option %1").arg(data::quoted(name)));
+                throw UsageError(QStringLiteral("unknown option %1").arg(workspace::quoted(name)));
             }
             continue;
         }
@@ -45,7 +45,7 @@ Arguments Arguments::parse(const QStringList& arguments, const ArgumentSpec& spe
     }
     if (parsed.m_positionals.size() > spec.maxPositionals) {
         throw UsageError(QStringLiteral("unexpected argument %1")
-                             .arg(data::quoted(parsed.m_positionals.at(spec.maxPositionals))));
+                             .arg(workspace::quoted(parsed.m_positionals.at(spec.maxPositionals))));
     }
     return parsed;
 }
@@ -88,8 +88,8 @@ QString Arguments::dateValue(const QString& option) const
     }
     const QString date = value(option);
     if (!maintenance::isIsoDate(date.toStdString())) {
-        throw UsageError(
-            QStringLiteral("%1 takes a date written yyyy-mm-dd, not %2").arg(option, data::quoted(date)));
+        throw UsageError(QStringLiteral("%1 takes a date written yyyy-mm-dd, not %2")
+                             .arg(option, workspace::quoted(date)));
     }
     return date;
 }

@@ -6,7 +6,7 @@
 #include "core/model/failure.h"
 #include "data/appfolderchoice.h"
 #include "data/programversion.h"
-#include "data/quotedtext.h"
+#include "workspace/text.h"
 
 #include <cstdio>
 
@@ -106,7 +106,8 @@ int runCli(const QStringList& arguments, const QString& executableDir)
     if (!command) {
         const std::vector<const Command*> family = commandsOf(word);
         if (family.empty()) {
-            return usageError(QStringLiteral("unknown command %1").arg(data::quoted(word)), generalUsage());
+            return usageError(QStringLiteral("unknown command %1").arg(workspace::quoted(word)),
+                              generalUsage());
         }
         if (next == QLatin1String("--help") || next == QLatin1String("-h")) {
             printTo(stdout, familyUsage(family));

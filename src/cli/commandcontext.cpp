@@ -1,8 +1,8 @@
 #include "cli/commandcontext.h"
 
 #include "cli/arguments.h"
-#include "data/quotedtext.h"
 #include "data/savedfile.h"
+#include "workspace/text.h"
 
 #include <QFile>
 #include <cstdio>
@@ -24,7 +24,7 @@ Game CommandContext::gameNamed(const QString& shortName)
     const auto game = m_workspace.findGame(shortName);
     if (!game) {
         throw Failure(QStringLiteral("no game %1 in the catalogue of %2")
-                          .arg(data::quoted(shortName), paths().lotteryDatabase()));
+                          .arg(workspace::quoted(shortName), paths().lotteryDatabase()));
     }
     data::requirePlayable(*game);
     return *game;

@@ -3,9 +3,8 @@
 #include "core/maintenance/drawfeed.h"
 #include "core/model/failure.h"
 #include "data/drawstore.h"
-#include "data/qtext.h"
-#include "data/quotedtext.h"
 #include "feed/feedlistener.h"
+#include "workspace/text.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -40,8 +39,9 @@ FeedServer::FeedServer(workspace::Workspace& workspace)
 {
     m_workspace.database();
     m_listener->setLog([this](const QString& line) { log(line); });
-    const QString parameter = data::qtext(maintenance::kFeedParameter);
-    m_server.route(QStringLiteral("/") + data::qtext(maintenance::kFeedPath), QHttpServerRequest::Method::Get,
+    const QString parameter = workspace::qtext(maintenance::kFeedParameter);
+    m_server.route(QStringLiteral("/") + workspace::qtext(maintenance::kFeedPath),
+                   QHttpServerRequest::Method::Get,
                    [this, parameter](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
                        answerAndClose(std::move(responder),
                                       reply(request.query().queryItemValue(parameter, QUrl::FullyDecoded)),
@@ -97,7 +97,7 @@ QByteArray FeedServer::reply(const QString& value)
 {
     // The value is the caller's: it is named quoted and cut short, so that it can neither flood the log
     // nor split its line.
-    const QString asked = QStringLiteral("itemno6=%1: ").arg(data::quoted(value));
+    const QString asked = QStringLiteral("itemno6=%1: ").arg(workspace::quoted(value));
     const auto request = maintenance::readFeedRequest(value.toStdString());
     if (!request) {
         log(asked + QStringLiteral("a request without a date and a game"));
@@ -109,7 +109,7 @@ QByteArray FeedServer::reply(const QString& value)
             log(asked + QStringLiteral("no such game"));
             return replyText({}, 0,
                              QStringLiteral("no draws: no game %1 here")
-                                 .arg(data::quoted(QString::fromStdString(request->shortName))));
+                                 .arg(workspace::quoted(QString::fromStdString(request->shortName))));
         }
         // From here on the names are the catalogue's.
         const QString shortName = QString::fromStdString(game->shortName);
@@ -132,7 +132,7 @@ QByteArray FeedServer::reply(const QString& value)
         log(asked + QString::fromStdString(error.message()));
         return replyText({}, 0,
                          QStringLiteral("no draws: the draws of %1 cannot be read")
-                             .arg(data::quoted(QString::fromStdString(request->shortName))));
+                             .arg(workspace::quoted(QString::fromStdString(request->shortName))));
     }
 }
 

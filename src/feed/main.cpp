@@ -2,9 +2,9 @@
 #include "data/appfolderchoice.h"
 #include "data/apppaths.h"
 #include "data/programversion.h"
-#include "data/quotedtext.h"
 #include "feed/feedlistener.h"
 #include "feed/feedserver.h"
+#include "workspace/text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -104,18 +104,19 @@ int main(int argc, char** argv)
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(parser, QStringLiteral("unexpected argument %1")
-                                      .arg(kw::data::quoted(parser.positionalArguments().front())));
+                                      .arg(kw::workspace::quoted(parser.positionalArguments().front())));
     }
     const QHostAddress address(parser.value(listen));
     if (address.isNull()) {
         return usageError(
-            parser, QStringLiteral("%1 is not an IP address").arg(kw::data::quoted(parser.value(listen))));
+            parser,
+            QStringLiteral("%1 is not an IP address").arg(kw::workspace::quoted(parser.value(listen))));
     }
     bool portOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);
     if (!portOk || portNumber > 65535) {
         return usageError(
-            parser, QStringLiteral("%1 is not a port number").arg(kw::data::quoted(parser.value(port))));
+            parser, QStringLiteral("%1 is not a port number").arg(kw::workspace::quoted(parser.value(port))));
     }
 
     // The service only reads: it neither creates nor seeds an application folder, and an empty
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
     const kw::data::AppPaths paths(choice.folder());
     if (!QFileInfo(paths.root()).isDir()) {
         return failure(QStringLiteral("the application folder %1 does not exist")
-                           .arg(kw::data::quoted(QDir::toNativeSeparators(paths.root()))));
+                           .arg(kw::workspace::quoted(QDir::toNativeSeparators(paths.root()))));
     }
     try {
         kw::workspace::Workspace workspace(paths.root(), kw::workspace::Workspace::Access::ReadOnly);

@@ -11,7 +11,7 @@
 #include "app/filtration/valuelistdialog.h"
 #include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/filtersettings.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +113,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
 {
     Row row;
     row.info = &info;
-    row.check = named(new QCheckBox(data::qtext(info.caption), page), qname(info.checkName()));
+    row.check = named(new QCheckBox(workspace::qtext(info.caption), page), qname(info.checkName()));
     grid->addWidget(row.check, line, 0);
     if (info.kind == FilterRowKind::PastDraws) {
         row.combo = named(new QComboBox(page), qname(info.comboName()));
@@ -200,7 +200,7 @@ void FilterColumn::rowCheckToggled(const Row& row)
 
 void FilterColumn::rowSetClicked(const Row& row)
 {
-    const QString caption = data::qtext(row.info->dialogCaption);
+    const QString caption = workspace::qtext(row.info->dialogCaption);
     switch (row.info->kind) {
     case FilterRowKind::ValueList:
         m_valueDialog->setWindowTitle(caption);

@@ -11,7 +11,7 @@
 #include "core/filtration/selection/randompool.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/filtration/wheels/wheeltable.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +149,7 @@ QTabWidget* SelectColumn::buildModePages()
     m_wheelModeButton = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
     m_wheelTypeCombo = named(new QComboBox(page2), "cmbSXZJZ");
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        m_wheelTypeCombo->addItem(data::qtext(type.caption));
+        m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
     }
     auto* grid2 = new QGridLayout(page2);
     grid2->setContentsMargins(6, 4, 6, 4);
@@ -334,7 +334,7 @@ QString SelectColumn::wheelSuffix() const
     // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
     const std::string_view suffix =
         filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex())).suffix;
-    return data::qtext(suffix);
+    return workspace::qtext(suffix);
 }
 
 void SelectColumn::openConditionDialog(QLineEdit* target, const QString& caption)

@@ -5,8 +5,8 @@
 #include "app/filtration/universechoice.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/wheels/wheeltable.h"
-#include "data/qtext.h"
 #include "workspace/operations/wheeldesign.h"
+#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +69,7 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
     setObjectName(QStringLiteral("wheelDesignDialog"));
     setWindowTitle(QStringLiteral("Design Wheel"));
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        m_guarantee->addItem(data::qtext(type.caption), type.guarantee);
+        m_guarantee->addItem(workspace::qtext(type.caption), type.guarantee);
     }
     m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));
     m_guarantee->setCurrentIndex(std::max(0, m_guarantee->findData(m_start.guarantee)));

@@ -9,8 +9,8 @@
 #include "app/maintenance/winningnumberdialog.h"
 #include "core/model/failure.h"
 #include "core/tickets/arrivednews.h"
-#include "data/qtext.h"
 #include "workspace/operations/ticketbook.h"
+#include "workspace/text.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -69,7 +69,7 @@ void DrawMaintenance::drawsArrived(const QString& summary)
     emit drawsChanged();
     tickets::TicketBook after = currentBook();
     const QString news =
-        data::qtext(tickets::newsOfPlayedDraws(tickets::newlyPlayedDraws(m_bookBefore, after)));
+        workspace::qtext(tickets::newsOfPlayedDraws(tickets::newlyPlayedDraws(m_bookBefore, after)));
     m_bookBefore = std::move(after);
     QStringList said;
     for (const QString& part : {summary, news}) {

@@ -6,7 +6,7 @@
 #include "core/model/failure.h"
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
-#include "data/quotedtext.h"
+#include "workspace/text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -232,7 +232,7 @@ void LotterySetDialog::cmdOKClick()
         const auto game = data::GameCatalog(m_database).findByDisplayName(displayName);
         if (!game) {
             throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
-                              .arg(data::quoted(displayName), m_database.filePath()));
+                              .arg(workspace::quoted(displayName), m_database.filePath()));
         }
         // A game whose draws cannot be read never becomes current, so the next start cannot fail on it.
         data::DrawStore(m_database, *game).newestDate();

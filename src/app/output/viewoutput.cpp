@@ -14,9 +14,9 @@
 #include "core/output/gridtext.h"
 #include "core/output/paneloutput.h"
 #include "core/output/resultreport.h"
-#include "data/qtext.h"
 #include "render/chartdrawing.h"
 #include "render/viewchart.h"
+#include "workspace/text.h"
 
 #include <QTableView>
 
@@ -45,7 +45,7 @@ void ViewOutput::xpmnuSaveExecute()
 {
     const output::PanelOutput target = output::panelOutput(m_context.panel());
     const ShownView& shown = m_inFront();
-    QString filter = data::qtext(target.pattern);
+    QString filter = workspace::qtext(target.pattern);
     QImage picture;
     switch (target.object) {
     case output::SavedObject::ResultPage:
@@ -71,7 +71,7 @@ void ViewOutput::xpmnuSaveExecute()
 
     const QString name =
         FileDialogs::saveFileName(m_window, QString::fromStdString(output::saveDialogTitle(target)), filter,
-                                  data::qtext(target.extension));
+                                  workspace::qtext(target.extension));
     if (name.isEmpty())
         return;
     switch (target.object) {

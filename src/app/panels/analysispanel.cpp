@@ -4,7 +4,7 @@
 #include "app/common/messageboxes.h"
 #include "app/panels/rangeselector.h"
 #include "core/model/failure.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -49,8 +49,8 @@ void AnalysisPanel::setViewArea(QWidget* area)
 
 QRadioButton* AnalysisPanel::makeRadio(const views::ViewInfo& view, QWidget* parent)
 {
-    auto* radio = new QRadioButton(data::qtext(view.caption), parent);
-    radio->setObjectName(data::qtext(view.radioName));
+    auto* radio = new QRadioButton(workspace::qtext(view.caption), parent);
+    radio->setObjectName(workspace::qtext(view.radioName));
     radio->setChecked(view.code == views::defaultViewCode(m_family));
     const int code = view.code;
     connect(radio, &QRadioButton::clicked, this, [this, code] { buildView(code); });

@@ -22,12 +22,12 @@
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/selection/generation.h"
 #include "core/model/failure.h"
-#include "data/qtext.h"
 #include "workspace/operations/checkdraws.h"
 #include "workspace/operations/drawcoverage.h"
 #include "workspace/operations/pastdraws.h"
 #include "workspace/operations/resultfiles.h"
 #include "workspace/operations/selection.h"
+#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -184,7 +184,7 @@ void FiltrationPanel::cmdSCutClick(const filtration::FilterControls& controls)
         return;
     }
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, data::qtext(filtration::kNothingToFilterMessage));
+        MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
         return;
     }
     filtration::FilterParams params;
@@ -237,7 +237,7 @@ data::DrawStore FiltrationPanel::currentDraws()
 bool FiltrationPanel::hasResult()
 {
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, data::qtext(filtration::kNoResultMessage));
+        MessageBoxes::information(this, workspace::qtext(filtration::kNoResultMessage));
         return false;
     }
     return true;

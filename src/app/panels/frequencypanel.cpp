@@ -9,7 +9,7 @@
 #include "core/views/frequency/frequencyview.h"
 #include "core/views/pairs/pairview.h"
 #include "core/views/viewcodes.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,8 +79,8 @@ QMenu* FrequencyPanel::makeOrderMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("popMnuYL"));
     for (const views::FrequencyOrderInfo& entry : views::frequencyOrders()) {
-        QAction* item = menu->addAction(data::qtext(entry.caption));
-        item->setObjectName(data::qtext(entry.actionName));
+        QAction* item = menu->addAction(workspace::qtext(entry.caption));
+        item->setObjectName(workspace::qtext(entry.actionName));
         const int order = entry.order;
         connect(item, &QAction::triggered, this, [this, order] { chooseOrder(order); });
     }

@@ -4,7 +4,7 @@
 #include "app/views/chartshow.h"
 #include "core/views/trendline/trendlinepagesize.h"
 #include "core/views/trendline/trendlineview.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -109,8 +109,8 @@ void TrendlinePanel::addLineBoxes()
         layout->setContentsMargins(kLineBoxIndent, 0, 0, 0);
         layout->setSpacing(0);
         for (const views::TrendlineLine& line : views::trendlineLines(code)) {
-            auto* box = new QCheckBox(data::qtext(line.caption), boxes);
-            box->setObjectName(data::qtext(line.boxName));
+            auto* box = new QCheckBox(workspace::qtext(line.caption), boxes);
+            box->setObjectName(workspace::qtext(line.boxName));
             box->setChecked(true);
             box->setEnabled(false);
             connect(box, &QCheckBox::clicked, this, [this] { draw(context().viewCode()); });

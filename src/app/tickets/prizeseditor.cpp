@@ -1,7 +1,7 @@
 #include "app/tickets/prizeseditor.h"
 
 #include "app/common/messageboxes.h"
-#include "data/qtext.h"
+#include "workspace/text.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -41,8 +41,8 @@ PrizesEditor::PrizesEditor(QWidget* parent)
     form->addRow(QStringLiteral("Ticket price:"), m_priceEdit);
     for (const tickets::Tier tier : tickets::kTiers) {
         QLineEdit*& edit = m_prizeEdits[tickets::indexOf(tier)];
-        edit = amountEdit(data::qtext(tickets::tierName(tier)) + QStringLiteral("PrizeEdit"), this);
-        form->addRow(data::qtext(tickets::tierLabel(tier)) + QLatin1Char(':'), edit);
+        edit = amountEdit(workspace::qtext(tickets::tierName(tier)) + QStringLiteral("PrizeEdit"), this);
+        form->addRow(workspace::qtext(tickets::tierLabel(tier)) + QLatin1Char(':'), edit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -78,7 +78,8 @@ std::optional<tickets::PrizeTable> PrizesEditor::prizes()
         return std::nullopt;
     }
     for (const tickets::Tier tier : tickets::kTiers) {
-        const QString what = QStringLiteral("The prize of %1").arg(data::qtext(tickets::tierLabel(tier)));
+        const QString what =
+            QStringLiteral("The prize of %1").arg(workspace::qtext(tickets::tierLabel(tier)));
         if (!read(m_prizeEdits[tickets::indexOf(tier)], what, table.prizes[tickets::indexOf(tier)])) {
             return std::nullopt;
         }

@@ -4,7 +4,7 @@
 #include "core/metrics/countmetric.h"
 #include "core/metrics/metricsinput.h"
 #include "core/metrics/metricsreport.h"
-#include "data/quotedtext.h"
+#include "workspace/text.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ int wholeNumber(const QString& text, const QString& messageIfNot)
     bool ok = false;
     const int number = text.toInt(&ok);
     if (!ok) {
-        throw UsageError(messageIfNot.arg(data::quoted(text)));
+        throw UsageError(messageIfNot.arg(workspace::quoted(text)));
     }
     return number;
 }

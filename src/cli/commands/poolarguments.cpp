@@ -4,7 +4,7 @@
 #include "cli/commandcontext.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/model/combination.h"
-#include "data/quotedtext.h"
+#include "workspace/text.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ std::vector<int> poolFromList(const QString& list, int ballCount)
         if (!ok || number < 1 || number > ballCount) {
             throw UsageError(QStringLiteral("--pool takes numbers from 1 to %1 joined by commas, not %2")
                                  .arg(ballCount)
-                                 .arg(data::quoted(item)));
+                                 .arg(workspace::quoted(item)));
         }
         if (std::find(pool.begin(), pool.end(), number) != pool.end()) {
             throw UsageError(QStringLiteral("--pool names %1 twice").arg(number));

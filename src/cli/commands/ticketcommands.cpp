@@ -2,9 +2,8 @@
 
 #include "cli/commandcontext.h"
 #include "core/tickets/ticketreport.h"
-#include "data/qtext.h"
-#include "data/quotedtext.h"
 #include "workspace/operations/ticketbook.h"
+#include "workspace/text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +84,7 @@ tickets::Cents amountOf(const QString& what, const QString& text)
     const std::optional<tickets::Cents> amount = tickets::parseAmount(text.toStdString());
     if (!amount) {
         throw Failure(QStringLiteral("%1 takes a non-negative amount with at most two decimals, not %2")
-                          .arg(what, data::quoted(text)));
+                          .arg(what, workspace::quoted(text)));
     }
     return *amount;
 }
@@ -104,7 +103,7 @@ int runPrizes(CommandContext& context, const Arguments& arguments)
         if (equals < 0 || (!tier && name != QLatin1String("cost"))) {
             throw UsageError(QStringLiteral("--set takes TIER=AMOUNT with a tier of match6, match5b, match5, "
                                             "match4, match3, not %1")
-                                 .arg(data::quoted(setting)));
+                                 .arg(workspace::quoted(setting)));
         }
         const tickets::Cents amount = amountOf(name, setting.mid(equals + 1));
         (tier ? prizes.prizes[tickets::indexOf(*tier)] : prizes.price) = amount;
@@ -118,7 +117,7 @@ int runPrizes(CommandContext& context, const Arguments& arguments)
     QString text;
     for (const tickets::Tier tier : tickets::kTiers) {
         text += QStringLiteral("%1,%2\n").arg(
-            data::qtext(tickets::tierName(tier)),
+            workspace::qtext(tickets::tierName(tier)),
             QString::fromStdString(tickets::amountText(prizes.prizeOrZero(tier))));
     }
     text +=

@@ -4,8 +4,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commands/poolarguments.h"
 #include "cli/userfiles.h"
-#include "data/quotedtext.h"
 #include "workspace/operations/wheeldesign.h"
+#include "workspace/text.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ std::vector<int> keysFromList(const QString& list)
         if (!ok || number < 1 || number > kMaxBallCount) {
             throw UsageError(
                 QStringLiteral("--keys takes 1 to 3 numbers from 1 to 60 joined by commas, not %1")
-                    .arg(data::quoted(item)));
+                    .arg(workspace::quoted(item)));
         }
         if (std::find(keys.begin(), keys.end(), number) != keys.end()) {
             throw UsageError(QStringLiteral("--keys names %1 twice").arg(number));

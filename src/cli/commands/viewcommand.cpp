@@ -10,9 +10,9 @@
 #include "core/views/pairs/pairview.h"
 #include "core/views/trendline/trendlineview.h"
 #include "core/views/viewcodes.h"
-#include "data/quotedtext.h"
 #include "render/chartdrawing.h"
 #include "render/reportpainter.h"
+#include "workspace/text.h"
 #include "workspace/viewbuilder.h"
 
 namespace kw::cli {
@@ -47,7 +47,7 @@ views::ViewInfo viewNamedBy(const QString& text)
     // The pair tables are the `pairs` command's.
     const auto view = ok && !views::isPairViewCode(code) ? views::viewFor(code) : std::nullopt;
     if (!view)
-        throw UsageError(QStringLiteral("%1 is not a view code").arg(data::quoted(text)));
+        throw UsageError(QStringLiteral("%1 is not a view code").arg(workspace::quoted(text)));
     return *view;
 }
 
@@ -67,7 +67,7 @@ std::vector<bool> lineFlags(const QString& text, int viewCode)
         throw UsageError(QStringLiteral("--lines: view %1 takes %2 flags of 0 or 1, one per line, not %3")
                              .arg(viewCode)
                              .arg(lines.size())
-                             .arg(data::quoted(text)));
+                             .arg(workspace::quoted(text)));
     }
     return flags;
 }

@@ -5,8 +5,8 @@
 #include "cli/userfiles.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/design/wheeldesigner.h"
-#include "data/quotedtext.h"
 #include "workspace/operations/wheeldesign.h"
+#include "workspace/text.h"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ double secondsOf(const Arguments& arguments)
     const double seconds = arguments.value(QStringLiteral("--seconds")).toDouble(&ok);
     if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds) {
         throw UsageError(QStringLiteral("--seconds takes a number of seconds from 0 to 86400, not %1")
-                             .arg(data::quoted(arguments.value(QStringLiteral("--seconds")))));
+                             .arg(workspace::quoted(arguments.value(QStringLiteral("--seconds")))));
     }
     return seconds;
 }
