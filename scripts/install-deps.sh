@@ -10,6 +10,7 @@ packages=(
   poppler-utils  # pdftotext: the tests read the printed reports back
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)
   libzip-dev  # BCLC publishes its results as 649.zip
+  libboost-math-dev  # Boost.Math, header-only: the binomial and chi-square tails of the statistics
   file      # CPack reads the programs with it to find their dependencies
   lintian   # the package test: no lintian error or warning on the .deb
   appstream # the package test: appstreamcli validates the AppStream metadata
