@@ -152,13 +152,13 @@ public:
         return pendingWon(drawn);
     }
 
-    /// The same summed over the parts `first`.. `first + length - 1` of J pool numbers.
-    template <std::size_t J> DrawCount wonOverParts(std::uint64_t first, std::uint64_t length)
+    /// The same summed over the parts `fixed` + the J-subsets `first`.. `first + length - 1` of the pool.
+    template <std::size_t J> DrawCount wonOverParts(WideMask fixed, std::uint64_t first, std::uint64_t length)
     {
         const filtration::SubsetEnumerator<J> parts(m_pool);
         DrawCount won = 0;
         parts.forEachRun(first, length, [&](const auto& head, std::size_t begin, std::size_t end) {
-            WideMask headMask = 0;
+            WideMask headMask = fixed;
             for (std::size_t d = 0; d + 1 < J; ++d) {
                 headMask |= bitOf(head[d]);
             }
@@ -312,31 +312,108 @@ private:
     std::vector<std::uint64_t> m_scratch;
 };
 
-/// A run of parts of one size.
+/// Parts of one size: `countB` consecutive subsets of the second pool (from `firstB`), each with the
+/// subsets `firstA`.. of the first pool.
 struct Share {
-    int size = 0;
-    std::uint64_t first = 0;
-    std::uint64_t length = 0;
+    int sizeA = 0;
+    int sizeB = 0;
+    std::uint64_t firstB = 0;
+    std::uint64_t countB = 0;
+    std::uint64_t firstA = 0;
+    std::uint64_t lengthA = 0;
+
+    std::uint64_t parts() const { return countB * lengthA; }
 };
 
-DrawCount wonOverShare(Counter& counter, const Share& share)
+template <std::size_t J>
+void keepSubsets(std::span<const int> pool, const Share& share, std::vector<WideMask>& masks)
 {
-    switch (share.size) {
+    filtration::SubsetEnumerator<J>(pool).forEach(share.firstB, share.countB, [&](const auto& subset) {
+        WideMask mask = 0;
+        for (const std::uint8_t number : subset) {
+            mask |= bitOf(number);
+        }
+        masks.push_back(mask);
+    });
+}
+
+/// The share's subsets of the second pool as masks.
+void subsetsOfB(std::span<const int> pool, const Share& share, std::vector<WideMask>& masks)
+{
+    masks.clear();
+    switch (share.sizeB) {
+    case 0:
+        masks.push_back(0);
+        break;
     case 1:
-        return counter.wonOverParts<1>(share.first, share.length);
+        keepSubsets<1>(pool, share, masks);
+        break;
     case 2:
-        return counter.wonOverParts<2>(share.first, share.length);
+        keepSubsets<2>(pool, share, masks);
+        break;
     case 3:
-        return counter.wonOverParts<3>(share.first, share.length);
+        keepSubsets<3>(pool, share, masks);
+        break;
     case 4:
-        return counter.wonOverParts<4>(share.first, share.length);
+        keepSubsets<4>(pool, share, masks);
+        break;
     case 5:
-        return counter.wonOverParts<5>(share.first, share.length);
+        keepSubsets<5>(pool, share, masks);
+        break;
     case 6:
-        return counter.wonOverParts<6>(share.first, share.length);
+        keepSubsets<6>(pool, share, masks);
+        break;
     default:
-        return counter.wonOverParts<7>(share.first, share.length);
+        keepSubsets<7>(pool, share, masks);
     }
+}
+
+DrawCount wonOverParts(Counter& counter, const Share& share, WideMask fixed)
+{
+    switch (share.sizeA) {
+    case 0:
+        return counter.wonWith(fixed);
+    case 1:
+        return counter.wonOverParts<1>(fixed, share.firstA, share.lengthA);
+    case 2:
+        return counter.wonOverParts<2>(fixed, share.firstA, share.lengthA);
+    case 3:
+        return counter.wonOverParts<3>(fixed, share.firstA, share.lengthA);
+    case 4:
+        return counter.wonOverParts<4>(fixed, share.firstA, share.lengthA);
+    case 5:
+        return counter.wonOverParts<5>(fixed, share.firstA, share.lengthA);
+    case 6:
+        return counter.wonOverParts<6>(fixed, share.firstA, share.lengthA);
+    default:
+        return counter.wonOverParts<7>(fixed, share.firstA, share.lengthA);
+    }
+}
+
+/// Every part of each size from the first pool of sizeA numbers and the second of sizeB, in shares of
+/// about kShareParts parts.
+std::vector<Share> sharesOf(int smallest, int largest, int sizeA, int sizeB)
+{
+    std::vector<Share> shares;
+    for (int size = smallest; size <= largest; ++size) {
+        for (int fromB = std::max(0, size - sizeA); fromB <= std::min(size, sizeB); ++fromB) {
+            Share share{size - fromB, fromB};
+            const auto countA = static_cast<std::uint64_t>(choose(sizeA, share.sizeA));
+            const auto countB = static_cast<std::uint64_t>(choose(sizeB, share.sizeB));
+            // Many parts of the first pool to each part of the second are cut into runs; few are
+            // taken whole for several parts of the second.
+            const std::uint64_t runA = std::min(countA, kShareParts);
+            const std::uint64_t runB = std::max<std::uint64_t>(1, kShareParts / countA);
+            for (share.firstB = 0; share.firstB < countB; share.firstB += runB) {
+                share.countB = std::min(runB, countB - share.firstB);
+                for (share.firstA = 0; share.firstA < countA; share.firstA += runA) {
+                    share.lengthA = std::min(runA, countA - share.firstA);
+                    shares.push_back(share);
+                }
+            }
+        }
+    }
+    return shares;
 }
 
 } // namespace
@@ -357,49 +434,50 @@ DrawCount drawsWinningAny(const DrawShape& shape, const TierList& tiers,
     for (const PlayedTicket& ticket : tickets) {
         used |= ticket.main;
     }
-    const std::vector<int> pool = numbersOf(used);
-    const int u = static_cast<int>(pool.size());
-    if (pool.size() > filtration::SubsetEnumerator<1>::kMaxPool) {
-        throw Failure("the tickets hold " + std::to_string(u) + " different numbers; the draws in which " +
-                      "a set of tickets wins are counted for at most " +
-                      std::to_string(filtration::SubsetEnumerator<1>::kMaxPool));
-    }
+    // The enumerator of subsets takes pools of up to 64 numbers: the numbers beyond the first 64 make a
+    // second pool, and a part is a subset of each.
+    const std::vector<int> numbers = numbersOf(used);
+    const int u = static_cast<int>(numbers.size());
+    const auto splitAt = std::min(numbers.size(), filtration::SubsetEnumerator<1>::kMaxPool);
+    const std::span<const int> poolA(numbers.data(), splitAt);
+    const std::span<const int> poolB(numbers.data() + splitAt, numbers.size() - splitAt);
     const int k = shape.mainCount;
     const SetUp setUp(shape, tiers, tickets);
-    auto weightOf = [&](int size) { return choose(shape.ballCount - u, k - size); };
-
-    // The parts with none of the tickets' numbers, then the shares of the parts of each size.
-    Counter first(setUp, pool);
-    DrawCount won = weightOf(0) * first.wonWith(0);
-    std::vector<Share> shares;
-    for (int size = std::max(1, k - (shape.ballCount - u)); size <= std::min(k, u); ++size) {
-        const auto parts = static_cast<std::uint64_t>(choose(u, size));
-        for (std::uint64_t start = 0; start < parts; start += kShareParts) {
-            shares.push_back({size, start, std::min(kShareParts, parts - start)});
-        }
-    }
+    auto weightOf = [&](const Share& share) {
+        return choose(shape.ballCount - u, k - share.sizeA - share.sizeB);
+    };
+    const std::vector<Share> shares =
+        sharesOf(std::max(0, k - (shape.ballCount - u)), std::min(k, u), static_cast<int>(poolA.size()),
+                 static_cast<int>(poolB.size()));
     std::uint64_t totalParts = 0;
     for (const Share& share : shares) {
-        totalParts += share.length;
+        totalParts += share.parts();
     }
 
     std::atomic<std::size_t> next{0};
     std::atomic<std::uint64_t> visited{0};
     std::mutex merge;
+    DrawCount total = 0;
     filtration::ProgressMeter meter(progress, totalParts);
     // Only the calling thread reports, between its own shares, so progress has one sender.
     const auto work = [&](bool reports) {
-        Counter counter(setUp, pool);
+        Counter counter(setUp, poolA);
+        std::vector<WideMask> fixed;
         DrawCount sum = 0;
         for (std::size_t s = next++; s < shares.size(); s = next++) {
-            sum += weightOf(shares[s].size) * wonOverShare(counter, shares[s]);
-            visited += shares[s].length;
+            subsetsOfB(poolB, shares[s], fixed);
+            DrawCount won = 0;
+            for (const WideMask partB : fixed) {
+                won += wonOverParts(counter, shares[s], partB);
+            }
+            sum += weightOf(shares[s]) * won;
+            visited += shares[s].parts();
             if (reports) {
                 meter.report(visited);
             }
         }
         const std::lock_guard lock(merge);
-        won += sum;
+        total += sum;
     };
     {
         const unsigned wanted = threads == 0 ? filtration::passThreads() : threads;
@@ -412,7 +490,7 @@ DrawCount drawsWinningAny(const DrawShape& shape, const TierList& tiers,
         work(true);
     }
     meter.report(totalParts);
-    return won;
+    return total;
 }
 
 } // namespace kw::statistics

@@ -20,9 +20,8 @@ inline constexpr DrawCount kMostMainDrawsCounted = 700'000'000;
 /// The draws of the shape (all of shape.allDraws()) in which at least one of the tickets is in some
 /// tier of the list: counted exactly, over every main draw with every outcome of the bonus numbers
 /// and the second drum, on every core (`threads` of them; 0 for all the process may use). Throws
-/// Failure for a shape requireCountableShape refuses, for C(N, k) above kMostMainDrawsCounted, for a
-/// ticket that is not k numbers of 1..N and s of 1..M, and for tickets that hold more different
-/// main numbers than the enumerator of subsets takes (64).
+/// Failure for a shape requireCountableShape refuses, for C(N, k) above kMostMainDrawsCounted and
+/// for a ticket that is not k numbers of 1..N and s of 1..M.
 DrawCount drawsWinningAny(const DrawShape& shape, const TierList& tiers,
                           std::span<const PlayedTicket> tickets,
                           const filtration::ProgressCallback& progress = {}, unsigned threads = 0);

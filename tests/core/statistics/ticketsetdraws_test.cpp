@@ -126,6 +126,42 @@ TEST(TicketSetDrawsTest, TicketsOverEveryNumberOfLotto649AgreeWithEveryMainDraw)
     EXPECT_EQ(countText(counted), countText(static_cast<DrawCount>(won) * 43));
 }
 
+TEST(TicketSetDrawsTest, PowerballTicketsOverAllItsNumbersAgreeWithEveryMainDraw)
+{
+    // Fourteen tickets hold all 69 numbers (more than one pool of the enumerator of subsets takes). A
+    // main draw that gives some ticket three numbers wins with each of the 26 Powerballs; any other
+    // wins with the Powerball of each ticket, m0s1 to m2s1.
+    std::vector<PlayedTicket> tickets;
+    std::vector<int> seconds;
+    for (int t = 0; t < 14; ++t) {
+        PlayedTicket ticket;
+        for (int i = 0; i < 5; ++i) {
+            ticket.main |= bitOf((t * 5 + i) % 69 + 1);
+        }
+        ticket.second = bitOf(t % 9 + 1);
+        tickets.push_back(ticket);
+    }
+    const std::uint64_t distinctSeconds = 9;
+    std::uint64_t won = 0;
+    for (int a = 1; a <= 69; ++a) {
+        for (int b = a + 1; b <= 69; ++b) {
+            for (int c = b + 1; c <= 69; ++c) {
+                for (int d = c + 1; d <= 69; ++d) {
+                    for (int e = d + 1; e <= 69; ++e) {
+                        const WideMask drawn = bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d) | bitOf(e);
+                        const bool three =
+                            std::any_of(tickets.begin(), tickets.end(),
+                                        [&](const PlayedTicket& t) { return bitCount(t.main & drawn) >= 3; });
+                        won += three ? 26 : distinctSeconds;
+                    }
+                }
+            }
+        }
+    }
+    const DrawCount counted = drawsWinningAny({5, 69, 0, 1, 26}, operatorTiers("powerball"), tickets);
+    EXPECT_EQ(countText(counted), std::to_string(won));
+}
+
 TEST(TicketSetDrawsTest, RefusesWhatItCannotCount)
 {
     const TierList tiers = operatorTiers(kPickSixTiers);
