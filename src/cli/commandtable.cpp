@@ -7,9 +7,11 @@
 #include "cli/commands/filtercommand.h"
 #include "cli/commands/gamecommands.h"
 #include "cli/commands/metricscommands.h"
+#include "cli/commands/oddscommand.h"
 #include "cli/commands/pairscommand.h"
 #include "cli/commands/printresultcommand.h"
 #include "cli/commands/selectcommand.h"
+#include "cli/commands/statscommand.h"
 #include "cli/commands/ticketcommands.h"
 #include "cli/commands/updatecommand.h"
 #include "cli/commands/viewcommand.h"
@@ -25,6 +27,7 @@ const std::vector<Command>& commandTable()
         selectCommand(),   filterCommand(),     checkCommand(),         backtestCommand(),
         coverageCommand(), wheelCommand(),      printResultCommand(),   pairsCommand(),
         updateCommand(),   ticketsAddCommand(), ticketsReportCommand(), ticketsPrizesCommand(),
+        statsCommand(),    oddsCommand(),
     };
     return table;
 }

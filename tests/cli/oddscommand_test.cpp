@@ -1,0 +1,107 @@
+#include "clirunner.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::testing::CliRun;
+using kw::testing::runCli;
+using kw::testing::writeFile;
+
+namespace {
+
+const QByteArray kHeader = "tier,ways,probability,one_in,prize,expected\n";
+
+} // namespace
+
+// Lotto 6/49 with its bonus number: 13,983,816 main draws x 43 bonus numbers.
+TEST(CliOdds, EachTierOfOneTicketWithThePrizesAndThePriceOfTheTicketBook)
+{
+    QTemporaryDir dir;
+    CliRun run = runCli(dir.path(), {"odds", "--game", "CA649"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "match6,43,7.15112e-08,13983816.00,0.00,0.0000\n"
+                                 "match5b,258,4.29067e-07,2330636.00,0.00,0.0000\n"
+                                 "match5,10836,1.80208e-05,55491.33,0.00,0.0000\n"
+                                 "match4,582435,0.00096862,1032.40,0.00,0.0000\n"
+                                 "match3,10613260,0.0176504,56.66,0.00,0.0000\n"
+                                 "total,11206832,0.0186375,53.66,,0.0000\n"
+                                 "return,,,,,\n");
+
+    ASSERT_EQ(
+        runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--set", "match6=5000000", "--set",
+                            "match5b=250000.50", "--set", "match4=10", "--set", "match3=5", "--cost", "3"})
+            .exitCode,
+        0);
+    run = runCli(dir.path(), {"odds", "--game", "CA649"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "match6,43,7.15112e-08,13983816.00,5000000.00,0.3576\n"
+                                 "match5b,258,4.29067e-07,2330636.00,250000.50,0.1073\n"
+                                 "match5,10836,1.80208e-05,55491.33,0.00,0.0000\n"
+                                 "match4,582435,0.00096862,1032.40,10.00,0.0097\n"
+                                 "match3,10613260,0.0176504,56.66,5.00,0.0883\n"
+                                 "total,11206832,0.0186375,53.66,,0.5628\n"
+                                 "return,,,,,0.1876\n");
+}
+
+TEST(CliOdds, AGameWithoutABonusNumberNeverReachesFivePlusBonus)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli(dir.path(), {"odds", "--game", "TXLOTTO"}); // 6 of 54, no bonus
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    EXPECT_EQ(lines.at(1), "match6,1,3.87189e-08,25827165.00,0.00,0.0000");
+    EXPECT_EQ(lines.at(2), "match5b,0,0,,0.00,0.0000");
+    EXPECT_EQ(lines.at(3), "match5,288,1.1151e-05,89677.66,0.00,0.0000");
+}
+
+TEST(CliOdds, ASetOfTicketsAddsItsTicketsInEachTierAndCountsTheDrawsWhereAnyWins)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--set", "match6=5000000", "--set",
+                                  "match4=10", "--cost", "3"})
+                  .exitCode,
+              0);
+    // Two tickets without a number in common: both win in the C(6, 3) x C(6, 3) = 400 main draws that
+    // hold three numbers of each, so any wins in 2 x 11,206,832 - 400 x 43 draws.
+    const QString file = writeFile(dir, "two.txt", " 01 02 03 04 05 06\r\n 07 08 09 10 11 12\r\n");
+    CliRun run = runCli(dir.path(), {"odds", "--game", "CA649", "--in", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "match6,86,1.43022e-07,6991908.00,5000000.00,0.7151\n"
+                                 "match5b,516,8.58135e-07,1165318.00,0.00,0.0000\n"
+                                 "match5,21672,3.60417e-05,27745.67,0.00,0.0000\n"
+                                 "match4,1164870,0.00193724,516.20,10.00,0.0194\n"
+                                 "match3,21226520,0.0353008,28.33,0.00,0.0000\n"
+                                 "total,22396464,0.0372465,26.85,,0.7345\n"
+                                 "return,,,,,0.1224\n");
+
+    // The same tickets as 6-byte records; a ticket played twice counts twice in its tiers, once in the
+    // draws where any wins.
+    const QString records = writeFile(dir, "three.bin",
+                                      QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c"
+                                                 "\x01\x02\x03\x04\x05\x06",
+                                                 18));
+    run = runCli(dir.path(), {"odds", "--game", "CA649", "--in", records});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    EXPECT_TRUE(lines.at(1).startsWith("match6,129,")) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(6).startsWith("total,22396464,0.0372465,26.85,,")) << lines.at(6).toStdString();
+}
+
+TEST(CliOdds, AFileThatHoldsNoTicketsOfTheGameIsRefused)
+{
+    QTemporaryDir dir;
+    const QString bad = writeFile(dir, "bad.txt", " 01 02 03 04 05 06\r\n 01 02 03 04 05 50\r\n");
+    CliRun run = runCli(dir.path(), {"odds", "--game", "CA649", "--in", bad});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("line 2 \" 01 02 03 04 05 50\" is not six distinct numbers in 1..49."))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("recorded")) << run.err.toStdString();
+
+    run = runCli(dir.path(), {"odds", "--game", "CA649", "--in", writeFile(dir, "empty.txt", "")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("holds no ticket")) << run.err.toStdString();
+    EXPECT_EQ(runCli(dir.path(), {"odds", "--game", "CA649", "--in", dir.filePath("missing.txt")}).exitCode,
+              1);
+    EXPECT_EQ(runCli(dir.path(), {"odds", "--game", "CA649", "--out", "x"}).exitCode, 2);
+}
