@@ -49,7 +49,7 @@ double binomialTestP(int count, int trials, double chance)
     const Binomial binomial(trials, chance);
     const double limit = pdf(binomial, count) * (1 + 1e-7);
     // P(X = i) rises up to the mode and falls after it, so the terms at most the limit are those of a
-    // lower tail 0..low and of an upper tail high..trials; Boost sums each tail without a series here.
+    // lower tail 0..low and of an upper tail high..trials: two values of Boost's distribution function.
     int mode = std::min(trials, static_cast<int>(std::floor((trials + 1) * chance)));
     // (trials + 1) x chance is rounded; the neighbours show which side of a near tie the top lies.
     while (mode > 0 && pdf(binomial, mode - 1) > pdf(binomial, mode)) {

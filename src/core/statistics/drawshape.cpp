@@ -27,6 +27,19 @@ DrawShape shapeOf(const Game& game)
     return shape;
 }
 
+std::string shapeText(const DrawShape& shape)
+{
+    std::string text = std::to_string(shape.mainCount) + " of " + std::to_string(shape.ballCount);
+    if (shape.bonusCount != 0) {
+        text += " with " + std::to_string(shape.bonusCount) + " bonus number" +
+                (shape.bonusCount == 1 ? "" : "s");
+    }
+    if (shape.secondCount != 0) {
+        text += " and " + std::to_string(shape.secondCount) + " of " + std::to_string(shape.secondBallCount);
+    }
+    return text;
+}
+
 void requireCountableShape(const DrawShape& shape)
 {
     const bool main = shape.mainCount >= 1 && shape.mainCount <= kMostMainNumbers &&
@@ -36,12 +49,7 @@ void requireCountableShape(const DrawShape& shape)
         shape.secondCount == 0 || (shape.secondCount >= 1 && shape.secondCount <= shape.secondBallCount &&
                                    shape.secondBallCount <= kLargestNumber);
     if (!main || !bonus || !second) {
-        throw Failure("no game draws " + std::to_string(shape.mainCount) + " of " +
-                      std::to_string(shape.ballCount) + " and " + std::to_string(shape.bonusCount) +
-                      " bonus numbers" +
-                      (shape.secondCount == 0 ? std::string()
-                                              : " and " + std::to_string(shape.secondCount) + " of " +
-                                                    std::to_string(shape.secondBallCount)));
+        throw Failure("no game draws " + shapeText(shape));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/model/game.h"
 #include "core/statistics/widenumbers.h"
 
+#include <string>
+
 namespace kw::statistics {
 
 /// What one draw of a game takes: k main numbers of 1..N, then b bonus numbers from the N - k left
@@ -24,6 +26,9 @@ struct DrawShape {
 
 /// The game's shape: six main numbers of 1..BallCount and BounCount bonus numbers, no second drum.
 DrawShape shapeOf(const Game& game);
+
+/// "6 of 49 with 1 bonus number", "5 of 69 and 1 of 26": the shape in words, for messages.
+std::string shapeText(const DrawShape& shape);
 
 /// Throws Failure unless the shape can be counted: 1 <= k <= 7, k < N <= 127, 0 <= b <= N - k and,
 /// with a second drum, 1 <= s <= M <= 127.
