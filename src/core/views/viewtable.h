@@ -20,6 +20,10 @@ struct ViewColumn {
 /// One cell of a grid view. A cell without a colour of its own takes its column's background.
 struct ViewCell {
     std::string text;
+    /// The number behind the text, for a cell of a column of numbers (an amount of money in units):
+    /// what ordering the rows by the column compares. Nothing for a text, and in the views that order
+    /// by the number their texts show.
+    std::optional<double> value;
     std::optional<Rgb> background;
     Rgb font = kBlack;
     bool bold = false;
