@@ -265,7 +265,7 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(sets[0].drawCount, 2);
     QVERIFY(sets[0].source == kw::tickets::TicketSource::ShownResult);
     const kw::tickets::TicketBook book =
-        kw::workspace::readTicketBook(p.context->workspace(), p.context->game());
+        kw::workspace::readTicketBook(p.context->workspace(), {p.context->game(), {}, {}}).value();
     QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
 }
 

@@ -29,6 +29,11 @@ struct ViewCell {
     bool bold = false;
 };
 
+/// A cell of a text, black on its column's background.
+ViewCell textCell(std::string text);
+/// A cell of a number: the text that shows it and the value behind it.
+ViewCell numberCell(std::string text, double value);
+
 /// A grid view as plain data: the columns and a rectangle of cells, row 0 at the top.
 /// Every grid of the program (analysis views, frequency tables) is built as one of these;
 /// the widgets, the grid text export and the command line only read it.

@@ -8,18 +8,12 @@ namespace {
 
 ViewCell wholeCell(int value)
 {
-    ViewCell cell;
-    cell.text = std::to_string(value);
-    cell.value = value;
-    return cell;
+    return numberCell(std::to_string(value), value);
 }
 
 ViewCell decimalCell(double value)
 {
-    ViewCell cell;
-    cell.text = fourDecimals(value);
-    cell.value = value;
-    return cell;
+    return numberCell(fourDecimals(value), value);
 }
 
 } // namespace
@@ -65,11 +59,8 @@ ViewColumn pairGridColumn(PairColumn column, int size)
 ViewCell pairCell(const PairRow& row, PairColumn column)
 {
     switch (column) {
-    case PairColumn::Numbers: {
-        ViewCell cell;
-        cell.text = pairText(row);
-        return cell;
-    }
+    case PairColumn::Numbers:
+        return textCell(pairText(row));
     case PairColumn::Amount:
         return wholeCell(row.amount);
     case PairColumn::Expected:
