@@ -5,6 +5,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/frequencypanel.h"
 #include "app/views/pairheatmap.h"
+#include "app/views/viewtablemodel.h"
 #include "core/views/pairs/heatscale.h"
 #include "core/views/viewcodes.h"
 #include "guitest.h"
@@ -300,6 +301,17 @@ void FrequencyTest::pairsTabListsPairsTriplesAndCompanions()
     QCOMPARE(heat->toolTipOf(2, 1),
              QStringLiteral("01-02: drawn 1 times, 0.3827 expected, difference 0.6173"));
     QVERIFY(!heat->pairAt(QPoint(0, 0)).has_value()); // the corner holds labels, no square
+
+    // Behind each number its value, unrounded, by which a heading click orders the rows: the pairs
+    // drawn five times first, in their listing order.
+    const int rawValue = kw::app::ViewTableModel::RawValueRole;
+    QCOMPARE(grid()->model()->index(0, 2).data(rawValue).toDouble(), 30.0 * 178365 / 13983816);
+    QCOMPARE(grid()->model()->index(0, 0).data(rawValue).toString(), QStringLiteral("01-02"));
+    QHeaderView* headings = grid()->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(3) + 5, headings->height() / 2));
+    QCOMPARE(cell(0, 0), QStringLiteral("05-49"));
+    QCOMPARE(cell(0, 1), QStringLiteral("5"));
 
     radio("triplesChoice")->click();
     QCOMPARE(grid()->model()->rowCount(), 49 * 48 * 47 / 6);
