@@ -14,6 +14,38 @@ Tier tierOf(BookColumn column)
     return kTiers.at(std::size_t(indexOf(column) - indexOf(BookColumn::Match6)));
 }
 
+/// How the grid heads a column and how wide, and how the report names it.
+struct ColumnFacts {
+    std::string_view heading;
+    int width;
+    std::string_view reportName;
+};
+
+ColumnFacts factsOf(BookColumn column)
+{
+    switch (column) {
+    case BookColumn::Date:
+        return {"Date", 80, "date"};
+    case BookColumn::Numbers:
+        return {"Numbers", 130, "numbers"};
+    case BookColumn::Tickets:
+        return {"Tickets", 60, "tickets"};
+    case BookColumn::Cost:
+        return {"Cost", 80, "cost"};
+    case BookColumn::Best:
+        return {"Best", 50, {}};
+    case BookColumn::Won:
+        return {"Won", 90, "won"};
+    case BookColumn::Match6:
+    case BookColumn::Match5Bonus:
+    case BookColumn::Match5:
+    case BookColumn::Match4:
+    case BookColumn::Match3:
+        break;
+    }
+    return {tierCaption(tierOf(column)), 50, tierName(tierOf(column))};
+}
+
 views::ViewCell countCell(std::uint64_t count)
 {
     return views::numberCell(std::to_string(count), double(count));
@@ -28,52 +60,13 @@ views::ViewCell amountCell(Cents amount)
 
 views::ViewColumn bookGridColumn(BookColumn column)
 {
-    switch (column) {
-    case BookColumn::Date:
-        return {"Date", 80};
-    case BookColumn::Numbers:
-        return {"Numbers", 130};
-    case BookColumn::Tickets:
-        return {"Tickets", 60};
-    case BookColumn::Cost:
-        return {"Cost", 80};
-    case BookColumn::Best:
-        return {"Best", 50};
-    case BookColumn::Won:
-        return {"Won", 90};
-    case BookColumn::Match6:
-    case BookColumn::Match5Bonus:
-    case BookColumn::Match5:
-    case BookColumn::Match4:
-    case BookColumn::Match3:
-        break;
-    }
-    return {std::string(tierCaption(tierOf(column))), 50};
+    const ColumnFacts facts = factsOf(column);
+    return {std::string(facts.heading), facts.width};
 }
 
 std::string_view bookReportName(BookColumn column)
 {
-    switch (column) {
-    case BookColumn::Date:
-        return "date";
-    case BookColumn::Numbers:
-        return "numbers";
-    case BookColumn::Tickets:
-        return "tickets";
-    case BookColumn::Cost:
-        return "cost";
-    case BookColumn::Best:
-        return {};
-    case BookColumn::Won:
-        return "won";
-    case BookColumn::Match6:
-    case BookColumn::Match5Bonus:
-    case BookColumn::Match5:
-    case BookColumn::Match4:
-    case BookColumn::Match3:
-        break;
-    }
-    return tierName(tierOf(column));
+    return factsOf(column).reportName;
 }
 
 views::ViewCell bookCell(const DrawTickets& row, BookColumn column)

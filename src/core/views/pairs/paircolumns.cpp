@@ -16,44 +16,46 @@ ViewCell decimalCell(double value)
     return numberCell(fourDecimals(value), value);
 }
 
+/// How the grid heads a column (of pairs) and how wide, and how the file names it.
+struct ColumnFacts {
+    std::string_view heading;
+    int width;
+    std::string_view fileName;
+};
+
+ColumnFacts factsOf(PairColumn column)
+{
+    switch (column) {
+    case PairColumn::Numbers:
+        return {"Pair", 60, "numbers"};
+    case PairColumn::Amount:
+        return {"Amount", 53, "amount"};
+    case PairColumn::Expected:
+        return {"Expected", 66, "expected"};
+    case PairColumn::Difference:
+        return {"Difference", 69, "difference"};
+    case PairColumn::NowMiss:
+        return {"NowMiss", 57, "nowmiss"};
+    case PairColumn::MaxMiss:
+        break;
+    }
+    return {"MaxMiss", 58, "maxmiss"};
+}
+
 } // namespace
 
 std::string_view pairFileName(PairColumn column)
 {
-    switch (column) {
-    case PairColumn::Numbers:
-        return "numbers";
-    case PairColumn::Amount:
-        return "amount";
-    case PairColumn::Expected:
-        return "expected";
-    case PairColumn::Difference:
-        return "difference";
-    case PairColumn::NowMiss:
-        return "nowmiss";
-    case PairColumn::MaxMiss:
-        break;
-    }
-    return "maxmiss";
+    return factsOf(column).fileName;
 }
 
 ViewColumn pairGridColumn(PairColumn column, int size)
 {
-    switch (column) {
-    case PairColumn::Numbers:
-        return size == 3 ? ViewColumn{"Triple", 74} : ViewColumn{"Pair", 60};
-    case PairColumn::Amount:
-        return {"Amount", 53};
-    case PairColumn::Expected:
-        return {"Expected", 66};
-    case PairColumn::Difference:
-        return {"Difference", 69};
-    case PairColumn::NowMiss:
-        return {"NowMiss", 57};
-    case PairColumn::MaxMiss:
-        break;
+    const ColumnFacts facts = factsOf(column);
+    if (column == PairColumn::Numbers && size == 3) {
+        return {"Triple", 74};
     }
-    return {"MaxMiss", 58};
+    return {std::string(facts.heading), facts.width};
 }
 
 ViewCell pairCell(const PairRow& row, PairColumn column)
