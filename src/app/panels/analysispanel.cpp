@@ -19,6 +19,16 @@ namespace {
 
 constexpr int kOptionColumnWidth = 184;
 
+/// The grid or the chart that the family of the request's view builds.
+template <class View>
+Expected<View> builtAs(workspace::Workspace& workspace, const workspace::ViewRequest& request)
+{
+    Expected<workspace::BuiltView> built = workspace::buildView(workspace, request);
+    if (!built)
+        return built.failure();
+    return std::get<View>(std::move(*built));
+}
+
 } // namespace
 
 AnalysisPanel::AnalysisPanel(AppContext& context, views::ViewFamily family, QWidget* parent)
@@ -149,18 +159,12 @@ workspace::ViewRequest AnalysisPanel::viewRequest(views::ViewCode view) const
 
 Expected<views::ViewTable> AnalysisPanel::builtTable(const workspace::ViewRequest& request)
 {
-    Expected<workspace::BuiltView> built = workspace::buildView(m_context.workspace(), request);
-    if (!built)
-        return built.failure();
-    return std::get<views::ViewTable>(std::move(*built));
+    return builtAs<views::ViewTable>(m_context.workspace(), request);
 }
 
 Expected<views::ChartSpec> AnalysisPanel::builtChart(const workspace::ViewRequest& request)
 {
-    Expected<workspace::BuiltView> built = workspace::buildView(m_context.workspace(), request);
-    if (!built)
-        return built.failure();
-    return std::get<views::ChartSpec>(std::move(*built));
+    return builtAs<views::ChartSpec>(m_context.workspace(), request);
 }
 
 void AnalysisPanel::buildView(views::ViewCode view)
