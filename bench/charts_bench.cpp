@@ -34,29 +34,31 @@ int main()
     const auto draws = kw::bench::randomDraws(kDraws, kBallCount);
     double worst = 0;
     std::printf("view  median ms over %d draws (N = %d)\n", kDraws, kBallCount);
-    for (const auto& view : allViews()) {
+    for (const ViewCode view : allViewCodes()) {
         double ms = 0;
-        if (view.family == ViewFamily::Statistical)
+        if (familyOf(view) == ViewFamily::Statistical)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
                 return pointCount(buildStatisticalView(
-                    draws, {view.code, kBallCount, "Lotto 6/49", "2006-01-01", "2030-01-01"}));
+                    draws, {view, kBallCount, "Lotto 6/49", "2006-01-01", "2030-01-01"}));
             });
-        else if (view.family == ViewFamily::Trendline)
+        else if (familyOf(view) == ViewFamily::Trendline)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return pointCount(buildTrendlineView(draws, {view.code, kBallCount, "Lotto 6/49", 50, {}}));
+                return pointCount(buildTrendlineView(draws, {view, kBallCount, "Lotto 6/49", 50, {}}));
             });
         else
             continue;
         worst = std::max(worst, ms);
-        std::printf("%4d  %8.3f\n", view.code, ms);
+        std::printf("%4d  %8.3f\n", numberOf(view), ms);
     }
 
     // A zoom builds the Numbers chart again at the new page size; a page change only picks the page's
     // points of each series.
     const double zoom = kw::bench::medianMilliseconds(kRuns, [&] {
-        return pointCount(buildTrendlineView(draws, {6, kBallCount, "Lotto 6/49", 55, {}}));
+        return pointCount(
+            buildTrendlineView(draws, {ViewCode::TrendlineNumbers, kBallCount, "Lotto 6/49", 55, {}}));
     });
-    const ChartSpec numbers = buildTrendlineView(draws, {6, kBallCount, "Lotto 6/49", 20, {}});
+    const ChartSpec numbers =
+        buildTrendlineView(draws, {ViewCode::TrendlineNumbers, kBallCount, "Lotto 6/49", 20, {}});
     const double paging =
         kw::bench::medianMilliseconds(kRuns,
                                       [&] {

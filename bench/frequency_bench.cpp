@@ -28,12 +28,15 @@ int main()
     double worst = 0;
     std::printf("view  median ms over %d draws (N = %d), by order\n", kDraws, kBallCount);
     std::printf("           0       1       2       3       4\n");
-    for (const auto& view : kw::views::viewsOf(kw::views::ViewFamily::Frequency)) {
-        std::printf("%4d", view.code);
+    for (const kw::views::ViewCode view : kw::views::allViewCodes()) {
+        // The pair tables have a bench of their own.
+        if (kw::views::familyOf(view) != kw::views::ViewFamily::Frequency || kw::views::isPairView(view))
+            continue;
+        std::printf("%4d", kw::views::numberOf(view));
         for (int order = 0; order <= kw::views::kLastFrequencyOrder; ++order) {
             const double ms = kw::bench::medianMilliseconds(kRuns, [&] {
                 return std::size_t(
-                    kw::views::buildFrequencyView(draws, {view.code, kBallCount, order}).rowCount());
+                    kw::views::buildFrequencyView(draws, {view, kBallCount, order}).rowCount());
             });
             worst = std::max(worst, ms);
             std::printf("  %6.3f", ms);

@@ -3,6 +3,7 @@
 // 100 ms; this prints the median of several runs of each.
 
 #include "benchsupport.h"
+#include "core/views/pairs/paircolumns.h"
 #include "core/views/pairs/pairtally.h"
 
 #include <algorithm>

@@ -23,20 +23,20 @@ int main()
     const auto draws = kw::bench::randomDraws(kDraws, kBallCount);
     double worst = 0;
     std::printf("view  median ms over %d draws (N = %d)\n", kDraws, kBallCount);
-    for (const auto& view : kw::views::allViews()) {
+    for (const kw::views::ViewCode view : kw::views::allViewCodes()) {
         double ms = 0;
-        if (view.family == kw::views::ViewFamily::Base)
+        if (kw::views::familyOf(view) == kw::views::ViewFamily::Base)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return std::size_t(kw::views::buildBaseView(draws, {view.code, kBallCount, 1}).rowCount());
+                return std::size_t(kw::views::buildBaseView(draws, {view, kBallCount, 1}).rowCount());
             });
-        else if (view.family == kw::views::ViewFamily::Advanced)
+        else if (kw::views::familyOf(view) == kw::views::ViewFamily::Advanced)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return std::size_t(kw::views::buildAdvancedView(draws, {view.code, kBallCount}).rowCount());
+                return std::size_t(kw::views::buildAdvancedView(draws, {view, kBallCount}).rowCount());
             });
         else
             continue;
         worst = std::max(worst, ms);
-        std::printf("%4d  %8.2f\n", view.code, ms);
+        std::printf("%4d  %8.2f\n", kw::views::numberOf(view), ms);
     }
     std::printf("slowest %.2f ms (limit 100 ms)\n", worst);
     return worst < 100.0 ? 0 : 1;

@@ -31,7 +31,7 @@ public:
     /// The game's sets in the order they were recorded, with their tickets. Throws Failure.
     std::vector<tickets::TicketSet> sets() const;
     /// Records the set and its tickets in one transaction and returns its number. The set is taken as
-    /// it is: the caller checks it (tickets::setProblem). Throws Failure.
+    /// it is: the caller checks it (tickets::checkTicketSet). Throws Failure.
     long long addSet(const tickets::TicketSet& set);
     /// Deletes the game's set of this number and its tickets. Throws Failure.
     void removeSet(long long id);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/model/draw.h"
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 #include "core/model/game.h"
 #include "core/views/charts/chartspec.h"
 #include "core/views/pairs/pairtally.h"
+#include "core/views/viewcodes.h"
 #include "core/views/viewtable.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class Workspace;
 
 /// What an analysis view is asked for; each family reads the fields it uses.
 struct ViewRequest {
-    int viewCode = 0;
+    views::ViewCode view = views::ViewCode::BaseAnalysis;
     Game game;               ///< an empty game (no short name) stands for the window on no database
     QString from;            ///< empty: from the oldest draw
     QString to;              ///< empty: up to the newest draw
@@ -33,14 +34,19 @@ using BuiltView = std::variant<views::ViewTable, views::ChartSpec>;
 
 /// The draws a view reads, in the order its family takes them: the range from..to newest first (base,
 /// statistical, frequency) or oldest first (advanced), or the newest 800 draws (trendline). This is
-/// the one place that knows which draws each family reads. None for a request without a game.
-/// Throws Failure when the draws cannot be read, and Failure for a code that names no
-/// view.
-DrawList viewDraws(Workspace& workspace, const ViewRequest& request);
+/// the one place that knows which draws each family reads. None for a request without a game; a
+/// failure when the draws cannot be read.
+Expected<DrawList> viewDraws(Workspace& workspace, const ViewRequest& request);
 
 /// The view of draws that viewDraws read for the request: for a panel that draws a view again (another
-/// page size, other lines) without reading the draws again.
-BuiltView buildViewOf(const ViewRequest& request, const DrawList& draws);
+/// page size, other lines) without reading the draws again. A failure for a request the view's builder
+/// refuses (a page size below 1, line flags that do not match the view's lines, a frequency order
+/// outside 0..4 ...).
+Expected<BuiltView> buildViewOf(const ViewRequest& request, const DrawList& draws);
+
+/// Reads the view's draws and builds it. A statistical view's open range ends are the game's oldest
+/// and newest draw, as its title names them.
+Expected<BuiltView> buildView(Workspace& workspace, ViewRequest request);
 
 /// What a pair table is asked for: the sets of numbers drawn together over a range of a game.
 struct PairTableRequest {
@@ -52,10 +58,6 @@ struct PairTableRequest {
 };
 
 /// The pair or triple table of the range, read newest first as the frequency tables read theirs.
-std::vector<views::PairRow> buildPairTable(Workspace& workspace, const PairTableRequest& request);
-
-/// Reads the view's draws and builds it. A statistical view's open range ends are the game's oldest
-/// and newest draw, as its title names them.
-BuiltView buildView(Workspace& workspace, ViewRequest request);
+Expected<std::vector<views::PairRow>> buildPairTable(Workspace& workspace, const PairTableRequest& request);
 
 } // namespace kw::workspace

@@ -150,7 +150,7 @@ void AnalysisGridsTest::checkGridSpans(QTableView* view, const QString& from, co
 
 void AnalysisGridsTest::startsOnTheBaseViewOfTheDefaultRange()
 {
-    QCOMPARE(m_context->viewCode(), 30);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 30);
     QCOMPARE(m_context->panelCode(), 1);
     QCOMPARE(list("cboFrom1")->currentText(), QStringLiteral("2005-12-31"));
     QCOMPARE(list("cboTo1")->currentText(), kNewest);
@@ -196,7 +196,7 @@ void AnalysisGridsTest::rangeChangeRebuilds()
     const bool base = pair == "1";
     if (!base) {
         m_window->actions().advancedAnalysis->trigger();
-        QCOMPARE(m_context->viewCode(), 63);
+        QCOMPARE(kw::views::numberOf(m_context->viewCode()), 63);
     }
     QComboBox* fromList = list("cboFrom" + pair);
     QComboBox* toList = list("cboTo" + pair);
@@ -217,7 +217,7 @@ void AnalysisGridsTest::switchingViewsRelaysTheColumns()
     QTableView* tsGD = grid("tsGD");
     QVERIFY(!tsGD->isColumnHidden(12));
     QTest::mouseClick(m_window->findChild<QRadioButton*>("rdoGDLianHao"), Qt::LeftButton);
-    QCOMPARE(m_context->viewCode(), 41);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 41);
     for (int column = 3; column < 22; ++column)
         QCOMPARE(tsGD->isColumnHidden(column), column >= 6);
     QCOMPARE(tsGD->columnWidth(3), 96);

@@ -129,7 +129,7 @@ void ChartsTest::statisticalViewsChooseTheirChart()
 {
     m_window->actions().statisticalAnalysis->trigger();
     QCOMPARE(m_context->panelCode(), 2);
-    QCOMPARE(m_context->viewCode(), 25);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 25);
     auto* charts = find<QWidget>("PanelTJ2")->parentWidget();
     auto* stack = qobject_cast<QStackedWidget*>(charts);
     QVERIFY(stack);
@@ -139,7 +139,7 @@ void ChartsTest::statisticalViewsChooseTheirChart()
     QVERIFY(find<QFrame>("panelColor2")->styleSheet().contains("#0000ff"));
 
     click("rdoTJJiOu");
-    QCOMPARE(m_context->viewCode(), 22);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 22);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("PanelTJ1"));
     QCOMPARE(find<QChartView>("ChartTJ")->chart(), statisticalChart());
     QVERIFY(find<QFrame>("panelColor1")->styleSheet().contains("#ff0000"));
@@ -195,7 +195,7 @@ void ChartsTest::statisticalRangeChangeRebuilds()
     to->setCurrentIndex(to->findText("2006-02-01"));
     emit to->activated(to->currentIndex());
     QCOMPARE(from->currentText(), QStringLiteral("2006-01-01"));
-    QCOMPARE(m_context->viewCode(), 23);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 23);
     QCOMPARE(statisticalChart()->title(),
              QStringLiteral("Test Lotto 6/49 - Max Span Statistic Graph (2006-01-01~2006-02-01)"));
     double counted = 0;
@@ -208,7 +208,7 @@ void ChartsTest::trendlineOpensOnTheNewestPage()
 {
     m_window->actions().trendlineAnalysis->trigger();
     QCOMPARE(m_context->panelCode(), 3);
-    QCOMPARE(m_context->viewCode(), 6);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 6);
     QCOMPARE(find<QChartView>("ChartZS")->chart(), trendlineChart());
     QCOMPARE(trendlineChart()->title(), QStringLiteral("Test Lotto 6/49 - Numbers Trendline"));
     // 120 draws at 50 a page: the newest 100 on two pages, the second on show.
@@ -297,18 +297,18 @@ void ChartsTest::threeTabsActAsOneGroup()
     click("rdoZSJiOu");
     QVERIFY(odd->isChecked());
     QVERIFY(!numbers->isChecked());
-    QCOMPARE(m_context->viewCode(), 1);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 1);
     click("rdoZSC3H");
     QVERIFY(remainder3->isChecked());
     QVERIFY(!odd->isChecked());
     QVERIFY(!numbers->isChecked());
-    QCOMPARE(m_context->viewCode(), 8);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 8);
     QCOMPARE(trendlineChart()->title(), QStringLiteral("Test Lotto 6/49 - Sum of Remainder[3] Trendline"));
 
     // The toolbar button comes back to the one checked view.
     m_window->actions().baseAnalysis->trigger();
     m_window->actions().trendlineAnalysis->trigger();
-    QCOMPARE(m_context->viewCode(), 8);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 8);
 }
 
 void ChartsTest::lineBoxesServeOnlyTheirView()

@@ -5,6 +5,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/frequencypanel.h"
 #include "app/views/pairheatmap.h"
+#include "app/views/viewtablemodel.h"
 #include "core/views/pairs/heatscale.h"
 #include "core/views/viewcodes.h"
 #include "guitest.h"
@@ -147,7 +148,7 @@ void FrequencyTest::checkNowMissDescending() const
 void FrequencyTest::showsTheNumbersTableOfTheWholeRange()
 {
     QCOMPARE(m_context->panelCode(), 4);
-    QCOMPARE(m_context->viewCode(), 43);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 43);
     QVERIFY(radio("rdoYLRed")->isChecked());
     QTableView* tsYL = grid();
     QCOMPARE(tsYL->model()->rowCount(), 49);
@@ -172,12 +173,12 @@ void FrequencyTest::showsTheNumbersTableOfTheWholeRange()
 void FrequencyTest::tabsActAsOneGroup()
 {
     QTest::mouseClick(radio("rdoYLHW"), Qt::LeftButton);
-    QCOMPARE(m_context->viewCode(), 60);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 60);
     QVERIFY(!radio("rdoYLRed")->isChecked());
     QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sum Units"));
     QCOMPARE(grid()->model()->rowCount(), 10);
     radio("rdoYLAC")->click();
-    QCOMPARE(m_context->viewCode(), 45);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 45);
     QVERIFY(!radio("rdoYLHW")->isChecked());
     QVERIFY(radio("rdoYLAC")->isChecked());
 
@@ -190,7 +191,7 @@ void FrequencyTest::rangeChangeRebuilds()
 {
     // The ten newest draws, k = 20..29: 49 in each of them, 20 (drawn in k = 15..19) in none.
     pick("cboFrom4", dateOfDraw(20));
-    QCOMPARE(m_context->viewCode(), 43);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 43);
     QCOMPARE(cell(48, 1), QStringLiteral("10"));
     QCOMPARE(cell(19, 1), QStringLiteral("0"));
     QCOMPARE(cell(19, 8), QStringLiteral("10"));
@@ -223,7 +224,7 @@ void FrequencyTest::orderIsKeptAcrossViewsRangesAndGames()
     QCOMPARE(column(0).mid(43), (QStringList{"30", "31", "32", "33", "34", "49"}));
 
     radio("rdoYLJiOu")->click();
-    QCOMPARE(m_context->viewCode(), 49);
+    QCOMPARE(kw::views::numberOf(m_context->viewCode()), 49);
     checkNowMissDescending();
 
     pick("cboFrom4", dateOfDraw(20));
@@ -232,8 +233,8 @@ void FrequencyTest::orderIsKeptAcrossViewsRangesAndGames()
 
     // A game switch: the new game's draws, the same order.
     m_context->workspace().switchGame(m_context->workspace().game(QStringLiteral("TEST42")));
-    m_window->FillRangeSelectors(kw::views::RangeFillVariant::GameSwitch);
-    m_window->RefreshCurrentView();
+    m_window->fillRangeSelectors(kw::views::RangeFillVariant::GameSwitch);
+    m_window->refreshCurrentView();
     QCOMPARE(m_context->frequencyOrder(), 4);
     QCOMPARE(grid()->model()->rowCount(), 7);
     checkNowMissDescending();
@@ -277,7 +278,7 @@ void FrequencyTest::pairsTabListsPairsTriplesAndCompanions()
     QVERIFY(!panel->heatMap()->isVisible());
 
     radio("pairsChoice")->click();
-    QCOMPARE(m_context->viewCode(), kw::views::kPairsView);
+    QCOMPARE(m_context->viewCode(), kw::views::ViewCode::Pairs);
     QVERIFY(!radio("rdoYLRed")->isChecked());
     QCOMPARE(grid()->model()->rowCount(), 49 * 48 / 2);
     QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Pair"));
@@ -300,6 +301,17 @@ void FrequencyTest::pairsTabListsPairsTriplesAndCompanions()
     QCOMPARE(heat->toolTipOf(2, 1),
              QStringLiteral("01-02: drawn 1 times, 0.3827 expected, difference 0.6173"));
     QVERIFY(!heat->pairAt(QPoint(0, 0)).has_value()); // the corner holds labels, no square
+
+    // Behind each number its value, unrounded, by which a heading click orders the rows: the pairs
+    // drawn five times first, in their listing order.
+    const int rawValue = kw::app::ViewTableModel::RawValueRole;
+    QCOMPARE(grid()->model()->index(0, 2).data(rawValue).toDouble(), 30.0 * 178365 / 13983816);
+    QCOMPARE(grid()->model()->index(0, 0).data(rawValue).toString(), QStringLiteral("01-02"));
+    QHeaderView* headings = grid()->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(3) + 5, headings->height() / 2));
+    QCOMPARE(cell(0, 0), QStringLiteral("05-49"));
+    QCOMPARE(cell(0, 1), QStringLiteral("5"));
 
     radio("triplesChoice")->click();
     QCOMPARE(grid()->model()->rowCount(), 49 * 48 * 47 / 6);

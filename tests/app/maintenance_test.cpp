@@ -101,7 +101,7 @@ struct Program {
     {
         auto dialog = std::make_unique<DownloadDialog>(*context, window.get());
         QObject::connect(dialog.get(), &DownloadDialog::closedAfterChange, window.get(),
-                         &MainWindow::ReloadAfterDrawChange);
+                         &MainWindow::reloadAfterDrawChange);
         return dialog;
     }
     DrawMaintenance* maintenance() const

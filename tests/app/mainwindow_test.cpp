@@ -91,7 +91,7 @@ void MainWindowTest::startsOnTheDefaultGameWithoutASettingsFile()
                 ->text()
                 .endsWith(QLocale(QLocale::English).dayName(QDate::currentDate().dayOfWeek())));
     QCOMPARE(context.panelCode(), 1);
-    QCOMPARE(context.viewCode(), 30);
+    QCOMPARE(kw::views::numberOf(context.viewCode()), 30);
     QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboFrom1"))->count(), 0);
     QVERIFY(folder.messages().isEmpty());
     QVERIFY(QFile::exists(folder.file(QStringLiteral("data/db.sqlite"))));
@@ -191,15 +191,15 @@ void MainWindowTest::toolbarButtonsSetPanelAndViewCodes()
     QTest::mouseClick(child<QToolButton>(&window, button), Qt::LeftButton);
     QCOMPARE(child<QStackedWidget>(&window, QStringLiteral("panels"))->currentWidget()->objectName(), panel);
     QCOMPARE(context.panelCode(), panelCode);
-    QCOMPARE(context.viewCode(), viewCode);
+    QCOMPARE(kw::views::numberOf(context.viewCode()), viewCode);
 
     // Another radio button of the family: the toolbar takes whichever is selected.
     if (panelCode == 1) {
         child<QRadioButton>(&window, QStringLiteral("rdoGD012"))->click();
-        QCOMPARE(context.viewCode(), 42);
+        QCOMPARE(kw::views::numberOf(context.viewCode()), 42);
         QTest::mouseClick(child<QToolButton>(&window, QStringLiteral("SBMissData")), Qt::LeftButton);
         QTest::mouseClick(child<QToolButton>(&window, button), Qt::LeftButton);
-        QCOMPARE(context.viewCode(), 42);
+        QCOMPARE(kw::views::numberOf(context.viewCode()), 42);
     }
 }
 
@@ -212,7 +212,7 @@ void MainWindowTest::filtrationKeepsTheViewCode()
     QTest::mouseClick(child<QToolButton>(&window, QStringLiteral("SBMissData")), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>(&window, QStringLiteral("SBSelect")), Qt::LeftButton);
     QCOMPARE(context.panelCode(), 5);
-    QCOMPARE(context.viewCode(), 43);
+    QCOMPARE(kw::views::numberOf(context.viewCode()), 43);
     QCOMPARE(child<QStackedWidget>(&window, QStringLiteral("panels"))->currentWidget()->objectName(),
              QStringLiteral("panelSelect"));
 }
@@ -257,7 +257,7 @@ void MainWindowTest::fromLaterThanToResetsToAndRebuilds()
     QCOMPARE(to1->currentText(), QStringLiteral("2007-06-24"));
     QCOMPARE(from1->currentText(), QStringLiteral("2007-01-07"));
     QCOMPARE(context.panelCode(), 1);
-    QCOMPARE(context.viewCode(), 30);
+    QCOMPARE(kw::views::numberOf(context.viewCode()), 30);
 
     // The Advanced pair does the same for its panel.
     pick(child<QComboBox>(&window, QStringLiteral("cboTo3")), QStringLiteral("2004-01-04"));
@@ -265,7 +265,7 @@ void MainWindowTest::fromLaterThanToResetsToAndRebuilds()
     QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboTo3"))->currentText(),
              QStringLiteral("2007-06-24"));
     QCOMPARE(context.panelCode(), 6);
-    QCOMPARE(context.viewCode(), 63);
+    QCOMPARE(kw::views::numberOf(context.viewCode()), 63);
 }
 
 void MainWindowTest::toEarlierThanFromResetsFrom()
@@ -304,7 +304,7 @@ void MainWindowTest::reloadAfterDrawChangeTakesEveryDateAndRebuilds()
     added.date = "2007-07-01";
     added.numbers = {2, 3, 5, 7, 11, 13};
     context.workspace().drawStore(context.game()).insert(added);
-    window.ReloadAfterDrawChange();
+    window.reloadAfterDrawChange();
 
     auto* from1 = child<QComboBox>(&window, QStringLiteral("cboFrom1"));
     QCOMPARE(from1->itemText(0), QStringLiteral("2003-01-05")); // every date, not only those from 2005 on

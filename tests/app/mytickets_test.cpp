@@ -110,7 +110,7 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     prizes.price = 200;
     prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
     prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
-    p.context->workspace().ticketStore(p.context->game()).setPrizes(prizes);
+    QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
 
     TicketsWindow window(*p.context, QString(), 0, nullptr);
     window.show();
@@ -154,8 +154,8 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     match3->setText(QStringLiteral("5."));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(p.folder.messages().size(), 1);
-    QVERIFY(
-        !p.context->workspace().ticketStore(p.context->game()).prizes().hasPrize(kw::tickets::Tier::Match3));
+    QVERIFY(!kw::workspace::ticketPrizes(p.context->workspace(), p.context->game())
+                 ->hasPrize(kw::tickets::Tier::Match3));
     match3->setText(QStringLiteral("5"));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(cell(grid, 3, 10), QStringLiteral("125.00"));
@@ -258,14 +258,12 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(p.folder.messages().size(), 1);
     QVERIFY(p.window->isEnabled());
     QVERIFY(play(QDate(2024, 1, 3)));
-    const std::vector<kw::tickets::TicketSet> sets =
-        p.context->workspace().ticketStore(p.context->game()).sets();
-    QCOMPARE(sets.size(), std::size_t(1));
-    QCOMPARE(sets[0].tickets.size(), std::size_t(3));
-    QCOMPARE(sets[0].drawCount, 2);
-    QVERIFY(sets[0].source == kw::tickets::TicketSource::ShownResult);
     const kw::tickets::TicketBook book =
-        kw::workspace::readTicketBook(p.context->workspace(), p.context->game());
+        kw::workspace::readTicketBook(p.context->workspace(), {p.context->game(), {}, {}}).value();
+    QCOMPARE(book.sets.size(), std::size_t(1));
+    QCOMPARE(book.sets[0].tickets, std::size_t(3));
+    QCOMPARE(book.sets[0].drawCount, 2);
+    QCOMPARE(book.sets[0].source, std::string("Filtration result"));
     QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
 }
 

@@ -1,10 +1,12 @@
 #include "core/maintenance/official/officialdraw.h"
 #include "core/tickets/ticketreport.h"
+#include "testdatabase.h"
 #include "workspace/operations/drawimport.h"
 #include "workspace/operations/officialupdate.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/workspace.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,12 +62,13 @@ TEST(TicketBook, TicketsForADrawNotStoredYetAreScoredWhenItArrivesByAnyRoute)
         // on the second.
         const auto recorded = kw::workspace::recordTickets(
             workspace, game, typedSet("2024-11-02", 3, {{2, 8, 11, 19, 27, 35}, {2, 7, 11, 13, 37, 42}}));
-        ASSERT_TRUE(recorded.ok()) << recorded.error;
-        EXPECT_EQ(recorded.recorded, 2u);
-        EXPECT_EQ(kw::workspace::readTicketBook(workspace, game).waitingPlays, 4u) << arrival.route;
+        ASSERT_TRUE(recorded.ok()) << recorded.message();
+        EXPECT_EQ(*recorded, 2u);
+        EXPECT_EQ(kw::workspace::readTicketBook(workspace, {game, {}, {}})->waitingPlays, 4u)
+            << arrival.route;
 
         arrival.store(workspace, game);
-        const kw::tickets::TicketBook book = kw::workspace::readTicketBook(workspace, game);
+        const kw::tickets::TicketBook book = kw::workspace::readTicketBook(workspace, {game, {}, {}}).value();
         EXPECT_EQ(kw::tickets::ticketReportCsv(book),
                   "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
                   "2024-11-02,07 13 37 42 46 47,2,0.00,0,0,0,1,0,0.00\n"
@@ -77,6 +80,66 @@ TEST(TicketBook, TicketsForADrawNotStoredYetAreScoredWhenItArrivesByAnyRoute)
     }
 }
 
+TEST(TicketBook, ARequestGivesTheTypedTicketsOrThoseOfItsFileNamedByTheFile)
+{
+    QTemporaryDir dir;
+    kw::workspace::TicketRequest request;
+    request.game = kw::testing::makeGame(1, "TEST49", "Test Lotto", 49);
+    request.typed = {{1, 2, 3, 4, 5, 6}};
+    request.firstDate = QStringLiteral("2024-11-02");
+    request.drawCount = 3;
+    const auto typed = kw::workspace::requestedTickets(request);
+    ASSERT_TRUE(typed.ok());
+    EXPECT_EQ(typed->tickets, request.typed);
+    EXPECT_EQ(typed->firstDate, "2024-11-02");
+    EXPECT_EQ(typed->drawCount, 3);
+    EXPECT_TRUE(typed->sourceName.empty());
+
+    QFile file(dir.filePath(QStringLiteral("played.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" 01 02 03 04 05 06\r\n 07 08 09 10 11 12\r\n");
+    file.close();
+    request.source = kw::tickets::TicketSource::ResultFile;
+    request.resultFile = file.fileName();
+    const auto read = kw::workspace::requestedTickets(request);
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_EQ(read->tickets.size(), 2u);
+    EXPECT_EQ(read->sourceName, "played.txt");
+    // The Filtration result is named by what it is, not by its work file.
+    request.source = kw::tickets::TicketSource::ShownResult;
+    EXPECT_TRUE(kw::workspace::requestedTickets(request)->sourceName.empty());
+
+    request.resultFile = dir.filePath(QStringLiteral("missing.txt"));
+    EXPECT_EQ(kw::workspace::requestedTickets(request).message(),
+              "Cannot open " + request.resultFile.toStdString());
+}
+
+TEST(TicketBook, PricesPrizesAndSetsAreChangedThroughTheWorkspace)
+{
+    QTemporaryDir dir;
+    Workspace workspace(dir.path());
+    const kw::Game game = workspace.game(QStringLiteral("CA649"));
+    EXPECT_EQ(kw::workspace::ticketPrizes(workspace, game).value(), kw::tickets::PrizeTable());
+    kw::tickets::PrizeTable prizes;
+    prizes.price = 300;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 1'000;
+    ASSERT_TRUE(kw::workspace::setTicketPrizes(workspace, game, prizes).ok());
+    EXPECT_EQ(kw::workspace::ticketPrizes(workspace, game).value(), prizes);
+
+    ASSERT_TRUE(
+        kw::workspace::recordTickets(workspace, game, typedSet("2024-11-02", 1, {{1, 2, 3, 4, 5, 6}})).ok());
+    const kw::tickets::TicketBook book = kw::workspace::readTicketBook(workspace, {game, {}, {}}).value();
+    ASSERT_EQ(book.sets.size(), 1u);
+    EXPECT_EQ(book.prizes, prizes);
+    ASSERT_TRUE(kw::workspace::removeTicketSet(workspace, game, book.sets.front().id).ok());
+    EXPECT_TRUE(kw::workspace::readTicketBook(workspace, {game, {}, {}})->sets.empty());
+
+    // A game the database has no draw table for: the book cannot be scored.
+    EXPECT_FALSE(kw::workspace::readTicketBook(workspace,
+                                               {kw::testing::makeGame(99, "NOTABLE", "No Table", 49), {}, {}})
+                     .ok());
+}
+
 TEST(TicketBook, ARefusedSetLeavesTheBookAsItWas)
 {
     QTemporaryDir dir;
@@ -84,7 +147,8 @@ TEST(TicketBook, ARefusedSetLeavesTheBookAsItWas)
     const kw::Game game = workspace.game(QStringLiteral("CA649"));
     ASSERT_TRUE(
         kw::workspace::recordTickets(workspace, game, typedSet("2024-11-02", 1, {{1, 2, 3, 4, 5, 6}})).ok());
-    const std::string before = kw::tickets::ticketReportCsv(kw::workspace::readTicketBook(workspace, game));
+    const std::string before =
+        kw::tickets::ticketReportCsv(kw::workspace::readTicketBook(workspace, {game, {}, {}}).value());
 
     const std::pair<kw::tickets::TicketSet, const char*> refused[] = {
         {typedSet("2024-11-02", 1, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 50}}),
@@ -94,9 +158,10 @@ TEST(TicketBook, ARefusedSetLeavesTheBookAsItWas)
     };
     for (const auto& [set, why] : refused) {
         const auto recording = kw::workspace::recordTickets(workspace, game, set);
-        EXPECT_NE(recording.error.find(why), std::string::npos) << recording.error;
-        EXPECT_EQ(recording.recorded, 0u);
+        EXPECT_FALSE(recording.ok());
+        EXPECT_NE(recording.message().find(why), std::string::npos) << recording.message();
     }
-    EXPECT_EQ(kw::tickets::ticketReportCsv(kw::workspace::readTicketBook(workspace, game)), before);
-    EXPECT_EQ(workspace.ticketStore(game).sets().size(), 1u);
+    EXPECT_EQ(kw::tickets::ticketReportCsv(kw::workspace::readTicketBook(workspace, {game, {}, {}}).value()),
+              before);
+    EXPECT_EQ(kw::workspace::readTicketBook(workspace, {game, {}, {}})->sets.size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/game.h"
 #include "core/output/panel.h"
+#include "core/views/viewcodes.h"
 #include "data/apppaths.h"
 #include "workspace/workspace.h"
 
@@ -23,8 +24,8 @@ public:
     const Game& game() const { return m_workspace.currentGame(); }
     int ballCount() const { return game().ballCount; }
 
-    int viewCode() const { return m_viewCode; }
-    void setViewCode(int code) { m_viewCode = code; }
+    views::ViewCode viewCode() const { return m_viewCode; }
+    void setViewCode(views::ViewCode view) { m_viewCode = view; }
     output::Panel panel() const { return m_panel; }
     void setPanel(output::Panel panel) { m_panel = panel; }
     /// The panel in front as its panel code, 1..6.
@@ -36,7 +37,7 @@ public:
 
 private:
     workspace::Workspace m_workspace;
-    int m_viewCode = 30;
+    views::ViewCode m_viewCode = views::ViewCode::BaseAnalysis;
     output::Panel m_panel = output::Panel::Base;
     int m_trendlinePageSize = 50;
     int m_frequencyOrder = 0;

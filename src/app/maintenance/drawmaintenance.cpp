@@ -57,11 +57,10 @@ tickets::TicketBook DrawMaintenance::currentBook() const
     if (!m_context.workspace().hasCurrentGame()) {
         return {};
     }
-    try {
-        return workspace::readTicketBook(m_context.workspace(), m_context.game());
-    } catch (const Failure&) {
-        return {}; // My Tickets says what is wrong with the book when it is opened
-    }
+    // My Tickets says what is wrong with the book when it is opened.
+    Expected<tickets::TicketBook> book =
+        workspace::readTicketBook(m_context.workspace(), {m_context.game(), {}, {}});
+    return book ? std::move(*book) : tickets::TicketBook();
 }
 
 void DrawMaintenance::drawsArrived(const QString& summary)

@@ -17,8 +17,10 @@
 #include "app/panels/trendlinepanel.h"
 #include "app/tickets/ticketswindow.h"
 #include "core/filtration/combinations/scratchfile.h"
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 #include "core/output/panel.h"
+#include "workspace/operations/drawstatus.h"
+#include "workspace/viewranges.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,12 +69,12 @@ MainWindow::MainWindow(AppContext& context)
     setCentralWidget(m_stack);
     buildStatusBar();
     connectActions();
-    FormCreate();
+    setUpWorkingState();
 }
 
 MainWindow::~MainWindow()
 {
-    FormDestroy();
+    closeDown();
 }
 
 void MainWindow::reportError(const QString& message)
@@ -136,24 +138,24 @@ void MainWindow::connectActions()
             &DrawMaintenance::importOfficialResults);
     connect(a.updateOfficialResults, &QAction::triggered, maintenance,
             &DrawMaintenance::updateFromOfficialResults);
-    connect(maintenance, &DrawMaintenance::drawsChanged, this, &MainWindow::ReloadAfterDrawChange);
-    connect(maintenance, &DrawMaintenance::gameSwitched, this, &MainWindow::ReloadAfterGameSwitch);
+    connect(maintenance, &DrawMaintenance::drawsChanged, this, &MainWindow::reloadAfterDrawChange);
+    connect(maintenance, &DrawMaintenance::gameSwitched, this, &MainWindow::reloadAfterGameSwitch);
     connect(maintenance, &DrawMaintenance::feedback, this, &MainWindow::showFeedback);
     connect(m_filtration, &FiltrationPanel::feedback, this, &MainWindow::showFeedback);
     auto* output = new ViewOutput(m_context, this, [this]() -> const ShownView& { return shownView(); });
-    connect(a.save, &QAction::triggered, output, &ViewOutput::xpmnuSaveExecute);
-    connect(a.printCurrentView, &QAction::triggered, output, &ViewOutput::xpmnuPrintCurrentViewExecute);
-    connect(a.printAll, &QAction::triggered, output, &ViewOutput::xpmnuPrintAllExecute);
+    connect(a.save, &QAction::triggered, output, &ViewOutput::saveView);
+    connect(a.printCurrentView, &QAction::triggered, output, &ViewOutput::printCurrentView);
+    connect(a.printAll, &QAction::triggered, output, &ViewOutput::printAll);
 
     // Pairs 1 and 3 redo their toolbar button's steps; pairs 2 and 4 only rebuild the view.
     connect(m_base, &AnalysisPanel::rangeEdited, this, [this] { showAnalysis(m_base, output::Panel::Base); });
     connect(m_advanced, &AnalysisPanel::rangeEdited, this,
             [this] { showAnalysis(m_advanced, output::Panel::Advanced); });
-    connect(m_statistics, &AnalysisPanel::rangeEdited, this, &MainWindow::RefreshCurrentView);
-    connect(m_frequency, &AnalysisPanel::rangeEdited, this, &MainWindow::RefreshCurrentView);
+    connect(m_statistics, &AnalysisPanel::rangeEdited, this, &MainWindow::refreshCurrentView);
+    connect(m_frequency, &AnalysisPanel::rangeEdited, this, &MainWindow::refreshCurrentView);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::setUpWorkingState()
 {
     const data::Settings& settings = m_context.workspace().settings();
     const data::WindowGeometry geometry = settings.windowGeometry();
@@ -184,9 +186,9 @@ void MainWindow::FormCreate()
                           QLocale(QLocale::English).dayName(today.dayOfWeek(), QLocale::LongFormat));
 
     m_context.setPanel(output::Panel::Base);
-    FillRangeSelectors(views::RangeFillVariant::StartUp);
+    fillRangeSelectors(views::RangeFillVariant::StartUp);
     m_filtration->resetPool(m_context.ballCount());
-    UpdatePrintActions();
+    updatePrintActions();
 }
 
 void MainWindow::removeWorkFiles() const
@@ -242,11 +244,11 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        showFirstView();
     }
 }
 
-void MainWindow::FormShow()
+void MainWindow::showFirstView()
 {
     m_actions.baseAnalysis->trigger();
 }
@@ -258,11 +260,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FormDestroy();
+    closeDown();
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::FormDestroy()
+void MainWindow::closeDown()
 {
     if (m_destroyed) {
         return;
@@ -296,14 +298,13 @@ void MainWindow::showAnalysis(AnalysisPanel* panel, output::Panel code)
     if (code != output::Panel::Advanced) {
         bringForward(panel, code);
     }
-    const int selected = panel->selectedViewCode();
-    if (selected >= 0) {
-        m_context.setViewCode(selected);
+    if (const std::optional<views::ViewCode> selected = panel->selectedView()) {
+        m_context.setViewCode(*selected);
     }
     QScrollBar* frequencyScroll =
         code == output::Panel::Frequency ? m_frequency->grid()->verticalScrollBar() : nullptr;
     const int topRow = frequencyScroll ? m_frequency->grid()->rowAt(0) : -1;
-    RefreshCurrentView();
+    refreshCurrentView();
     if (frequencyScroll && topRow > 0) {
         // A shorter rebuilt grid scrolls as far down as it can.
         QTableView* grid = m_frequency->grid();
@@ -315,13 +316,13 @@ void MainWindow::showAnalysis(AnalysisPanel* panel, output::Panel code)
     if (code == output::Panel::Advanced) {
         bringForward(panel, code);
     }
-    UpdatePrintActions();
+    updatePrintActions();
 }
 
 void MainWindow::showFiltration()
 {
     bringForward(m_filtration, output::Panel::Filtration);
-    UpdatePrintActions();
+    updatePrintActions();
 }
 
 const ShownView& MainWindow::shownView() const
@@ -343,13 +344,9 @@ const ShownView& MainWindow::shownView() const
     return *m_advanced;
 }
 
-AnalysisPanel* MainWindow::panelOf(int viewCode) const
+AnalysisPanel* MainWindow::panelOf(views::ViewCode view) const
 {
-    const auto view = views::viewFor(viewCode);
-    if (!view) {
-        return nullptr;
-    }
-    switch (view->family) {
+    switch (views::familyOf(view)) {
     case views::ViewFamily::Trendline:
         return m_trendline;
     case views::ViewFamily::Statistical:
@@ -359,47 +356,42 @@ AnalysisPanel* MainWindow::panelOf(int viewCode) const
     case views::ViewFamily::Frequency:
         return m_frequency;
     case views::ViewFamily::Advanced:
-        return m_advanced;
+        break;
     }
-    return nullptr;
+    return m_advanced;
 }
 
-void MainWindow::RefreshCurrentView()
+void MainWindow::refreshCurrentView()
 {
-    const int code = m_context.viewCode();
-    if (AnalysisPanel* panel = panelOf(code)) {
-        panel->buildView(code);
-    }
+    const views::ViewCode view = m_context.viewCode();
+    panelOf(view)->buildView(view);
 }
 
-void MainWindow::UpdatePrintActions()
+void MainWindow::updatePrintActions()
 {
     const output::PrintEntries entries = output::printEntriesOf(m_context.panel());
     m_actions.printAll->setEnabled(entries.printAll);
     m_actions.printCurrentView->setEnabled(entries.printCurrentView);
 }
 
-void MainWindow::FillRangeSelectors(views::RangeFillVariant variant)
+void MainWindow::fillRangeSelectors(views::RangeFillVariant occasion)
 {
-    std::vector<std::string> dates;
-    if (m_context.workspace().hasCurrentGame()) {
-        try {
-            dates = m_context.workspace().drawStore(m_context.game()).datesNewestFirst();
-        } catch (const Failure& error) {
-            reportError(QString::fromStdString(error.message()));
-        }
+    const Expected<views::RangeSelectors> filled =
+        workspace::viewRanges(m_context.workspace(), m_context.game(), occasion);
+    if (!filled) {
+        reportError(QString::fromStdString(filled.message()));
     }
-    const views::RangeSelectors selectors = views::fillRangeSelectors(dates, variant);
+    const views::RangeSelectors selectors = filled ? *filled : views::RangeSelectors();
     m_base->rangeSelector()->setPair(selectors[views::kBasePair]);
     m_statistics->rangeSelector()->setPair(selectors[views::kStatisticalPair]);
     m_advanced->rangeSelector()->setPair(selectors[views::kAdvancedPair]);
     m_frequency->rangeSelector()->setPair(selectors[views::kFrequencyPair]);
 }
 
-void MainWindow::ReloadAfterDrawChange()
+void MainWindow::reloadAfterDrawChange()
 {
-    FillRangeSelectors(views::RangeFillVariant::AfterDrawChange);
-    RefreshCurrentView();
+    fillRangeSelectors(views::RangeFillVariant::AfterDrawChange);
+    refreshCurrentView();
     showStatusNote();
 }
 
@@ -415,19 +407,18 @@ void MainWindow::warnAboutDamagedDraws()
     m_damagedNote.clear();
     m_statusMiddle->setToolTip(QString());
     if (m_context.workspace().hasCurrentGame()) {
-        try {
-            const auto damaged = m_context.workspace().drawStore(m_context.game()).damagedDraws();
-            if (!damaged.empty()) {
-                const QString warning = QString::fromStdString(
-                    maintenance::damagedDrawsWarning(m_context.game().shortName, damaged));
-                m_damagedNote = damaged.size() == 1
-                                    ? QStringLiteral("1 damaged draw left out")
-                                    : QStringLiteral("%1 damaged draws left out").arg(damaged.size());
-                m_statusMiddle->setToolTip(warning);
-                MessageBoxes::error(this, warning);
-            }
-        } catch (const Failure& error) {
-            reportError(QString::fromStdString(error.message()));
+        const Expected<std::vector<maintenance::DamagedDraw>> damaged =
+            workspace::damagedDraws(m_context.workspace(), m_context.game());
+        if (!damaged) {
+            reportError(QString::fromStdString(damaged.message()));
+        } else if (!damaged->empty()) {
+            const QString warning = QString::fromStdString(
+                maintenance::damagedDrawsWarning(m_context.game().shortName, *damaged));
+            m_damagedNote = damaged->size() == 1
+                                ? QStringLiteral("1 damaged draw left out")
+                                : QStringLiteral("%1 damaged draws left out").arg(damaged->size());
+            m_statusMiddle->setToolTip(warning);
+            MessageBoxes::error(this, warning);
         }
     }
     showStatusNote();
@@ -437,18 +428,16 @@ void MainWindow::showStatusNote()
 {
     m_statusNote = m_damagedNote;
     if (m_statusNote.isEmpty() && m_context.workspace().hasCurrentGame()) {
-        try {
-            const QString newest = m_context.workspace().drawStore(m_context.game()).newestDate();
-            const qint64 days = QDate::fromString(newest, Qt::ISODate).daysTo(QDate::currentDate());
-            if (!newest.isEmpty() && days > kStaleDrawDays) {
-                m_statusNote =
-                    QStringLiteral("Newest draw %1, %L2 days ago - Tools > Update from Official Results")
-                        .arg(newest)
-                        .arg(days);
-                m_statusMiddle->setToolTip(m_statusNote);
-            }
-        } catch (const Failure& error) {
-            reportError(QString::fromStdString(error.message()));
+        const Expected<QString> newest = workspace::newestDrawDate(m_context.workspace(), m_context.game());
+        if (!newest) {
+            reportError(QString::fromStdString(newest.message()));
+        } else if (const qint64 days = QDate::fromString(*newest, Qt::ISODate).daysTo(QDate::currentDate());
+                   !newest->isEmpty() && days > kStaleDrawDays) {
+            m_statusNote =
+                QStringLiteral("Newest draw %1, %L2 days ago - Tools > Update from Official Results")
+                    .arg(*newest)
+                    .arg(days);
+            m_statusMiddle->setToolTip(m_statusNote);
         }
     }
     if (!m_feedbackTimer.isActive()) {
@@ -456,13 +445,13 @@ void MainWindow::showStatusNote()
     }
 }
 
-void MainWindow::ReloadAfterGameSwitch()
+void MainWindow::reloadAfterGameSwitch()
 {
     m_statusGame->setText(QString::fromStdString(m_context.game().displayName));
     warnAboutDamagedDraws();
-    FillRangeSelectors(views::RangeFillVariant::GameSwitch);
+    fillRangeSelectors(views::RangeFillVariant::GameSwitch);
     m_filtration->resetPool(m_context.ballCount());
-    RefreshCurrentView();
+    refreshCurrentView();
 }
 
 } // namespace kw::app

@@ -35,17 +35,17 @@ public:
     explicit MainWindow(AppContext& context);
     ~MainWindow() override;
 
-    /// Re-runs the view of the current view code; nothing for a code that names no view.
-    void RefreshCurrentView();
+    /// Builds the view of the current view code again, on the panel of its family.
+    void refreshCurrentView();
     /// Enables the print entries the panel in front allows.
-    void UpdatePrintActions();
-    /// Refills the date lists of every panel from the current game's draws.
-    void FillRangeSelectors(views::RangeFillVariant variant);
+    void updatePrintActions();
+    /// Refills the date lists of every panel from the current game's draws, as the occasion fills them.
+    void fillRangeSelectors(views::RangeFillVariant occasion);
     /// After the draws of the current game changed: new date lists and the current view rebuilt.
-    void ReloadAfterDrawChange();
+    void reloadAfterDrawChange();
     /// After another game was made current: its name in the status bar, its date lists, the pool laid
     /// out for its N with no number selected, and the current view rebuilt on its draws.
-    void ReloadAfterGameSwitch();
+    void reloadAfterGameSwitch();
 
     const MainActions& actions() const { return m_actions; }
     ProgressWindow* progressWindow() const { return m_progress; }
@@ -62,16 +62,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
+    /// What the window sets up once it is made: its place, the database and the current game, the
+    /// status bar, the date lists and the pool.
+    void setUpWorkingState();
+    /// The first showing of the window opens the Base analysis.
+    void showFirstView();
+    /// What closing the window keeps and removes: its geometry in the settings, the work files gone.
+    /// Runs once, whether the window is closed or destroyed.
+    void closeDown();
 
     void buildStatusBar();
     void connectActions();
     void showAnalysis(AnalysisPanel* panel, output::Panel code);
     void showFiltration();
     void bringForward(QWidget* panel, output::Panel code);
-    AnalysisPanel* panelOf(int viewCode) const;
+    AnalysisPanel* panelOf(views::ViewCode view) const;
     /// What the panel in front has on show.
     const ShownView& shownView() const;
     void reportError(const QString& message);

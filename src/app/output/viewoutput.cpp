@@ -41,7 +41,7 @@ QString ViewOutput::viewTitle() const
         output::viewReportTitle(m_context.game().displayName, m_context.viewCode()));
 }
 
-void ViewOutput::xpmnuSaveExecute()
+void ViewOutput::saveView()
 {
     const output::PanelOutput target = output::panelOutput(m_context.panel());
     const ShownView& shown = m_inFront();
@@ -89,7 +89,7 @@ void ViewOutput::xpmnuSaveExecute()
     }
 }
 
-void ViewOutput::xpmnuPrintCurrentViewExecute()
+void ViewOutput::printCurrentView()
 {
     const output::PanelOutput target = output::panelOutput(m_context.panel());
     const ShownView& shown = m_inFront();
@@ -102,7 +102,7 @@ void ViewOutput::xpmnuPrintCurrentViewExecute()
     }
 }
 
-void ViewOutput::xpmnuPrintAllExecute()
+void ViewOutput::printAll()
 {
     const output::PanelOutput target = output::panelOutput(m_context.panel());
     const ShownView& shown = m_inFront();

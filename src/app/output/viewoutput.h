@@ -20,9 +20,12 @@ public:
     /// `inFront` tells which panel's view is on show; its dialogs open over `window`.
     ViewOutput(AppContext& context, QWidget* window, std::function<const ShownView&()> inFront);
 
-    void xpmnuSaveExecute();
-    void xpmnuPrintCurrentViewExecute();
-    void xpmnuPrintAllExecute();
+    /// Save: the grid as grid text, the chart as a picture, the Filtration page as grid text.
+    void saveView();
+    /// Print Current View: the rows of a grid the screen shows whole, or the chart on its page.
+    void printCurrentView();
+    /// Print All: every row of a grid, or the first 200 records of the Filtration result.
+    void printAll();
 
 private:
     QString viewTitle() const;

@@ -4,7 +4,6 @@
 #include "app/panels/rangeselector.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
-#include "core/views/advanced/advancedview.h"
 
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,11 +31,15 @@ AdvancedPanel::AdvancedPanel(AppContext& context, QWidget* parent)
     optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox11"), QStringLiteral(" Options ")), 1);
 }
 
-void AdvancedPanel::build(int code)
+Expected<void> AdvancedPanel::build(views::ViewCode view)
 {
-    m_model->setTable(std::get<views::ViewTable>(builtView(viewRequest(code))));
+    Expected<views::ViewTable> table = builtTable(viewRequest(view));
+    if (!table)
+        return table.failure();
+    m_model->setTable(std::move(*table));
     applyColumnLayout(*m_grid, m_model->table());
     showLastRow(*m_grid);
+    return {};
 }
 
 } // namespace kw::app

@@ -3,7 +3,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/panels/rangeselector.h"
-#include "core/model/failure.h"
+#include "app/panels/viewbuttons.h"
 #include "workspace/text.h"
 
 #include <QButtonGroup>
@@ -18,6 +18,16 @@ namespace kw::app {
 namespace {
 
 constexpr int kOptionColumnWidth = 184;
+
+/// The grid or the chart that the family of the request's view builds.
+template <class View>
+Expected<View> builtAs(workspace::Workspace& workspace, const workspace::ViewRequest& request)
+{
+    Expected<workspace::BuiltView> built = workspace::buildView(workspace, request);
+    if (!built)
+        return built.failure();
+    return std::get<View>(std::move(*built));
+}
 
 } // namespace
 
@@ -47,14 +57,14 @@ void AnalysisPanel::setViewArea(QWidget* area)
     layout->insertWidget(0, area, 1);
 }
 
-QRadioButton* AnalysisPanel::makeRadio(const views::ViewInfo& view, QWidget* parent)
+QRadioButton* AnalysisPanel::makeRadio(const ViewButton& button, QWidget* parent)
 {
-    auto* radio = new QRadioButton(workspace::qtext(view.caption), parent);
-    radio->setObjectName(workspace::qtext(view.radioName));
-    radio->setChecked(view.code == views::defaultViewCode(m_family));
-    const int code = view.code;
-    connect(radio, &QRadioButton::clicked, this, [this, code] { buildView(code); });
-    m_radios[code] = radio;
+    const views::ViewCode view = button.view;
+    auto* radio = new QRadioButton(workspace::qtext(views::viewName(view)), parent);
+    radio->setObjectName(workspace::qtext(button.objectName));
+    radio->setChecked(view == defaultViewOf(m_family));
+    connect(radio, &QRadioButton::clicked, this, [this, view] { buildView(view); });
+    m_radios[view] = radio;
     return radio;
 }
 
@@ -64,8 +74,8 @@ QWidget* AnalysisPanel::makeRadioGroup(const QString& objectName, const QString&
     group->setObjectName(objectName);
     auto* layout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(group);
-    for (const views::ViewInfo& view : views::viewsOf(m_family)) {
-        QRadioButton* radio = makeRadio(view, group);
+    for (const ViewButton& button : viewButtonsOf(m_family)) {
+        QRadioButton* radio = makeRadio(button, group);
         buttons->addButton(radio);
         layout->addWidget(radio);
     }
@@ -83,18 +93,18 @@ QTabWidget* AnalysisPanel::makeRadioTabs(const QString& objectName, const QStrin
         QButtonGroup* buttons; ///< buttons on one tab exclude one another; across tabs buildView keeps one
     };
     std::map<int, Page> pages;
-    for (const views::ViewInfo& view : views::viewsOf(m_family)) {
-        auto [entry, isNew] = pages.try_emplace(view.tab);
+    for (const ViewButton& button : viewButtonsOf(m_family)) {
+        auto [entry, isNew] = pages.try_emplace(button.tab);
         Page& page = entry->second;
         if (isNew) {
             page.widget = new QWidget(tabs);
-            page.widget->setObjectName(pagePrefix + QString::number(view.tab));
+            page.widget->setObjectName(pagePrefix + QString::number(button.tab));
             page.layout = new QVBoxLayout(page.widget);
             page.buttons = new QButtonGroup(page.widget);
-            tabs->addTab(page.widget, QString::number(view.tab));
-            m_tabPages[view.tab] = page.widget;
+            tabs->addTab(page.widget, QString::number(button.tab));
+            m_tabPages[button.tab] = page.widget;
         }
-        QRadioButton* radio = makeRadio(view, page.widget);
+        QRadioButton* radio = makeRadio(button, page.widget);
         page.buttons->addButton(radio);
         page.layout->addWidget(radio);
     }
@@ -118,27 +128,27 @@ RangeSelector* AnalysisPanel::makeRangeSelector(int pairNumber, const QString& g
     return m_range;
 }
 
-int AnalysisPanel::selectedViewCode() const
+std::optional<views::ViewCode> AnalysisPanel::selectedView() const
 {
-    for (int code : views::toolbarTestOrder(m_family)) {
-        const auto it = m_radios.find(code);
+    for (const views::ViewCode view : toolbarTestOrder(m_family)) {
+        const auto it = m_radios.find(view);
         if (it != m_radios.end() && it->second->isChecked()) {
-            return code;
+            return view;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
-QRadioButton* AnalysisPanel::radioButton(int code) const
+QRadioButton* AnalysisPanel::radioButton(views::ViewCode view) const
 {
-    const auto it = m_radios.find(code);
+    const auto it = m_radios.find(view);
     return it == m_radios.end() ? nullptr : it->second;
 }
 
-workspace::ViewRequest AnalysisPanel::viewRequest(int code) const
+workspace::ViewRequest AnalysisPanel::viewRequest(views::ViewCode view) const
 {
     workspace::ViewRequest request;
-    request.viewCode = code;
+    request.view = view;
     request.game = m_context.game();
     if (m_range) {
         request.from = m_range->from();
@@ -147,15 +157,20 @@ workspace::ViewRequest AnalysisPanel::viewRequest(int code) const
     return request;
 }
 
-workspace::BuiltView AnalysisPanel::builtView(const workspace::ViewRequest& request)
+Expected<views::ViewTable> AnalysisPanel::builtTable(const workspace::ViewRequest& request)
 {
-    return workspace::buildView(m_context.workspace(), request);
+    return builtAs<views::ViewTable>(m_context.workspace(), request);
 }
 
-void AnalysisPanel::buildView(int code)
+Expected<views::ChartSpec> AnalysisPanel::builtChart(const workspace::ViewRequest& request)
 {
-    for (auto& [otherCode, radio] : m_radios) {
-        if (otherCode != code && radio->isChecked()) {
+    return builtAs<views::ChartSpec>(m_context.workspace(), request);
+}
+
+void AnalysisPanel::buildView(views::ViewCode view)
+{
+    for (auto& [other, radio] : m_radios) {
+        if (other != view && radio->isChecked()) {
             // A button of another tab has its own exclusive group; uncheck it by hand.
             auto* group = radio->group();
             const bool exclusive = group && group->exclusive();
@@ -168,14 +183,12 @@ void AnalysisPanel::buildView(int code)
             }
         }
     }
-    if (QRadioButton* radio = radioButton(code)) {
+    if (QRadioButton* radio = radioButton(view)) {
         radio->setChecked(true);
     }
-    m_context.setViewCode(code);
-    try {
-        build(code);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    m_context.setViewCode(view);
+    if (const Expected<void> built = build(view); !built) {
+        MessageBoxes::error(this, QString::fromStdString(built.message()));
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/output/shownview.h"
+#include "core/model/expected.h"
 #include "core/views/viewcodes.h"
 #include "workspace/viewbuilder.h"
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class QAbstractButton;
 class QRadioButton;
@@ -16,6 +18,7 @@ namespace kw::app {
 
 class AppContext;
 class RangeSelector;
+struct ViewButton;
 
 /// A panel of one family of analysis views: the view itself on the left, and a column of options
 /// on the right with one radio button per view and, for most families, a date range.
@@ -27,30 +30,32 @@ public:
 
     views::ViewFamily family() const { return m_family; }
 
-    /// The code of the first selected radio button in the toolbar's fixed test order, or -1.
-    int selectedViewCode() const;
-    QRadioButton* radioButton(int code) const;
+    /// The view of the first selected radio button in the toolbar's fixed test order; nothing when
+    /// none is selected.
+    std::optional<views::ViewCode> selectedView() const;
+    QRadioButton* radioButton(views::ViewCode view) const;
     /// Null for the families without a date range.
     RangeSelector* rangeSelector() const { return m_range; }
 
     /// What a view's radio button does when clicked: it becomes the only selected button of the
     /// family, the view code is set and the view is built. A failure is reported and leaves the codes set.
-    void buildView(int code);
+    void buildView(views::ViewCode view);
 
 signals:
     /// The user picked another date in the panel's range.
     void rangeEdited();
 
 protected:
-    /// Builds the view of this code into the panel's grid or chart.
-    virtual void build(int code) = 0;
+    /// Builds the view into the panel's grid or chart; a failure leaves what is on show.
+    virtual Expected<void> build(views::ViewCode view) = 0;
 
     AppContext& context() { return m_context; }
 
-    /// The request for the view of this code on the current game, over the panel's date range.
-    workspace::ViewRequest viewRequest(int code) const;
-    /// The view the request asks for, from the one view builder.
-    workspace::BuiltView builtView(const workspace::ViewRequest& request);
+    /// The request for the view on the current game, over the panel's date range.
+    workspace::ViewRequest viewRequest(views::ViewCode view) const;
+    /// The grid or the chart the request asks for, from the one view builder.
+    Expected<views::ViewTable> builtTable(const workspace::ViewRequest& request);
+    Expected<views::ChartSpec> builtChart(const workspace::ViewRequest& request);
 
     /// Puts the view (grid or chart) on the left; it takes all the room the option column leaves.
     void setViewArea(QWidget* area);
@@ -67,11 +72,11 @@ protected:
     RangeSelector* makeRangeSelector(int pairNumber, const QString& groupName);
 
 private:
-    QRadioButton* makeRadio(const views::ViewInfo& view, QWidget* parent);
+    QRadioButton* makeRadio(const ViewButton& button, QWidget* parent);
 
     AppContext& m_context;
     views::ViewFamily m_family;
-    std::map<int, QRadioButton*> m_radios;
+    std::map<views::ViewCode, QRadioButton*> m_radios;
     std::map<int, QWidget*> m_tabPages;
     RangeSelector* m_range = nullptr;
     QVBoxLayout* m_options;

@@ -41,13 +41,17 @@ BasePanel::BasePanel(AppContext& context, QWidget* parent)
     optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox2"), QString()), 1);
 }
 
-void BasePanel::build(int code)
+Expected<void> BasePanel::build(views::ViewCode view)
 {
-    workspace::ViewRequest request = viewRequest(code);
+    workspace::ViewRequest request = viewRequest(view);
     request.interval = m_intervalSpin->value();
-    m_model->setTable(std::get<views::ViewTable>(builtView(request)));
+    Expected<views::ViewTable> table = builtTable(request);
+    if (!table)
+        return table.failure();
+    m_model->setTable(std::move(*table));
     applyColumnLayout(*m_grid, m_model->table());
     showLastRow(*m_grid);
+    return {};
 }
 
 } // namespace kw::app

@@ -21,7 +21,7 @@ public:
     const QTableView* shownGrid() const override { return m_grid; }
 
 protected:
-    void build(int code) override;
+    Expected<void> build(views::ViewCode view) override;
 
 private:
     QTableView* m_grid;

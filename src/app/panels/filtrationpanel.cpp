@@ -27,6 +27,7 @@
 #include "workspace/operations/pastdraws.h"
 #include "workspace/operations/resultfiles.h"
 #include "workspace/operations/selection.h"
+#include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
 
 #include <QCheckBox>
@@ -424,22 +425,19 @@ void FiltrationPanel::playTickets()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    TicketRequest request;
+    workspace::TicketRequest request;
+    request.game = m_context.game();
     request.source = tickets::TicketSource::ShownResult;
     request.resultFile = m_context.paths().combinationFile();
-    request.firstDate = dialog.firstDate();
+    request.firstDate = dialog.firstDate().toString(Qt::ISODate);
     request.drawCount = dialog.drawCount();
-    const int ballCount = m_context.ballCount();
     startJob(
         QStringLiteral("Reading the tickets..."),
-        [request, ballCount](const filtration::ProgressCallback&) {
-            return readRequestedTickets(request, ballCount);
-        },
-        [this, request](tickets::TicketReading reading) {
+        [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); },
+        [this](const Expected<tickets::TicketSet>& set) {
             // A refusal is said in a message box, which the disabled window would keep from the user.
             m_progress->end();
-            if (const std::optional<QString> done =
-                    recordRequestedTickets(m_context, request, std::move(reading), this)) {
+            if (const std::optional<QString> done = recordRequestedTickets(m_context, set, this)) {
                 emit feedback(*done);
             }
         });

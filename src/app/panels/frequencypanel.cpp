@@ -2,14 +2,11 @@
 
 #include "app/common/appcontext.h"
 #include "app/panels/rangeselector.h"
+#include "app/panels/viewbuttons.h"
 #include "app/views/centredtablemodel.h"
 #include "app/views/gridlayout.h"
 #include "app/views/pairheatmap.h"
 #include "core/views/frequency/frequencyorder.h"
-#include "core/views/frequency/frequencyview.h"
-#include "core/views/pairs/pairview.h"
-#include "core/views/viewcodes.h"
-#include "workspace/text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +26,22 @@ namespace {
 
 constexpr int kHeadingHeight = 26;
 constexpr int kRowHeight = 16;
+
+/// One entry of the grid's order menu: the frequency order it chooses.
+struct OrderEntry {
+    int order;
+    const char* objectName;
+    const char* caption;
+};
+
+// The listing order, then orders 1..4.
+constexpr OrderEntry kOrderEntries[] = {
+    {0, "M1", "Order Default(&D)"},
+    {1, "popMnuYL1", "Order by Amount(&A)"},
+    {2, "popMnuYL2", "Order by Probability(&P)"},
+    {3, "popMnuYL3", "Order by Difference(&O)"},
+    {4, "popMnuYL4", "Order by Now Miss(&N)"},
+};
 
 } // namespace
 
@@ -66,7 +79,7 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
         note->setWordWrap(true);
         secondPage->layout()->addWidget(note);
     }
-    if (QWidget* pairsPage = radioTabPage(views::kPairsTab)) {
+    if (QWidget* pairsPage = radioTabPage(kPairsTab)) {
         tabs->setTabText(tabs->indexOf(pairsPage), QStringLiteral("Pairs"));
         addCompanionChoice(*pairsPage);
     }
@@ -78,9 +91,9 @@ QMenu* FrequencyPanel::makeOrderMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("popMnuYL"));
-    for (const views::FrequencyOrderInfo& entry : views::frequencyOrders()) {
-        QAction* item = menu->addAction(workspace::qtext(entry.caption));
-        item->setObjectName(workspace::qtext(entry.actionName));
+    for (const OrderEntry& entry : kOrderEntries) {
+        QAction* item = menu->addAction(QString::fromLatin1(entry.caption));
+        item->setObjectName(QString::fromLatin1(entry.objectName));
         const int order = entry.order;
         connect(item, &QAction::triggered, this, [this, order] { chooseOrder(order); });
     }
@@ -98,30 +111,36 @@ void FrequencyPanel::addCompanionChoice(QWidget& pairsPage)
     row->addWidget(m_companion);
     row->addStretch(1);
     auto* page = static_cast<QVBoxLayout*>(pairsPage.layout());
-    page->insertLayout(page->indexOf(radioButton(views::kCompanionsView)) + 1, row);
+    page->insertLayout(page->indexOf(radioButton(views::ViewCode::Companions)) + 1, row);
     connect(m_companion, &QSpinBox::valueChanged, this, [this] {
-        if (context().viewCode() == views::kCompanionsView) {
-            buildView(views::kCompanionsView);
+        if (context().viewCode() == views::ViewCode::Companions) {
+            buildView(views::ViewCode::Companions);
         }
     });
 }
 
-void FrequencyPanel::build(int code)
+Expected<void> FrequencyPanel::build(views::ViewCode view)
 {
     m_companion->setMaximum(std::max(1, context().ballCount()));
-    workspace::ViewRequest request = viewRequest(code);
+    workspace::ViewRequest request = viewRequest(view);
     request.frequencyOrder = context().frequencyOrder();
     request.companionOf = m_companion->value();
-    m_model->setTable(std::get<views::ViewTable>(builtView(request)));
+    Expected<views::ViewTable> table = builtTable(request);
+    if (!table)
+        return table.failure();
+    m_model->setTable(std::move(*table));
     applyColumnLayout(*m_grid, m_model->table());
     m_grid->horizontalHeader()->setSortIndicatorShown(false);
     m_sortedColumn = -1;
     m_grid->scrollToTop();
 
-    const bool heatMap = code == views::kPairsView && context().workspace().hasCurrentGame();
+    const bool heatMap = view == views::ViewCode::Pairs && context().workspace().hasCurrentGame();
     if (heatMap) {
-        workspace::PairTableRequest pairs{request.game, request.from, request.to, 2, 0};
-        m_heatMap->setPairs(workspace::buildPairTable(context().workspace(), pairs), context().ballCount());
+        const Expected<std::vector<views::PairRow>> pairs =
+            workspace::buildPairTable(context().workspace(), {request.game, request.from, request.to, 2, 0});
+        if (!pairs)
+            return pairs.failure();
+        m_heatMap->setPairs(*pairs, context().ballCount());
     }
     if (heatMap && !m_heatMap->isVisible()) {
         // The table keeps the width of its columns and the heat map takes the rest ...
@@ -136,25 +155,25 @@ void FrequencyPanel::build(int code)
         m_area->setSizes({tableWidth, std::max(1, m_area->width() - tableWidth)});
     }
     m_heatMap->setVisible(heatMap);
+    return {};
 }
 
 void FrequencyPanel::sortByHeading(int column)
 {
     m_sortAscending = column == m_sortedColumn ? !m_sortAscending : false;
     m_sortedColumn = column;
-    views::ViewTable table = m_model->table();
-    views::sortByColumn(table, column, m_sortAscending);
-    m_model->setTable(std::move(table));
+    const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    m_model->sort(column, order);
     QHeaderView* headings = m_grid->horizontalHeader();
     headings->setSortIndicatorShown(true);
-    headings->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    headings->setSortIndicator(column, order);
 }
 
 void FrequencyPanel::chooseOrder(int order)
 {
     context().setFrequencyOrder(order);
     if (order == 0) {
-        if (views::isFrequencyViewCode(context().viewCode()))
+        if (views::familyOf(context().viewCode()) == views::ViewFamily::Frequency)
             buildView(context().viewCode());
         return;
     }

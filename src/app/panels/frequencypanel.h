@@ -31,7 +31,7 @@ public:
     QSpinBox* companionNumber() const { return m_companion; }
 
 protected:
-    void build(int code) override;
+    Expected<void> build(views::ViewCode view) override;
 
 private:
     QMenu* makeOrderMenu();

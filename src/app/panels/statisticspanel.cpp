@@ -74,20 +74,24 @@ StatisticsPanel::StatisticsPanel(AppContext& context, QWidget* parent)
     optionColumn()->addWidget(legend);
 }
 
-void StatisticsPanel::build(int code)
+Expected<void> StatisticsPanel::build(views::ViewCode view)
 {
-    views::ChartSpec chart = std::get<views::ChartSpec>(builtView(viewRequest(code)));
+    Expected<views::ChartSpec> built = builtChart(viewRequest(view));
+    if (!built)
+        return built.failure();
+    views::ChartSpec& chart = *built;
     paint(m_realSwatch, chart.legend.at(0).colour);
     paint(m_expectedSwatch, chart.legend.at(1).colour);
 
-    QChartView* view = code == views::kStatisticalNumbersView ? m_numberChart : m_valueChart;
-    if (view == m_valueChart) {
+    QChartView* chartView = view == views::ViewCode::StatisticalNumbers ? m_numberChart : m_valueChart;
+    if (chartView == m_valueChart) {
         if (chart.keepsLabelAngle)
             chart.bottomLabelAngle = m_valueChartLabelAngle;
         m_valueChartLabelAngle = chart.bottomLabelAngle;
     }
-    m_charts->setCurrentWidget(view->parentWidget());
-    m_shown = showChart(*view, std::move(chart), 1);
+    m_charts->setCurrentWidget(chartView->parentWidget());
+    m_shown = showChart(*chartView, std::move(chart), 1);
+    return {};
 }
 
 } // namespace kw::app

@@ -25,7 +25,7 @@ public:
     const render::ViewChart* shownChart() const override { return m_shown; }
 
 protected:
-    void build(int code) override;
+    Expected<void> build(views::ViewCode view) override;
 
 private:
     QStackedWidget* m_charts;

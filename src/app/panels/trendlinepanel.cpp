@@ -1,6 +1,7 @@
 #include "app/panels/trendlinepanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/messageboxes.h"
 #include "app/views/chartshow.h"
 #include "core/views/trendline/trendlinepagesize.h"
 #include "core/views/trendline/trendlineview.h"
@@ -23,8 +24,19 @@ namespace {
 
 constexpr int kLegendLabels = 8;
 constexpr int kLineBoxIndent = 18;
-// The views whose lines the user picks, each with its boxes under its radio button.
-constexpr int kLineViews[] = {6, 17, 12};
+
+/// A view whose lines the user picks: the object names of its check boxes, in line order, which stand
+/// under its radio button.
+struct LineBoxes {
+    views::ViewCode view;
+    std::vector<const char*> objectNames;
+};
+
+const LineBoxes kLineBoxes[] = {
+    {views::ViewCode::TrendlineNumbers, {"chkZSR1", "chkZSR2", "chkZSR3", "chkZSR4", "chkZSR5", "chkZSR6"}},
+    {views::ViewCode::TrendlineType012, {"chkZS0Lu", "chkZS1Lu", "chkZS2Lu"}},
+    {views::ViewCode::TrendlineSmallMiddleLarge, {"chkZSDZXD", "chkZSDZXZ", "chkZSDZXX"}},
+};
 
 QToolButton* flatButton(const QString& name, const QString& hint, QWidget* parent)
 {
@@ -57,10 +69,10 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
     m_pageSizeLabel->setObjectName(QStringLiteral("labZSPC"));
     m_pageSizeLabel->setText(
         QString::fromStdString(views::trendlinePageSizeText(context.trendlinePageSize())));
-    connect(m_previousPageButton, &QToolButton::clicked, this, &TrendlinePanel::SBPagePreviousClick);
-    connect(m_nextPageButton, &QToolButton::clicked, this, &TrendlinePanel::SBPageNextClick);
-    connect(m_zoomOutButton, &QToolButton::clicked, this, &TrendlinePanel::cmdZoomInClick);
-    connect(m_zoomInButton, &QToolButton::clicked, this, &TrendlinePanel::cmdZoomOutClick);
+    connect(m_previousPageButton, &QToolButton::clicked, this, &TrendlinePanel::showPreviousPage);
+    connect(m_nextPageButton, &QToolButton::clicked, this, &TrendlinePanel::showNextPage);
+    connect(m_zoomOutButton, &QToolButton::clicked, this, &TrendlinePanel::widenPage);
+    connect(m_zoomInButton, &QToolButton::clicked, this, &TrendlinePanel::narrowPage);
 
     // The paging and zoom buttons stand in a row of their own above the chart, so that no title,
     // however long, runs under them.
@@ -101,65 +113,82 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
 
 void TrendlinePanel::addLineBoxes()
 {
-    for (const int code : kLineViews) {
-        QRadioButton* radio = radioButton(code);
+    for (const LineBoxes& lineBoxes : kLineBoxes) {
+        QRadioButton* radio = radioButton(lineBoxes.view);
         auto* page = static_cast<QVBoxLayout*>(radio->parentWidget()->layout());
         auto* boxes = new QWidget(radio->parentWidget());
         auto* layout = new QVBoxLayout(boxes);
         layout->setContentsMargins(kLineBoxIndent, 0, 0, 0);
         layout->setSpacing(0);
-        for (const views::TrendlineLine& line : views::trendlineLines(code)) {
-            auto* box = new QCheckBox(workspace::qtext(line.caption), boxes);
-            box->setObjectName(workspace::qtext(line.boxName));
+        const auto lines = views::trendlineLines(lineBoxes.view);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            auto* box = new QCheckBox(workspace::qtext(lines[line]), boxes);
+            box->setObjectName(QString::fromLatin1(lineBoxes.objectNames.at(line)));
             box->setChecked(true);
             box->setEnabled(false);
-            connect(box, &QCheckBox::clicked, this, [this] { draw(context().viewCode()); });
+            connect(box, &QCheckBox::clicked, this, &TrendlinePanel::redraw);
             layout->addWidget(box);
-            m_lineBoxes.append(box);
-            m_lineBoxByName.emplace(std::string(line.boxName), box);
+            m_lineBoxes[lineBoxes.view].append(box);
         }
         page->insertWidget(page->indexOf(radio) + 1, boxes);
     }
 }
 
-void TrendlinePanel::build(int code)
+Expected<void> TrendlinePanel::build(views::ViewCode view)
 {
-    m_draws = workspace::viewDraws(context().workspace(), viewRequest(code));
-    draw(code);
+    Expected<DrawList> draws = workspace::viewDraws(context().workspace(), viewRequest(view));
+    if (!draws)
+        return draws.failure();
+    m_draws = std::move(*draws);
+    return draw(view);
 }
 
-void TrendlinePanel::draw(int code)
+Expected<void> TrendlinePanel::draw(views::ViewCode view)
 {
-    EnableTrendlineOptions(code);
-    workspace::ViewRequest request = viewRequest(code);
+    enableLineBoxes(view);
+    workspace::ViewRequest request = viewRequest(view);
     request.pageSize = context().trendlinePageSize();
-    request.lines = checkedLines(code);
-    views::ChartSpec chart = std::get<views::ChartSpec>(workspace::buildViewOf(request, m_draws));
-    ShowTrendlineLegend(chart.legend);
+    request.lines = checkedLines(view);
+    Expected<workspace::BuiltView> built = workspace::buildViewOf(request, m_draws);
+    if (!built)
+        return built.failure();
+    views::ChartSpec chart = std::get<views::ChartSpec>(std::move(*built));
+    showLegend(chart.legend);
     m_cursor = views::PageCursor(chart.pageCount);
     m_shown = showChart(*m_chart, std::move(chart), m_cursor.page());
     showPage();
+    return {};
 }
 
-std::vector<bool> TrendlinePanel::checkedLines(int code) const
+void TrendlinePanel::redraw()
+{
+    const views::ViewCode view = context().viewCode();
+    if (views::familyOf(view) != views::ViewFamily::Trendline)
+        return;
+    if (const Expected<void> drawn = draw(view); !drawn)
+        MessageBoxes::error(this, QString::fromStdString(drawn.message()));
+}
+
+std::vector<bool> TrendlinePanel::checkedLines(views::ViewCode view) const
 {
     std::vector<bool> checked;
-    for (const views::TrendlineLine& line : views::trendlineLines(code))
-        checked.push_back(m_lineBoxByName.at(std::string(line.boxName))->isChecked());
+    if (const auto boxes = m_lineBoxes.find(view); boxes != m_lineBoxes.end()) {
+        for (const QCheckBox* box : boxes->second)
+            checked.push_back(box->isChecked());
+    }
     return checked;
 }
 
-void TrendlinePanel::EnableTrendlineOptions(int code)
+void TrendlinePanel::enableLineBoxes(views::ViewCode view)
 {
-    for (QCheckBox* box : m_lineBoxes)
-        box->setEnabled(false);
-    for (const views::TrendlineLine& line : views::trendlineLines(code))
-        m_lineBoxByName.at(std::string(line.boxName))->setEnabled(true);
+    for (const auto& [boxesView, boxes] : m_lineBoxes) {
+        for (QCheckBox* box : boxes)
+            box->setEnabled(boxesView == view);
+    }
 }
 
-void TrendlinePanel::ShowTrendlineLegend(const std::vector<views::LegendEntry>& legend)
+void TrendlinePanel::showLegend(const std::vector<views::LegendEntry>& legend)
 {
-    // The first text goes into labZSS1, a second and a third into labZSS3 and labZSS5.
     for (int n = 1; n < kLegendLabels; ++n)
         m_legendLabels[n]->hide();
     for (std::size_t i = 0; i < legend.size() && i < 3; ++i) {
@@ -177,24 +206,24 @@ void TrendlinePanel::showPage()
     m_nextPageButton->setEnabled(m_cursor.canGoForward());
 }
 
-void TrendlinePanel::SBPagePreviousClick()
+void TrendlinePanel::showPreviousPage()
 {
     m_cursor.back();
     showPage();
 }
 
-void TrendlinePanel::SBPageNextClick()
+void TrendlinePanel::showNextPage()
 {
     m_cursor.forward();
     showPage();
 }
 
-void TrendlinePanel::cmdZoomInClick()
+void TrendlinePanel::widenPage()
 {
     zoomTo(views::widerTrendlinePage(context().trendlinePageSize()));
 }
 
-void TrendlinePanel::cmdZoomOutClick()
+void TrendlinePanel::narrowPage()
 {
     zoomTo(views::narrowerTrendlinePage(context().trendlinePageSize()));
 }
@@ -206,9 +235,7 @@ void TrendlinePanel::zoomTo(int pageSize)
     m_zoomOutButton->setEnabled(views::canWidenTrendlinePage(pageSize));
     m_zoomInButton->setEnabled(views::canNarrowTrendlinePage(pageSize));
     // The draws read last are drawn again: a new page size reads nothing from the database.
-    const int code = context().viewCode();
-    if (views::isTrendlineViewCode(code))
-        draw(code);
+    redraw();
 }
 
 } // namespace kw::app

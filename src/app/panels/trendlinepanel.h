@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <map>
-#include <string>
 #include <vector>
 
 class QChartView;
@@ -36,21 +35,27 @@ public:
 
 protected:
     /// Reads the latest draws and draws the view.
-    void build(int code) override;
+    Expected<void> build(views::ViewCode view) override;
 
 private:
     void addLineBoxes();
     /// Draws the view again from the draws read last: the line boxes, the zoom and a build all end here.
-    void draw(int code);
-    void EnableTrendlineOptions(int code);
-    void ShowTrendlineLegend(const std::vector<views::LegendEntry>& legend);
-    void SBPagePreviousClick();
-    void SBPageNextClick();
-    void cmdZoomInClick();
-    void cmdZoomOutClick();
+    Expected<void> draw(views::ViewCode view);
+    /// Draws the view on show again, after a line box or the page size changed; a failure is reported.
+    void redraw();
+    /// Only the line boxes of the view can be clicked.
+    void enableLineBoxes(views::ViewCode view);
+    /// The first text goes into labZSS1, a second and a third into labZSS3 and labZSS5.
+    void showLegend(const std::vector<views::LegendEntry>& legend);
+    void showPreviousPage();
+    void showNextPage();
+    /// More draws on a page (the button "-", `cmdZoomIn`).
+    void widenPage();
+    /// Fewer draws on a page (the button "+", `cmdZoomOut`).
+    void narrowPage();
     void showPage();
     void zoomTo(int pageSize);
-    std::vector<bool> checkedLines(int code) const;
+    std::vector<bool> checkedLines(views::ViewCode view) const;
 
     QChartView* m_chart;
     QToolButton* m_previousPageButton;
@@ -61,8 +66,8 @@ private:
     QToolButton* m_zoomInButton;
     QLabel* m_pageSizeLabel;
     QList<QLabel*> m_legendLabels; ///< labZSS1 .. labZSS8
-    QList<QCheckBox*> m_lineBoxes;
-    std::map<std::string, QCheckBox*> m_lineBoxByName;
+    /// The check boxes of the views that draw several lines, in line order.
+    std::map<views::ViewCode, QList<QCheckBox*>> m_lineBoxes;
     views::PageCursor m_cursor;
     render::ViewChart* m_shown = nullptr;
     /// The draws of the last build: zooming and the line boxes draw the chart again from them.

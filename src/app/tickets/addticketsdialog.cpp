@@ -5,6 +5,7 @@
 #include "app/common/messageboxes.h"
 #include "app/tickets/drawstoplayfields.h"
 #include "core/filtration/combinations/combinationtext.h"
+#include "core/tickets/typedtickets.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -18,10 +19,9 @@
 
 namespace kw::app {
 
-AddTicketsDialog::AddTicketsDialog(int ballCount, const QString& shownResult, std::uint64_t shownCount,
+AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult, std::uint64_t shownCount,
                                    const QDate& firstDate, QWidget* parent)
-    : QDialog(parent), m_ballCount(ballCount), m_shownResult(shownResult),
-      m_shownResultChoice(new QRadioButton(this)),
+    : QDialog(parent), m_game(game), m_shownResult(shownResult), m_shownResultChoice(new QRadioButton(this)),
       m_resultFileChoice(new QRadioButton(QStringLiteral("A result file:"), this)),
       m_typedChoice(new QRadioButton(QStringLiteral("Typed numbers:"), this)),
       m_resultFileEdit(new QLineEdit(this)),
@@ -120,13 +120,13 @@ bool AddTicketsDialog::eventFilter(QObject* watched, QEvent* event)
 
 void AddTicketsDialog::addTyped()
 {
-    const tickets::TicketReading reading =
-        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_ballCount);
-    if (!reading.ok()) {
-        MessageBoxes::information(this, QString::fromStdString(reading.error));
+    const Expected<std::vector<Combination>> typed =
+        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.ballCount);
+    if (!typed) {
+        MessageBoxes::information(this, QString::fromStdString(typed.message()));
         return;
     }
-    for (const Combination& ticket : reading.tickets) {
+    for (const Combination& ticket : *typed) {
         m_typed.push_back(ticket);
         m_typedList->addItem(QString::fromStdString(filtration::numbersText(ticket)));
     }
@@ -142,9 +142,10 @@ void AddTicketsDialog::removeTyped()
     }
 }
 
-TicketRequest AddTicketsDialog::request() const
+workspace::TicketRequest AddTicketsDialog::request() const
 {
-    TicketRequest request;
+    workspace::TicketRequest request;
+    request.game = m_game;
     if (m_shownResultChoice->isChecked()) {
         request.source = tickets::TicketSource::ShownResult;
         request.resultFile = m_shownResult;
@@ -154,7 +155,7 @@ TicketRequest AddTicketsDialog::request() const
     } else {
         request.typed = m_typed;
     }
-    request.firstDate = m_draws->firstDate();
+    request.firstDate = m_draws->firstDate().toString(Qt::ISODate);
     request.drawCount = m_draws->drawCount();
     return request;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/tickets/ticketplaying.h"
+#include "core/model/game.h"
+#include "workspace/operations/ticketbook.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -22,11 +23,12 @@ class AddTicketsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// shownResult: the combination file of the Filtration result on show and its count (0: none).
-    AddTicketsDialog(int ballCount, const QString& shownResult, std::uint64_t shownCount,
+    /// The tickets of the game; shownResult: the combination file of the Filtration result on show and
+    /// its count (0: none).
+    AddTicketsDialog(const Game& game, const QString& shownResult, std::uint64_t shownCount,
                      const QDate& firstDate, QWidget* parent);
 
-    TicketRequest request() const;
+    workspace::TicketRequest request() const;
 
     void accept() override;
 
@@ -39,7 +41,7 @@ private:
     void removeTyped();
     void showChoice();
 
-    int m_ballCount;
+    Game m_game;
     QString m_shownResult;
     std::vector<Combination> m_typed;
     QRadioButton* m_shownResultChoice;

@@ -11,10 +11,8 @@
 #include "app/views/chartshow.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
-#include "core/model/failure.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
-#include "workspace/operations/ticketbook.h"
 
 #include <QChartView>
 #include <QDir>
@@ -126,12 +124,12 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
 
 void TicketsWindow::refresh()
 {
-    try {
-        m_book = workspace::readTicketBook(m_context.workspace(), m_context.game());
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
-        m_book = {};
+    Expected<tickets::TicketBook> book =
+        workspace::readTicketBook(m_context.workspace(), {m_context.game(), {}, {}});
+    if (!book) {
+        MessageBoxes::error(this, QString::fromStdString(book.message()));
     }
+    m_book = book ? std::move(*book) : tickets::TicketBook();
     m_bookModel->setTable(tickets::ticketBookTable(m_book));
     applyColumnLayout(*m_bookGrid, m_bookModel->table());
     m_setsModel->setTable(tickets::ticketSetsTable(m_book));
@@ -166,33 +164,30 @@ void TicketsWindow::setBusy(bool busy)
 
 void TicketsWindow::openAddTickets()
 {
-    AddTicketsDialog dialog(m_context.ballCount(), m_shownResult, m_shownCount, QDate::currentDate(), this);
+    AddTicketsDialog dialog(m_context.game(), m_shownResult, m_shownCount, QDate::currentDate(), this);
     if (dialog.exec() == QDialog::Accepted) {
         addTickets(dialog.request());
     }
 }
 
-void TicketsWindow::addTickets(const TicketRequest& request)
+void TicketsWindow::addTickets(const workspace::TicketRequest& request)
 {
-    const auto record = [this, request](tickets::TicketReading reading) {
-        if (recordRequestedTickets(m_context, request, std::move(reading), this)) {
+    const auto record = [this](const Expected<tickets::TicketSet>& set) {
+        if (recordRequestedTickets(m_context, set, this)) {
             refresh();
         }
         emit requestEnded();
     };
     if (request.source == tickets::TicketSource::Typed) {
-        record(readRequestedTickets(request, m_context.ballCount()));
+        record(workspace::requestedTickets(request));
         return;
     }
     if (isBusy()) {
         return;
     }
     setBusy(true);
-    const int ballCount = m_context.ballCount();
     m_jobs.start(
-        [request, ballCount](const filtration::ProgressCallback&) {
-            return readRequestedTickets(request, ballCount);
-        },
+        [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); },
         record);
 }
 
@@ -211,10 +206,10 @@ void TicketsWindow::deleteChosenSet()
                                          .arg(set.drawCount))) {
         return;
     }
-    try {
-        m_context.workspace().ticketStore(m_context.game()).removeSet(set.id);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    if (const Expected<void> removed =
+            workspace::removeTicketSet(m_context.workspace(), m_context.game(), set.id);
+        !removed) {
+        MessageBoxes::error(this, QString::fromStdString(removed.message()));
     }
     refresh();
 }
@@ -225,10 +220,10 @@ void TicketsWindow::savePrizes()
     if (!prizes) {
         return;
     }
-    try {
-        m_context.workspace().ticketStore(m_context.game()).setPrizes(*prizes);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    if (const Expected<void> saved =
+            workspace::setTicketPrizes(m_context.workspace(), m_context.game(), *prizes);
+        !saved) {
+        MessageBoxes::error(this, QString::fromStdString(saved.message()));
     }
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "app/common/jobrunner.h"
 #include "core/tickets/ticketbook.h"
+#include "workspace/operations/ticketbook.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -16,7 +17,6 @@ namespace kw::app {
 
 class AppContext;
 class PrizesEditor;
-struct TicketRequest;
 class ViewTableModel;
 
 /// Tools > "My Tickets": the ticket book of the current game. The grid `ticketBookGrid` holds a row
@@ -39,7 +39,7 @@ public:
     bool isBusy() const { return m_jobs.isBusy(); }
 
     /// Records the request's tickets: typed ones at once, a file's once the worker has read them.
-    void addTickets(const TicketRequest& request);
+    void addTickets(const workspace::TicketRequest& request);
 
     void reject() override;
 

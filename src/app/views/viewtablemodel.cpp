@@ -1,5 +1,7 @@
 #include "app/views/viewtablemodel.h"
 
+#include "core/views/rowsort.h"
+
 #include <QColor>
 
 namespace kw::app {
@@ -56,9 +58,22 @@ QVariant ViewTableModel::data(const QModelIndex& index, int role) const
         return toColor(m_table.cell(row, column).font);
     case Qt::FontRole:
         return m_table.isBold(row, column) ? QVariant(m_boldFont) : QVariant();
+    case RawValueRole: {
+        const views::ViewCell& cell = m_table.cell(row, column);
+        return cell.value ? QVariant(*cell.value) : QVariant(QString::fromStdString(cell.text));
+    }
     default:
         return {};
     }
+}
+
+void ViewTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_table.columnCount())
+        return;
+    beginResetModel();
+    views::sortByColumn(m_table, column, order == Qt::AscendingOrder);
+    endResetModel();
 }
 
 QVariant ViewTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 #include "cli/commands/pairscommand.h"
 
 #include "cli/commandcontext.h"
+#include "core/views/pairs/paircolumns.h"
 #include "workspace/viewbuilder.h"
 
 namespace kw::cli {
@@ -19,7 +20,7 @@ int runPairs(CommandContext& context, const Arguments& arguments)
     request.game = context.game(arguments);
     request.with = arguments.intValue(QStringLiteral("--with"), 0, 1, request.game.ballCount);
     context.drawStore(request.game); // the warning about damaged draws, once
-    const auto rows = workspace::buildPairTable(context.workspace(), request);
+    const std::vector<views::PairRow> rows = workspace::buildPairTable(context.workspace(), request).value();
     CommandContext::writeFile(arguments.value(QStringLiteral("--out")),
                               QByteArray::fromStdString(views::pairsCsv(rows)));
     return 0;

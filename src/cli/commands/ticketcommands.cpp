@@ -2,40 +2,34 @@
 
 #include "cli/commandcontext.h"
 #include "core/tickets/ticketreport.h"
+#include "core/tickets/typedtickets.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <limits>
 
 namespace kw::cli {
 
 namespace {
 
-/// The tickets of --in FILE or --numbers LIST, with where they came from.
-tickets::TicketSet ticketsToRecord(const Arguments& arguments, int ballCount)
+/// The tickets of --in FILE or --numbers LIST.
+workspace::TicketRequest ticketRequest(const Arguments& arguments, const Game& game)
 {
-    tickets::TicketSet set;
-    tickets::TicketReading reading;
+    workspace::TicketRequest request;
+    request.game = game;
     if (arguments.has(QStringLiteral("--in"))) {
-        const QString path = arguments.value(QStringLiteral("--in"));
-        if (!QFile::exists(path)) {
-            throw Failure(QStringLiteral("%1 does not exist").arg(path));
+        request.resultFile = arguments.value(QStringLiteral("--in"));
+        if (!QFile::exists(request.resultFile)) {
+            throw Failure(QStringLiteral("%1 does not exist").arg(request.resultFile));
         }
-        reading = workspace::ticketsOfResultFile(path, ballCount);
-        set.source = tickets::TicketSource::ResultFile;
-        set.sourceName = QFileInfo(path).fileName().toStdString();
+        request.source = tickets::TicketSource::ResultFile;
     } else {
-        reading =
-            tickets::parseTypedTickets(arguments.value(QStringLiteral("--numbers")).toStdString(), ballCount);
-        set.source = tickets::TicketSource::Typed;
+        request.typed = tickets::parseTypedTickets(arguments.value(QStringLiteral("--numbers")).toStdString(),
+                                                   game.ballCount)
+                            .value();
     }
-    if (!reading.ok()) {
-        throw Failure(QString::fromStdString(reading.error));
-    }
-    set.tickets = std::move(reading.tickets);
-    return set;
+    return request;
 }
 
 int runAdd(CommandContext& context, const Arguments& arguments)
@@ -47,17 +41,15 @@ int runAdd(CommandContext& context, const Arguments& arguments)
         throw UsageError(QStringLiteral("tickets add needs either --in FILE or --numbers LIST"));
     }
     const Game game = context.game(arguments);
-    tickets::TicketSet set = ticketsToRecord(arguments, game.ballCount);
+    // The tickets are read before the draws are looked at, so that a bad file is named first.
+    tickets::TicketSet set = workspace::requestedTickets(ticketRequest(arguments, game)).value();
     set.firstDate = arguments.dateValue(QStringLiteral("--draw")).toStdString();
     // A count below 1 is the book's to refuse, as the window's is.
     set.drawCount = arguments.intValue(QStringLiteral("--draws"), 1, std::numeric_limits<int>::min(),
                                        std::numeric_limits<int>::max());
     context.drawStore(game); // the warning about damaged draws, once
-    const workspace::TicketRecording recording = workspace::recordTickets(context.workspace(), game, set);
-    if (!recording.ok()) {
-        throw Failure(QString::fromStdString(recording.error));
-    }
-    context.print(QStringLiteral("recorded %1 tickets\n").arg(recording.recorded).toUtf8());
+    const std::size_t recorded = workspace::recordTickets(context.workspace(), game, set).value();
+    context.print(QStringLiteral("recorded %1 tickets\n").arg(recorded).toUtf8());
     return 0;
 }
 
@@ -67,7 +59,7 @@ int runReport(CommandContext& context, const Arguments& arguments)
     const QString from = arguments.dateValue(QStringLiteral("--from"));
     const QString to = arguments.dateValue(QStringLiteral("--to"));
     context.drawStore(game); // the warning about damaged draws, once
-    const tickets::TicketBook book = workspace::readTicketBook(context.workspace(), game, from, to);
+    const tickets::TicketBook book = workspace::readTicketBook(context.workspace(), {game, from, to}).value();
     context.print(QByteArray::fromStdString(tickets::ticketReportCsv(book)));
     if (const std::vector<tickets::Tier> unpriced = book.unpricedTiersHit(); !unpriced.empty()) {
         CommandContext::warn(
@@ -92,9 +84,8 @@ tickets::Cents amountOf(const QString& what, const QString& text)
 int runPrizes(CommandContext& context, const Arguments& arguments)
 {
     const Game game = context.game(arguments);
-    data::TicketStore store = context.workspace().ticketStore(game);
-    tickets::PrizeTable prizes = store.prizes();
-    const tickets::PrizeTable stored = prizes;
+    const tickets::PrizeTable stored = workspace::ticketPrizes(context.workspace(), game).value();
+    tickets::PrizeTable prizes = stored;
     // "--set match6=1000000 match5=2500" sets as "--set match6=1000000 --set match5=2500" does.
     for (const QString& setting : arguments.values(QStringLiteral("--set")) + arguments.positionals()) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
@@ -112,7 +103,7 @@ int runPrizes(CommandContext& context, const Arguments& arguments)
         prizes.price = amountOf(QStringLiteral("--cost"), arguments.value(QStringLiteral("--cost")));
     }
     if (prizes != stored) {
-        store.setPrizes(prizes);
+        workspace::setTicketPrizes(context.workspace(), game, prizes).value();
     }
     QString text;
     for (const tickets::Tier tier : tickets::kTiers) {

@@ -7,7 +7,6 @@
 #include "core/output/gridreport.h"
 #include "core/output/gridtext.h"
 #include "core/output/paneloutput.h"
-#include "core/views/pairs/pairview.h"
 #include "core/views/trendline/trendlineview.h"
 #include "core/views/viewcodes.h"
 #include "render/chartdrawing.h"
@@ -22,11 +21,10 @@ namespace {
 // What Print All prints for a grid view.
 QByteArray gridPdf(const workspace::ViewRequest& request, views::ViewTable table)
 {
-    const auto view = views::viewFor(request.viewCode);
-    output::GridReport report{output::viewReportTitle(request.game.displayName, request.viewCode),
+    output::GridReport report{output::viewReportTitle(request.game.displayName, request.view),
                               render::printTimeNow().toStdString(),
                               std::move(table),
-                              output::panelOutput(output::panelOf(view->family)).centred,
+                              output::panelOutput(output::panelOf(views::familyOf(request.view))).centred,
                               output::kPrintRowBarWidth,
                               std::nullopt};
     return render::reportPdf(output::layoutGridReport(report));
@@ -40,21 +38,21 @@ QByteArray chartPdf(const views::ChartSpec& chart)
                              render::chartDrawer(chart, chart.isPaged() ? chart.pageCount : 1));
 }
 
-views::ViewInfo viewNamedBy(const QString& text)
+views::ViewCode viewNamedBy(const QString& text)
 {
     bool ok = false;
-    const int code = text.toInt(&ok);
+    const int number = text.toInt(&ok);
+    const std::optional<views::ViewCode> view = ok ? views::viewCodeOf(number) : std::nullopt;
     // The pair tables are the `pairs` command's.
-    const auto view = ok && !views::isPairViewCode(code) ? views::viewFor(code) : std::nullopt;
-    if (!view)
+    if (!view || views::isPairView(*view))
         throw UsageError(QStringLiteral("%1 is not a view code").arg(workspace::quoted(text)));
     return *view;
 }
 
 // "100001": one 0 or 1 per line of the view, in line order; empty keeps every line.
-std::vector<bool> lineFlags(const QString& text, int viewCode)
+std::vector<bool> lineFlags(const QString& text, views::ViewCode view)
 {
-    const auto lines = views::trendlineLines(viewCode);
+    const auto lines = views::trendlineLines(view);
     if (text.isEmpty() || lines.empty())
         return {};
     std::vector<bool> flags;
@@ -65,7 +63,7 @@ std::vector<bool> lineFlags(const QString& text, int viewCode)
     }
     if (flags.size() != lines.size() || text.size() != qsizetype(lines.size())) {
         throw UsageError(QStringLiteral("--lines: view %1 takes %2 flags of 0 or 1, one per line, not %3")
-                             .arg(viewCode)
+                             .arg(views::numberOf(view))
                              .arg(lines.size())
                              .arg(workspace::quoted(text)));
     }
@@ -74,21 +72,21 @@ std::vector<bool> lineFlags(const QString& text, int viewCode)
 
 int runView(CommandContext& context, const Arguments& arguments)
 {
-    const views::ViewInfo view = viewNamedBy(arguments.positionals().front());
+    const views::ViewCode view = viewNamedBy(arguments.positionals().front());
     const QString out = arguments.value(QStringLiteral("--out"));
     const QString pdf = arguments.value(QStringLiteral("--pdf"));
     if (out.isEmpty() && pdf.isEmpty())
         throw UsageError(QStringLiteral("view needs --out FILE or --pdf FILE"));
 
     workspace::ViewRequest request;
-    request.viewCode = view.code;
+    request.view = view;
     request.from = arguments.dateValue(QStringLiteral("--from"));
     request.to = arguments.dateValue(QStringLiteral("--to"));
     request.interval = arguments.intValue(QStringLiteral("--interval"), 1, 1, 20);
     request.frequencyOrder = arguments.intValue(QStringLiteral("--order"), 0, 0, 4);
     request.pageSize = arguments.intValue(QStringLiteral("--page-size"), 50, 20, 100);
     request.game = context.game(arguments);
-    if (view.family == views::ViewFamily::Trendline) {
+    if (views::familyOf(view) == views::ViewFamily::Trendline) {
         if (!views::isTrendlinePageSize(request.pageSize))
             throw UsageError(
                 QStringLiteral("--page-size: the program pages %1 to %2 draws in steps of %3, not %4")
@@ -96,10 +94,10 @@ int runView(CommandContext& context, const Arguments& arguments)
                     .arg(views::kMaxTrendlinePageSize)
                     .arg(views::kTrendlinePageSizeStep)
                     .arg(request.pageSize));
-        request.lines = lineFlags(arguments.value(QStringLiteral("--lines")), view.code);
+        request.lines = lineFlags(arguments.value(QStringLiteral("--lines")), view);
     }
     context.drawStore(request.game); // the warning about damaged draws, once
-    workspace::BuiltView built = workspace::buildView(context.workspace(), request);
+    workspace::BuiltView built = workspace::buildView(context.workspace(), request).value();
     if (auto* table = std::get_if<views::ViewTable>(&built)) {
         if (!out.isEmpty())
             CommandContext::writeFile(out, QByteArray::fromStdString(output::gridText(*table)));

@@ -26,17 +26,14 @@ std::string saveDialogTitle(const PanelOutput& output)
     return "Save " + std::string(output.name);
 }
 
-std::string viewReportTitle(const std::string& game, int viewCode)
+std::string viewReportTitle(const std::string& game, views::ViewCode view)
 {
-    const auto view = views::viewFor(viewCode);
-    if (!view)
-        return game;
     std::string title = game.empty() ? std::string() : game + " - ";
-    const std::string_view family = panelOutput(panelOf(view->family)).name;
+    const std::string_view family = panelOutput(panelOf(views::familyOf(view))).name;
     title += family;
     // The Base family's first view is named after the family.
-    if (view->caption != family)
-        title += " - " + std::string(view->caption);
+    if (views::viewName(view) != family)
+        title += " - " + std::string(views::viewName(view));
     return title;
 }
 

@@ -33,6 +33,6 @@ std::string saveDialogTitle(const PanelOutput& output);
 
 /// "Canadian Lotto 6/49 - Base Analysis - Sum": what a printed view is headed with; a view named
 /// like its family is not named twice.
-std::string viewReportTitle(const std::string& game, int viewCode);
+std::string viewReportTitle(const std::string& game, views::ViewCode view);
 
 } // namespace kw::output

@@ -6,7 +6,7 @@
 #include "core/tickets/ticketrules.h"
 
 #include <fstream>
-#include <stdexcept>
+#include <string>
 
 namespace kw::tickets {
 
@@ -14,19 +14,19 @@ namespace {
 
 constexpr std::string_view kNothingRecorded = "; no ticket was recorded.";
 
-std::string tooManyTickets(const std::filesystem::path& file)
+Failure tooManyTickets(const std::filesystem::path& file)
 {
-    return file.string() + " holds more than " + std::to_string(kMaxTicketsPerSet) +
-           " tickets, the most a set may hold" + std::string(kNothingRecorded);
+    return Failure(file.string() + " holds more than " + std::to_string(kMaxTicketsPerSet) +
+                   " tickets, the most a set may hold" + std::string(kNothingRecorded));
 }
 
-TicketReading readTextTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Combination> readTextTickets(const std::filesystem::path& file, int ballCount)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw Failure("Cannot open " + file.string());
     }
-    TicketReading reading;
+    std::vector<Combination> tickets;
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
@@ -37,46 +37,48 @@ TicketReading readTextTickets(const std::filesystem::path& file, int ballCount)
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
-            return {{},
-                    file.string() + ": line " + std::to_string(number) + " \"" + line + "\" " +
-                        notATicketText(ballCount) + std::string(kNothingRecorded)};
+            throw Failure(file.string() + ": line " + std::to_string(number) + " \"" + line + "\" " +
+                          notATicketText(ballCount) + std::string(kNothingRecorded));
         }
-        if (reading.tickets.size() == kMaxTicketsPerSet) {
-            return {{}, tooManyTickets(file)};
+        if (tickets.size() == kMaxTicketsPerSet) {
+            throw tooManyTickets(file);
         }
-        reading.tickets.push_back(*ticket);
+        tickets.push_back(*ticket);
     }
     if (in.bad()) {
         throw Failure("Cannot read " + file.string());
     }
-    return reading;
+    return tickets;
 }
 
-TicketReading readRecordTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Combination> readRecordTickets(const std::filesystem::path& file, int ballCount)
 {
     try {
         filtration::CombinationReader reader(file, ballCount);
         if (reader.recordCount() > kMaxTicketsPerSet) {
-            return {{}, tooManyTickets(file)};
+            throw tooManyTickets(file);
         }
-        TicketReading reading;
-        reading.tickets.resize(reader.recordCount());
-        reading.tickets.resize(reader.read(reading.tickets));
-        return reading;
+        std::vector<Combination> tickets(reader.recordCount());
+        tickets.resize(reader.read(tickets));
+        return tickets;
     } catch (const filtration::RecordFileError& error) {
-        return {{}, error.what() + std::string(kNothingRecorded)};
+        throw Failure(error.what() + std::string(kNothingRecorded));
     }
 }
 
 } // namespace
 
-TicketReading readResultTickets(const std::filesystem::path& file, bool textFile, int ballCount)
+Expected<std::vector<Combination>> readResultTickets(const std::filesystem::path& file, bool textFile,
+                                                     int ballCount)
 {
-    TicketReading reading = textFile ? readTextTickets(file, ballCount) : readRecordTickets(file, ballCount);
-    if (reading.ok() && reading.tickets.empty()) {
-        reading.error = file.string() + " holds no ticket.";
-    }
-    return reading;
+    return attempt([&] {
+        std::vector<Combination> tickets =
+            textFile ? readTextTickets(file, ballCount) : readRecordTickets(file, ballCount);
+        if (tickets.empty()) {
+            throw Failure(file.string() + " holds no ticket.");
+        }
+        return tickets;
+    });
 }
 
 } // namespace kw::tickets

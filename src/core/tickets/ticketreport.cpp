@@ -1,35 +1,39 @@
 #include "core/tickets/ticketreport.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/tickets/ticketbookcolumns.h"
 
 namespace kw::tickets {
 
 namespace {
 
-/// ",T,C,h6,h5b,h5,h4,h3,W": the counts and amounts of a row after its date and numbers.
-std::string countsText(const DrawTickets& row)
+/// The row's cells of the columns the report writes, after the first, which the caller gives: ",07 13
+/// 37 42 46 47,T,C,h6,h5b,h5,h4,h3,W".
+std::string restOfRow(const DrawTickets& row)
 {
-    std::string text = ',' + std::to_string(row.tickets) + ',' + amountText(row.cost);
-    for (const std::uint64_t hits : row.hits) {
-        text += ',' + std::to_string(hits);
+    std::string text;
+    for (const BookColumn column : kBookColumns) {
+        if (column != BookColumn::Date && !bookReportName(column).empty()) {
+            text += ',' + bookCell(row, column).text;
+        }
     }
-    return text + ',' + amountText(row.won) + '\n';
+    return text + '\n';
 }
 
 } // namespace
 
 std::string ticketReportCsv(const TicketBook& book)
 {
-    std::string text = "date,numbers,tickets,cost";
-    for (const Tier tier : kTiers) {
-        text += ',';
-        text += tierName(tier);
+    std::string text;
+    for (const BookColumn column : kBookColumns) {
+        if (!bookReportName(column).empty()) {
+            text += (column == BookColumn::Date ? "" : ",") + std::string(bookReportName(column));
+        }
     }
-    text += ",won\n";
+    text += '\n';
     for (const DrawTickets& row : book.draws) {
-        text += row.draw.date + ',' + filtration::numbersText(row.draw.numbers) + countsText(row);
+        text += bookCell(row, BookColumn::Date).text + restOfRow(row);
     }
-    text += "total," + countsText(book.total());
+    text += "total" + restOfRow(book.total());
     text += "balance,,," + amountText(book.balance()) + '\n';
     return text;
 }

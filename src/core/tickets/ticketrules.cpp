@@ -27,29 +27,30 @@ std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
     return ticket;
 }
 
-std::optional<std::string> setProblem(const TicketSet& set, int ballCount)
+Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
 {
     if (!maintenance::isIsoDate(set.firstDate)) {
-        return "The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.";
+        return Failure("The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.");
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
-        return "Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
-               std::to_string(set.drawCount) + ".";
+        return Failure("Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
+                       std::to_string(set.drawCount) + ".");
     }
     if (set.tickets.empty()) {
-        return std::string("There is no ticket to record.");
+        return Failure("There is no ticket to record.");
     }
     if (set.tickets.size() > kMaxTicketsPerSet) {
-        return "A set of tickets holds at most " + std::to_string(kMaxTicketsPerSet) + " tickets, not " +
-               std::to_string(set.tickets.size()) + "; no ticket was recorded.";
+        return Failure("A set of tickets holds at most " + std::to_string(kMaxTicketsPerSet) +
+                       " tickets, not " + std::to_string(set.tickets.size()) + "; no ticket was recorded.");
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
         if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
-            return "Ticket " + std::to_string(i + 1) + " (" + filtration::numbersText(set.tickets[i]) + ") " +
-                   notATicketText(ballCount) + "; no ticket was recorded.";
+            return Failure("Ticket " + std::to_string(i + 1) + " (" +
+                           filtration::numbersText(set.tickets[i]) + ") " + notATicketText(ballCount) +
+                           "; no ticket was recorded.");
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace kw::tickets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/combination.h"
+#include "core/model/expected.h"
 #include "core/tickets/ticketset.h"
 
 #include <array>
@@ -24,9 +25,9 @@ std::string notATicketText(int ballCount);
 /// numbers in 1..ballCount.
 std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount);
 
-/// Why the set cannot be recorded for a game of ballCount numbers: no date, a draw count outside
-/// 1..kMaxDrawsPerSet, no ticket or too many, or a ticket that is not six distinct ascending numbers
-/// in 1..N (named by its place in the set). Nothing when it can.
-std::optional<std::string> setProblem(const TicketSet& set, int ballCount);
+/// Whether the set can be recorded for a game of ballCount numbers; it cannot, and the failure says
+/// why, with no date, a draw count outside 1..kMaxDrawsPerSet, no ticket or too many, or a ticket that
+/// is not six distinct ascending numbers in 1..N (named by its place in the set).
+Expected<void> checkTicketSet(const TicketSet& set, int ballCount);
 
 } // namespace kw::tickets

@@ -1,8 +1,10 @@
 #include "core/tickets/ticketviews.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/tickets/ticketbookcolumns.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace kw::tickets {
 
@@ -11,42 +13,83 @@ namespace {
 constexpr views::Rgb kBalanceColour{0, 0, 160};
 constexpr views::Rgb kTotalColour{238, 238, 255};
 
-/// The cells of a row from the ticket count on: tickets, cost, best tier, hits per tier, won.
-void fillCounts(views::ViewTable& table, int row, const DrawTickets& counts)
+/// The columns of the table of the sets recorded.
+enum class SetColumn { From, Draws, Tickets, Source, Stored, Cost, Won };
+
+constexpr std::array kSetColumns{SetColumn::From,   SetColumn::Draws, SetColumn::Tickets, SetColumn::Source,
+                                 SetColumn::Stored, SetColumn::Cost,  SetColumn::Won};
+
+views::ViewColumn setGridColumn(SetColumn column)
 {
-    table.cell(row, 2).text = std::to_string(counts.tickets);
-    table.cell(row, 3).text = amountText(counts.cost);
-    const std::optional<Tier> best = counts.best();
-    table.cell(row, 4).text = best ? std::string(tierCaption(*best)) : std::string();
-    for (const Tier tier : kTiers) {
-        table.cell(row, 5 + int(indexOf(tier))).text = std::to_string(counts.hits[indexOf(tier)]);
+    switch (column) {
+    case SetColumn::From:
+        return {"From", 80};
+    case SetColumn::Draws:
+        return {"Draws", 50};
+    case SetColumn::Tickets:
+        return {"Tickets", 60};
+    case SetColumn::Source:
+        return {"Source", 160};
+    case SetColumn::Stored:
+        return {"Stored", 60};
+    case SetColumn::Cost:
+        return {"Cost", 80};
+    case SetColumn::Won:
+        break;
     }
-    table.cell(row, 10).text = amountText(counts.won);
+    return {"Won", 90};
+}
+
+views::ViewCell setCell(const SetStanding& set, SetColumn column)
+{
+    switch (column) {
+    case SetColumn::From:
+        return views::textCell(set.firstDate);
+    case SetColumn::Draws:
+        return views::numberCell(std::to_string(set.drawCount), set.drawCount);
+    case SetColumn::Tickets:
+        return views::numberCell(std::to_string(set.tickets), double(set.tickets));
+    case SetColumn::Source:
+        return views::textCell(set.source);
+    case SetColumn::Stored:
+        return views::numberCell(std::to_string(set.drawsStored), set.drawsStored);
+    case SetColumn::Cost:
+        return amountCell(set.cost);
+    case SetColumn::Won:
+        break;
+    }
+    return amountCell(set.won);
+}
+
+/// Fills a row of the book's grid from the row layout.
+void fillBookRow(views::ViewTable& table, int row, const DrawTickets& counts)
+{
+    for (const BookColumn column : kBookColumns) {
+        table.cell(row, indexOf(column)) = bookCell(counts, column);
+    }
 }
 
 } // namespace
 
 views::ViewTable ticketBookTable(const TicketBook& book)
 {
-    std::vector<views::ViewColumn> columns{
-        {"Date", 80}, {"Numbers", 130}, {"Tickets", 60}, {"Cost", 80}, {"Best", 50}};
-    for (const Tier tier : kTiers) {
-        columns.push_back({std::string(tierCaption(tier)), 50});
+    std::vector<views::ViewColumn> columns;
+    for (const BookColumn column : kBookColumns) {
+        columns.push_back(bookGridColumn(column));
     }
-    columns.push_back({"Won", 90});
     views::ViewTable table(std::move(columns));
     const int rows = int(book.draws.size());
     table.setRowCount(rows + 1);
     for (int row = 0; row < rows; ++row) {
         const DrawTickets& draw = book.draws[std::size_t(rows - 1 - row)];
-        table.cell(row, 0).text = draw.draw.round > 1
-                                      ? draw.draw.date + " (" + std::to_string(draw.draw.round) + ")"
-                                      : draw.draw.date;
-        table.cell(row, 1).text = filtration::numbersText(draw.draw.numbers);
-        fillCounts(table, row, draw);
+        fillBookRow(table, row, draw);
+        // The grid tells the two draws of a date apart.
+        if (draw.draw.round > 1) {
+            table.cell(row, indexOf(BookColumn::Date)).text += " (" + std::to_string(draw.draw.round) + ")";
+        }
     }
-    table.cell(rows, 0).text = "Total";
-    fillCounts(table, rows, book.total());
+    fillBookRow(table, rows, book.total());
+    table.cell(rows, indexOf(BookColumn::Date)).text = "Total";
     for (int column = 0; column < table.columnCount(); ++column) {
         table.cell(rows, column).bold = true;
         table.cell(rows, column).background = kTotalColour;
@@ -56,23 +99,16 @@ views::ViewTable ticketBookTable(const TicketBook& book)
 
 views::ViewTable ticketSetsTable(const TicketBook& book)
 {
-    views::ViewTable table({{"From", 80},
-                            {"Draws", 50},
-                            {"Tickets", 60},
-                            {"Source", 160},
-                            {"Stored", 60},
-                            {"Cost", 80},
-                            {"Won", 90}});
+    std::vector<views::ViewColumn> columns;
+    for (const SetColumn column : kSetColumns) {
+        columns.push_back(setGridColumn(column));
+    }
+    views::ViewTable table(std::move(columns));
     table.setRowCount(int(book.sets.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
-        const SetStanding& set = book.sets[std::size_t(row)];
-        table.cell(row, 0).text = set.firstDate;
-        table.cell(row, 1).text = std::to_string(set.drawCount);
-        table.cell(row, 2).text = std::to_string(set.tickets);
-        table.cell(row, 3).text = set.source;
-        table.cell(row, 4).text = std::to_string(set.drawsStored);
-        table.cell(row, 5).text = amountText(set.cost);
-        table.cell(row, 6).text = amountText(set.won);
+        for (const SetColumn column : kSetColumns) {
+            table.cell(row, int(column)) = setCell(book.sets[std::size_t(row)], column);
+        }
     }
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace kw::tickets {
 
@@ -65,25 +66,23 @@ std::optional<std::array<int, 6>> numbersOf(const std::string& text)
 
 } // namespace
 
-TicketReading parseTypedTickets(std::string_view text, int ballCount)
+Expected<std::vector<Combination>> parseTypedTickets(std::string_view text, int ballCount)
 {
-    TicketReading reading;
+    std::vector<Combination> tickets;
     const std::vector<std::string> texts = ticketTexts(text);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::optional<std::array<int, 6>> numbers = numbersOf(texts[i]);
         const std::optional<Combination> ticket = numbers ? ticketOf(*numbers, ballCount) : std::nullopt;
         if (!ticket) {
-            reading.tickets.clear();
-            reading.error = "Ticket " + std::to_string(i + 1) + " \"" + texts[i] + "\" " +
-                            notATicketText(ballCount) + "; no ticket was recorded.";
-            return reading;
+            return Failure("Ticket " + std::to_string(i + 1) + " \"" + texts[i] + "\" " +
+                           notATicketText(ballCount) + "; no ticket was recorded.");
         }
-        reading.tickets.push_back(*ticket);
+        tickets.push_back(*ticket);
     }
-    if (reading.tickets.empty()) {
-        reading.error = "There is no ticket to record.";
+    if (tickets.empty()) {
+        return Failure("There is no ticket to record.");
     }
-    return reading;
+    return tickets;
 }
 
 } // namespace kw::tickets

@@ -9,42 +9,109 @@ namespace kw::views {
 /// The five families of analysis views; each has a panel of its own in the main window.
 enum class ViewFamily { Trendline, Statistical, Base, Frequency, Advanced };
 
-/// One analysis view: the radio button that picks it and where that button stands.
-/// The pair tables of the Frequency panel's Pairs tab, views of the program's own beyond the codes
-/// 0..71: every pair, every triple, and the pairs of one number with each other.
-inline constexpr int kPairsView = 101;
-inline constexpr int kTriplesView = 102;
-inline constexpr int kCompanionsView = 103;
-/// The Frequency panel's tab that holds them.
-inline constexpr int kPairsTab = 3;
+/// An analysis view, by its view code: the number the program has always given it, which the command
+/// line takes and the window keeps for the view built last. The numbers 2, 38-40, 44 and 51 name no
+/// view; the pair tables of the Frequency panel are views of the program's own beyond 71.
+enum class ViewCode : int {
+    TrendlineSum = 0,
+    TrendlineOddCount = 1,
+    TrendlineBigCount = 3,
+    TrendlineMaxSpan = 4,
+    TrendlineSerialNumbers = 5,
+    TrendlineNumbers = 6,
+    TrendlineSameUnits = 7,
+    TrendlineRemainderSum3 = 8,
+    TrendlineRemainderSum4 = 9,
+    TrendlineRemainderSum5 = 10,
+    TrendlineRemainderSum6 = 11,
+    TrendlineSmallMiddleLarge = 12,
+    TrendlinePrimeCount = 13,
+    TrendlineAcValue = 14,
+    TrendlineAdjacentSpanCount = 15,
+    TrendlineRemainderSum10 = 16,
+    TrendlineType012 = 17,
+    TrendlineMaxAdjacentSpan = 18,
+    TrendlineMinAdjacentSpan = 19,
+    TrendlineAverage = 20,
+    TrendlineSumUnits = 21,
 
-struct ViewInfo {
-    int code; ///< the view code, 0..71, or one of the pair views
-    ViewFamily family;
-    int tab;                      ///< 1-based tab of the family's option pages; 0 when it has none
-    std::string_view radioName;   ///< objectName of the radio button
-    std::string_view caption;     ///< the radio button's caption
-    std::string_view handlerName; ///< name of the click handler that builds the view
+    StatisticalOddCount = 22,
+    StatisticalMaxSpan = 23,
+    StatisticalType012 = 24,
+    StatisticalNumbers = 25,
+    StatisticalBigCount = 26,
+    StatisticalAcValue = 27,
+    StatisticalSmallMiddleLarge = 28,
+    StatisticalPrimeCount = 29,
+
+    BaseAnalysis = 30,
+    BaseSum = 31,
+    BaseBigSmall = 32,
+    BaseSmallMiddleLarge = 33,
+    BaseOddEven = 34,
+    BaseAdjacentSpan = 35,
+    BaseRemainderSum = 36,
+    BaseSameUnits = 37,
+    BaseSerialNumbers = 41,
+    BaseType012 = 42,
+
+    FrequencyNumbers = 43,
+    FrequencyAcValue = 45,
+    FrequencySerialCount = 46,
+    FrequencySameUnits = 47,
+    FrequencyRemainderSum10 = 48,
+    FrequencyOddCount = 49,
+    FrequencyBigCount = 50,
+    FrequencyPrimeCount = 52,
+    FrequencyMaxSpan = 53,
+    FrequencyType012 = 54,
+    FrequencySmallMiddleLarge = 55,
+    FrequencyRemainderSum3 = 56,
+    FrequencyRemainderSum4 = 57,
+    FrequencyRemainderSum5 = 58,
+    FrequencyAverage = 59,
+    FrequencySumUnits = 60,
+    FrequencyMaxNumber = 61,
+    FrequencyMinNumber = 62,
+
+    AdvancedNumbers = 63,
+    AdvancedOddCount = 64,
+    AdvancedAcValue = 65,
+    AdvancedBigCount = 66,
+    AdvancedPrimeCount = 67,
+    AdvancedMaxSpan = 68,
+    AdvancedAverage = 69,
+    AdvancedSumUnits = 70,
+    AdvancedNumberUnits = 71,
+
+    /// The pair tables: every pair, every triple, and the pairs of one number with each other.
+    Pairs = 101,
+    Triples = 102,
+    Companions = 103,
 };
 
-/// Every view, family by family, in the order their radio buttons stand on screen (top to bottom, tab by
-/// tab).
-std::span<const ViewInfo> allViews();
+/// The view's code as a number, as the command line writes it.
+constexpr int numberOf(ViewCode view)
+{
+    return static_cast<int>(view);
+}
 
-/// The views of one family in screen order.
-std::span<const ViewInfo> viewsOf(ViewFamily family);
+/// The view a number names; nothing for a number that names none.
+std::optional<ViewCode> viewCodeOf(int number);
 
-/// The view that a code names; empty for the codes that name none (2, 38-40, 44, 51, and above 71 but for the
-/// pair views).
-std::optional<ViewInfo> viewFor(int code);
+/// Every view, by ascending code.
+std::span<const ViewCode> allViewCodes();
 
-/// Whether the code names a view of the family.
-bool isViewOf(int code, ViewFamily family);
+ViewFamily familyOf(ViewCode view);
 
-/// The codes a toolbar button tests, in its fixed order, to find the family's selected radio button.
-std::span<const int> toolbarTestOrder(ViewFamily family);
+/// The view's name, as its radio button reads and a printed view's title names it: "Sum",
+/// "Max. Adjacent  Span".
+std::string_view viewName(ViewCode view);
 
-/// The family's radio button checked when the program starts.
-int defaultViewCode(ViewFamily family);
+/// One of the pair tables.
+constexpr bool isPairView(ViewCode view)
+{
+    return view == ViewCode::Pairs || view == ViewCode::Triples || view == ViewCode::Companions;
+}
 
 } // namespace kw::views

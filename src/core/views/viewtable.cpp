@@ -6,6 +6,20 @@
 
 namespace kw::views {
 
+ViewCell textCell(std::string text)
+{
+    ViewCell cell;
+    cell.text = std::move(text);
+    return cell;
+}
+
+ViewCell numberCell(std::string text, double value)
+{
+    ViewCell cell = textCell(std::move(text));
+    cell.value = value;
+    return cell;
+}
+
 ViewTable::ViewTable(std::vector<ViewColumn> columns) : m_columns(std::move(columns)) {}
 
 void ViewTable::setRowCount(int rows)

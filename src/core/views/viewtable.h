@@ -20,10 +20,19 @@ struct ViewColumn {
 /// One cell of a grid view. A cell without a colour of its own takes its column's background.
 struct ViewCell {
     std::string text;
+    /// The number behind the text, for a cell of a column of numbers (an amount of money in units):
+    /// what ordering the rows by the column compares. Nothing for a text, and in the views that order
+    /// by the number their texts show.
+    std::optional<double> value;
     std::optional<Rgb> background;
     Rgb font = kBlack;
     bool bold = false;
 };
+
+/// A cell of a text, black on its column's background.
+ViewCell textCell(std::string text);
+/// A cell of a number: the text that shows it and the value behind it.
+ViewCell numberCell(std::string text, double value);
 
 /// A grid view as plain data: the columns and a rectangle of cells, row 0 at the top.
 /// Every grid of the program (analysis views, frequency tables) is built as one of these;

@@ -5,34 +5,71 @@
 #include "workspace/operations/resultfiles.h"
 #include "workspace/workspace.h"
 
+#include <QFileInfo>
+
 namespace kw::workspace {
 
-TicketRecording recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
+Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 {
-    if (const std::optional<std::string> problem = tickets::setProblem(set, game.ballCount)) {
-        return {*problem, 0};
+    tickets::TicketSet set;
+    set.firstDate = request.firstDate.toStdString();
+    set.drawCount = request.drawCount;
+    set.source = request.source;
+    if (request.source == tickets::TicketSource::Typed) {
+        set.tickets = request.typed;
+        return set;
     }
-    const DrawList first = workspace.drawStore(game).all(data::DrawOrder::OldestFirst);
-    if (!first.empty() && set.firstDate < first.front().date) {
-        return {"The draw date " + set.firstDate + " lies before the first draw of " + game.displayName +
-                    ", " + first.front().date + "; no ticket was recorded.",
-                0};
+    if (request.source == tickets::TicketSource::ResultFile) {
+        set.sourceName = QFileInfo(request.resultFile).fileName().toStdString();
     }
-    workspace.ticketStore(game).addSet(set);
-    return {{}, set.tickets.size()};
+    Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
+        request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    if (!tickets) {
+        return tickets.failure();
+    }
+    set.tickets = std::move(*tickets);
+    return set;
 }
 
-tickets::TicketReading ticketsOfResultFile(const QString& path, int ballCount)
+Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
 {
-    return tickets::readResultTickets(path.toStdString(), isTextResult(path), ballCount);
+    if (const Expected<void> checked = tickets::checkTicketSet(set, game.ballCount); !checked) {
+        return checked.failure();
+    }
+    return attempt([&]() -> std::size_t {
+        const DrawList first = workspace.drawStore(game).all(data::DrawOrder::OldestFirst);
+        if (!first.empty() && set.firstDate < first.front().date) {
+            throw Failure("The draw date " + set.firstDate + " lies before the first draw of " +
+                          game.displayName + ", " + first.front().date + "; no ticket was recorded.");
+        }
+        workspace.ticketStore(game).addSet(set);
+        return set.tickets.size();
+    });
 }
 
-tickets::TicketBook readTicketBook(Workspace& workspace, const Game& game, const QString& from,
-                                   const QString& to)
+Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketBookRequest& request)
 {
-    data::TicketStore store = workspace.ticketStore(game);
-    return tickets::scoreTickets(store.sets(), workspace.drawStore(game).all(data::DrawOrder::OldestFirst),
-                                 store.prizes(), from.toStdString(), to.toStdString());
+    return attempt([&] {
+        data::TicketStore store = workspace.ticketStore(request.game);
+        return tickets::scoreTickets(store.sets(),
+                                     workspace.drawStore(request.game).all(data::DrawOrder::OldestFirst),
+                                     store.prizes(), request.from.toStdString(), request.to.toStdString());
+    });
+}
+
+Expected<void> removeTicketSet(Workspace& workspace, const Game& game, long long setId)
+{
+    return attempt([&] { workspace.ticketStore(game).removeSet(setId); });
+}
+
+Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& game)
+{
+    return attempt([&] { return workspace.ticketStore(game).prizes(); });
+}
+
+Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes)
+{
+    return attempt([&] { workspace.ticketStore(game).setPrizes(prizes); });
 }
 
 } // namespace kw::workspace

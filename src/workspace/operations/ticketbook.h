@@ -1,40 +1,61 @@
 #pragma once
 
-#include "core/model/failure.h"
+#include "core/model/combination.h"
+#include "core/model/expected.h"
 #include "core/model/game.h"
+#include "core/tickets/prizetable.h"
 #include "core/tickets/ticketbook.h"
 #include "core/tickets/ticketset.h"
-#include "core/tickets/typedtickets.h"
 
 #include <QString>
 #include <cstddef>
-#include <string>
+#include <vector>
 
 namespace kw::workspace {
 
 class Workspace;
 
-/// What recording a set of tickets did: how many tickets it recorded, or why it recorded none.
-struct TicketRecording {
-    std::string error; ///< empty when the set was recorded
-    std::size_t recorded = 0;
-
-    bool ok() const { return error.empty(); }
+/// Tickets a user played, as the window and the command line ask to record them: typed ones, or those
+/// of a result file (the Filtration result's work file, for the result on show), for drawCount draws
+/// from the first on or after firstDate, in the game's book.
+struct TicketRequest {
+    Game game;
+    tickets::TicketSource source = tickets::TicketSource::Typed;
+    QString resultFile;             ///< a result text file (".txt") or a combination file; not for Typed
+    std::vector<Combination> typed; ///< for Typed
+    QString firstDate;              ///< yyyy-mm-dd
+    int drawCount = 1;
 };
 
-/// Records the set in the game's ticket book. A set that tickets::setProblem finds fault with, or
-/// whose date lies before the game's first stored draw, is refused and nothing is recorded. Throws
-/// Failure when the database cannot read the draws or store the set.
-TicketRecording recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set);
+/// The set of tickets the request asks to record: the typed ones, or those of its result file, named
+/// by the file's name. Reads the file and nothing of the workspace, so a window runs it on a worker
+/// thread. A failure names the first bad line or record of the file, or why it cannot be read.
+Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request);
 
-/// The tickets of a result file the user names, for a game of ballCount numbers: a name ending in
-/// ".txt" is a result text file, any other a combination file (see tickets::readResultTickets).
-/// Throws Failure when the file cannot be read.
-tickets::TicketReading ticketsOfResultFile(const QString& path, int ballCount);
+/// Records the set in the game's ticket book and gives how many tickets it recorded. A set that
+/// tickets::checkTicketSet refuses, or whose date lies before the game's first stored draw, is refused
+/// and nothing is recorded; so when the database cannot read the draws or store the set.
+Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set);
 
-/// The game's ticket book scored against its stored draws, as tickets::scoreTickets scores it; the rows
-/// are the draws dated from..to (an empty bound leaves that end open). Throws Failure.
-tickets::TicketBook readTicketBook(Workspace& workspace, const Game& game, const QString& from = {},
-                                   const QString& to = {});
+/// Which rows of a game's ticket book are asked for: the draws dated from..to (an empty bound leaves
+/// that end open).
+struct TicketBookRequest {
+    Game game;
+    QString from;
+    QString to;
+};
+
+/// The game's ticket book scored against its stored draws, as tickets::scoreTickets scores it; the
+/// window shows it and the report writes it. A failure when the book or the draws cannot be read.
+Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketBookRequest& request);
+
+/// Deletes the game's set of this number and its tickets.
+Expected<void> removeTicketSet(Workspace& workspace, const Game& game, long long setId);
+
+/// The game's ticket price and fixed prizes; nothing set when none were.
+Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& game);
+
+/// Makes these the game's ticket price and fixed prizes.
+Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes);
 
 } // namespace kw::workspace

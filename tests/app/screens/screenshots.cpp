@@ -8,7 +8,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
 #include "app/tickets/ticketswindow.h"
-#include "data/ticketstore.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QAbstractButton>
@@ -57,7 +56,7 @@ void recordSampleTickets(kw::app::AppContext& context)
 {
     kw::workspace::Workspace& workspace = context.workspace();
     const kw::Game& game = context.game();
-    if (!workspace.ticketStore(game).sets().empty()) {
+    if (!kw::workspace::readTicketBook(workspace, {game, {}, {}}).value().sets.empty()) {
         return; // recorded by the run for the other size
     }
     const kw::DrawList latest = workspace.latestDraws(game, 40);
@@ -80,7 +79,9 @@ void recordSampleTickets(kw::app::AppContext& context)
     kw::tickets::PrizeTable prizes;
     prizes.price = 300;
     prizes.prizes = {500000000, 25000000, 250000, 9000, 1000};
-    workspace.ticketStore(game).setPrizes(prizes);
+    if (!kw::workspace::setTicketPrizes(workspace, game, prizes).ok()) {
+        std::fprintf(stderr, "the sample prizes were not set\n");
+    }
 }
 
 } // namespace

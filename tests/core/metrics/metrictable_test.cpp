@@ -143,11 +143,13 @@ TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
 
 TEST(MetricTable, EveryFrequencyViewShowsAMetricOfTheTable)
 {
-    for (int code = 0; code <= 80; ++code) {
+    for (const views::ViewCode code : views::allViewCodes()) {
         const std::optional<views::FrequencyMetric> metric = views::frequencyMetricFor(code, 49);
-        EXPECT_EQ(metric.has_value(), views::isFrequencyViewCode(code)) << code;
+        EXPECT_EQ(metric.has_value(),
+                  views::familyOf(code) == views::ViewFamily::Frequency && !views::isPairView(code))
+            << views::numberOf(code);
         if (metric) {
-            EXPECT_FALSE(metric->heading().empty()) << code;
+            EXPECT_FALSE(metric->heading().empty()) << views::numberOf(code);
         }
     }
 }

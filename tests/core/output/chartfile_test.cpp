@@ -16,33 +16,38 @@ namespace {
 
 using kw::testing::chartDraws;
 
-views::StatisticalViewRequest statistical(int code)
+views::StatisticalViewRequest statistical(views::ViewCode view)
 {
-    return {code, 49, "Test Lotto 6/49", "2006-01-01", "2006-01-12"};
+    return {view, 49, "Test Lotto 6/49", "2006-01-01", "2006-01-12"};
 }
 
 TEST(ChartFile, StatisticalOddCountMatchesGolden)
 {
-    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49), statistical(22))),
+    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49),
+                                                    statistical(views::ViewCode::StatisticalOddCount))),
               golden("statistical22.chart"));
 }
 
 TEST(ChartFile, StatisticalNumbersMatchesGolden)
 {
-    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49), statistical(25))),
+    EXPECT_EQ(chartFile(views::buildStatisticalView(chartDraws(12, 49),
+                                                    statistical(views::ViewCode::StatisticalNumbers))),
               golden("statistical25.chart"));
 }
 
 TEST(ChartFile, TrendlineSerialNumbersMatchesGolden)
 {
     // 45 draws at 20 a page: the 40 newest on two pages.
-    EXPECT_EQ(chartFile(views::buildTrendlineView(chartDraws(45, 49), {5, 49, "Test Lotto 6/49", 20, {}})),
-              golden("trendline5.chart"));
+    EXPECT_EQ(
+        chartFile(views::buildTrendlineView(
+            chartDraws(45, 49), {views::ViewCode::TrendlineSerialNumbers, 49, "Test Lotto 6/49", 20, {}})),
+        golden("trendline5.chart"));
 }
 
 TEST(ChartFile, EmptyTrendlineKeepsItsHeader)
 {
-    EXPECT_EQ(chartFile(views::buildTrendlineView(chartDraws(49, 49), {0, 49, "Test Lotto 6/49", 50, {}})),
+    EXPECT_EQ(chartFile(views::buildTrendlineView(
+                  chartDraws(49, 49), {views::ViewCode::TrendlineSum, 49, "Test Lotto 6/49", 50, {}})),
               "# title=Test Lotto 6/49 - Sum Trendline\n"
               "# axis=20.5..279.8\n"
               "# pages=0\n"

@@ -140,9 +140,10 @@ TEST(PanelOutput, EachPanelSavesItsObjectUnderItsTitle)
     }
     EXPECT_FALSE(panelWithCode(0));
     EXPECT_FALSE(panelWithCode(7));
-    EXPECT_EQ(viewReportTitle("Test Lotto", 31), "Test Lotto - Base Analysis - Sum");
-    EXPECT_EQ(viewReportTitle("Test Lotto", 25), "Test Lotto - Statistical Analysis - Numbers");
-    EXPECT_EQ(viewReportTitle("Test Lotto", 30), "Test Lotto - Base Analysis");
+    EXPECT_EQ(viewReportTitle("Test Lotto", views::ViewCode::BaseSum), "Test Lotto - Base Analysis - Sum");
+    EXPECT_EQ(viewReportTitle("Test Lotto", views::ViewCode::StatisticalNumbers),
+              "Test Lotto - Statistical Analysis - Numbers");
+    EXPECT_EQ(viewReportTitle("Test Lotto", views::ViewCode::BaseAnalysis), "Test Lotto - Base Analysis");
 }
 
 } // namespace

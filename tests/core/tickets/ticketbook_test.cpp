@@ -1,5 +1,6 @@
 #include "core/tickets/arrivednews.h"
 #include "core/tickets/ticketbook.h"
+#include "core/tickets/ticketbookcolumns.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
 
@@ -151,6 +152,27 @@ TEST(TicketBookTest, TheGridRunsNewestFirstAndTheChartCarriesTheRunningBalance)
     EXPECT_EQ(grid.cell(3, 0).text, "Total");
     EXPECT_EQ(grid.cell(3, 3).text, "9.00");
     EXPECT_EQ(grid.cell(3, 10).text, "10.00");
+    // Behind each count and amount its value, an amount in units.
+    EXPECT_EQ(grid.cell(3, indexOf(BookColumn::Cost)).value, 9.0);
+    EXPECT_EQ(grid.cell(1, indexOf(hitsColumn(Tier::Match3))).value, 1.0);
+    EXPECT_FALSE(grid.cell(0, indexOf(BookColumn::Numbers)).value);
+
+    // The report writes the grid's cells, oldest first, but for the best tier.
+    const std::string report = ticketReportCsv(book);
+    for (int row = 0; row < 3; ++row) {
+        std::string line;
+        for (const BookColumn column : kBookColumns) {
+            if (column != BookColumn::Best)
+                line += (line.empty() ? "" : ",") + grid.cell(2 - row, indexOf(column)).text;
+        }
+        EXPECT_NE(report.find(line + "\n"), std::string::npos) << line;
+    }
+
+    const views::ViewTable sets = ticketSetsTable(book);
+    ASSERT_EQ(sets.rowCount(), 1);
+    EXPECT_EQ(sets.cell(0, 0).text, "2024-10-26");
+    EXPECT_EQ(sets.cell(0, 2).value, 1.0);
+    EXPECT_EQ(sets.cell(0, 5).text, "9.00");
 
     const views::ChartSpec chart = balanceChart(book, "Lotto 6/49");
     ASSERT_EQ(chart.series.size(), 1u);

@@ -39,11 +39,11 @@ TEST(TicketAmountTest, OnlyNonNegativeAmountsWithTwoDecimalsAtMostAreRead)
 
 TEST(TypedTicketsTest, TicketsAreTypedAsTheEditorTakesADraw)
 {
-    const TicketReading reading =
+    const auto reading =
         parseTypedTickets("01,06,12,20,31,46\n46,1,6,12,20,31; 3, 4, 5, 6, 7, 8 9,10,11,12,13,14", 49);
-    ASSERT_TRUE(reading.ok()) << reading.error;
+    ASSERT_TRUE(reading.ok()) << reading.message();
     EXPECT_EQ(
-        reading.tickets,
+        *reading,
         (std::vector<Combination>{
             {1, 6, 12, 20, 31, 46}, {1, 6, 12, 20, 31, 46}, {3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14}}));
 }
@@ -60,9 +60,9 @@ TEST(TypedTicketsTest, ABadTicketRefusesTheWholeTextAndIsNamed)
         {"  \n ", "There is no ticket to record."},
     };
     for (const auto& [text, error] : cases) {
-        const TicketReading reading = parseTypedTickets(text, 49);
-        EXPECT_TRUE(reading.tickets.empty()) << text;
-        EXPECT_NE(reading.error.find(error), std::string::npos) << reading.error;
+        const auto reading = parseTypedTickets(text, 49);
+        EXPECT_FALSE(reading.ok()) << text;
+        EXPECT_NE(reading.message().find(error), std::string::npos) << reading.message();
     }
 }
 
@@ -74,26 +74,28 @@ TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBa
         return folder.file(name);
     };
     const auto text = write("good.txt", " 01 02 03 04 05 06\r\n\r\n 07 08 09 10 11 12\r\n");
-    EXPECT_EQ(readResultTickets(text, true, 49).tickets,
+    EXPECT_EQ(readResultTickets(text, true, 49).value(),
               (std::vector<Combination>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
 
     const auto bad = write("bad.txt", " 01 02 03 04 05 06\r\n 01 02 03 04 05 50\r\n");
-    const TicketReading refused = readResultTickets(bad, true, 49);
-    EXPECT_TRUE(refused.tickets.empty());
-    EXPECT_EQ(refused.error, bad.string() +
-                                 ": line 2 \" 01 02 03 04 05 50\" is not six distinct numbers in 1..49; "
-                                 "no ticket was recorded.");
+    const auto refused = readResultTickets(bad, true, 49);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), bad.string() +
+                                     ": line 2 \" 01 02 03 04 05 50\" is not six distinct numbers in 1..49; "
+                                     "no ticket was recorded.");
 
     filtration::test::writeRecords(folder.file("good.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 49}});
-    EXPECT_EQ(readResultTickets(folder.file("good.dat"), false, 49).tickets.size(), 2u);
+    EXPECT_EQ(readResultTickets(folder.file("good.dat"), false, 49)->size(), 2u);
     filtration::test::writeRecords(folder.file("bad.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 50}});
-    const TicketReading badRecords = readResultTickets(folder.file("bad.dat"), false, 49);
-    EXPECT_TRUE(badRecords.tickets.empty());
-    EXPECT_NE(badRecords.error.find("record 2 is not six distinct ascending numbers in 1..49"),
+    const auto badRecords = readResultTickets(folder.file("bad.dat"), false, 49);
+    EXPECT_FALSE(badRecords.ok());
+    EXPECT_NE(badRecords.message().find("record 2 is not six distinct ascending numbers in 1..49"),
               std::string::npos);
 
-    EXPECT_FALSE(readResultTickets(write("empty.txt", ""), true, 49).ok());
-    EXPECT_THROW(readResultTickets(folder.file("missing.txt"), true, 49), kw::Failure);
+    const auto empty = write("empty.txt", "");
+    EXPECT_EQ(readResultTickets(empty, true, 49).message(), empty.string() + " holds no ticket.");
+    const auto missing = readResultTickets(folder.file("missing.txt"), true, 49);
+    EXPECT_EQ(missing.message(), "Cannot open " + folder.file("missing.txt").string());
 }
 
 TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
@@ -102,14 +104,14 @@ TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
     set.firstDate = "2024-11-06";
     set.drawCount = 2;
     set.tickets = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 6, 5}};
-    EXPECT_NE(setProblem(set, 49).value_or("").find("Ticket 2 (01 02 03 04 06 05)"), std::string::npos);
+    EXPECT_NE(checkTicketSet(set, 49).message().find("Ticket 2 (01 02 03 04 06 05)"), std::string::npos);
     set.tickets.pop_back();
-    EXPECT_EQ(setProblem(set, 49), std::nullopt);
+    EXPECT_TRUE(checkTicketSet(set, 49).ok());
     set.drawCount = 0;
-    EXPECT_TRUE(setProblem(set, 49));
+    EXPECT_FALSE(checkTicketSet(set, 49).ok());
     set.drawCount = 1;
     set.firstDate = "2024-02-30";
-    EXPECT_TRUE(setProblem(set, 49));
+    EXPECT_FALSE(checkTicketSet(set, 49).ok());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/model/failure.h"
+#include "core/views/pairs/paircolumns.h"
 #include "core/views/pairs/pairtally.h"
 
 #include <algorithm>

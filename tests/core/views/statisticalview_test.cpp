@@ -16,7 +16,8 @@ constexpr int kN49 = 49;
 
 ChartSpec build(int viewCode, const DrawList& draws, int ballCount = kN49)
 {
-    return buildStatisticalView(draws, {viewCode, ballCount, "Lotto 6/49", "2006-01-07", "2008-05-31"});
+    return buildStatisticalView(
+        draws, {static_cast<ViewCode>(viewCode), ballCount, "Lotto 6/49", "2006-01-07", "2008-05-31"});
 }
 
 // --- what each view charts -----------------------------------------------------------------
@@ -130,7 +131,7 @@ TEST(StatisticalView, ExpectedCountsScaleTheCountTablesToTheDraws)
 
 TEST(StatisticalView, NumbersDrawsAnExpectedLineAcrossTheWholeAxis)
 {
-    const ChartSpec chart = build(kStatisticalNumbersView, chartDraws(100, kN49));
+    const ChartSpec chart = build(numberOf(ViewCode::StatisticalNumbers), chartDraws(100, kN49));
     const ChartSeries& line = chart.series[0];
     const ChartSeries& bars = chart.series[1];
     EXPECT_EQ(line.kind, SeriesKind::Line);

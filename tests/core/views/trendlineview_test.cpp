@@ -18,7 +18,8 @@ constexpr int kN49 = 49;
 ChartSpec build(int viewCode, const DrawList& newestFirst, int pageSize = 50, std::vector<bool> lines = {},
                 int ballCount = kN49)
 {
-    return buildTrendlineView(newestFirst, {viewCode, ballCount, "Lotto 6/49", pageSize, std::move(lines)});
+    return buildTrendlineView(
+        newestFirst, {static_cast<ViewCode>(viewCode), ballCount, "Lotto 6/49", pageSize, std::move(lines)});
 }
 
 // --- which draws are plotted and how they page -------------------------------------------------
@@ -222,17 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"SmallAndMiddle", 12, {false, true, true}, {2, 3}, {kBlue, kGreen}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(TrendlineView, LineViewsNameTheirCheckBoxes)
+TEST(TrendlineView, LineViewsNameTheirLinesInLineOrder)
 {
-    const auto numbers = trendlineLines(6);
+    const auto numbers = trendlineLines(ViewCode::TrendlineNumbers);
     ASSERT_EQ(numbers.size(), 6u);
-    EXPECT_EQ(numbers[0].boxName, "chkZSR1");
-    EXPECT_EQ(numbers[3].caption, "3rd Max. Number");
-    ASSERT_EQ(trendlineLines(17).size(), 3u);
-    EXPECT_EQ(trendlineLines(17)[1].boxName, "chkZS1Lu");
-    ASSERT_EQ(trendlineLines(12).size(), 3u);
-    EXPECT_EQ(trendlineLines(12)[0].caption, "Large Count");
-    EXPECT_TRUE(trendlineLines(0).empty());
+    EXPECT_EQ(numbers[0], "Min. Number");
+    EXPECT_EQ(numbers[3], "3rd Max. Number");
+    ASSERT_EQ(trendlineLines(ViewCode::TrendlineType012).size(), 3u);
+    EXPECT_EQ(trendlineLines(ViewCode::TrendlineType012)[1], "1 Type Count");
+    ASSERT_EQ(trendlineLines(ViewCode::TrendlineSmallMiddleLarge).size(), 3u);
+    EXPECT_EQ(trendlineLines(ViewCode::TrendlineSmallMiddleLarge)[0], "Large Count");
+    EXPECT_TRUE(trendlineLines(ViewCode::TrendlineSum).empty());
+    // A line's series bears its name.
+    const ChartSpec chart =
+        build(numberOf(ViewCode::TrendlineSmallMiddleLarge), {}, 50, {false, true, false});
+    ASSERT_EQ(chart.series.size(), 1u);
+    EXPECT_EQ(chart.series[0].name, "Middle Count");
 }
 
 TEST(TrendlineView, TitleAndLegend)

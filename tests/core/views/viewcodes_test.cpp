@@ -5,38 +5,48 @@
 
 using namespace kw::views;
 
-TEST(ViewCodes, EveryCodeFrom0To71NamesAViewExceptTheGaps)
+TEST(ViewCodes, EveryNumberFrom0To71NamesAViewExceptTheGapsAndThePairTablesFollow)
 {
     const std::set<int> gaps = {2, 38, 39, 40, 44, 51};
-    for (int code = 0; code <= 71; ++code) {
-        EXPECT_EQ(viewFor(code).has_value(), gaps.count(code) == 0) << code;
-    }
-    EXPECT_FALSE(viewFor(72).has_value());
-    EXPECT_FALSE(viewFor(-1).has_value());
-}
-
-TEST(ViewCodes, ToolbarOrderTestsExactlyTheFamilysButtons)
-{
-    for (ViewFamily family : {ViewFamily::Trendline, ViewFamily::Statistical, ViewFamily::Base,
-                              ViewFamily::Frequency, ViewFamily::Advanced}) {
-        std::set<int> shown;
-        for (const ViewInfo& view : viewsOf(family)) {
-            EXPECT_EQ(view.family, family);
-            shown.insert(view.code);
+    for (int number = -1; number <= 110; ++number) {
+        const bool names =
+            (number >= 0 && number <= 71 && gaps.count(number) == 0) || (number >= 101 && number <= 103);
+        const std::optional<ViewCode> view = viewCodeOf(number);
+        ASSERT_EQ(view.has_value(), names) << number;
+        if (view) {
+            EXPECT_EQ(numberOf(*view), number);
         }
-        const auto order = toolbarTestOrder(family);
-        EXPECT_EQ(std::set<int>(order.begin(), order.end()), shown);
-        EXPECT_EQ(order.size(), shown.size());
-        EXPECT_TRUE(shown.count(defaultViewCode(family)));
     }
+    EXPECT_EQ(allViewCodes().size(), 72u - gaps.size() + 3u);
 }
 
-TEST(ViewCodes, CodesCarryTheirButtonsAndHandlers)
+TEST(ViewCodes, EachBlockOfNumbersIsOneFamily)
 {
-    EXPECT_EQ(viewFor(30)->radioName, "rdoZongHe");
-    EXPECT_EQ(viewFor(30)->handlerName, "rdoZongheClick");
-    EXPECT_EQ(viewFor(18)->caption, "Max. Adjacent  Span");
-    EXPECT_EQ(viewFor(60)->tab, 2);
-    EXPECT_EQ(viewsOf(ViewFamily::Base).front().code, 30);
-    EXPECT_EQ(viewsOf(ViewFamily::Advanced).back().code, 71);
+    const auto familyOfNumber = [](int number) { return familyOf(*viewCodeOf(number)); };
+    const std::pair<int, ViewFamily> lastOfBlocks[] = {
+        {21, ViewFamily::Trendline}, {29, ViewFamily::Statistical}, {42, ViewFamily::Base},
+        {62, ViewFamily::Frequency}, {71, ViewFamily::Advanced},    {103, ViewFamily::Frequency}};
+    int first = 0;
+    for (const auto& [last, family] : lastOfBlocks) {
+        for (int number = first; number <= last; ++number) {
+            if (viewCodeOf(number)) {
+                EXPECT_EQ(familyOfNumber(number), family) << number;
+            }
+        }
+        first = last + 1;
+    }
+    EXPECT_TRUE(isPairView(ViewCode::Companions));
+    EXPECT_FALSE(isPairView(ViewCode::FrequencyNumbers));
+}
+
+TEST(ViewCodes, ViewsHaveTheNamesTheirButtonsAndPrintedTitlesShow)
+{
+    EXPECT_EQ(viewName(ViewCode::BaseAnalysis), "Base Analysis");
+    EXPECT_EQ(viewName(ViewCode::TrendlineMaxAdjacentSpan), "Max. Adjacent  Span");
+    EXPECT_EQ(viewName(ViewCode::StatisticalMaxSpan), "Max Span");
+    EXPECT_EQ(viewName(ViewCode::AdvancedNumberUnits), "Num Units");
+    EXPECT_EQ(viewName(ViewCode::Triples), "Triples");
+    for (const ViewCode view : allViewCodes()) {
+        EXPECT_FALSE(viewName(view).empty()) << numberOf(view);
+    }
 }

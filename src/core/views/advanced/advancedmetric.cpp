@@ -60,35 +60,35 @@ std::uint64_t unitsHits(const Combination&, const metrics::DrawMetrics& m)
 
 } // namespace
 
-std::optional<AdvancedMetric> advancedMetricFor(int viewCode, int ballCount)
+std::optional<AdvancedMetric> advancedMetricFor(ViewCode view, int ballCount)
 {
     using M = metrics::DrawMetrics;
     using C = Combination;
-    switch (viewCode) {
-    case 63:
+    switch (view) {
+    case ViewCode::AdvancedNumbers:
         return AdvancedMetric{1, ballCount, twoDigitHeading, numberHits, kLightRed};
-    case 64:
+    case ViewCode::AdvancedOddCount:
         return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.oddCount); },
                               kBlue};
-    case 65:
+    case ViewCode::AdvancedAcValue:
         return AdvancedMetric{0, 10, countHeading, [](const C&, const M& m) { return bit(m.acValue); },
                               kBlue};
-    case 66:
+    case ViewCode::AdvancedBigCount:
         return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.bigCount); },
                               kBlue};
-    case 67:
+    case ViewCode::AdvancedPrimeCount:
         return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.primeCount); },
                               kLightBlue};
-    case 68:
+    case ViewCode::AdvancedMaxSpan:
         return AdvancedMetric{5, ballCount - 1, rightAligned,
                               [](const C&, const M& m) { return bit(m.maxSpan); }, kLightBlue};
-    case 69:
+    case ViewCode::AdvancedAverage:
         return AdvancedMetric{4, ballCount - 2, rightAligned,
                               [](const C&, const M& m) { return bit(m.average); }, kLightRed};
-    case 70:
+    case ViewCode::AdvancedSumUnits:
         return AdvancedMetric{0, 9, digitHeading, [](const C&, const M& m) { return bit(m.sumUnits); },
                               kLightRed};
-    case 71:
+    case ViewCode::AdvancedNumberUnits:
         return AdvancedMetric{0, 9, digitHeading, unitsHits, kLightRed};
     default:
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/metrics/drawmetrics.h"
 #include "core/views/rgb.h"
+#include "core/views/viewcodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,7 @@ struct AdvancedMetric {
     Rgb hitColour;
 };
 
-/// The metric of an Advanced view code for a game of N numbers; none for any other code.
-std::optional<AdvancedMetric> advancedMetricFor(int viewCode, int ballCount);
+/// The metric of an Advanced view for a game of N numbers; none for any other view.
+std::optional<AdvancedMetric> advancedMetricFor(ViewCode view, int ballCount);
 
 } // namespace kw::views

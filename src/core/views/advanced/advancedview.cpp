@@ -41,16 +41,11 @@ std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueC
 
 } // namespace
 
-bool isAdvancedViewCode(int viewCode)
-{
-    return isViewOf(viewCode, ViewFamily::Advanced);
-}
-
 ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewRequest& request)
 {
-    const auto metric = advancedMetricFor(request.viewCode, request.ballCount);
+    const auto metric = advancedMetricFor(request.view, request.ballCount);
     if (!metric)
-        throw Failure("not an Advanced view code: " + std::to_string(request.viewCode));
+        throw Failure("not an Advanced view code: " + std::to_string(numberOf(request.view)));
 
     const int valueColumns = valueColumnCount(*metric);
     ViewTable table(advancedColumns(*metric, valueColumns));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/views/viewcodes.h"
 #include "core/views/viewtable.h"
 
 namespace kw::views {
@@ -8,11 +9,9 @@ namespace kw::views {
 /// The date, the numbers and up to 60 value columns.
 inline constexpr int kAdvancedColumnCount = 62;
 
-bool isAdvancedViewCode(int viewCode);
-
 /// What an Advanced view is built from besides the draws.
 struct AdvancedViewRequest {
-    int viewCode = 63;
+    ViewCode view = ViewCode::AdvancedNumbers;
     int ballCount = 0; ///< N of the game
 };
 

@@ -216,28 +216,28 @@ constexpr std::array kSerial{
 
 } // namespace
 
-std::span<const BaseColumn> baseColumnsFor(int viewCode)
+std::span<const BaseColumn> baseColumnsFor(ViewCode view)
 {
-    switch (viewCode) {
-    case 30:
+    switch (view) {
+    case ViewCode::BaseAnalysis:
         return kOverview;
-    case 31:
+    case ViewCode::BaseSum:
         return kSum;
-    case 32:
+    case ViewCode::BaseBigSmall:
         return kBigSmall;
-    case 33:
+    case ViewCode::BaseSmallMiddleLarge:
         return kBands;
-    case 34:
+    case ViewCode::BaseOddEven:
         return kOddEven;
-    case 35:
+    case ViewCode::BaseAdjacentSpan:
         return kAdjacentSpan;
-    case 36:
+    case ViewCode::BaseRemainderSum:
         return kRemainderSums;
-    case 37:
+    case ViewCode::BaseSameUnits:
         return kSameUnits;
-    case 41:
+    case ViewCode::BaseSerialNumbers:
         return kSerial;
-    case 42:
+    case ViewCode::BaseType012:
         return kType012;
     default:
         return {};

@@ -2,6 +2,7 @@
 
 #include "core/metrics/drawmetrics.h"
 #include "core/model/combination.h"
+#include "core/views/viewcodes.h"
 
 #include <span>
 #include <string>
@@ -22,7 +23,7 @@ struct BaseColumn {
     std::string (*text)(const BaseRowInput& row);
 };
 
-/// The metric columns (grid columns 4 on) of a Base view code; empty for any other code.
-std::span<const BaseColumn> baseColumnsFor(int viewCode);
+/// The metric columns (grid columns 4 on) of a Base view; empty for any other view.
+std::span<const BaseColumn> baseColumnsFor(ViewCode view);
 
 } // namespace kw::views

@@ -41,19 +41,14 @@ std::vector<ViewColumn> baseColumns(std::span<const BaseColumn> metricColumns)
 
 } // namespace
 
-bool isBaseViewCode(int viewCode)
-{
-    return isViewOf(viewCode, ViewFamily::Base);
-}
-
 ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& request)
 {
-    if (!isBaseViewCode(request.viewCode))
-        throw Failure("not a Base view code: " + std::to_string(request.viewCode));
+    const auto metricColumns = baseColumnsFor(request.view);
+    if (metricColumns.empty())
+        throw Failure("not a Base view code: " + std::to_string(numberOf(request.view)));
     if (request.interval < 1)
         throw Failure("the interval must be at least 1");
 
-    const auto metricColumns = baseColumnsFor(request.viewCode);
     ViewTable table(baseColumns(metricColumns));
     const auto interval = static_cast<std::size_t>(request.interval);
     const int rows = static_cast<int>(newestFirst.size() / interval);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/views/viewcodes.h"
 #include "core/views/viewtable.h"
 
 namespace kw::views {
@@ -10,11 +11,9 @@ inline constexpr int kBaseColumnCount = 22;
 
 inline constexpr Rgb kLightRose{255, 238, 238};
 
-bool isBaseViewCode(int viewCode);
-
 /// What a Base view is built from besides the draws.
 struct BaseViewRequest {
-    int viewCode = 30;
+    ViewCode view = ViewCode::BaseAnalysis;
     int ballCount = 0; ///< N of the game
     int interval = 1;  ///< every interval-th draw is shown, 1..20 in the program
 };

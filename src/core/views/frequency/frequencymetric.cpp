@@ -9,15 +9,28 @@ namespace kw::views {
 namespace {
 
 using metrics::Metric;
+using C = ViewCode;
 
 /// The frequency views by code, each with its metric.
-constexpr std::pair<int, Metric> kViews[] = {
-    {43, Metric::Numbers},       {59, Metric::Average},        {49, Metric::OddCount},
-    {50, Metric::BigCount},      {52, Metric::PrimeCount},     {45, Metric::AcValue},
-    {53, Metric::MaxSpan},       {54, Metric::Type012},        {55, Metric::SmallMiddleLarge},
-    {46, Metric::SerialCount},   {47, Metric::SameUnitsCount}, {56, Metric::RemainderSum3},
-    {57, Metric::RemainderSum4}, {58, Metric::RemainderSum5},  {48, Metric::RemainderSum10},
-    {60, Metric::SumUnits},      {61, Metric::MaxNumber},      {62, Metric::MinNumber},
+constexpr std::pair<ViewCode, Metric> kViews[] = {
+    {C::FrequencyNumbers, Metric::Numbers},
+    {C::FrequencyAverage, Metric::Average},
+    {C::FrequencyOddCount, Metric::OddCount},
+    {C::FrequencyBigCount, Metric::BigCount},
+    {C::FrequencyPrimeCount, Metric::PrimeCount},
+    {C::FrequencyAcValue, Metric::AcValue},
+    {C::FrequencyMaxSpan, Metric::MaxSpan},
+    {C::FrequencyType012, Metric::Type012},
+    {C::FrequencySmallMiddleLarge, Metric::SmallMiddleLarge},
+    {C::FrequencySerialCount, Metric::SerialCount},
+    {C::FrequencySameUnits, Metric::SameUnitsCount},
+    {C::FrequencyRemainderSum3, Metric::RemainderSum3},
+    {C::FrequencyRemainderSum4, Metric::RemainderSum4},
+    {C::FrequencyRemainderSum5, Metric::RemainderSum5},
+    {C::FrequencyRemainderSum10, Metric::RemainderSum10},
+    {C::FrequencySumUnits, Metric::SumUnits},
+    {C::FrequencyMaxNumber, Metric::MaxNumber},
+    {C::FrequencyMinNumber, Metric::MinNumber},
 };
 
 std::uint64_t bit(int value)
@@ -48,10 +61,10 @@ std::string patternText(int index, std::string_view letters)
 
 } // namespace
 
-std::optional<FrequencyMetric> frequencyMetricFor(int viewCode, int ballCount)
+std::optional<FrequencyMetric> frequencyMetricFor(ViewCode view, int ballCount)
 {
     for (const auto& [code, metric] : kViews) {
-        if (code == viewCode) {
+        if (code == view) {
             const metrics::MetricInfo& info = metrics::metricInfo(metric);
             const metrics::ValueRange range = info.range(ballCount);
             return FrequencyMetric{&info, ballCount, range.first, range.last};

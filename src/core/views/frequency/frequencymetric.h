@@ -2,6 +2,7 @@
 
 #include "core/metrics/fastmetrics.h"
 #include "core/metrics/metrictable.h"
+#include "core/views/viewcodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,8 @@ struct FrequencyMetric {
     std::uint64_t hits(const metrics::fast::Probe& draw) const;
 };
 
-/// The metric of a frequency view code for a game of N numbers; none for any other code.
-std::optional<FrequencyMetric> frequencyMetricFor(int viewCode, int ballCount);
+/// The metric of a frequency view for a game of N numbers; none for any other view (the pair tables
+/// included).
+std::optional<FrequencyMetric> frequencyMetricFor(ViewCode view, int ballCount);
 
 } // namespace kw::views

@@ -69,16 +69,11 @@ void writeRow(ViewTable& table, int row, const FrequencyMetric& metric, int valu
 
 } // namespace
 
-bool isFrequencyViewCode(int viewCode)
-{
-    return isViewOf(viewCode, ViewFamily::Frequency);
-}
-
 ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewRequest& request)
 {
-    const auto metric = frequencyMetricFor(request.viewCode, request.ballCount);
+    const auto metric = frequencyMetricFor(request.view, request.ballCount);
     if (!metric)
-        throw Failure("not a frequency view code: " + std::to_string(request.viewCode));
+        throw Failure("not a frequency view code: " + std::to_string(numberOf(request.view)));
     if (request.order < 0 || request.order > kLastFrequencyOrder)
         throw Failure("the frequency order must be 0 to 4");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/views/viewcodes.h"
 #include "core/views/viewtable.h"
 
 namespace kw::views {
@@ -20,11 +21,9 @@ inline constexpr int kFrequencyColumnCount = 9;
 /// The text colour of a negative difference.
 inline constexpr Rgb kNegativeDifference{255, 0, 0};
 
-bool isFrequencyViewCode(int viewCode);
-
 /// What a frequency table is built from besides the draws.
 struct FrequencyViewRequest {
-    int viewCode = 43;
+    ViewCode view = ViewCode::FrequencyNumbers;
     int ballCount = 0; ///< N of the game
     int order = 0;     ///< the frequency order applied last; 0 keeps the listing order
 };

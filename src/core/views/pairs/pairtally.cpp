@@ -135,15 +135,4 @@ std::string fourDecimals(double value)
     return text;
 }
 
-std::string pairsCsv(const std::vector<PairRow>& rows)
-{
-    std::string csv = "numbers,amount,expected,difference,nowmiss,maxmiss\n";
-    for (const PairRow& row : rows) {
-        csv += pairText(row) + ',' + std::to_string(row.amount) + ',' + fourDecimals(row.expected) + ',' +
-               fourDecimals(row.difference()) + ',' + std::to_string(row.nowMiss) + ',' +
-               std::to_string(row.maxMiss) + '\n';
-    }
-    return csv;
-}
-
 } // namespace kw::views

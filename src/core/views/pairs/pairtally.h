@@ -42,10 +42,6 @@ struct PairChance {
 };
 PairChance pairChance(int ballCount, int size);
 
-/// The pair table as the command line writes it: a header `numbers,amount,expected,difference,
-/// nowmiss,maxmiss`, then a row per set (`07-23`, expected and difference with 4 decimals), LF ends.
-std::string pairsCsv(const std::vector<PairRow>& rows);
-
 /// An expected count or a difference as the pair tables write it: 4 decimals ("38.2449").
 std::string fourDecimals(double value);
 

@@ -2,49 +2,37 @@
 
 #include "core/model/failure.h"
 #include "core/views/frequency/frequencyorder.h"
-#include "core/views/frequency/frequencyview.h"
-#include "core/views/viewcodes.h"
+#include "core/views/pairs/paircolumns.h"
 
-#include <stdexcept>
+#include <string>
 
 namespace kw::views {
 
-bool isPairViewCode(int viewCode)
-{
-    return viewCode == kPairsView || viewCode == kTriplesView || viewCode == kCompanionsView;
-}
-
 PairTableRequest pairTallyRequest(const PairViewRequest& request)
 {
-    if (!isPairViewCode(request.viewCode)) {
-        throw Failure("not a pair view code: " + std::to_string(request.viewCode));
+    if (!isPairView(request.view)) {
+        throw Failure("not a pair view code: " + std::to_string(numberOf(request.view)));
     }
     PairTableRequest tally;
     tally.ballCount = request.ballCount;
-    tally.size = request.viewCode == kTriplesView ? 3 : 2;
-    tally.with = request.viewCode == kCompanionsView ? request.companionOf : 0;
+    tally.size = request.view == ViewCode::Triples ? 3 : 2;
+    tally.with = request.view == ViewCode::Companions ? request.companionOf : 0;
     return tally;
 }
 
 ViewTable pairViewTable(const std::vector<PairRow>& rows)
 {
-    const bool triples = !rows.empty() && rows.front().size == 3;
-    ViewTable table({{triples ? "Triple" : "Pair", triples ? 74 : 60},
-                     {"Amount", 53},
-                     {"Expected", 66},
-                     {"Difference", 69},
-                     {"NowMiss", 57},
-                     {"MaxMiss", 58}});
+    const int size = rows.empty() ? 2 : rows.front().size;
+    std::vector<ViewColumn> columns;
+    for (const PairColumn column : kPairColumns) {
+        columns.push_back(pairGridColumn(column, size));
+    }
+    ViewTable table(std::move(columns));
     table.setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table.rowCount(); ++r) {
-        const PairRow& row = rows[static_cast<std::size_t>(r)];
-        table.cell(r, 0).text = pairText(row);
-        table.cell(r, 1).text = std::to_string(row.amount);
-        table.cell(r, 2).text = fourDecimals(row.expected);
-        table.cell(r, 3).text = fourDecimals(row.difference());
-        table.cell(r, 3).font = row.difference() < 0 ? kNegativeDifference : kBlack;
-        table.cell(r, 4).text = std::to_string(row.nowMiss);
-        table.cell(r, 5).text = std::to_string(row.maxMiss);
+        for (const PairColumn column : kPairColumns) {
+            table.cell(r, indexOf(column)) = pairCell(rows[static_cast<std::size_t>(r)], column);
+        }
     }
     return table;
 }

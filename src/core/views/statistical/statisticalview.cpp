@@ -24,27 +24,28 @@ constexpr int kKeptAngle = -1;
 /// One statistical view: the metric it charts, whose values, count table and letters come from the
 /// metric table, and what belongs to the chart alone.
 struct StatisticalChart {
-    int code;
+    ViewCode view;
     Metric metric;
     std::string_view title;
     int labelAngle; ///< kKeptAngle: the angle the chart's labels already have
 };
 
 constexpr std::array kCharts = {
-    StatisticalChart{25, Metric::Numbers, "Numbers Statistic Graph", 90},
-    StatisticalChart{22, Metric::OddCount, "Odd Count Statistic Graph", 90},
-    StatisticalChart{26, Metric::BigCount, "Big Count Statistic Graph", 90},
-    StatisticalChart{29, Metric::PrimeCount, "Prime Count Statistic Graph", 90},
-    StatisticalChart{24, Metric::Type012, "012 Type Statistic Graph", 90},
-    StatisticalChart{28, Metric::SmallMiddleLarge, "Small/Middle/Large Statistic Graph", 90},
-    StatisticalChart{23, Metric::MaxSpan, "Max Span Statistic Graph", kKeptAngle},
-    StatisticalChart{27, Metric::AcValue, "AC Value Statistic Graph", kKeptAngle},
+    StatisticalChart{ViewCode::StatisticalNumbers, Metric::Numbers, "Numbers Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalOddCount, Metric::OddCount, "Odd Count Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalBigCount, Metric::BigCount, "Big Count Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalPrimeCount, Metric::PrimeCount, "Prime Count Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalType012, Metric::Type012, "012 Type Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalSmallMiddleLarge, Metric::SmallMiddleLarge,
+                     "Small/Middle/Large Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalMaxSpan, Metric::MaxSpan, "Max Span Statistic Graph", kKeptAngle},
+    StatisticalChart{ViewCode::StatisticalAcValue, Metric::AcValue, "AC Value Statistic Graph", kKeptAngle},
 };
 
-const StatisticalChart* chartFor(int viewCode)
+const StatisticalChart* chartFor(ViewCode view)
 {
     for (const StatisticalChart& chart : kCharts) {
-        if (chart.code == viewCode)
+        if (chart.view == view)
             return &chart;
     }
     return nullptr;
@@ -110,20 +111,15 @@ ChartSeries realSeries(bool numbersChart)
 
 } // namespace
 
-bool isStatisticalViewCode(int viewCode)
-{
-    return isViewOf(viewCode, ViewFamily::Statistical);
-}
-
 ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewRequest& request)
 {
-    const StatisticalChart* view = chartFor(request.viewCode);
+    const StatisticalChart* view = chartFor(request.view);
     if (!view)
-        throw Failure("not a statistical view code: " + std::to_string(request.viewCode));
+        throw Failure("not a statistical view code: " + std::to_string(numberOf(request.view)));
     const MetricInfo& info = metrics::metricInfo(view->metric);
 
     const int ballCount = request.ballCount;
-    const bool numbersChart = request.viewCode == kStatisticalNumbersView;
+    const bool numbersChart = request.view == ViewCode::StatisticalNumbers;
     // A pattern's value is its index; the chart shows the pattern numbers, which start at 1.
     const int shift = info.frequency.text == ValueText::Pattern ? 1 : 0;
     const metrics::ValueRange values = info.range(ballCount);

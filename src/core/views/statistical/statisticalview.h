@@ -2,26 +2,22 @@
 
 #include "core/model/draw.h"
 #include "core/views/charts/chartspec.h"
+#include "core/views/viewcodes.h"
 
 #include <string>
 
 namespace kw::views {
 
-/// The statistical view drawn on a chart of its own: the numbers, expected as a line.
-inline constexpr int kStatisticalNumbersView = 25;
-
 inline constexpr Rgb kRealColour{255, 0, 0};
 inline constexpr Rgb kExpectedBarColour{0, 128, 0};
 inline constexpr Rgb kExpectedLineColour{0, 0, 255};
 
-bool isStatisticalViewCode(int viewCode);
-
 /// What a statistical view is built from besides the draws.
 struct StatisticalViewRequest {
-    int viewCode = kStatisticalNumbersView;
-    int ballCount = 0;    ///< N of the game
-    std::string gameName; ///< the game's display name, for the title
-    std::string from;     ///< the range as its selectors show it, for the title
+    ViewCode view = ViewCode::StatisticalNumbers; ///< drawn on a chart of its own, expected as a line
+    int ballCount = 0;                            ///< N of the game
+    std::string gameName;                         ///< the game's display name, for the title
+    std::string from;                             ///< the range as its selectors show it, for the title
     std::string to;
 };
 

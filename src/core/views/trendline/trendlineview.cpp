@@ -15,6 +15,7 @@ namespace {
 
 using metrics::DrawMetrics;
 using Value = int (*)(const DrawMetrics&);
+using C = ViewCode;
 
 constexpr Rgb kGreen{0, 128, 0};
 constexpr Rgb kOrange{255, 127, 0};
@@ -34,9 +35,9 @@ constexpr Rgb kViolet{128, 0, 255};
 constexpr std::array kLineColours{kRed, kBlue, kGreen, kYellow, kBrightOrange, kViolet};
 
 constexpr std::array kNumberLines{
-    TrendlineLine{"chkZSR1", "Min. Number"},     TrendlineLine{"chkZSR2", "2nd Min. Number"},
-    TrendlineLine{"chkZSR3", "3rd Min. Number"}, TrendlineLine{"chkZSR4", "3rd Max. Number"},
-    TrendlineLine{"chkZSR5", "2nd Max. Number"}, TrendlineLine{"chkZSR6", "Max. Number"},
+    std::string_view("Min. Number"),     std::string_view("2nd Min. Number"),
+    std::string_view("3rd Min. Number"), std::string_view("3rd Max. Number"),
+    std::string_view("2nd Max. Number"), std::string_view("Max. Number"),
 };
 constexpr std::array<Value, 6> kNumberValues{
     [](const DrawMetrics& m) { return m.rank[0]; }, [](const DrawMetrics& m) { return m.rank[1]; },
@@ -45,9 +46,9 @@ constexpr std::array<Value, 6> kNumberValues{
 };
 
 constexpr std::array kTypeLines{
-    TrendlineLine{"chkZS0Lu", "0 Type Count"},
-    TrendlineLine{"chkZS1Lu", "1 Type Count"},
-    TrendlineLine{"chkZS2Lu", "2 Type Count"},
+    std::string_view("0 Type Count"),
+    std::string_view("1 Type Count"),
+    std::string_view("2 Type Count"),
 };
 constexpr std::array<Value, 3> kTypeValues{
     [](const DrawMetrics& m) { return m.type0Count; },
@@ -56,9 +57,9 @@ constexpr std::array<Value, 3> kTypeValues{
 };
 
 constexpr std::array kBandLines{
-    TrendlineLine{"chkZSDZXD", "Large Count"},
-    TrendlineLine{"chkZSDZXZ", "Middle Count"},
-    TrendlineLine{"chkZSDZXX", "Small Count"},
+    std::string_view("Large Count"),
+    std::string_view("Middle Count"),
+    std::string_view("Small Count"),
 };
 constexpr std::array<Value, 3> kBandValues{
     [](const DrawMetrics& m) { return m.largeBandCount; },
@@ -75,12 +76,12 @@ struct FixedSeries {
 
 /// One trendline view: its title, left axis, legend, and either fixed series or lines to choose from.
 struct TrendlineMetric {
-    int code;
+    ViewCode view;
     std::string_view title;
     AxisRange (*axis)(int ballCount);
     std::vector<LegendEntry> legend;
     std::vector<FixedSeries> series;
-    std::span<const TrendlineLine> lines;
+    std::span<const std::string_view> lines;
     std::span<const Value> lineValues;
 };
 
@@ -115,12 +116,12 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
 {
     static const std::vector<TrendlineMetric> metrics = [] {
         std::vector<TrendlineMetric> all;
-        const auto single = [&all](int code, std::string_view title, AxisRange (*axis)(int),
+        const auto single = [&all](ViewCode view, std::string_view title, AxisRange (*axis)(int),
                                    std::string_view name, Rgb colour, Value value) {
             all.push_back(
-                {code, title, axis, legendOf(name, colour), {FixedSeries(name, colour, value)}, {}, {}});
+                {view, title, axis, legendOf(name, colour), {FixedSeries(name, colour, value)}, {}, {}});
         };
-        all.push_back({6,
+        all.push_back({C::TrendlineNumbers,
                        "Numbers Trendline",
                        [](int n) {
                            return AxisRange{0.5, n + 0.9};
@@ -130,25 +131,25 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
                        kNumberLines,
                        kNumberValues});
         single(
-            0, "Sum Trendline",
+            C::TrendlineSum, "Sum Trendline",
             [](int n) {
                 return AxisRange{20.5, 6 * n - 14.2};
             },
             "Sum", kGreen, [](const DrawMetrics& m) { return m.sum; });
         single(
-            20, "Average Trendline",
+            C::TrendlineAverage, "Average Trendline",
             [](int n) {
                 return AxisRange{3.5, n - 1.5};
             },
             "Average", kRed, [](const DrawMetrics& m) { return m.average; });
         single(
-            4, "Max. Span Trendline",
+            C::TrendlineMaxSpan, "Max. Span Trendline",
             [](int n) {
                 return AxisRange{4.5, n - 0.5};
             },
             "Max. Span", kOrange, [](const DrawMetrics& m) { return m.maxSpan; });
         all.push_back(
-            {5,
+            {C::TrendlineSerialNumbers,
              "Serial Number Trendline",
              countAxis,
              {{"Pink: Serial Num Count", kPink}, {"Green: Serial Num Group", kGreen}},
@@ -158,7 +159,7 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
              {},
              {}});
         all.push_back(
-            {7,
+            {C::TrendlineSameUnits,
              "Same Units Number Trendlines",
              countAxis,
              {{"Purple: Same Units Count", kPurple}, {"Orange: Same Units Group", kDarkOrange}},
@@ -168,25 +169,25 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
              {},
              {}});
         single(
-            21, "Sum Units Trendline",
+            C::TrendlineSumUnits, "Sum Units Trendline",
             [](int) {
                 return AxisRange{-0.5, 9.8};
             },
             "Sum Units", kRed, [](const DrawMetrics& m) { return m.sumUnits; });
         single(
-            14, "AC Value Trendline",
+            C::TrendlineAcValue, "AC Value Trendline",
             [](int) {
                 return AxisRange{-0.5, 10.8};
             },
             "AC Value", kAzure, [](const DrawMetrics& m) { return m.acValue; });
-        single(1, "Odd Count Trendline", countAxis, "Odd Count", kGreen,
+        single(C::TrendlineOddCount, "Odd Count Trendline", countAxis, "Odd Count", kGreen,
                [](const DrawMetrics& m) { return m.oddCount; });
-        single(3, "Big Count Trendline", countAxis, "Big Count", kGreen,
+        single(C::TrendlineBigCount, "Big Count Trendline", countAxis, "Big Count", kGreen,
                [](const DrawMetrics& m) { return m.bigCount; });
-        single(13, "Prime Count Trendline", countAxis, "Prime Count", kBlue,
+        single(C::TrendlinePrimeCount, "Prime Count Trendline", countAxis, "Prime Count", kBlue,
                [](const DrawMetrics& m) { return m.primeCount; });
         all.push_back(
-            {17,
+            {C::TrendlineType012,
              "012 Type Count Trendline",
              countAxis,
              {{"Red: 0 Type Count", kRed}, {"Blue: 1 Type Count", kBlue}, {"Green: 2 Type Count", kGreen}},
@@ -194,7 +195,7 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
              kTypeLines,
              kTypeValues});
         all.push_back(
-            {12,
+            {C::TrendlineSmallMiddleLarge,
              "Small/Middle/Large Count Trendline",
              countAxis,
              {{"Red: Large Count", kRed}, {"Blue: Middle Count", kBlue}, {"Green: Small Count", kGreen}},
@@ -202,58 +203,58 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
              kBandLines,
              kBandValues});
         single(
-            15, "Adjacent Span Count Trendline",
+            C::TrendlineAdjacentSpanCount, "Adjacent Span Count Trendline",
             [](int) {
                 return AxisRange{0.5, 5.5};
             },
             "Adjacent Span Count", kFuchsia, [](const DrawMetrics& m) { return m.adjacentSpanCount; });
         single(
-            18, "Max. Adjacent Span Trendline",
+            C::TrendlineMaxAdjacentSpan, "Max. Adjacent Span Trendline",
             [](int n) {
                 return AxisRange{0.5, n - 4.5};
             },
             "Max. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.maxAdjacentSpan; });
         single(
-            19, "Min. Adjacent Span Trendline",
+            C::TrendlineMinAdjacentSpan, "Min. Adjacent Span Trendline",
             [](int n) {
                 return AxisRange{0.5, (n - 6) / 5 + 1.5};
             },
             "Min. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.minAdjacentSpan; });
         single(
-            8, "Sum of Remainder[3] Trendline",
+            C::TrendlineRemainderSum3, "Sum of Remainder[3] Trendline",
             [](int) {
                 return AxisRange{-0.5, 12.8};
             },
             "Sum of Remainder[3]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum3; });
         single(
-            9, "Sum of Remainder[4] Trendline",
+            C::TrendlineRemainderSum4, "Sum of Remainder[4] Trendline",
             [](int) {
                 return AxisRange{-0.5, 18.5};
             },
             "Sum of Remainder[4]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum4; });
         single(
-            10, "Sum of Remainder[5] Trendline",
+            C::TrendlineRemainderSum5, "Sum of Remainder[5] Trendline",
             [](int) {
                 return AxisRange{-0.5, 24.5};
             },
             "Sum of Remainder[5]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum5; });
         single(
-            11, "Sum of Remainder[6] Trendline",
+            C::TrendlineRemainderSum6, "Sum of Remainder[6] Trendline",
             [](int) {
                 return AxisRange{-0.5, 30.5};
             },
             "Sum of Remainder[6]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum6; });
-        single(16, "Sum of Remainder[10] Trendline", remainder10Axis, "Sum of Remainder[10]", kGreen,
-               [](const DrawMetrics& m) { return m.remainderSum10; });
+        single(C::TrendlineRemainderSum10, "Sum of Remainder[10] Trendline", remainder10Axis,
+               "Sum of Remainder[10]", kGreen, [](const DrawMetrics& m) { return m.remainderSum10; });
         return all;
     }();
     return metrics;
 }
 
-const TrendlineMetric* metricFor(int viewCode)
+const TrendlineMetric* metricFor(ViewCode view)
 {
     for (const TrendlineMetric& metric : trendlineMetrics()) {
-        if (metric.code == viewCode)
+        if (metric.view == view)
             return &metric;
     }
     return nullptr;
@@ -261,33 +262,28 @@ const TrendlineMetric* metricFor(int viewCode)
 
 } // namespace
 
-bool isTrendlineViewCode(int viewCode)
+std::span<const std::string_view> trendlineLines(ViewCode view)
 {
-    return isViewOf(viewCode, ViewFamily::Trendline);
-}
-
-std::span<const TrendlineLine> trendlineLines(int viewCode)
-{
-    const TrendlineMetric* metric = metricFor(viewCode);
-    return metric ? metric->lines : std::span<const TrendlineLine>();
+    const TrendlineMetric* metric = metricFor(view);
+    return metric ? metric->lines : std::span<const std::string_view>();
 }
 
 ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewRequest& request)
 {
-    const TrendlineMetric* metric = metricFor(request.viewCode);
+    const TrendlineMetric* metric = metricFor(request.view);
     if (!metric)
-        throw Failure("not a trendline view code: " + std::to_string(request.viewCode));
+        throw Failure("not a trendline view code: " + std::to_string(numberOf(request.view)));
     if (request.pageSize < 1)
         throw Failure("the trendline page size must be at least 1");
     if (!request.lines.empty() && request.lines.size() != metric->lines.size())
-        throw Failure("view " + std::to_string(request.viewCode) + " has " +
+        throw Failure("view " + std::to_string(numberOf(request.view)) + " has " +
                       std::to_string(metric->lines.size()) + " lines to choose from");
 
     // The checked lines fill the series from series 0 on, in line order.
     std::vector<FixedSeries> plotted = metric->series;
     for (std::size_t line = 0; line < metric->lines.size(); ++line) {
         if (request.lines.empty() || request.lines[line])
-            plotted.push_back({metric->lines[line].caption, kLineColours[line], metric->lineValues[line]});
+            plotted.push_back({metric->lines[line], kLineColours[line], metric->lineValues[line]});
     }
 
     const int drawCount = std::min(static_cast<int>(newestFirst.size()), kTrendlineDrawLimit);

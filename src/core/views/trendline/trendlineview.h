@@ -3,6 +3,7 @@
 #include "core/model/draw.h"
 #include "core/views/charts/chartspec.h"
 #include "core/views/trendline/trendlinepagesize.h"
+#include "core/views/viewcodes.h"
 
 #include <span>
 #include <string>
@@ -14,21 +15,14 @@ namespace kw::views {
 /// The trendline charts plot at most the newest 800 draws of a game.
 inline constexpr int kTrendlineDrawLimit = 800;
 
-bool isTrendlineViewCode(int viewCode);
-
-/// One line a user can switch on and off in the views that draw several lines at once.
-struct TrendlineLine {
-    std::string_view boxName; ///< objectName of its check box
-    std::string_view caption; ///< the check box's caption
-};
-
-/// The lines of a view in line order (the six numbers by rank, the three 012 type counts, the large,
-/// middle and small band counts); none for the views that draw fixed series.
-std::span<const TrendlineLine> trendlineLines(int viewCode);
+/// The names of the lines a user can switch on and off in the views that draw several at once, in
+/// line order (the six numbers by rank, the three 012 type counts, the large, middle and small band
+/// counts); none for the views that draw fixed series. A line's series bears its name.
+std::span<const std::string_view> trendlineLines(ViewCode view);
 
 /// What a trendline view is built from besides the draws.
 struct TrendlineViewRequest {
-    int viewCode = 6;
+    ViewCode view = ViewCode::TrendlineNumbers;
     int ballCount = 0;    ///< N of the game
     std::string gameName; ///< the game's display name, for the title
     int pageSize = kDefaultTrendlinePageSize;

@@ -1,0 +1,18 @@
+#include "workspace/viewranges.h"
+
+#include "workspace/workspace.h"
+
+namespace kw::workspace {
+
+Expected<views::RangeSelectors> viewRanges(Workspace& workspace, const Game& game,
+                                           views::RangeFillVariant occasion)
+{
+    return attempt([&] {
+        const std::vector<std::string> dates = game.shortName.empty()
+                                                   ? std::vector<std::string>()
+                                                   : workspace.drawStore(game).datesNewestFirst();
+        return views::fillRangeSelectors(dates, occasion);
+    });
+}
+
+} // namespace kw::workspace
