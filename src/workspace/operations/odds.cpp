@@ -3,6 +3,8 @@
 #include "core/metrics/fastmetrics.h"
 #include "core/statistics/tierlists.h"
 #include "core/tickets/prizetable.h"
+#include "core/tickets/resultfiletickets.h"
+#include "workspace/operations/resultfiles.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/workspace.h"
 
@@ -19,17 +21,19 @@ std::optional<tickets::Cents> prizeOf(const tickets::PrizeTable& prizes, const s
 
 std::vector<statistics::PlayedTicket> ticketsOf(const QString& file, int ballCount)
 {
-    tickets::TicketReading reading = ticketsOfResultFile(file, ballCount);
+    Expected<std::vector<Combination>> reading =
+        tickets::readResultTickets(file.toStdString(), isTextResult(file), ballCount);
     if (!reading.ok()) {
         // The reader speaks of recording tickets in the ticket book; here none is recorded anyway.
+        std::string message = reading.message();
         constexpr std::string_view kRecording = "; no ticket was recorded.";
-        if (reading.error.ends_with(kRecording)) {
-            reading.error.replace(reading.error.size() - kRecording.size(), kRecording.size(), ".");
+        if (message.ends_with(kRecording)) {
+            message.replace(message.size() - kRecording.size(), kRecording.size(), ".");
         }
-        throw Failure(reading.error);
+        throw Failure(message);
     }
     std::vector<statistics::PlayedTicket> played;
-    for (const Combination& ticket : reading.tickets) {
+    for (const Combination& ticket : *reading) {
         played.push_back({metrics::fast::numberMask(ticket), 0});
     }
     return played;
@@ -43,7 +47,7 @@ Expected<statistics::OddsTable> gameOdds(Workspace& workspace, const OddsRequest
         statistics::OddsParams params;
         params.shape = statistics::shapeOf(request.game);
         params.tiers = statistics::tiersOf(request.game);
-        const tickets::PrizeTable prizes = workspace.ticketStore(request.game).prizes();
+        const tickets::PrizeTable prizes = ticketPrizes(workspace, request.game).value();
         params.price = prizes.price;
         for (const statistics::PrizeTier& tier : params.tiers) {
             params.prizes.push_back(prizeOf(prizes, tier));

@@ -14,7 +14,8 @@ class Workspace;
 /// The odds of one ticket of a game, or of a set of tickets played together on one draw.
 struct OddsRequest {
     Game game;
-    QString ticketFile; ///< a result file of the tickets (see ticketsOfResultFile); empty for one ticket
+    QString ticketFile; ///< a result file of the tickets (a result text file or a combination file); empty
+                        ///< for one ticket
     filtration::ProgressCallback progress; ///< while the draws in which the set wins are counted
 };
 
