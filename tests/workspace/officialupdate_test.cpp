@@ -53,16 +53,18 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
 {
     const kw::Game game = m_workspace.game(QString::fromLatin1(GetParam().game));
     const QByteArray bytes = fixture(GetParam().file);
-    const OfficialUpdate first = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
-    ASSERT_TRUE(first.ok()) << first.error;
+    const kw::Expected<OfficialUpdate> first =
+        kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value();
+    ASSERT_TRUE(first.ok()) << first.message();
 
     // The file's draws the game keeps: none before its oldest stored draw.
     const std::string oldest = m_workspace.drawStore(game).all(DrawOrder::OldestFirst).front().date;
     const auto format = kw::data::detectOfficialFormat(bytes);
     ASSERT_TRUE(format.has_value());
+    const auto reading = kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount);
+    ASSERT_TRUE(reading.ok()) << reading.message();
     kw::DrawList kept;
-    for (const auto& draw :
-         kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount).draws) {
+    for (const auto& draw : reading->draws) {
         if (draw.date >= oldest) {
             kept.push_back(draw.toDraw());
         }
@@ -76,18 +78,20 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
         std::count_if(kept.begin(), kept.end(), [&cut](const kw::Draw& d) { return d.date >= cut; });
 
     removeFrom(m_workspace, game, cut);
-    const OfficialUpdate update = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
-    ASSERT_TRUE(update.ok()) << update.error;
-    EXPECT_EQ(update.added, removed);
+    const kw::Expected<OfficialUpdate> update =
+        kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value();
+    ASSERT_TRUE(update.ok()) << update.message();
+    EXPECT_EQ(update->added, removed);
     kw::data::DrawStore store = m_workspace.drawStore(game);
     for (const kw::Draw& draw : kept) {
         const auto stored = store.find(QString::fromStdString(draw.date), draw.round);
         ASSERT_TRUE(stored.has_value()) << draw.date;
         EXPECT_EQ(stored->numbers, draw.numbers) << draw.date;
         // The built-in Saturday Lotto history keeps its supplementaries ascending, the file as drawn.
-        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2)) << draw.date;
+        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2))
+            << draw.date;
     }
-    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).summary(),
+    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value()->summary(),
               "up to date");
 }
 
@@ -115,28 +119,32 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     const std::size_t before = store.all(DrawOrder::OldestFirst).size();
 
     const std::string text = officialtest::fixture("TXLOTTO.csv");
-    OfficialUpdate update =
-        kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(text), std::nullopt);
+    kw::Expected<OfficialUpdate> update =
+        kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(text), std::nullopt)
+            .value();
     EXPECT_FALSE(update.ok());
-    EXPECT_NE(update.error.find("the draw of 2025-01-04 is stored as 01 02 03 04 05 06"), std::string::npos)
-        << update.error;
+    EXPECT_NE(update.message().find("the draw of 2025-01-04 is stored as 01 02 03 04 05 06"),
+              std::string::npos)
+        << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
     store.updateNumbers(QStringLiteral("2025-01-04"), 1, store.find(QStringLiteral("2025-01-04"))->numbers);
     // The newest line (the file is newest first) holds a number the game does not have.
     const std::string bad = officialtest::withLine(text, 1, "Lotto Texas,1,15,2025,24,40,29,46,42,99");
     update = kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(bad),
-                                               OfficialFormat::Texas);
+                                               OfficialFormat::Texas)
+                 .value();
     EXPECT_FALSE(update.ok());
-    EXPECT_NE(update.error.find("line 1"), std::string::npos) << update.error;
+    EXPECT_NE(update.message().find("line 1"), std::string::npos) << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
     // A file of another operator is refused unless its format is chosen.
-    update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt);
-    EXPECT_NE(update.error.find("the file holds bclc results"), std::string::npos) << update.error;
+    update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt).value();
+    EXPECT_NE(update.message().find("the file holds bclc results"), std::string::npos) << update.message();
     update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
-                                               std::nullopt);
-    EXPECT_EQ(update.error, "the site answered a page, not results");
+                                               std::nullopt)
+                 .value();
+    EXPECT_EQ(update.message(), "the site answered a page, not results");
 }
 
 namespace {
@@ -176,18 +184,19 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
         stored << n;
     }
     server.answer(QStringLiteral("/megasena/3081"), concurso(3081, QStringLiteral("20/12/2025"), stored));
-    const auto source = kw::workspace::sourceOf(workspace, game, server.url(QStringLiteral("/megasena")));
-    ASSERT_TRUE(source.has_value());
-    EXPECT_EQ(source->format, OfficialFormat::Caixa);
+    // The game's own source, at another address.
+    const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
 
-    OfficialUpdate update = kw::workspace::updateFromSource(workspace, game, *source);
-    ASSERT_TRUE(update.ok()) << update.error;
-    EXPECT_EQ(update.summary(), "added 2 draws");
+    std::vector<kw::workspace::GameUpdate> updates =
+        kw::workspace::updateFromSources(workspace, request).value();
+    ASSERT_EQ(updates.size(), 1u);
+    ASSERT_TRUE(updates[0].outcome.ok()) << updates[0].outcome.message();
+    EXPECT_EQ(updates[0].outcome->summary(), "added 2 draws");
     EXPECT_EQ(store.latest(1).front().date, "2026-11-08");
     EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082", "/megasena/3081"}));
 
     // Once up to date, the newest concurso alone answers.
-    update = kw::workspace::updateFromSource(workspace, game, *source);
-    EXPECT_EQ(update.summary(), "up to date");
+    updates = kw::workspace::updateFromSources(workspace, request).value();
+    EXPECT_EQ(updates.at(0).outcome->summary(), "up to date");
     EXPECT_EQ(server.requests().size(), 4);
 }

@@ -7,7 +7,7 @@
 #include "app/maintenance/officialimport.h"
 #include "app/maintenance/officialupdatedialog.h"
 #include "app/maintenance/winningnumberdialog.h"
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 #include "core/tickets/arrivednews.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
@@ -57,11 +57,10 @@ tickets::TicketBook DrawMaintenance::currentBook() const
     if (!m_context.workspace().hasCurrentGame()) {
         return {};
     }
-    try {
-        return workspace::readTicketBook(m_context.workspace(), m_context.game());
-    } catch (const Failure&) {
-        return {}; // My Tickets says what is wrong with the book when it is opened
-    }
+    Expected<tickets::TicketBook> book =
+        attempt([this] { return workspace::readTicketBook(m_context.workspace(), m_context.game()); });
+    // My Tickets says what is wrong with the book when it is opened.
+    return book ? std::move(*book) : tickets::TicketBook();
 }
 
 void DrawMaintenance::drawsArrived(const QString& summary)
