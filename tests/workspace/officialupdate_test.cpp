@@ -2,15 +2,20 @@
 #include "data/drawstore.h"
 #include "data/officialresults.h"
 #include "resultsserver.h"
+#include "testdatabase.h"
 #include "workspace/operations/officialupdate.h"
 #include "workspace/workspace.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using kw::data::DrawOrder;
 using kw::maintenance::OfficialFormat;
@@ -199,4 +204,103 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
     updates = kw::workspace::updateFromSources(workspace, request).value();
     EXPECT_EQ(updates.at(0).outcome->summary(), "up to date");
     EXPECT_EQ(server.requests().size(), 4);
+}
+
+namespace {
+
+// Two draws after the test games' newest one (2007-06-24), as BCLC writes them.
+const QByteArray kTwoNewDraws =
+    "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\",\"NUMBER DRAWN 2\","
+    "\"NUMBER DRAWN 3\",\"NUMBER DRAWN 4\",\"NUMBER DRAWN 5\",\"NUMBER DRAWN 6\",\"BONUS NUMBER\"\r\n"
+    "\"649\",1,0,\"2007-06-24\",1,6,12,20,31,41,7\r\n"
+    "\"649\",2,0,\"2007-06-27\",3,9,18,27,36,45,12\r\n"
+    "\"649\",3,0,\"2007-06-30\",44,2,19,5,38,23,8\r\n";
+
+/// An application folder of three test games whose sources are pages of a stand-in for the
+/// operators' sites: TEST49's a results file, TEST52's a maintenance page that is slow to come, and
+/// TEST46's a settings value that is no source at all.
+struct SourcesFolder {
+    QTemporaryDir dir;
+    kw::testing::ResultsServerThread site{[](kw::testing::ResultsServer& server) {
+        server.answer(QStringLiteral("/649.csv"), kTwoNewDraws);
+        server.answer(QStringLiteral("/lotto"), "<!DOCTYPE html><html><body>Maintenance</body></html>", 500);
+    }};
+    std::unique_ptr<Workspace> workspace;
+
+    SourcesFolder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        const kw::DrawList draws = kw::testing::weeklyDraws({1, 6, 12, 20, 31, 41});
+        kw::testing::writeLotteryDatabase(
+            dir.filePath(QStringLiteral("data/db.sqlite")),
+            {{kw::testing::makeGame(1, "TEST49", "Test Lotto 6/49", 49, 1), draws},
+             {kw::testing::makeGame(2, "TEST52", "Test Lotto 6/52", 52), draws},
+             {kw::testing::makeGame(3, "TEST46", "Test Lotto 6/46", 46), draws}});
+        QFile settings(dir.filePath(QStringLiteral("data/Drawbook.ini")));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Sources]\nTEST49=bclc " + site.url(QStringLiteral("/649.csv")).toLatin1() +
+                       "\nTEST52=lottopl " + site.url(QStringLiteral("/lotto")).toLatin1() +
+                       "\nTEST46=nothing of the kind\n");
+        settings.close();
+        workspace = std::make_unique<Workspace>(dir.path());
+    }
+    QString newest(const char* game)
+    {
+        return workspace->drawStore(workspace->game(QLatin1String(game))).newestDate();
+    }
+};
+
+} // namespace
+
+// The update is set up on the workspace's thread and runs on another, as in the window: the sites are
+// asked there and the draws stored through a connection of its own.
+TEST(SourcesUpdate, EveryGameWithASourceIsUpdatedFromAnotherThread)
+{
+    SourcesFolder folder;
+    const kw::workspace::SourcesUpdate update =
+        kw::workspace::SourcesUpdate::prepare(*folder.workspace, {}).value();
+    std::optional<kw::Expected<std::vector<kw::workspace::GameUpdate>>> result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = update.run(); }));
+    thread->start();
+    thread->wait();
+    const std::vector<kw::workspace::GameUpdate> updates = result->value();
+
+    // In short-name order.
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_EQ(updates[0].shortName, "TEST46");
+    EXPECT_FALSE(updates[0].game.has_value());
+    EXPECT_NE(updates[0].outcome.message().find("is not a results format and a web address"),
+              std::string::npos)
+        << updates[0].outcome.message();
+    EXPECT_EQ(updates[1].shortName, "TEST49");
+    ASSERT_TRUE(updates[1].game.has_value());
+    EXPECT_EQ(updates[1].game->displayName, "Test Lotto 6/49");
+    ASSERT_TRUE(updates[1].outcome.ok()) << updates[1].outcome.message();
+    EXPECT_EQ(updates[1].outcome->summary(), "added 2 draws");
+    EXPECT_EQ(updates[2].shortName, "TEST52");
+    EXPECT_EQ(updates[2].outcome.message(), "the site answered a page, not results");
+    EXPECT_EQ(folder.newest("TEST49"), QStringLiteral("2007-06-30"));
+    EXPECT_EQ(folder.newest("TEST52"), QStringLiteral("2007-06-24"));
+}
+
+// TEST49's results have come when TEST52's slow site is given up: they are not stored either.
+TEST(SourcesUpdate, AnUpdateStoppedWhileTheSitesAreAskedStoresNothing)
+{
+    SourcesFolder folder;
+    const auto updates =
+        kw::workspace::updateFromSources(*folder.workspace, {}, [](int percent) { return percent < 48; });
+    EXPECT_EQ(updates.message(), "cancelled");
+    EXPECT_EQ(folder.newest("TEST49"), QStringLiteral("2007-06-24"));
+}
+
+TEST(SourcesUpdate, AGameWithoutASourceHasNothingToUpdate)
+{
+    SourcesFolder folder;
+    kw::Game game = folder.workspace->game(QStringLiteral("TEST49"));
+    game.shortName = "NOSOURCE";
+    EXPECT_TRUE(kw::workspace::SourcesUpdate::prepare(*folder.workspace, {game}).value().isEmpty());
+    EXPECT_FALSE(kw::workspace::hasOfficialSource(*folder.workspace, game));
+    // A source the settings file gives wrongly counts as one: updating says what is wrong with it.
+    EXPECT_TRUE(kw::workspace::hasOfficialSource(*folder.workspace,
+                                                 folder.workspace->game(QStringLiteral("TEST46"))));
 }

@@ -13,9 +13,9 @@ class Workspace;
 
 /// What a download from the feed (the draw download service) asks.
 struct DownloadRequest {
-    Game game;
+    Game game = {};
     /// The service's base address; empty for the settings file's (BaseUrl of [Download]).
-    QString baseUrl;
+    QString baseUrl = {};
     /// The feed is waited for 13 ticks of this many milliseconds; shorter ticks let tests reach the
     /// time limit quickly.
     int tickInterval = 1500;

@@ -47,9 +47,9 @@ bool hasOfficialSource(Workspace& workspace, const Game& game);
 struct UpdateRequest {
     /// The game to update; nothing for every game of the catalogue that has a source (built in, or in
     /// the [Sources] group of the settings file).
-    std::optional<Game> game;
-    QString sourceUrl;                                 ///< replaces the game's source address
-    std::optional<maintenance::OfficialFormat> format; ///< replaces the format of the game's source
+    std::optional<Game> game = {};
+    QString sourceUrl = {};                                 ///< replaces the game's source address
+    std::optional<maintenance::OfficialFormat> format = {}; ///< replaces the format of the game's source
 };
 
 /// What an update did for one game.
