@@ -246,7 +246,7 @@ struct SourcesFolder {
     }
     QString newest(const char* game)
     {
-        return workspace->drawStore(workspace->game(QLatin1String(game))).newestDate();
+        return kw::data::DrawStore(workspace->database(), workspace->game(QLatin1String(game))).newestDate();
     }
 };
 

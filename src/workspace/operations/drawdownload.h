@@ -48,8 +48,6 @@ public:
     /// Fails when the base address is no http or https address, or the game's draws cannot be read.
     static Expected<DrawDownload> prepare(Workspace& workspace, const DownloadRequest& request);
 
-    const Game& game() const { return m_game; }
-
     /// Asks the service and waits for a reply of the feed, asking again, after a growing pause, while
     /// the pages lack the marker, until the time limit; then adds the draws of the reply through a
     /// connection of its own to the database. Fails when the service sends what cannot be a reply
