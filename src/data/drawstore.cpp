@@ -334,7 +334,7 @@ void DrawStore::remove(const QString& date, int round)
                QStringLiteral("Deleting a draw"));
 }
 
-ImportCount DrawStore::importDraws(const DrawList& draws)
+maintenance::ImportCount DrawStore::importDraws(const DrawList& draws)
 {
     if (needsRounds(draws)) {
         keepRounds();
@@ -349,7 +349,7 @@ ImportCount DrawStore::importDraws(const DrawList& draws)
     for (const maintenance::DamagedDraw& damaged : rows.damaged) {
         damagedDates.insert(damaged.date);
     }
-    ImportCount count;
+    maintenance::ImportCount count;
     inTransaction(m_database, QStringLiteral("Saving the imported draws"), [&] {
         QSqlQuery query(m_database.connection());
         prepareInsert(query, table(), m_game.bonusCount, keepsRounds());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/maintenance/drawcheck.h"
+#include "core/maintenance/importcount.h"
 #include "core/model/draw.h"
 #include "core/model/failure.h"
 #include "core/model/game.h"
@@ -19,12 +20,6 @@ namespace kw::data {
 class LotteryDatabase;
 
 enum class DrawOrder { NewestFirst, OldestFirst };
-
-/// How many draws an import added and how many it left out because their date was already stored.
-struct ImportCount {
-    int imported = 0;
-    int skipped = 0;
-};
 
 /// The draw table of one game: reading ranges of draws and adding, changing and deleting draws.
 /// The table is named by the game's `ShortName`, which must be a plain identifier.
@@ -63,7 +58,7 @@ public:
     void updateNumbers(const QString& date, int round, const Combination& numbers);
     void remove(const QString& date, int round);
     /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
-    ImportCount importDraws(const DrawList& draws);
+    maintenance::ImportCount importDraws(const DrawList& draws);
     /// Adds the draws in their order, in one transaction. When one of them cannot be added, the draws
     /// before it are kept and Failure is thrown.
     void appendDraws(const DrawList& draws);

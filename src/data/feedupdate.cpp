@@ -11,7 +11,7 @@ FeedUpdate addFeedDraws(const QByteArray& reply, DrawStore& store, QDate today)
         std::string_view(reply.constData(), std::size_t(reply.size())), store.game().ballCount,
         store.game().bonusCount, store.datesNewestFirst(), today.toString(Qt::ISODate).toStdString());
     store.appendDraws(reading.draws);
-    return {int(reading.draws.size()), QString::fromStdString(reading.error)};
+    return {int(reading.draws.size()), reading.completed};
 }
 
 } // namespace kw::data

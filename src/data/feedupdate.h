@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 
 #include <QByteArray>
 #include <QDate>
-#include <QString>
 
 namespace kw::data {
 
@@ -13,7 +12,9 @@ class DrawStore;
 /// How adding the draws of a feed reply went.
 struct FeedUpdate {
     int added = 0;
-    QString error; ///< names the reply line that stopped the update; empty when none did
+    /// Fails naming the reply line that stopped the update ("line 4 (...): ..."); the draws before it
+    /// were added all the same.
+    Expected<void> completed;
 };
 
 /// Adds the draws of a feed reply to the game's table in reply order, up to the line that ends the

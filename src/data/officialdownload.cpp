@@ -9,13 +9,6 @@ namespace kw::data {
 
 namespace {
 
-maintenance::OfficialReading refused(const QString& reason)
-{
-    maintenance::OfficialReading reading;
-    reading.error = reason.toStdString();
-    return reading;
-}
-
 class Download {
 public:
     Download(const Game& game, const WebFetchLimits& limits, const DownloadProgress& progress)
@@ -23,14 +16,15 @@ public:
     {
     }
 
-    maintenance::OfficialReading read(const QString& url)
+    Expected<maintenance::OfficialReading> read(const QString& url)
     {
-        const WebPage page = fetchWebPage(QUrl(url), m_limits, [this] { return stillWanted(); });
-        if (!page.ok()) {
-            return refused(page.error);
+        Expected<QByteArray> page = fetchWebPage(QUrl(url), m_limits, [this] { return stillWanted(); });
+        if (!page) {
+            return page.failure();
         }
-        m_answeredObject = page.body.trimmed().startsWith('{');
-        return readOfficialResults(m_format, page.body, m_game.ballCount, m_game.bonusCount);
+        const OfficialResults results(std::move(*page));
+        m_answeredObject = results.isOneJsonObject();
+        return results.read(m_format, m_game.ballCount, m_game.bonusCount);
     }
 
     void setFormat(maintenance::OfficialFormat format) { m_format = format; }
@@ -58,8 +52,9 @@ int percentDone(const std::string& newest, const std::string& reached, const QSt
     return days > 0 ? int(now.daysTo(last) * 97 / days) : 0;
 }
 
-maintenance::OfficialReading walkService(Download& download, const QString& url,
-                                         maintenance::OfficialReading newest, const QString& newestStored)
+Expected<maintenance::OfficialReading> walkService(Download& download, const QString& url,
+                                                   maintenance::OfficialReading newest,
+                                                   const QString& newestStored)
 {
     const std::string newestDate = newest.draws.front().date;
     const int newestNumber = newest.draws.front().drawNumber;
@@ -69,43 +64,43 @@ maintenance::OfficialReading walkService(Download& download, const QString& url,
          number >= 1 && (newestStored.isEmpty() || QString::fromStdString(reached) > newestStored);
          --number) {
         if (newestNumber - number > kMostServiceRequests) {
-            return refused(QStringLiteral("more than %1 concursos are missing; the service is asked for at "
+            return Failure(QStringLiteral("more than %1 concursos are missing; the service is asked for at "
                                           "most %1 in one update")
                                .arg(kMostServiceRequests));
         }
         download.setPercent(percentDone(newestDate, reached, newestStored));
         const QString address = url + QLatin1Char('/') + QString::number(number);
-        maintenance::OfficialReading one = download.read(address);
-        if (!one.ok()) {
-            return refused(
-                QStringLiteral("concurso %1: %2").arg(number).arg(QString::fromStdString(one.error)));
+        const Expected<maintenance::OfficialReading> one = download.read(address);
+        if (!one) {
+            return Failure(
+                QStringLiteral("concurso %1: %2").arg(number).arg(QString::fromStdString(one.message())));
         }
-        if (one.draws.empty()) {
-            return refused(QStringLiteral("concurso %1: the service answered no draw").arg(number));
+        if (one->draws.empty()) {
+            return Failure(QStringLiteral("concurso %1: the service answered no draw").arg(number));
         }
-        reached = one.draws.front().date;
-        all.draws.insert(all.draws.end(), one.draws.begin(), one.draws.end());
+        reached = one->draws.front().date;
+        all.draws.insert(all.draws.end(), one->draws.begin(), one->draws.end());
     }
     return all;
 }
 
 } // namespace
 
-maintenance::OfficialReading downloadOfficialResults(const OfficialSource& source, const Game& game,
-                                                     const QString& newestStored,
-                                                     const WebFetchLimits& limits,
-                                                     const DownloadProgress& progress)
+Expected<maintenance::OfficialReading> downloadOfficialResults(const OfficialSource& source, const Game& game,
+                                                               const QString& newestStored,
+                                                               const WebFetchLimits& limits,
+                                                               const DownloadProgress& progress)
 {
     Download download(game, limits, progress);
     download.setFormat(source.format);
-    maintenance::OfficialReading first = download.read(source.url);
+    Expected<maintenance::OfficialReading> first = download.read(source.url);
     if (!download.stillWanted()) {
-        return refused(QStringLiteral("cancelled"));
+        return Failure("cancelled");
     }
     // An array of concursos is a results file; one concurso is the service's newest.
-    const bool service = source.format == maintenance::OfficialFormat::Caixa && first.ok() &&
-                         download.answeredObject() && first.draws.size() == 1 &&
-                         first.draws.front().drawNumber > 0;
+    const bool service = maintenance::factsOf(source.format).service && first.ok() &&
+                         download.answeredObject() && first->draws.size() == 1 &&
+                         first->draws.front().drawNumber > 0;
     if (!service) {
         return first;
     }
@@ -113,9 +108,9 @@ maintenance::OfficialReading downloadOfficialResults(const OfficialSource& sourc
     while (url.endsWith(QLatin1Char('/'))) {
         url.chop(1);
     }
-    maintenance::OfficialReading all = walkService(download, url, std::move(first), newestStored);
+    Expected<maintenance::OfficialReading> all = walkService(download, url, std::move(*first), newestStored);
     if (!download.stillWanted()) {
-        return refused(QStringLiteral("cancelled"));
+        return Failure("cancelled");
     }
     return all;
 }

@@ -44,31 +44,27 @@ JsonValue jsonValueFrom(const QJsonValue& value)
     return JsonValue();
 }
 
-OfficialJson parseOfficialJson(const QByteArray& bytes)
+Expected<JsonValue> parseOfficialJson(const QByteArray& bytes)
 {
-    OfficialJson parsed;
     const std::string page = maintenance::webPageProblem(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!page.empty()) {
-        parsed.error = QString::fromStdString(page);
-        return parsed;
+        return Failure(page);
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        parsed.error = QStringLiteral("the results are no JSON: %1 at byte %2")
+        return Failure(QStringLiteral("the results are no JSON: %1 at byte %2")
                            .arg(error.errorString())
-                           .arg(error.offset);
-        return parsed;
+                           .arg(error.offset));
     }
     if (document.isObject()) {
-        parsed.value = jsonValueFrom(document.object());
-    } else if (document.isArray()) {
-        parsed.value = jsonValueFrom(document.array());
-    } else {
-        parsed.error = QStringLiteral("the results are no JSON object or array");
+        return jsonValueFrom(document.object());
     }
-    return parsed;
+    if (document.isArray()) {
+        return jsonValueFrom(document.array());
+    }
+    return Failure("the results are no JSON object or array");
 }
 
 } // namespace kw::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/expected.h"
 #include "core/text/jsonvalue.h"
 
 #include <QByteArray>
@@ -8,20 +9,12 @@
 
 namespace kw::data {
 
-/// JSON results of a lottery operator, parsed for the core's readers.
-struct OfficialJson {
-    JsonValue value;
-    QString error; ///< why the bytes are no JSON results (a web page, broken JSON); empty when parsed
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 /// The core's plain tree of a Qt JSON value.
 JsonValue jsonValueFrom(const QJsonValue& value);
 
-/// Parses the bytes with QJsonDocument. A web page, such as a site's Cloudflare check page, gives
-/// the error "the site answered a page, not results"; other text that is no JSON object or array
-/// gives the parser's reason and where it stopped.
-OfficialJson parseOfficialJson(const QByteArray& bytes);
+/// Parses JSON results of a lottery operator with QJsonDocument, for the core's readers. A web page,
+/// such as a site's Cloudflare check page, fails with "the site answered a page, not results";
+/// other text that is no JSON object or array fails with the parser's reason and where it stopped.
+Expected<JsonValue> parseOfficialJson(const QByteArray& bytes);
 
 } // namespace kw::data

@@ -1,7 +1,7 @@
 #include "data/officialresults.h"
 
-#include "core/maintenance/official/officialreader.h"
 #include "data/officialjson.h"
+#include "data/qtext.h"
 #include "data/zipentry.h"
 
 #include <string_view>
@@ -17,44 +17,65 @@ std::string_view view(const QByteArray& bytes)
 
 } // namespace
 
-maintenance::OfficialReading readOfficialResults(maintenance::OfficialFormat format, const QByteArray& bytes,
-                                                 int ballCount, int bonusCount)
+OfficialResults::OfficialResults(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+const Expected<JsonValue>& OfficialResults::json() const
 {
-    if (maintenance::isZipArchive(view(bytes))) {
-        maintenance::OfficialReading refused;
-        if (format != maintenance::OfficialFormat::Bclc) {
-            refused.error = "the file is a zip archive, which these results never are";
-            return refused;
+    if (!m_json) {
+        m_json = parseOfficialJson(m_bytes);
+    }
+    return *m_json;
+}
+
+std::optional<maintenance::OfficialFormat> OfficialResults::format() const
+{
+    if (maintenance::isZipArchive(view(m_bytes))) {
+        return maintenance::zippedFormat();
+    }
+    if (!maintenance::looksLikeJson(view(m_bytes))) {
+        return maintenance::detectCsvFormat(view(m_bytes));
+    }
+    return json() ? maintenance::detectJsonFormat(*json()) : std::nullopt;
+}
+
+Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::OfficialFormat format,
+                                                             int ballCount, int bonusCount) const
+{
+    const maintenance::OfficialFormatFacts& facts = maintenance::factsOf(format);
+    if (maintenance::isZipArchive(view(m_bytes))) {
+        if (facts.zippedFile.empty()) {
+            return Failure("the file is a zip archive, which these results never are");
         }
-        const ZipEntry unzipped = readZipEntry(bytes, QStringLiteral(".csv"), kLargestResults);
-        if (!unzipped.ok()) {
-            refused.error = unzipped.error.toStdString();
-            return refused;
+        const Expected<QByteArray> unzipped = readZipEntry(m_bytes, qtext(facts.zippedFile), kLargestResults);
+        if (!unzipped) {
+            return unzipped.failure();
         }
-        return maintenance::readOfficialCsv(format, view(unzipped.bytes), ballCount, bonusCount);
+        return maintenance::readOfficialCsv(format, view(*unzipped), ballCount, bonusCount);
     }
-    if (!maintenance::isJsonFormat(format)) {
-        return maintenance::readOfficialCsv(format, view(bytes), ballCount, bonusCount);
+    if (!facts.isJson()) {
+        return maintenance::readOfficialCsv(format, view(m_bytes), ballCount, bonusCount);
     }
-    const OfficialJson parsed = parseOfficialJson(bytes);
-    if (!parsed.ok()) {
-        maintenance::OfficialReading refused;
-        refused.error = parsed.error.toStdString();
-        return refused;
+    if (!json()) {
+        return json().failure();
     }
-    return maintenance::readOfficialJson(format, parsed.value, ballCount, bonusCount);
+    return maintenance::readOfficialJson(format, *json(), ballCount, bonusCount);
+}
+
+bool OfficialResults::isOneJsonObject() const
+{
+    return m_bytes.trimmed().startsWith('{');
+}
+
+Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
+                                                           const QByteArray& bytes, int ballCount,
+                                                           int bonusCount)
+{
+    return OfficialResults(bytes).read(format, ballCount, bonusCount);
 }
 
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes)
 {
-    if (maintenance::isZipArchive(view(bytes))) {
-        return maintenance::OfficialFormat::Bclc;
-    }
-    if (!maintenance::looksLikeJson(view(bytes))) {
-        return maintenance::detectCsvFormat(view(bytes));
-    }
-    const OfficialJson parsed = parseOfficialJson(bytes);
-    return parsed.ok() ? maintenance::detectJsonFormat(parsed.value) : std::nullopt;
+    return OfficialResults(bytes).format();
 }
 
 } // namespace kw::data

@@ -2,6 +2,8 @@
 
 #include "core/maintenance/official/officialdraw.h"
 #include "core/maintenance/official/officialformat.h"
+#include "core/model/expected.h"
+#include "core/text/jsonvalue.h"
 
 #include <QByteArray>
 #include <optional>
@@ -11,16 +13,42 @@ namespace kw::data {
 /// The largest results file read, unpacked: the whole Polish history, the largest, is 2.4 MB.
 inline constexpr qint64 kLargestResults = 32 * 1024 * 1024;
 
-/// Reads a lottery operator's results file in `format` for a game with `ballCount` numbers and
-/// `bonusCount` bonus balls: a CSV format as text, a JSON format parsed with QJsonDocument first (a web
-/// page or broken JSON refuses the file). BCLC's `649.zip` is unzipped and the CSV file inside it
-/// read; a zip archive of any other format is refused.
-maintenance::OfficialReading readOfficialResults(maintenance::OfficialFormat format, const QByteArray& bytes,
-                                                 int ballCount, int bonusCount);
+/// A lottery operator's results file as it was saved or fetched: a zip archive, JSON or text. JSON is
+/// parsed with QJsonDocument once, when it is first needed, whether to tell the format or to read
+/// the draws.
+class OfficialResults {
+public:
+    explicit OfficialResults(QByteArray bytes);
 
-/// Which format the bytes of a saved results file are, by their content: the CSV formats by their
-/// header or the shape of their first line, the JSON formats by their shape, a zip archive as bclc
-/// (the one format that comes zipped). Nothing for anything else, such as a web page.
+    /// Which format the content shows: the CSV formats by their header or the shape of their first
+    /// line, the JSON formats by their shape, a zip archive as the one format that comes zipped.
+    /// Nothing for anything else, such as a web page.
+    std::optional<maintenance::OfficialFormat> format() const;
+
+    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls:
+    /// a CSV format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the
+    /// file). The zipped format's archive is unpacked and the file inside it read; a zip archive of
+    /// any other format is refused.
+    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, int ballCount,
+                                                int bonusCount) const;
+
+    /// True when the content is one JSON object rather than an array (CAIXA's service answers its
+    /// newest concurso so).
+    bool isOneJsonObject() const;
+
+private:
+    const Expected<JsonValue>& json() const;
+
+    QByteArray m_bytes;
+    mutable std::optional<Expected<JsonValue>> m_json;
+};
+
+/// OfficialResults(bytes).read(format, ballCount, bonusCount).
+Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
+                                                           const QByteArray& bytes, int ballCount,
+                                                           int bonusCount);
+
+/// OfficialResults(bytes).format().
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes);
 
 } // namespace kw::data

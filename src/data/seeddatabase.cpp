@@ -97,14 +97,14 @@ void writeHistories(const LotteryDatabase& database, const std::vector<Game>& ga
             continue;
         }
         const QByteArray text = readResource(resource);
-        const maintenance::DrawCsvReading reading = maintenance::readDrawCsv(
+        const Expected<DrawList> draws = maintenance::readDrawCsv(
             std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
-        if (!reading.ok()) {
+        if (!draws) {
             throw Failure(
                 QStringLiteral("The built-in history of %1 is malformed: %2")
-                    .arg(QString::fromStdString(game.shortName), QString::fromStdString(reading.error)));
+                    .arg(QString::fromStdString(game.shortName), QString::fromStdString(draws.message())));
         }
-        DrawStore(database, game).importDraws(reading.draws);
+        DrawStore(database, game).importDraws(*draws);
     }
 }
 

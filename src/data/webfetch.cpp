@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <memory>
 
 namespace kw::data {
 
@@ -26,17 +27,17 @@ bool isThisMachine(const QUrl& url)
 
 } // namespace
 
-QString webAddressProblem(const QUrl& url)
+Expected<void> checkWebAddress(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty()) {
-        return QStringLiteral("%1 is not a web address").arg(url.toString());
+        return Failure(QStringLiteral("%1 is not a web address").arg(url.toString()));
     }
     const QString scheme = url.scheme().toLower();
     if (scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && isThisMachine(url))) {
         return {};
     }
-    return QStringLiteral("%1 is not an https address; results are fetched over https only")
-        .arg(url.toString(QUrl::RemoveUserInfo));
+    return Failure(QStringLiteral("%1 is not an https address; results are fetched over https only")
+                       .arg(url.toString(QUrl::RemoveUserInfo)));
 }
 
 QByteArray userAgent()
@@ -44,10 +45,11 @@ QByteArray userAgent()
     return QByteArrayLiteral("Kestrelwing/") + QByteArray(kProgramVersion);
 }
 
-WebPage fetchWebPage(const QUrl& url, const WebFetchLimits& limits, const std::function<bool()>& stillWanted)
+Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits,
+                                  const std::function<bool()>& stillWanted)
 {
-    if (const QString problem = webAddressProblem(url); !problem.isEmpty()) {
-        return {{}, problem};
+    if (Expected<void> address = checkWebAddress(url); !address) {
+        return address.failure();
     }
     const qint64 largest = limits.largest > 0 ? limits.largest : kLargestResults;
     const QString site = url.host();
@@ -92,35 +94,36 @@ WebPage fetchWebPage(const QUrl& url, const WebFetchLimits& limits, const std::f
     if (!reply->isFinished()) {
         loop.exec();
     }
+    const std::unique_ptr<QNetworkReply> answer(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    WebPage page;
     if (!failure.isEmpty()) {
-        page.error = failure;
-    } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        page.error = QStringLiteral("%1 redirected the request more than %2 times")
-                         .arg(site)
-                         .arg(limits.mostRedirects);
-    } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
-        page.error = QStringLiteral("%1 redirected the request from https to plain http").arg(site);
-    } else if (status != 0 && status != 200) {
-        page.error = QStringLiteral("%1 answered %2 %3")
-                         .arg(site)
-                         .arg(status)
-                         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                         .trimmed();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        page.error = QStringLiteral("%1 cannot be reached: %2").arg(site, reply->errorString());
-    } else {
-        page.body = reply->readAll();
-        if (page.body.size() > largest) {
-            page.body.clear();
-            page.error = QStringLiteral("%1 answered more than %L2 MB, more than any results file")
-                             .arg(site)
-                             .arg(largest >> 20);
-        }
+        return Failure(failure);
     }
-    delete reply;
-    return page;
+    if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        return Failure(QStringLiteral("%1 redirected the request more than %2 times")
+                           .arg(site)
+                           .arg(limits.mostRedirects));
+    }
+    if (reply->error() == QNetworkReply::InsecureRedirectError) {
+        return Failure(QStringLiteral("%1 redirected the request from https to plain http").arg(site));
+    }
+    if (status != 0 && status != 200) {
+        return Failure(QStringLiteral("%1 answered %2 %3")
+                           .arg(site)
+                           .arg(status)
+                           .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                           .trimmed());
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        return Failure(QStringLiteral("%1 cannot be reached: %2").arg(site, reply->errorString()));
+    }
+    QByteArray body = reply->readAll();
+    if (body.size() > largest) {
+        return Failure(QStringLiteral("%1 answered more than %L2 MB, more than any results file")
+                           .arg(site)
+                           .arg(largest >> 20));
+    }
+    return body;
 }
 
 } // namespace kw::data

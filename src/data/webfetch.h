@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/expected.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -14,26 +16,20 @@ struct WebFetchLimits {
     int mostRedirects = 3;
 };
 
-/// The answer of a web address, or why there is none.
-struct WebPage {
-    QByteArray body;
-    QString error; ///< "no answer from www.example.org within 60 seconds" ...; empty when answered
-
-    bool ok() const { return error.isEmpty(); }
-};
-
-/// Why the program does not fetch the address: only https is used, or plain http to this machine
-/// (a local test server). Empty when it may be fetched.
-QString webAddressProblem(const QUrl& url);
+/// Fails, saying why, when the program does not fetch the address: only https is used, or plain http
+/// to this machine (a local test server).
+Expected<void> checkWebAddress(const QUrl& url);
 
 /// The User-Agent the program's requests carry: "Kestrelwing/<version>".
 QByteArray userAgent();
 
 /// Fetches the address with a GET request and waits for the answer in a local event loop, so that it
-/// runs on any thread. An answer other than 200 OK, more redirects than allowed, a redirect from https
-/// to http, an answer larger than allowed and the end of the time are errors. `stillWanted` is asked
-/// a few times a second; when it answers false the fetch ends with the error "cancelled".
-WebPage fetchWebPage(const QUrl& url, const WebFetchLimits& limits = {},
-                     const std::function<bool()>& stillWanted = {});
+/// runs on any thread: the body of the answer, or why there is none ("no answer from
+/// www.example.org within 60 seconds" ...). An answer other than 200 OK, more redirects than
+/// allowed, a redirect from https to http, an answer larger than allowed and the end of the time
+/// are failures. `stillWanted` is asked a few times a second; when it answers false the fetch fails
+/// with "cancelled".
+Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits = {},
+                                  const std::function<bool()>& stillWanted = {});
 
 } // namespace kw::data

@@ -15,14 +15,14 @@ struct FileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-ZipEntry failed(const QString& reason)
+Failure failed(const QString& reason)
 {
-    return {{}, reason};
+    return Failure(reason);
 }
 
 } // namespace
 
-ZipEntry readZipEntry(const QByteArray& archive, const QString& suffix, qint64 largest)
+Expected<QByteArray> readZipEntry(const QByteArray& archive, const QString& suffix, qint64 largest)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -67,13 +67,13 @@ ZipEntry readZipEntry(const QByteArray& archive, const QString& suffix, qint64 l
     if (!file) {
         return failed(QStringLiteral("the file in the zip archive cannot be unpacked"));
     }
-    ZipEntry entry;
-    entry.bytes.resize(qsizetype(stat.size));
+    QByteArray bytes;
+    bytes.resize(qsizetype(stat.size));
     // The size is the archive's word: reading goes on until the data ends, never past the size asked.
     zip_int64_t total = 0;
     while (total < zip_int64_t(stat.size)) {
         const zip_int64_t read =
-            zip_fread(file.get(), entry.bytes.data() + total, zip_uint64_t(zip_int64_t(stat.size) - total));
+            zip_fread(file.get(), bytes.data() + total, zip_uint64_t(zip_int64_t(stat.size) - total));
         if (read < 0) {
             return failed(QStringLiteral("the file in the zip archive is damaged"));
         }
@@ -85,7 +85,7 @@ ZipEntry readZipEntry(const QByteArray& archive, const QString& suffix, qint64 l
     if (total != zip_int64_t(stat.size)) {
         return failed(QStringLiteral("the file in the zip archive is damaged"));
     }
-    return entry;
+    return bytes;
 }
 
 } // namespace kw::data

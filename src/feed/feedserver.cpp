@@ -1,9 +1,10 @@
 #include "feed/feedserver.h"
 
 #include "core/maintenance/drawfeed.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
+#include "core/model/expected.h"
 #include "feed/feedlistener.h"
+#include "workspace/operations/drawstatus.h"
+#include "workspace/operations/storeddraws.h"
 #include "workspace/text.h"
 
 #include <QHttpServerRequest>
@@ -103,37 +104,48 @@ QByteArray FeedServer::reply(const QString& value)
         log(asked + QStringLiteral("a request without a date and a game"));
         return replyText({}, 0, QStringLiteral("no draws: ask for itemno6=<yyyy-mm-dd><ShortName>"));
     }
-    try {
-        const auto game = m_workspace.findGame(QString::fromStdString(request->shortName));
-        if (!game) {
-            log(asked + QStringLiteral("no such game"));
-            return replyText({}, 0,
-                             QStringLiteral("no draws: no game %1 here")
-                                 .arg(workspace::quoted(QString::fromStdString(request->shortName))));
-        }
-        // From here on the names are the catalogue's.
-        const QString shortName = QString::fromStdString(game->shortName);
-        const data::DrawStore store = m_workspace.drawStore(*game);
-        // The damaged rows a reader leaves out are named once per game while the service runs.
-        if (m_checkedGames.insert(game->shortName).second) {
-            if (const auto damaged = store.damagedDraws(); !damaged.empty()) {
-                log(QStringLiteral("warning: ") +
-                    QString::fromStdString(maintenance::damagedDrawsWarning(game->shortName, damaged)));
-            }
-        }
-        const DrawList draws = store.newerThan(QString::fromStdString(request->after));
-        const QString count =
-            draws.size() == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(draws.size());
-        log(asked + count);
-        return replyText(draws, game->bonusCount,
-                         QStringLiteral("%1 of %2 after %3")
-                             .arg(count, shortName, QString::fromStdString(request->after)));
-    } catch (const Failure& error) {
-        log(asked + QString::fromStdString(error.message()));
+    const auto cannotRead = [&](const Failure& failure) {
+        log(asked + QString::fromStdString(failure.message()));
         return replyText({}, 0,
                          QStringLiteral("no draws: the draws of %1 cannot be read")
                              .arg(workspace::quoted(QString::fromStdString(request->shortName))));
+    };
+    const Expected<std::optional<Game>> found =
+        attempt([&] { return m_workspace.findGame(QString::fromStdString(request->shortName)); });
+    if (!found) {
+        return cannotRead(found.failure());
     }
+    if (!*found) {
+        log(asked + QStringLiteral("no such game"));
+        return replyText({}, 0,
+                         QStringLiteral("no draws: no game %1 here")
+                             .arg(workspace::quoted(QString::fromStdString(request->shortName))));
+    }
+    // From here on the names are the catalogue's.
+    const Game& game = **found;
+    // The damaged rows a reader leaves out are named once per game while the service runs.
+    if (m_checkedGames.insert(game.shortName).second) {
+        const Expected<std::vector<maintenance::DamagedDraw>> damaged =
+            workspace::damagedDraws(m_workspace, game);
+        if (!damaged) {
+            return cannotRead(damaged.failure());
+        }
+        if (!damaged->empty()) {
+            log(QStringLiteral("warning: ") +
+                QString::fromStdString(maintenance::damagedDrawsWarning(game.shortName, *damaged)));
+        }
+    }
+    const Expected<DrawList> draws = workspace::drawsAfter(m_workspace, game, request->after);
+    if (!draws) {
+        return cannotRead(draws.failure());
+    }
+    const QString count =
+        draws->size() == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(draws->size());
+    log(asked + count);
+    return replyText(
+        *draws, game.bonusCount,
+        QStringLiteral("%1 of %2 after %3")
+            .arg(count, QString::fromStdString(game.shortName), QString::fromStdString(request->after)));
 }
 
 } // namespace kw::feed

@@ -25,7 +25,6 @@ class FeedListener;
 /// may stay idle, is bounded (see FeedListener).
 class FeedServer {
 public:
-    /// Opens the database; throws Failure when it cannot.
     /// Serves the workspace's database, which it opens now (read-only, for a read-only workspace);
     /// throws Failure when it cannot.
     explicit FeedServer(workspace::Workspace& workspace);

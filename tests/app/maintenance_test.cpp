@@ -628,7 +628,7 @@ void MaintenanceTest::noFeedReplyEndsAtTheTimeLimit()
     p.list("cboFrom1")->setCurrentIndex(0);
 
     const auto dialog = p.download();
-    dialog->client().setTickInterval(100);
+    dialog->setTickInterval(100);
     dialog->show();
     click(dialog.get(), "cmdOK");
     QTRY_COMPARE_WITH_TIMEOUT(p.folder.messages(),
@@ -681,7 +681,7 @@ void MaintenanceTest::cancelWhileWaitingWritesNothing()
     QTest::qWait(300);
     click(dialog.get(), "cmdCancel");
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!dialog->client().isWaiting());
+    QVERIFY(!dialog->isDownloading());
     QTest::qWait(300);
     QVERIFY(p.folder.messages().isEmpty());
 }

@@ -69,7 +69,7 @@ TEST_P(DamagedRowTest, EveryReaderLeavesTheRowOutAndTheStoreNamesIt)
 TEST_P(DamagedRowTest, ImportCountsTheDateOfADamagedRowAsStored)
 {
     kw::Draw draw = makeDraw(GetParam().date, {1, 2, 3, 4, 5, 6});
-    const kw::data::ImportCount count = store().importDraws({draw});
+    const kw::maintenance::ImportCount count = store().importDraws({draw});
     EXPECT_EQ(count.imported, 0);
     EXPECT_EQ(count.skipped, 1);
 }

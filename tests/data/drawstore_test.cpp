@@ -88,7 +88,7 @@ TEST_F(DrawStoreTest, ImportSkipsAndCountsDatesAlreadyStored)
 {
     open({makeDraw("2020-01-01", {1, 2, 3, 4, 5, 6})});
     DrawStore draws = store();
-    const kw::data::ImportCount count = draws.importDraws(
+    const kw::maintenance::ImportCount count = draws.importDraws(
         {makeDraw("2020-01-01", {7, 8, 9, 10, 11, 12}), makeDraw("2020-01-04", {2, 3, 4, 5, 6, 7})});
     EXPECT_EQ(count.imported, 1);
     EXPECT_EQ(count.skipped, 1);
@@ -123,7 +123,7 @@ TEST_F(DrawStoreTest, ATableKeepsTwoRoundsOfADateOnceTheSecondIsStored)
     // A second draw of a date without rounds is refused, as before.
     EXPECT_THROW(draws.insert(makeDraw("2026-06-10", {3, 4, 5, 6, 7, 8})), kw::Failure);
 
-    const kw::data::ImportCount count = draws.importDraws(
+    const kw::maintenance::ImportCount count = draws.importDraws(
         {roundDraw("2026-06-10", 1, {2, 3, 4, 5, 6, 7}), roundDraw("2026-06-10", 2, {9, 10, 11, 12, 13, 14}),
          roundDraw("2026-06-13", 1, {4, 5, 6, 7, 8, 9})});
     EXPECT_EQ(count.imported, 2);
@@ -162,7 +162,7 @@ TEST_F(DrawStoreTest, FeedAndHistoryFilesCarryRoundsAsRepeatedDates)
         QByteArrayLiteral("KestrelwingData\nstatus\n2026-06-10:02,03,04,05,06,07;\n"
                           "2026-06-10:09,10,11,12,13,14;\n2026-06-13:04,05,06,07,08,09;\n");
     const kw::data::FeedUpdate update = kw::data::addFeedDraws(reply, draws, QDate(2026, 7, 1));
-    EXPECT_TRUE(update.error.isEmpty()) << update.error.toStdString();
+    EXPECT_TRUE(update.completed.ok()) << update.completed.message();
     EXPECT_EQ(update.added, 3);
     EXPECT_EQ(store().find(QStringLiteral("2026-06-10"), 2)->numbers,
               (kw::Combination{9, 10, 11, 12, 13, 14}));
@@ -274,7 +274,7 @@ TEST_F(DrawWritesTest, AFeedReplyAddsItsDrawsWithTheirBonusNumbersUpToABadLine)
         "2008-05-21:03,15,22,31,40,45;01-02\n2008-05-24:03,15,22,31,40,41;01-02\n",
         draws);
     EXPECT_EQ(update.added, 2);
-    EXPECT_TRUE(update.error.contains(QStringLiteral("line 5"))) << update.error.toStdString();
+    EXPECT_EQ(update.completed.message().rfind("line 5 (", 0), 0u) << update.completed.message();
     const auto added = draws.find(QStringLiteral("2008-05-14"));
     ASSERT_TRUE(added.has_value());
     EXPECT_EQ(added->numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));

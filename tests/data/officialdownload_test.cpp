@@ -37,8 +37,8 @@ TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
     const QByteArray csv = fixture("CA649.csv");
     const auto fromZip = kw::data::readOfficialResults(OfficialFormat::Bclc,
                                                        kw::testing::zipArchiveOf({{"649.csv", csv}}), 49, 1);
-    ASSERT_TRUE(fromZip.ok()) << fromZip.error;
-    EXPECT_EQ(datesOf(fromZip), datesOf(kw::data::readOfficialResults(OfficialFormat::Bclc, csv, 49, 1)));
+    ASSERT_TRUE(fromZip.ok()) << fromZip.message();
+    EXPECT_EQ(datesOf(*fromZip), datesOf(*kw::data::readOfficialResults(OfficialFormat::Bclc, csv, 49, 1)));
     EXPECT_EQ(kw::data::detectOfficialFormat(kw::testing::zipArchiveOf({{"649.csv", csv}})),
               OfficialFormat::Bclc);
 
@@ -60,8 +60,7 @@ TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
     for (const Refused& c : refused) {
         const auto reading = kw::data::readOfficialResults(c.format, c.archive, 49, 1);
         EXPECT_FALSE(reading.ok()) << c.name;
-        EXPECT_TRUE(reading.draws.empty()) << c.name;
-        EXPECT_NE(reading.error.find(c.error), std::string::npos) << c.name << ": " << reading.error;
+        EXPECT_NE(reading.message().find(c.error), std::string::npos) << c.name << ": " << reading.message();
     }
 }
 
@@ -74,9 +73,9 @@ TEST(WebFetch, AnswersRedirectsAndTheirLimits)
     server.answer(QStringLiteral("/slow"), "late", 3000);
     server.answer(QStringLiteral("/big"), QByteArray(5000, 'x'));
 
-    kw::data::WebPage page = fetchWebPage(QUrl(server.url(QStringLiteral("/moved"))));
-    EXPECT_TRUE(page.ok()) << page.error.toStdString();
-    EXPECT_EQ(page.body, "results");
+    kw::Expected<QByteArray> page = fetchWebPage(QUrl(server.url(QStringLiteral("/moved"))));
+    ASSERT_TRUE(page.ok()) << page.message();
+    EXPECT_EQ(*page, "results");
     EXPECT_TRUE(server.userAgent().startsWith("Kestrelwing/")) << server.userAgent().toStdString();
 
     struct Failing {
@@ -93,14 +92,11 @@ TEST(WebFetch, AnswersRedirectsAndTheirLimits)
     for (const Failing& c : failing) {
         page = fetchWebPage(QUrl(server.url(QString::fromLatin1(c.path))), c.limits);
         EXPECT_FALSE(page.ok()) << c.path;
-        EXPECT_TRUE(page.body.isEmpty()) << c.path;
-        EXPECT_TRUE(page.error.contains(QString::fromLatin1(c.error)))
-            << c.path << ": " << page.error.toStdString();
+        EXPECT_NE(page.message().find(c.error), std::string::npos) << c.path << ": " << page.message();
     }
     // Plain http is for this machine only; anything else must be https.
     EXPECT_FALSE(fetchWebPage(QUrl(QStringLiteral("http://www.example.org/649.zip"))).ok());
-    EXPECT_TRUE(
-        kw::data::webAddressProblem(QUrl(QStringLiteral("https://www.example.org/649.zip"))).isEmpty());
+    EXPECT_TRUE(kw::data::checkWebAddress(QUrl(QStringLiteral("https://www.example.org/649.zip"))).ok());
     EXPECT_FALSE(fetchWebPage(QUrl(server.url(QStringLiteral("/slow"))), {}, [] { return false; }).ok());
 }
 
@@ -115,18 +111,17 @@ TEST(CaixaService, AsksForTheNewestConcursoThenEachMissingOne)
 
     // The newest stored draw is 3082's: the walk stops there, having seen that it agrees.
     auto reading = kw::data::downloadOfficialResults(source, game, QStringLiteral("2026-11-06"), {});
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    EXPECT_EQ(datesOf(reading), (std::vector<std::string>{"2026-11-08", "2026-11-06"}));
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    EXPECT_EQ(datesOf(*reading), (std::vector<std::string>{"2026-11-08", "2026-11-06"}));
     EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082"}));
 
     // Further back the site answers a page: nothing at all is read.
     reading = kw::data::downloadOfficialResults(source, game, QStringLiteral("2026-10-01"), {});
     EXPECT_FALSE(reading.ok());
-    EXPECT_TRUE(reading.draws.empty());
-    EXPECT_EQ(reading.error, "concurso 3081: the site answered a page, not results");
+    EXPECT_EQ(reading.message(), "concurso 3081: the site answered a page, not results");
 
     // A page at the address itself.
     server.answer(QStringLiteral("/megasena"), "<html><body>Service unavailable</body></html>");
     reading = kw::data::downloadOfficialResults(source, game, QStringLiteral("2026-11-06"), {});
-    EXPECT_EQ(reading.error, "the site answered a page, not results");
+    EXPECT_EQ(reading.message(), "the site answered a page, not results");
 }

@@ -93,12 +93,13 @@ class OfficialJsonFixture : public ::testing::TestWithParam<FixtureCase> {};
 TEST_P(OfficialJsonFixture, ReadsEveryDrawInFileOrder)
 {
     const FixtureCase& c = GetParam();
-    const OfficialReading reading = readOfficialResults(c.format, fixture(c.file), c.ballCount, c.bonusCount);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), c.draws);
-    EXPECT_EQ(reading.skipped.size(), c.skipped);
-    officialtest::expectDraw(reading.draws.front(), c.first, "first");
-    officialtest::expectDraw(reading.draws.back(), c.last, "last");
+    const kw::Expected<OfficialReading> reading =
+        readOfficialResults(c.format, fixture(c.file), c.ballCount, c.bonusCount);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), c.draws);
+    EXPECT_EQ(reading->skipped.size(), c.skipped);
+    officialtest::expectDraw(reading->draws.front(), c.first, "first");
+    officialtest::expectDraw(reading->draws.back(), c.last, "last");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, OfficialJsonFixture, ::testing::ValuesIn(kFixtures),
@@ -112,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, OfficialJsonFixture, ::testing::ValuesIn(kFixt
 
 TEST(OfficialJson, CaixaPrizesAreKeptPerTier)
 {
-    const OfficialReading reading =
+    const kw::Expected<OfficialReading> reading =
         readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), 60, 0);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    const std::vector<PrizeTier>& prizes = reading.draws.front().prizes;
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    const std::vector<PrizeTier>& prizes = reading->draws.front().prizes;
     ASSERT_EQ(prizes.size(), 3u);
     EXPECT_EQ(prizes[0].rank, 1);
     EXPECT_EQ(prizes[0].label, "6 acertos");
@@ -132,33 +133,33 @@ TEST(OfficialJson, CaixaReadsAnArrayOfConcursos)
     const QByteArray array = "[" + fixture("BRMEGASENA_api_3082.json") + "," +
                              fixture("BRMEGASENA_api_3083.json") + "," + fixture("BRMEGASENA_api_2925.json") +
                              "]";
-    const OfficialReading reading = readOfficialResults(OfficialFormat::Caixa, array, 60, 0);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 3u);
-    EXPECT_EQ(reading.draws[0].drawNumber, 3082);
-    EXPECT_EQ(reading.draws[1].drawNumber, 3083);
-    EXPECT_EQ(reading.draws[2].drawNumber, 2925);
+    const kw::Expected<OfficialReading> reading = readOfficialResults(OfficialFormat::Caixa, array, 60, 0);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), 3u);
+    EXPECT_EQ(reading->draws[0].drawNumber, 3082);
+    EXPECT_EQ(reading->draws[1].drawNumber, 3083);
+    EXPECT_EQ(reading->draws[2].drawNumber, 2925);
     EXPECT_EQ(detectOfficialFormat(array), OfficialFormat::Caixa);
 }
 
 TEST(OfficialJson, CaixaConcursoGivesItsNeighbours)
 {
-    const kw::data::OfficialJson parsed = parseOfficialJson(fixture("BRMEGASENA_api_3083.json"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
-    const std::optional<CaixaConcursoNumbers> numbers = caixaConcursoNumbers(parsed.value);
+    const kw::Expected<kw::JsonValue> parsed = parseOfficialJson(fixture("BRMEGASENA_api_3083.json"));
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    const std::optional<CaixaConcursoNumbers> numbers = caixaConcursoNumbers(*parsed);
     ASSERT_TRUE(numbers.has_value());
     EXPECT_EQ(numbers->number, 3083);
     EXPECT_EQ(numbers->previous, 3082);
     EXPECT_EQ(numbers->next, 3084);
-    EXPECT_FALSE(caixaConcursoNumbers(parseOfficialJson("{\"message\": \"x\"}").value).has_value());
+    EXPECT_FALSE(caixaConcursoNumbers(*parseOfficialJson("{\"message\": \"x\"}")).has_value());
 }
 
 TEST(OfficialJson, DhLotteryPrizesAreKeptPerRank)
 {
-    const OfficialReading reading = readOfficialResults(
+    const kw::Expected<OfficialReading> reading = readOfficialResults(
         OfficialFormat::DhLottery, fixture("KRLOTTO645_selectPstLt645Info_all_excerpt.json"), 45, 1);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    const std::vector<PrizeTier>& prizes = reading.draws.front().prizes;
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    const std::vector<PrizeTier>& prizes = reading->draws.front().prizes;
     ASSERT_EQ(prizes.size(), 5u);
     EXPECT_EQ(prizes[1].rank, 2);
     EXPECT_EQ(prizes[1].mainMatched, 5);
@@ -170,14 +171,14 @@ TEST(OfficialJson, DhLotteryPrizesAreKeptPerRank)
 
 TEST(OfficialJson, LottoPlLottoPlusResultsAreSkipped)
 {
-    const OfficialReading reading =
+    const kw::Expected<OfficialReading> reading =
         readOfficialResults(OfficialFormat::LottoPl, fixture("PLLOTTO_by-gametype.json"), 49, 0);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_FALSE(reading.skipped.empty());
-    EXPECT_EQ(reading.skipped[0].position, 1);
-    EXPECT_EQ(reading.skipped[0].reason, "a \"LottoPlus\" result, no Lotto draw");
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_FALSE(reading->skipped.empty());
+    EXPECT_EQ(reading->skipped[0].position, 1);
+    EXPECT_EQ(reading->skipped[0].reason, "a \"LottoPlus\" result, no Lotto draw");
     // Item 1 holds Lotto [3,20,44,39,45,6] and LottoPlus [29,8,28,21,46,30]: only the first is read.
-    EXPECT_EQ(reading.draws[0].numbers, (std::array<int, 6>{3, 20, 44, 39, 45, 6}));
+    EXPECT_EQ(reading->draws[0].numbers, (std::array<int, 6>{3, 20, 44, 39, 45, 6}));
 }
 
 TEST(OfficialJson, LottoPlDatesAreThePolishDrawDays)
@@ -203,13 +204,14 @@ TEST(OfficialJson, LottoPlTwoDrawsOfOneDateAreRoundsByTheirDrawNumbers)
         {"drawSystemId":1677,"drawDate":"1981-05-03T00:00:00Z","gameType":"Lotto","results":[
             {"drawDate":"1981-05-03T00:00:00Z","drawSystemId":1677,"gameType":"Lotto",
              "resultsJson":[38,29,19,17,15,9],"specialResults":[]}]}]})";
-    const OfficialReading reading = readOfficialResults(OfficialFormat::LottoPl, json, 49, 0);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 3u);
-    officialtest::expectDraw(reading.draws[0], {"1981-05-10", 2, {49, 31, 24, 18, 16, 15}, {}, 1679},
+    const kw::Expected<OfficialReading> reading = readOfficialResults(OfficialFormat::LottoPl, json, 49, 0);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), 3u);
+    officialtest::expectDraw(reading->draws[0], {"1981-05-10", 2, {49, 31, 24, 18, 16, 15}, {}, 1679},
                              "item 1");
-    officialtest::expectDraw(reading.draws[1], {"1981-05-10", 1, {45, 42, 27, 14, 9, 7}, {}, 1678}, "item 2");
-    officialtest::expectDraw(reading.draws[2], {"1981-05-03", 1, {38, 29, 19, 17, 15, 9}, {}, 1677},
+    officialtest::expectDraw(reading->draws[1], {"1981-05-10", 1, {45, 42, 27, 14, 9, 7}, {}, 1678},
+                             "item 2");
+    officialtest::expectDraw(reading->draws[2], {"1981-05-03", 1, {38, 29, 19, 17, 15, 9}, {}, 1677},
                              "item 3");
 }
 
@@ -250,12 +252,11 @@ TEST_P(OfficialJsonBadItem, RefusesTheWholeFileNamingTheItem)
 {
     const BadItemCase& c = GetParam();
     const QByteArray bytes = replaced(fixture(c.file), c.before, c.after);
-    const OfficialReading reading = readOfficialResults(c.format, bytes, c.ballCount, c.bonusCount);
+    const kw::Expected<OfficialReading> reading =
+        readOfficialResults(c.format, bytes, c.ballCount, c.bonusCount);
     EXPECT_FALSE(reading.ok());
-    EXPECT_TRUE(reading.draws.empty());
-    EXPECT_EQ(reading.badPosition, c.item) << reading.error;
-    EXPECT_EQ(reading.error.rfind("item " + std::to_string(c.item) + ": ", 0), 0u) << reading.error;
-    EXPECT_NE(reading.error.find(c.inMessage), std::string::npos) << reading.error;
+    EXPECT_EQ(reading.message().rfind("item " + std::to_string(c.item) + ": ", 0), 0u) << reading.message();
+    EXPECT_NE(reading.message().find(c.inMessage), std::string::npos) << reading.message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, OfficialJsonBadItem, ::testing::ValuesIn(kBadItems),
@@ -266,11 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Edits, OfficialJsonBadItem, ::testing::ValuesIn(kBadIte
 TEST(OfficialJson, AGameWithFewerNumbersRefusesTheDraw)
 {
     // Mega-Sena 3083 holds 54.
-    const OfficialReading reading =
+    const kw::Expected<OfficialReading> reading =
         readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), 49, 0);
     EXPECT_FALSE(reading.ok());
-    EXPECT_EQ(reading.badPosition, 1);
-    EXPECT_EQ(reading.error,
+    EXPECT_EQ(reading.message(),
               "item 1: the main numbers 22 37 46 29 54 25 are not six distinct numbers within 1..49");
 }
 
@@ -278,35 +278,34 @@ TEST(OfficialJson, AWebPageIsRefusedAsNoResults)
 {
     for (OfficialFormat format :
          {OfficialFormat::Caixa, OfficialFormat::LottoPl, OfficialFormat::DhLottery}) {
-        const OfficialReading reading = readOfficialResults(format, kCloudflarePage, 60, 0);
+        const kw::Expected<OfficialReading> reading = readOfficialResults(format, kCloudflarePage, 60, 0);
         EXPECT_FALSE(reading.ok());
-        EXPECT_EQ(reading.badPosition, 0);
-        EXPECT_EQ(reading.error.rfind("the site answered a Cloudflare check page, not results", 0), 0u)
-            << reading.error;
+        EXPECT_EQ(reading.message().rfind("the site answered a Cloudflare check page, not results", 0), 0u)
+            << reading.message();
     }
-    EXPECT_EQ(parseOfficialJson(fixture("BRMEGASENA_legacy_D_MEGA.HTM")).error,
+    EXPECT_EQ(parseOfficialJson(fixture("BRMEGASENA_legacy_D_MEGA.HTM")).message(),
               "the site answered a page, not results");
 }
 
 TEST(OfficialJson, TextThatIsNoJsonIsRefused)
 {
-    const kw::data::OfficialJson broken = parseOfficialJson("{\"numero\": 3083, \"listaDezenas\": [");
+    const kw::Expected<kw::JsonValue> broken = parseOfficialJson("{\"numero\": 3083, \"listaDezenas\": [");
     EXPECT_FALSE(broken.ok());
-    EXPECT_TRUE(broken.error.startsWith("the results are no JSON: ")) << broken.error.toStdString();
+    EXPECT_EQ(broken.message().rfind("the results are no JSON: ", 0), 0u) << broken.message();
     EXPECT_FALSE(readOfficialResults(OfficialFormat::Caixa, "not json at all", 60, 0).ok());
 }
 
 TEST(OfficialJson, JsonOfAnotherShapeIsRefusedSaying)
 {
-    const OfficialReading caixa =
+    const kw::Expected<OfficialReading> caixa =
         readOfficialResults(OfficialFormat::Caixa, "{\"message\":\"Concurso inexistente\"}", 60, 0);
-    EXPECT_EQ(caixa.error, "these are not CAIXA results: the answer holds no concurso but the message "
-                           "\"Concurso inexistente\"");
+    EXPECT_EQ(caixa.message(), "these are not CAIXA results: the answer holds no concurso but the message "
+                               "\"Concurso inexistente\"");
     EXPECT_FALSE(
         readOfficialResults(OfficialFormat::LottoPl, fixture("BRMEGASENA_api_2925.json"), 49, 0).ok());
-    const OfficialReading korean = readOfficialResults(
+    const kw::Expected<OfficialReading> korean = readOfficialResults(
         OfficialFormat::DhLottery, "{\"resultCode\":\"E\",\"resultMessage\":\"busy\",\"data\":null}", 45, 1);
-    EXPECT_EQ(korean.error,
+    EXPECT_EQ(korean.message(),
               "these are not dhlottery results: expected `data` with a `list` of draws; the site "
               "says \"busy\"");
 }

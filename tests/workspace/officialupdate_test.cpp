@@ -2,15 +2,20 @@
 #include "data/drawstore.h"
 #include "data/officialresults.h"
 #include "resultsserver.h"
+#include "testdatabase.h"
 #include "workspace/operations/officialupdate.h"
 #include "workspace/workspace.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using kw::data::DrawOrder;
 using kw::maintenance::OfficialFormat;
@@ -53,16 +58,18 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
 {
     const kw::Game game = m_workspace.game(QString::fromLatin1(GetParam().game));
     const QByteArray bytes = fixture(GetParam().file);
-    const OfficialUpdate first = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
-    ASSERT_TRUE(first.ok()) << first.error;
+    const kw::Expected<OfficialUpdate> first =
+        kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value();
+    ASSERT_TRUE(first.ok()) << first.message();
 
     // The file's draws the game keeps: none before its oldest stored draw.
     const std::string oldest = m_workspace.drawStore(game).all(DrawOrder::OldestFirst).front().date;
     const auto format = kw::data::detectOfficialFormat(bytes);
     ASSERT_TRUE(format.has_value());
+    const auto reading = kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount);
+    ASSERT_TRUE(reading.ok()) << reading.message();
     kw::DrawList kept;
-    for (const auto& draw :
-         kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount).draws) {
+    for (const auto& draw : reading->draws) {
         if (draw.date >= oldest) {
             kept.push_back(draw.toDraw());
         }
@@ -76,18 +83,20 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
         std::count_if(kept.begin(), kept.end(), [&cut](const kw::Draw& d) { return d.date >= cut; });
 
     removeFrom(m_workspace, game, cut);
-    const OfficialUpdate update = kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt);
-    ASSERT_TRUE(update.ok()) << update.error;
-    EXPECT_EQ(update.added, removed);
+    const kw::Expected<OfficialUpdate> update =
+        kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value();
+    ASSERT_TRUE(update.ok()) << update.message();
+    EXPECT_EQ(update->added, removed);
     kw::data::DrawStore store = m_workspace.drawStore(game);
     for (const kw::Draw& draw : kept) {
         const auto stored = store.find(QString::fromStdString(draw.date), draw.round);
         ASSERT_TRUE(stored.has_value()) << draw.date;
         EXPECT_EQ(stored->numbers, draw.numbers) << draw.date;
         // The built-in Saturday Lotto history keeps its supplementaries ascending, the file as drawn.
-        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2)) << draw.date;
+        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2))
+            << draw.date;
     }
-    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).summary(),
+    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value()->summary(),
               "up to date");
 }
 
@@ -115,28 +124,32 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     const std::size_t before = store.all(DrawOrder::OldestFirst).size();
 
     const std::string text = officialtest::fixture("TXLOTTO.csv");
-    OfficialUpdate update =
-        kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(text), std::nullopt);
+    kw::Expected<OfficialUpdate> update =
+        kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(text), std::nullopt)
+            .value();
     EXPECT_FALSE(update.ok());
-    EXPECT_NE(update.error.find("the draw of 2025-01-04 is stored as 01 02 03 04 05 06"), std::string::npos)
-        << update.error;
+    EXPECT_NE(update.message().find("the draw of 2025-01-04 is stored as 01 02 03 04 05 06"),
+              std::string::npos)
+        << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
     store.updateNumbers(QStringLiteral("2025-01-04"), 1, store.find(QStringLiteral("2025-01-04"))->numbers);
     // The newest line (the file is newest first) holds a number the game does not have.
     const std::string bad = officialtest::withLine(text, 1, "Lotto Texas,1,15,2025,24,40,29,46,42,99");
     update = kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(bad),
-                                               OfficialFormat::Texas);
+                                               OfficialFormat::Texas)
+                 .value();
     EXPECT_FALSE(update.ok());
-    EXPECT_NE(update.error.find("line 1"), std::string::npos) << update.error;
+    EXPECT_NE(update.message().find("line 1"), std::string::npos) << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
     // A file of another operator is refused unless its format is chosen.
-    update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt);
-    EXPECT_NE(update.error.find("the file holds bclc results"), std::string::npos) << update.error;
+    update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt).value();
+    EXPECT_NE(update.message().find("the file holds bclc results"), std::string::npos) << update.message();
     update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
-                                               std::nullopt);
-    EXPECT_EQ(update.error, "the site answered a page, not results");
+                                               std::nullopt)
+                 .value();
+    EXPECT_EQ(update.message(), "the site answered a page, not results");
 }
 
 namespace {
@@ -176,18 +189,118 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
         stored << n;
     }
     server.answer(QStringLiteral("/megasena/3081"), concurso(3081, QStringLiteral("20/12/2025"), stored));
-    const auto source = kw::workspace::sourceOf(workspace, game, server.url(QStringLiteral("/megasena")));
-    ASSERT_TRUE(source.has_value());
-    EXPECT_EQ(source->format, OfficialFormat::Caixa);
+    // The game's own source, at another address.
+    const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
 
-    OfficialUpdate update = kw::workspace::updateFromSource(workspace, game, *source);
-    ASSERT_TRUE(update.ok()) << update.error;
-    EXPECT_EQ(update.summary(), "added 2 draws");
+    std::vector<kw::workspace::GameUpdate> updates =
+        kw::workspace::updateFromSources(workspace, request).value();
+    ASSERT_EQ(updates.size(), 1u);
+    ASSERT_TRUE(updates[0].outcome.ok()) << updates[0].outcome.message();
+    EXPECT_EQ(updates[0].outcome->summary(), "added 2 draws");
     EXPECT_EQ(store.latest(1).front().date, "2026-11-08");
     EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082", "/megasena/3081"}));
 
     // Once up to date, the newest concurso alone answers.
-    update = kw::workspace::updateFromSource(workspace, game, *source);
-    EXPECT_EQ(update.summary(), "up to date");
+    updates = kw::workspace::updateFromSources(workspace, request).value();
+    EXPECT_EQ(updates.at(0).outcome->summary(), "up to date");
     EXPECT_EQ(server.requests().size(), 4);
+}
+
+namespace {
+
+// Two draws after the test games' newest one (2007-06-24), as BCLC writes them.
+const QByteArray kTwoNewDraws =
+    "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\",\"NUMBER DRAWN 2\","
+    "\"NUMBER DRAWN 3\",\"NUMBER DRAWN 4\",\"NUMBER DRAWN 5\",\"NUMBER DRAWN 6\",\"BONUS NUMBER\"\r\n"
+    "\"649\",1,0,\"2007-06-24\",1,6,12,20,31,41,7\r\n"
+    "\"649\",2,0,\"2007-06-27\",3,9,18,27,36,45,12\r\n"
+    "\"649\",3,0,\"2007-06-30\",44,2,19,5,38,23,8\r\n";
+
+/// An application folder of three test games whose sources are pages of a stand-in for the
+/// operators' sites: TEST49's a results file, TEST52's a maintenance page that is slow to come, and
+/// TEST46's a settings value that is no source at all.
+struct SourcesFolder {
+    QTemporaryDir dir;
+    kw::testing::ResultsServerThread site{[](kw::testing::ResultsServer& server) {
+        server.answer(QStringLiteral("/649.csv"), kTwoNewDraws);
+        server.answer(QStringLiteral("/lotto"), "<!DOCTYPE html><html><body>Maintenance</body></html>", 500);
+    }};
+    std::unique_ptr<Workspace> workspace;
+
+    SourcesFolder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        const kw::DrawList draws = kw::testing::weeklyDraws({1, 6, 12, 20, 31, 41});
+        kw::testing::writeLotteryDatabase(
+            dir.filePath(QStringLiteral("data/db.sqlite")),
+            {{kw::testing::makeGame(1, "TEST49", "Test Lotto 6/49", 49, 1), draws},
+             {kw::testing::makeGame(2, "TEST52", "Test Lotto 6/52", 52), draws},
+             {kw::testing::makeGame(3, "TEST46", "Test Lotto 6/46", 46), draws}});
+        QFile settings(dir.filePath(QStringLiteral("data/Drawbook.ini")));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Sources]\nTEST49=bclc " + site.url(QStringLiteral("/649.csv")).toLatin1() +
+                       "\nTEST52=lottopl " + site.url(QStringLiteral("/lotto")).toLatin1() +
+                       "\nTEST46=nothing of the kind\n");
+        settings.close();
+        workspace = std::make_unique<Workspace>(dir.path());
+    }
+    QString newest(const char* game)
+    {
+        return kw::data::DrawStore(workspace->database(), workspace->game(QLatin1String(game))).newestDate();
+    }
+};
+
+} // namespace
+
+// The update is set up on the workspace's thread and runs on another, as in the window: the sites are
+// asked there and the draws stored through a connection of its own.
+TEST(SourcesUpdate, EveryGameWithASourceIsUpdatedFromAnotherThread)
+{
+    SourcesFolder folder;
+    const kw::workspace::SourcesUpdate update =
+        kw::workspace::SourcesUpdate::prepare(*folder.workspace, {}).value();
+    std::optional<kw::Expected<std::vector<kw::workspace::GameUpdate>>> result;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = update.run(); }));
+    thread->start();
+    thread->wait();
+    const std::vector<kw::workspace::GameUpdate> updates = result->value();
+
+    // In short-name order.
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_EQ(updates[0].shortName, "TEST46");
+    EXPECT_FALSE(updates[0].game.has_value());
+    EXPECT_NE(updates[0].outcome.message().find("is not a results format and a web address"),
+              std::string::npos)
+        << updates[0].outcome.message();
+    EXPECT_EQ(updates[1].shortName, "TEST49");
+    ASSERT_TRUE(updates[1].game.has_value());
+    EXPECT_EQ(updates[1].game->displayName, "Test Lotto 6/49");
+    ASSERT_TRUE(updates[1].outcome.ok()) << updates[1].outcome.message();
+    EXPECT_EQ(updates[1].outcome->summary(), "added 2 draws");
+    EXPECT_EQ(updates[2].shortName, "TEST52");
+    EXPECT_EQ(updates[2].outcome.message(), "the site answered a page, not results");
+    EXPECT_EQ(folder.newest("TEST49"), QStringLiteral("2007-06-30"));
+    EXPECT_EQ(folder.newest("TEST52"), QStringLiteral("2007-06-24"));
+}
+
+// TEST49's results have come when TEST52's slow site is given up: they are not stored either.
+TEST(SourcesUpdate, AnUpdateStoppedWhileTheSitesAreAskedStoresNothing)
+{
+    SourcesFolder folder;
+    const auto updates =
+        kw::workspace::updateFromSources(*folder.workspace, {}, [](int percent) { return percent < 48; });
+    EXPECT_EQ(updates.message(), "cancelled");
+    EXPECT_EQ(folder.newest("TEST49"), QStringLiteral("2007-06-24"));
+}
+
+TEST(SourcesUpdate, AGameWithoutASourceHasNothingToUpdate)
+{
+    SourcesFolder folder;
+    kw::Game game = folder.workspace->game(QStringLiteral("TEST49"));
+    game.shortName = "NOSOURCE";
+    EXPECT_TRUE(kw::workspace::SourcesUpdate::prepare(*folder.workspace, {game}).value().isEmpty());
+    EXPECT_FALSE(kw::workspace::hasOfficialSource(*folder.workspace, game));
+    // A source the settings file gives wrongly counts as one: updating says what is wrong with it.
+    EXPECT_TRUE(kw::workspace::hasOfficialSource(*folder.workspace,
+                                                 folder.workspace->game(QStringLiteral("TEST46"))));
 }

@@ -170,15 +170,19 @@ TEST(WorkspaceOperations, ADrawFileWithABadRowAddsNothing)
     Folder folder;
     Workspace workspace(folder.dir.path());
     const kw::Game game = workspace.game(QStringLiteral("TEST42"));
-    const auto refused = kw::workspace::importDrawHistory(
-        workspace, game,
-        "date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n2024-01-03,1,2,3,4,5,6,,\n2024-01-06,1,2,3,4,5,43,,\n");
+    const auto refused =
+        kw::workspace::importDrawHistory(
+            workspace, game,
+            "date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n2024-01-03,1,2,3,4,5,6,,\n2024-01-06,1,2,3,4,5,43,,\n")
+            .value();
     EXPECT_FALSE(refused.ok());
-    EXPECT_NE(refused.error.find("line 3"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.message().find("line 3"), std::string::npos) << refused.message();
     EXPECT_TRUE(workspace.drawStore(game).all(kw::data::DrawOrder::OldestFirst).empty());
 
-    const auto imported = kw::workspace::importDrawHistory(
-        workspace, game, "date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n2024-01-03,1,2,3,4,5,6,,\n");
-    ASSERT_TRUE(imported.ok());
-    EXPECT_EQ(imported.count.imported, 1);
+    const auto imported =
+        kw::workspace::importDrawHistory(workspace, game,
+                                         "date,n1,n2,n3,n4,n5,n6,bonus1,bonus2\n2024-01-03,1,2,3,4,5,6,,\n")
+            .value();
+    ASSERT_TRUE(imported.ok()) << imported.message();
+    EXPECT_EQ(imported->imported, 1);
 }

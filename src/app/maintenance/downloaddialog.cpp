@@ -1,12 +1,11 @@
 #include "app/maintenance/downloaddialog.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/jobrunner.h"
 #include "app/common/messageboxes.h"
-#include "app/maintenance/ownconnection.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
-#include "data/feedupdate.h"
-#include "data/gamecatalog.h"
+#include "app/maintenance/cancellablework.h"
+#include "workspace/operations/lotteryset.h"
+#include "workspace/text.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,8 +23,8 @@ const QString kIdle = QStringLiteral("Download");
 } // namespace
 
 DownloadDialog::DownloadDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_database(context.paths().lotteryDatabase()),
-      m_statusLabel(new QLabel(QStringLiteral("Data download"), this)), m_bonusCountLabel(new QLabel(this))
+    : QDialog(parent), m_context(context), m_statusLabel(new QLabel(QStringLiteral("Data download"), this)),
+      m_bonusCountLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("TfrmDataDown"));
     setWindowTitle(QStringLiteral("Data Download"));
@@ -49,7 +48,7 @@ DownloadDialog::DownloadDialog(AppContext& context, QWidget* parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &DownloadDialog::cmdOKClick);
+    connect(ok, &QPushButton::clicked, this, &DownloadDialog::startDownload);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* hostRow = new QFormLayout;
@@ -64,14 +63,16 @@ DownloadDialog::DownloadDialog(AppContext& context, QWidget* parent)
     layout->addWidget(m_statusLabel);
     layout->addStretch();
     layout->addLayout(buttons);
+}
 
-    connect(&m_client, &data::FeedClient::replied, this, &DownloadDialog::updateDatabase);
-    const auto cannotConnect = [this] {
-        giveUp(QStringLiteral("Can't connect to the host. Please try later."));
-    };
-    connect(&m_client, &data::FeedClient::timedOut, this, cannotConnect);
-    connect(&m_client, &data::FeedClient::unreachable, this, cannotConnect);
-    connect(&m_client, &data::FeedClient::refused, this, &DownloadDialog::giveUp);
+DownloadDialog::~DownloadDialog()
+{
+    m_runner.reset();
+}
+
+bool DownloadDialog::isDownloading() const
+{
+    return m_runner && m_runner->isBusy();
 }
 
 void DownloadDialog::showEvent(QShowEvent* event)
@@ -80,53 +81,67 @@ void DownloadDialog::showEvent(QShowEvent* event)
     m_drawsChanged = false;
 }
 
-void DownloadDialog::cmdOKClick()
+void DownloadDialog::startDownload()
 {
-    if (!openOwnConnection(m_database, this)) {
-        return;
+    workspace::Workspace& workspace = m_context.workspace();
+    const Expected<Game> game = workspace::loadedGame(workspace);
+    if (game) {
+        m_bonusCountLabel->setText(QString::number(game->bonusCount));
     }
-    const QString shortName = QString::fromStdString(m_context.game().shortName);
-    QUrl url;
-    try {
-        const auto game = data::GameCatalog(m_database).findByShortName(shortName);
-        if (!game) {
-            throw Failure(QStringLiteral("No game is loaded."));
-        }
-        m_game = *game;
-        m_bonusCountLabel->setText(QString::number(m_game.bonusCount));
-        const QString newest = data::DrawStore(m_database, m_game).newestDate();
-        url = data::FeedClient::requestUrl(m_context.workspace().settings().downloadBaseUrl(), newest,
-                                           shortName);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    const Expected<workspace::DrawDownload> download =
+        game ? workspace::DrawDownload::prepare(workspace, {*game, QString(), m_tickInterval})
+             : game.failure();
+    if (!download) {
+        MessageBoxes::error(this, workspace::qtext(download.message()));
         return;
     }
     m_statusLabel->setText(QStringLiteral("Downloading ..."));
-    m_client.start(url);
+    // Ending the runner stops its download, which then writes nothing more.
+    m_runner = std::make_unique<JobRunner>();
+    connect(m_runner.get(), &JobRunner::failed, this,
+            [this](const QString& message) { showOutcome(Failure(message)); });
+    m_runner->start(
+        [this, download = *download](const filtration::ProgressCallback& progress) {
+            return runCancellable(progress, [&](const std::function<bool(int)>& stillWanted) {
+                return download.run([&](workspace::DownloadStep step) {
+                    if (step == workspace::DownloadStep::Storing) {
+                        QMetaObject::invokeMethod(
+                            this, [this] { showStoring(); }, Qt::QueuedConnection);
+                    }
+                    return stillWanted(0);
+                });
+            });
+        },
+        [this](const Expected<workspace::FeedDownload>& result) { showOutcome(result); });
 }
 
-void DownloadDialog::updateDatabase(const QByteArray& reply)
+void DownloadDialog::showStoring()
 {
-    // A feed reply changes the draws as far as the main window is concerned, even one without draws.
     m_drawsChanged = true;
     m_statusLabel->setText(QStringLiteral("Updating the database. Please wait."));
-    try {
-        data::DrawStore store(m_database, m_game);
-        const data::FeedUpdate update = data::addFeedDraws(reply, store);
-        m_added += update.added;
-        if (!update.error.isEmpty()) {
-            m_statusLabel->setText(kIdle);
-            const QString kept = update.added == 0 ? QStringLiteral("No draw was added.")
-                                 : update.added == 1
-                                     ? QStringLiteral("The draw before it was added.")
-                                     : QStringLiteral("The %1 draws before it were added.").arg(update.added);
-            MessageBoxes::error(this,
-                                QStringLiteral("The download stopped at %1. %2").arg(update.error, kept));
-            return;
-        }
-    } catch (const Failure& error) {
+}
+
+void DownloadDialog::showOutcome(const Expected<workspace::FeedDownload>& download)
+{
+    if (!download) {
         m_statusLabel->setText(kIdle);
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+        MessageBoxes::error(this, workspace::qtext(download.message()));
+        return;
+    }
+    if (!download->answered) {
+        giveUp(QStringLiteral("Can't connect to the host. Please try later."));
+        return;
+    }
+    m_drawsChanged = true;
+    m_added += download->added;
+    if (!download->completed) {
+        m_statusLabel->setText(kIdle);
+        const int added = download->added;
+        const QString kept = added == 0   ? QStringLiteral("No draw was added.")
+                             : added == 1 ? QStringLiteral("The draw before it was added.")
+                                          : QStringLiteral("The %1 draws before it were added.").arg(added);
+        MessageBoxes::error(this, QStringLiteral("The download stopped at %1. %2")
+                                      .arg(workspace::qtext(download->completed.message()), kept));
         return;
     }
     m_statusLabel->setText(QStringLiteral("Update database successfully."));
@@ -140,7 +155,7 @@ void DownloadDialog::giveUp(const QString& message)
 
 void DownloadDialog::done(int result)
 {
-    m_client.stop();
+    m_runner.reset();
     if (m_drawsChanged) {
         m_drawsChanged = false;
         emit closedAfterChange(m_added);

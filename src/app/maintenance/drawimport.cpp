@@ -3,9 +3,8 @@
 #include "app/common/appcontext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
 #include "workspace/operations/drawimport.h"
+#include "workspace/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,21 +31,19 @@ int importDrawFile(AppContext& context, QWidget* parent, const QString& path)
     }
     const QByteArray text = file.readAll();
     const Game& game = context.game();
-    workspace::DrawImport import;
-    try {
-        import = workspace::importDrawHistory(context.workspace(), game,
-                                              std::string_view(text.constData(), std::size_t(text.size())));
-    } catch (const Failure& error) {
-        MessageBoxes::error(parent, QString::fromStdString(error.message()));
+    const Expected<Expected<maintenance::ImportCount>> import = workspace::importDrawHistory(
+        context.workspace(), game, std::string_view(text.constData(), std::size_t(text.size())));
+    if (!import) {
+        MessageBoxes::error(parent, workspace::qtext(import.message()));
         return 0;
     }
-    if (!import.ok()) {
+    if (!*import) {
         MessageBoxes::error(parent,
                             QStringLiteral("%1: %2; nothing was imported.")
-                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(import.error)));
+                                .arg(QDir::toNativeSeparators(path), workspace::qtext(import->message())));
         return 0;
     }
-    const data::ImportCount count = import.count;
+    const maintenance::ImportCount count = import->value();
     QString summary = QStringLiteral("Imported %1 into %2")
                           .arg(draws(count.imported), QString::fromStdString(game.displayName));
     if (count.skipped > 0) {

@@ -7,7 +7,7 @@
 #include "app/maintenance/officialimport.h"
 #include "app/maintenance/officialupdatedialog.h"
 #include "app/maintenance/winningnumberdialog.h"
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 #include "core/tickets/arrivednews.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"

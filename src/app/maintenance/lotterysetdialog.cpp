@@ -2,10 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
-#include "app/maintenance/ownconnection.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
-#include "data/gamecatalog.h"
+#include "workspace/operations/lotteryset.h"
 #include "workspace/text.h"
 
 #include <QComboBox>
@@ -60,9 +57,8 @@ const QStringList& LotterySetDialog::countries()
 }
 
 LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_database(context.paths().lotteryDatabase()),
-      m_gameList(new QTreeWidget(this)), m_lotteryNameLabel(new QLabel(this)),
-      m_countryCombo(new QComboBox(this))
+    : QDialog(parent), m_context(context), m_gameList(new QTreeWidget(this)),
+      m_lotteryNameLabel(new QLabel(this)), m_countryCombo(new QComboBox(this))
 {
     setObjectName(QStringLiteral("TfrmSelect"));
     setWindowTitle(QStringLiteral("Lottery Set"));
@@ -105,14 +101,14 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
     m_countryCombo->addItems(countries());
     m_countryCombo->setCurrentIndex(0);
     m_countryCombo->setMaxVisibleItems(12);
-    connect(m_countryCombo, &QComboBox::currentIndexChanged, this, &LotterySetDialog::cmbCountryChange);
+    connect(m_countryCombo, &QComboBox::currentIndexChanged, this, &LotterySetDialog::showFirstGameOf);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &LotterySetDialog::cmdOKClick);
+    connect(ok, &QPushButton::clicked, this, &LotterySetDialog::switchToCheckedGame);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* choice = new QGridLayout;
@@ -134,25 +130,20 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
 void LotterySetDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    fillList();
 }
 
-void LotterySetDialog::FormShow()
+void LotterySetDialog::fillList()
 {
     m_gameList->clear();
     m_lotteryNameLabel->clear();
-    if (!openOwnConnection(m_database, this)) {
-        return;
-    }
-    std::vector<Game> games;
-    try {
-        games = data::GameCatalog(m_database).offeredGames();
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    const Expected<std::vector<Game>> games = workspace::offeredGames(m_context.workspace());
+    if (!games) {
+        MessageBoxes::error(this, workspace::qtext(games.message()));
         return;
     }
     const std::string& current = m_context.game().shortName;
-    for (const Game& game : games) {
+    for (const Game& game : *games) {
         auto* row = new QTreeWidgetItem(m_gameList, {QString::fromStdString(game.country),
                                                      QString::fromStdString(game.displayName),
                                                      QString::number(game.ballCount)});
@@ -179,7 +170,7 @@ void LotterySetDialog::check(QTreeWidgetItem* row)
 bool LotterySetDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_gameList->viewport() && event->type() == QEvent::MouseButtonPress) {
-        List1MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+        checkRowAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     // The space bar checks the focused row, so that the list also works without a mouse.
     if (watched == m_gameList && event->type() == QEvent::KeyPress &&
@@ -190,7 +181,7 @@ bool LotterySetDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void LotterySetDialog::List1MouseDown(const QPoint& position)
+void LotterySetDialog::checkRowAt(const QPoint& position)
 {
     // A press below the last row finds no row and changes nothing.
     if (QTreeWidgetItem* row = m_gameList->itemAt(position)) {
@@ -198,9 +189,9 @@ void LotterySetDialog::List1MouseDown(const QPoint& position)
     }
 }
 
-void LotterySetDialog::cmbCountryChange(int index)
+void LotterySetDialog::showFirstGameOf(int countryIndex)
 {
-    const QString country = m_countryCombo->itemText(index);
+    const QString country = m_countryCombo->itemText(countryIndex);
     if (country.isEmpty()) {
         return;
     }
@@ -215,7 +206,7 @@ void LotterySetDialog::cmbCountryChange(int index)
     }
 }
 
-void LotterySetDialog::cmdOKClick()
+void LotterySetDialog::switchToCheckedGame()
 {
     QTreeWidgetItem* checked = nullptr;
     for (int i = 0; i < m_gameList->topLevelItemCount() && !checked; ++i) {
@@ -226,19 +217,10 @@ void LotterySetDialog::cmdOKClick()
     if (!checked) {
         return;
     }
-    const QString displayName = checked->text(kLotteryName);
-    AppContext& context = m_context;
-    try {
-        const auto game = data::GameCatalog(m_database).findByDisplayName(displayName);
-        if (!game) {
-            throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
-                              .arg(workspace::quoted(displayName), m_database.filePath()));
-        }
-        // A game whose draws cannot be read never becomes current, so the next start cannot fail on it.
-        data::DrawStore(m_database, *game).newestDate();
-        context.workspace().switchGame(*game);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    const Expected<Game> game =
+        workspace::switchToGame(m_context.workspace(), checked->text(kLotteryName).toStdString());
+    if (!game) {
+        MessageBoxes::error(this, workspace::qtext(game.message()));
         return;
     }
     emit gameSwitched();

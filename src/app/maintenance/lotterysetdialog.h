@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/lotterydatabase.h"
-
 #include <QDialog>
 
 class QComboBox;
@@ -33,14 +31,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
-    void List1MouseDown(const QPoint& position);
-    void cmbCountryChange(int index);
-    void cmdOKClick();
+    /// The offered games, the current one checked.
+    void fillList();
+    /// A press anywhere in the list checks the row under it, and only that one.
+    void checkRowAt(const QPoint& position);
+    /// Brings the first game of the chosen country into view, without checking it.
+    void showFirstGameOf(int countryIndex);
+    /// OK: makes the checked game current and closes the dialog.
+    void switchToCheckedGame();
     void check(QTreeWidgetItem* row);
 
     AppContext& m_context;
-    data::LotteryDatabase m_database;
     QTreeWidget* m_gameList;
     QLabel* m_lotteryNameLabel;
     QComboBox* m_countryCombo;

@@ -38,8 +38,8 @@ NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
     m_addPanel = buildPanel("pnAdd", m_addDateEdit, m_addNumbersEdit, m_addOkButton, "cmdCancel");
     m_changePanel =
         buildPanel("pnEdit", m_changeDateEdit, m_changeNumbersEdit, m_changeOkButton, "cmdCancelEdit");
-    connect(m_addOkButton, &QPushButton::clicked, this, &NumberEntryDialog::cmdOKClick);
-    connect(m_changeOkButton, &QPushButton::clicked, this, &NumberEntryDialog::cmdOKEditClick);
+    connect(m_addOkButton, &QPushButton::clicked, this, &NumberEntryDialog::addEnteredDraw);
+    connect(m_changeOkButton, &QPushButton::clicked, this, &NumberEntryDialog::changeEnteredDraw);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_panels);
 }
@@ -101,14 +101,14 @@ void NumberEntryDialog::showEvent(QShowEvent* event)
     (m_mode == kAdd ? m_addNumbersEdit : m_changeNumbersEdit)->setFocus();
 }
 
-void NumberEntryDialog::cmdOKClick()
+void NumberEntryDialog::addEnteredDraw()
 {
     if (m_editor.addDraw(m_addDateEdit->date(), m_addNumbersEdit->text(), this)) {
         accept();
     }
 }
 
-void NumberEntryDialog::cmdOKEditClick()
+void NumberEntryDialog::changeEnteredDraw()
 {
     if (m_editor.changeDraw(m_changeDateEdit->date(), m_changeNumbersEdit->text(), this)) {
         accept();

@@ -32,8 +32,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdOKClick();
-    void cmdOKEditClick();
+    /// OK on `pnAdd`: adds the draw and closes the dialog, or says why not and stays open.
+    void addEnteredDraw();
+    /// OK on `pnEdit`: changes the draw's numbers and closes the dialog, or says why not.
+    void changeEnteredDraw();
     QWidget* buildPanel(const char* name, DateField* date, QLineEdit* numbers, QPushButton* ok,
                         const char* cancelName);
 

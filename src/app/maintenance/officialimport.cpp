@@ -3,8 +3,8 @@
 #include "app/common/appcontext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
-#include "core/model/failure.h"
 #include "workspace/operations/officialupdate.h"
+#include "workspace/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,22 +14,10 @@ namespace kw::app {
 
 namespace {
 
-struct FileType {
-    const char* filter;
-    std::optional<maintenance::OfficialFormat> format;
-};
-
-const FileType kFileTypes[] = {
-    {"Results files, format told by the content (*.csv *.zip *.json *.txt)", std::nullopt},
-    {"BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)", maintenance::OfficialFormat::Bclc},
-    {"UK National Lottery draw history (*.csv)", maintenance::OfficialFormat::Uk},
-    {"CAIXA Mega-Sena results (*.json)", maintenance::OfficialFormat::Caixa},
-    {"Tattslotto results (*.csv)", maintenance::OfficialFormat::Tatts},
-    {"lotto.pl results (*.json)", maintenance::OfficialFormat::LottoPl},
-    {"Lotto Texas winning numbers (*.csv)", maintenance::OfficialFormat::Texas},
-    {"dhlottery Lotto 6/45 results (*.json)", maintenance::OfficialFormat::DhLottery},
-    {"All files, format told by the content (*)", std::nullopt},
-};
+// The types that leave the format to the content, around one type per format.
+const QString kAnyResultsFile =
+    QStringLiteral("Results files, format told by the content (*.csv *.zip *.json *.txt)");
+const QString kAnyFile = QStringLiteral("All files, format told by the content (*)");
 
 } // namespace
 
@@ -43,31 +31,31 @@ int importOfficialResultsFile(AppContext& context, QWidget* parent, const QStrin
         return 0;
     }
     const Game& game = context.game();
-    workspace::OfficialUpdate update;
-    try {
-        update = workspace::importOfficialFile(context.workspace(), game, file.readAll(), format);
-    } catch (const Failure& error) {
-        MessageBoxes::error(parent, QString::fromStdString(error.message()));
+    const Expected<Expected<workspace::OfficialUpdate>> update =
+        workspace::importOfficialFile(context.workspace(), game, file.readAll(), format);
+    if (!update) {
+        MessageBoxes::error(parent, workspace::qtext(update.message()));
         return 0;
     }
-    if (!update.ok()) {
+    if (!*update) {
         MessageBoxes::error(parent, QStringLiteral("%1: %2.").arg(QDir::toNativeSeparators(path),
-                                                                  QString::fromStdString(update.error)));
+                                                                  workspace::qtext(update->message())));
         return 0;
     }
-    MessageBoxes::information(parent,
-                              QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName),
-                                                            QString::fromStdString(update.summary())));
-    return update.added;
+    const workspace::OfficialUpdate& stored = update->value();
+    MessageBoxes::information(parent, QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName),
+                                                                    workspace::qtext(stored.summary())));
+    return stored.added;
 }
 
 int chooseAndImportOfficialResultsFile(AppContext& context, QWidget* parent)
 {
     static QString lastFolder = QDir::homePath();
-    QStringList filters;
-    for (const FileType& type : kFileTypes) {
-        filters << QString::fromLatin1(type.filter);
+    QStringList filters = {kAnyResultsFile};
+    for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
+        filters << workspace::qtext(facts.fileFilter);
     }
+    filters << kAnyFile;
     QString chosen = filters.front();
     const QString path = FileDialogs::openFileName(parent, QStringLiteral("Import Official Results File"),
                                                    filters.join(QStringLiteral(";;")), lastFolder, &chosen);
@@ -76,9 +64,9 @@ int chooseAndImportOfficialResultsFile(AppContext& context, QWidget* parent)
     }
     lastFolder = QFileInfo(path).absolutePath();
     std::optional<maintenance::OfficialFormat> format;
-    for (const FileType& type : kFileTypes) {
-        if (chosen == QLatin1String(type.filter)) {
-            format = type.format;
+    for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
+        if (chosen == workspace::qtext(facts.fileFilter)) {
+            format = facts.format;
         }
     }
     return importOfficialResultsFile(context, parent, path, format);

@@ -1,10 +1,9 @@
 #include "app/maintenance/officialupdatedialog.h"
 
 #include "app/common/appcontext.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
-#include "data/officialdownload.h"
+#include "app/maintenance/cancellablework.h"
 #include "workspace/operations/officialupdate.h"
+#include "workspace/text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,10 +17,9 @@ namespace kw::app {
 
 namespace {
 
-QString lineOf(const Game& game, const std::string& what)
+QString lineOf(const std::string& name, const std::string& what)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromStdString(game.displayName),
-                                        QString::fromStdString(what));
+    return QStringLiteral("%1: %2").arg(workspace::qtext(name), workspace::qtext(what));
 }
 
 } // namespace
@@ -51,13 +49,8 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     m_update->setDefault(true);
 
     const Game& game = context.game();
-    try {
-        m_currentHasSource =
-            context.workspace().hasCurrentGame() &&
-            data::officialSource(context.workspace().settings(), QString::fromStdString(game.shortName));
-    } catch (const Failure&) {
-        m_currentHasSource = true; // the update says what is wrong with it
-    }
+    m_currentHasSource =
+        context.workspace().hasCurrentGame() && workspace::hasOfficialSource(context.workspace(), game);
     const bool hasSource = m_currentHasSource;
     m_currentGame->setText(
         hasSource ? QStringLiteral("The current game: %1").arg(QString::fromStdString(game.displayName))
@@ -90,85 +83,52 @@ QString OfficialUpdateDialog::summary() const
     return m_summary->toPlainText();
 }
 
-std::vector<OfficialUpdateDialog::Job> OfficialUpdateDialog::chosenJobs(QStringList& lines)
-{
-    workspace::Workspace& workspace = m_context.workspace();
-    QStringList names;
-    if (m_currentGame->isChecked()) {
-        names << QString::fromStdString(m_context.game().shortName);
-    } else {
-        for (const QString& name : data::gamesWithSources(workspace.settings())) {
-            if (workspace.findGame(name)) {
-                names << name;
-            }
-        }
-    }
-    std::vector<Job> jobs;
-    for (const QString& name : names) {
-        try {
-            const Game game = workspace.game(name);
-            if (const auto source = workspace::sourceOf(workspace, game)) {
-                jobs.push_back({game, *source, workspace.drawStore(game).newestDate()});
-            }
-        } catch (const Failure& error) {
-            lines << QStringLiteral("%1: %2").arg(name, QString::fromStdString(error.message()));
-        }
-    }
-    return jobs;
-}
-
 void OfficialUpdateDialog::startUpdate()
 {
     if (m_runner.isBusy()) {
         return;
     }
-    QStringList lines;
-    std::vector<Job> jobs = chosenJobs(lines);
+    workspace::UpdateRequest request;
+    if (m_currentGame->isChecked()) {
+        request.game = m_context.game();
+    }
+    const Expected<workspace::SourcesUpdate> update =
+        workspace::SourcesUpdate::prepare(m_context.workspace(), request);
     m_summary->clear();
     m_progress->setValue(0);
+    if (!update) {
+        finish({workspace::qtext(update.message())}, false);
+        return;
+    }
     setBusy(true);
-    // The sites are asked on the worker thread; the draws are stored here, on the database's thread.
     m_runner.start(
-        [jobs](const filtration::ProgressCallback& progress) {
-            std::vector<maintenance::OfficialReading> readings;
-            const int count = int(jobs.size());
-            for (int i = 0; i < count; ++i) {
-                bool cancelled = false;
-                const data::DownloadProgress told = [&](int percent) {
-                    try {
-                        progress((i * 100 + percent) * filtration::kLastWorkPercent / (count * 100));
-                        return true;
-                    } catch (...) {
-                        cancelled = true;
-                        return false;
-                    }
-                };
-                const Job& job = jobs[std::size_t(i)];
-                readings.push_back(
-                    data::downloadOfficialResults(job.source, job.game, job.newestStored, {}, told));
-                if (cancelled) {
-                    progress(0); // ends the job as cancelled
-                }
-            }
-            return readings;
+        [update = *update](const filtration::ProgressCallback& progress) {
+            return runCancellable(progress, [&](const std::function<bool(int)>& stillWanted) {
+                return update.run(stillWanted);
+            });
         },
-        [this, jobs, lines](std::vector<maintenance::OfficialReading> readings) {
-            store(jobs, readings, lines);
-        });
+        [this](const Expected<std::vector<workspace::GameUpdate>>& updates) { showOutcome(updates); });
 }
 
-void OfficialUpdateDialog::store(const std::vector<Job>& jobs,
-                                 const std::vector<maintenance::OfficialReading>& readings, QStringList lines)
+void OfficialUpdateDialog::showOutcome(const Expected<std::vector<workspace::GameUpdate>>& updates)
 {
+    if (!updates) {
+        finish({workspace::qtext(updates.message())}, false);
+        return;
+    }
+    // The games whose update could not be set up come first, named as the settings file names them.
+    QStringList lines;
+    for (const workspace::GameUpdate& update : *updates) {
+        if (!update.game) {
+            lines << lineOf(update.shortName, update.outcome.message());
+        }
+    }
     bool drawsAdded = false;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        try {
-            const workspace::OfficialUpdate update =
-                workspace::storeOfficialDraws(m_context.workspace(), jobs[i].game, readings[i]);
-            drawsAdded = drawsAdded || update.added > 0;
-            lines << lineOf(jobs[i].game, update.summary());
-        } catch (const Failure& error) {
-            lines << lineOf(jobs[i].game, QString::fromStdString(error.message()).toStdString());
+    for (const workspace::GameUpdate& update : *updates) {
+        if (update.game) {
+            drawsAdded = drawsAdded || (update.outcome && update.outcome->added > 0);
+            lines << lineOf(update.game->displayName,
+                            update.outcome ? update.outcome->summary() : update.outcome.message());
         }
     }
     finish(lines.isEmpty() ? QStringList{QStringLiteral("No game has a source of official results.")} : lines,

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/common/jobrunner.h"
-#include "core/maintenance/official/officialdraw.h"
-#include "core/model/game.h"
-#include "data/officialsources.h"
+#include "core/model/expected.h"
+#include "workspace/operations/officialupdate.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -40,15 +39,8 @@ signals:
     void updated(const QString& summary, bool drawsAdded);
 
 private:
-    struct Job {
-        Game game;
-        data::OfficialSource source;
-        QString newestStored;
-    };
-
-    std::vector<Job> chosenJobs(QStringList& lines);
-    void store(const std::vector<Job>& jobs, const std::vector<maintenance::OfficialReading>& readings,
-               QStringList lines);
+    /// One line per game: what its update stored, or why it stored nothing.
+    void showOutcome(const Expected<std::vector<workspace::GameUpdate>>& updates);
     void finish(const QStringList& lines, bool drawsAdded);
     void setBusy(bool busy);
 

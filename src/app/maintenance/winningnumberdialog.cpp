@@ -4,13 +4,11 @@
 #include "app/common/controlhelpers.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/numberentrydialog.h"
-#include "app/maintenance/ownconnection.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
-#include "core/maintenance/drawentry.h"
 #include "core/maintenance/drawlisttable.h"
-#include "core/model/failure.h"
-#include "data/drawstore.h"
+#include "workspace/operations/winningnumbers.h"
+#include "workspace/text.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -21,7 +19,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace kw::app {
 
@@ -45,10 +42,14 @@ QString dateText(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// Shows why an entry cannot be stored; true when it can.
-bool acceptable(const maintenance::DrawEntry& entry, const QString& emptyText, QWidget* parent)
+// Shows why an entry was not stored, or the failure of the database; true when it was stored.
+bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText, QWidget* parent)
 {
-    switch (entry.problem) {
+    if (!entry) {
+        MessageBoxes::error(parent, workspace::qtext(entry.message()));
+        return false;
+    }
+    switch (*entry) {
     case maintenance::EntryProblem::None:
         return true;
     case maintenance::EntryProblem::Empty:
@@ -70,9 +71,8 @@ bool acceptable(const maintenance::DrawEntry& entry, const QString& emptyText, Q
 } // namespace
 
 WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_database(context.paths().lotteryDatabase()), m_entry(nullptr),
-      m_gameNameLabel(new QLabel(this)), m_recordCountLabel(new QLabel(this)), m_grid(new QTableView(this)),
-      m_model(new ViewTableModel(this))
+    : QDialog(parent), m_context(context), m_entry(nullptr), m_gameNameLabel(new QLabel(this)),
+      m_recordCountLabel(new QLabel(this)), m_grid(new QTableView(this)), m_model(new ViewTableModel(this))
 {
     setObjectName(QStringLiteral("TfrmInsert"));
     setWindowTitle(QStringLiteral("Edit Number"));
@@ -99,9 +99,9 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
     QPushButton* edit = namedButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), this);
     QPushButton* remove = namedButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), this);
     QPushButton* close = namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
-    connect(add, &QPushButton::clicked, this, &WinningNumberDialog::cmdAddClick);
-    connect(edit, &QPushButton::clicked, this, &WinningNumberDialog::cmdEditClick);
-    connect(remove, &QPushButton::clicked, this, &WinningNumberDialog::cmdDeleteClick);
+    connect(add, &QPushButton::clicked, this, &WinningNumberDialog::openAddEntry);
+    connect(edit, &QPushButton::clicked, this, &WinningNumberDialog::openChangeEntry);
+    connect(remove, &QPushButton::clicked, this, &WinningNumberDialog::deleteCurrentDraw);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* header = new QGridLayout;
@@ -125,37 +125,20 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
     m_entry = new NumberEntryDialog(*this);
 }
 
-data::DrawStore WinningNumberDialog::store() const
-{
-    const AppContext& context = m_context;
-    if (!context.workspace().hasCurrentGame()) {
-        throw Failure(QStringLiteral("No game is loaded."));
-    }
-    return data::DrawStore(m_database, context.game());
-}
-
 void WinningNumberDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
-}
-
-void WinningNumberDialog::FormShow()
-{
     m_changed = false;
-    if (openOwnConnection(m_database, this)) {
-        fillGrid();
-    }
+    fillGrid();
 }
 
 void WinningNumberDialog::fillGrid()
 {
-    try {
-        m_draws = store().all(data::DrawOrder::OldestFirst);
-    } catch (const Failure& error) {
-        m_draws.clear();
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    Expected<DrawList> draws = workspace::currentGameDraws(m_context.workspace());
+    if (!draws) {
+        MessageBoxes::error(this, workspace::qtext(draws.message()));
     }
+    m_draws = draws ? std::move(*draws) : DrawList();
     views::ViewTable table = maintenance::drawListTable(m_draws);
     m_model->setTable(table);
     applyColumnLayout(*m_grid, table);
@@ -173,12 +156,12 @@ const Draw* WinningNumberDialog::currentDraw() const
     return &m_draws[std::size_t(current.row())];
 }
 
-void WinningNumberDialog::cmdAddClick()
+void WinningNumberDialog::openAddEntry()
 {
     m_entry->showAdd();
 }
 
-void WinningNumberDialog::cmdEditClick()
+void WinningNumberDialog::openChangeEntry()
 {
     // Without a draw there is nothing to change.
     if (const Draw* draw = currentDraw()) {
@@ -187,17 +170,16 @@ void WinningNumberDialog::cmdEditClick()
     }
 }
 
-void WinningNumberDialog::cmdDeleteClick()
+void WinningNumberDialog::deleteCurrentDraw()
 {
     const Draw* draw = currentDraw();
     if (draw == nullptr ||
         !MessageBoxes::confirm(this, QStringLiteral("Do you really want to delete this number?"))) {
         return;
     }
-    try {
-        store().remove(QString::fromStdString(draw->date), draw->round);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+    const Expected<void> deleted = workspace::deleteDraw(m_context.workspace(), draw->date, draw->round);
+    if (!deleted) {
+        MessageBoxes::error(this, workspace::qtext(deleted.message()));
         return;
     }
     fillGrid();
@@ -210,21 +192,9 @@ bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidg
         MessageBoxes::information(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
         return false;
     }
-    const std::string day = dateText(date).toStdString();
-    const bool taken =
-        std::any_of(m_draws.begin(), m_draws.end(), [&day](const Draw& draw) { return draw.date == day; });
-    const maintenance::DrawEntry checked =
-        maintenance::checkDrawEntry(entry.toStdString(), m_context.ballCount(), taken);
-    if (!acceptable(checked, QStringLiteral("Please enter the number."), messageParent)) {
-        return false;
-    }
-    Draw draw;
-    draw.date = day;
-    draw.numbers = checked.numbers;
-    try {
-        store().insert(draw);
-    } catch (const Failure& error) {
-        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
+    if (!stored(
+            workspace::addTypedDraw(m_context.workspace(), dateText(date).toStdString(), entry.toStdString()),
+            QStringLiteral("Please enter the number."), messageParent)) {
         return false;
     }
     m_changed = true;
@@ -235,15 +205,9 @@ bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidg
 
 bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QWidget* messageParent)
 {
-    const maintenance::DrawEntry checked =
-        maintenance::checkDrawEntry(entry.toStdString(), m_context.ballCount(), false);
-    if (!acceptable(checked, QStringLiteral("Please enter the draws."), messageParent)) {
-        return false;
-    }
-    try {
-        store().updateNumbers(dateText(date), m_changingRound, checked.numbers);
-    } catch (const Failure& error) {
-        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
+    if (!stored(workspace::changeTypedDraw(m_context.workspace(), dateText(date).toStdString(),
+                                           m_changingRound, entry.toStdString()),
+                QStringLiteral("Please enter the draws."), messageParent)) {
         return false;
     }
     m_changed = true;

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/model/draw.h"
-#include "data/lotterydatabase.h"
 
 #include <QDialog>
 
 class QLabel;
 class QTableView;
-
-namespace kw::data {
-class DrawStore;
-}
 
 namespace kw::app {
 
@@ -44,18 +39,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    /// Every draw of the current game, the newest row current and in view.
     void fillGrid();
-    void cmdAddClick();
-    void cmdEditClick();
-    void cmdDeleteClick();
-    /// The date of the grid's current row; empty when the grid has none.
+    /// Add: the entry dialog for a draw dated today.
+    void openAddEntry();
+    /// Edit: the entry dialog for new numbers of the current row's draw.
+    void openChangeEntry();
+    /// Delete: removes the current row's draw once the user confirms.
+    void deleteCurrentDraw();
     /// The draw of the grid's current row; null when no row is current.
     const Draw* currentDraw() const;
-    data::DrawStore store() const;
 
     AppContext& m_context;
-    data::LotteryDatabase m_database;
     NumberEntryDialog* m_entry;
     QLabel* m_gameNameLabel;
     QLabel* m_recordCountLabel;

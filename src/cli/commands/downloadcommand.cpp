@@ -2,73 +2,32 @@
 
 #include "cli/commandcontext.h"
 #include "core/model/failure.h"
-#include "data/feedclient.h"
-#include "data/feedupdate.h"
-
-#include <QEventLoop>
+#include "workspace/operations/drawdownload.h"
 
 namespace kw::cli {
 
 namespace {
 
-QUrl requestUrl(CommandContext& context, const Arguments& arguments, const data::DrawStore& store)
-{
-    const QString shortName = QString::fromStdString(store.game().shortName);
-    if (!arguments.has(QStringLiteral("--base-url"))) {
-        return data::FeedClient::requestUrl(context.settings().downloadBaseUrl(), store.newestDate(),
-                                            shortName);
-    }
-    try {
-        return data::FeedClient::requestUrl(arguments.value(QStringLiteral("--base-url")), store.newestDate(),
-                                            shortName);
-    } catch (const Failure&) {
-        throw UsageError(QStringLiteral("--base-url needs an http or https address"));
-    }
-}
-
-// Waits for the feed as the Data Download window does: repeats until a feed reply or the time limit.
-QByteArray fetch(const QUrl& url)
-{
-    data::FeedClient client;
-    QEventLoop loop;
-    QByteArray reply;
-    QString failure;
-    QObject::connect(&client, &data::FeedClient::replied, &loop, [&](const QByteArray& body) {
-        reply = body;
-        loop.quit();
-    });
-    QObject::connect(&client, &data::FeedClient::timedOut, &loop, [&] {
-        failure = QStringLiteral("no reply of the draw feed from %1 within %2 seconds")
-                      .arg(url.toString(QUrl::RemoveQuery))
-                      .arg(data::FeedClient::kTickInterval * data::FeedClient::kTickLimit / 1000.0);
-        loop.quit();
-    });
-    QObject::connect(&client, &data::FeedClient::unreachable, &loop, [&] {
-        failure = QStringLiteral("the download service at %1 refused the connection: nothing listens there")
-                      .arg(url.toString(QUrl::RemoveQuery));
-        loop.quit();
-    });
-    QObject::connect(&client, &data::FeedClient::refused, &loop, [&](const QString& reason) {
-        failure = reason;
-        loop.quit();
-    });
-    client.start(url);
-    loop.exec();
-    if (!failure.isEmpty()) {
-        throw Failure(failure);
-    }
-    return reply;
-}
-
 int runDownload(CommandContext& context, const Arguments& arguments)
 {
-    const Game game = context.game(arguments);
-    data::DrawStore store = context.drawStore(game);
-    const QByteArray reply = fetch(requestUrl(context, arguments, store));
-    const data::FeedUpdate update = data::addFeedDraws(reply, store);
-    context.print(QStringLiteral("added %1\n").arg(update.added).toUtf8());
-    if (!update.error.isEmpty()) {
-        throw Failure(QStringLiteral("the download stopped at %1").arg(update.error));
+    workspace::DownloadRequest request;
+    request.game = context.game(arguments);
+    context.drawStore(request.game); // the warning about damaged draws, once
+    if (arguments.has(QStringLiteral("--base-url"))) {
+        request.baseUrl = arguments.value(QStringLiteral("--base-url"));
+        if (!workspace::isFeedAddress(request.baseUrl)) {
+            throw UsageError(QStringLiteral("--base-url needs an http or https address"));
+        }
+    }
+    // Waits for the feed as the Data Download window does: repeats until a feed reply or the time limit.
+    const workspace::FeedDownload download = workspace::downloadDraws(context.workspace(), request).value();
+    if (!download.answered) {
+        throw download.answered.failure();
+    }
+    context.print(QStringLiteral("added %1\n").arg(download.added).toUtf8());
+    if (!download.completed) {
+        throw Failure(QStringLiteral("the download stopped at %1")
+                          .arg(QString::fromStdString(download.completed.message())));
     }
     return 0;
 }

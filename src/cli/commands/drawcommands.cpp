@@ -24,16 +24,17 @@ int runImport(CommandContext& context, const Arguments& arguments)
     const Game game = context.game(arguments);
     const QByteArray text = CommandContext::readFile(path);
     context.drawStore(game); // the warning about damaged draws, once
-    const workspace::DrawImport import = workspace::importDrawHistory(
-        context.workspace(), game, std::string_view(text.constData(), std::size_t(text.size())));
-    if (!import.ok()) {
-        throw Failure(
-            QStringLiteral("%1: %2; nothing was imported").arg(path, QString::fromStdString(import.error)));
+    const Expected<maintenance::ImportCount> import =
+        workspace::importDrawHistory(context.workspace(), game,
+                                     std::string_view(text.constData(), std::size_t(text.size())))
+            .value();
+    if (!import) {
+        throw Failure(QStringLiteral("%1: %2; nothing was imported")
+                          .arg(path, QString::fromStdString(import.message())));
     }
-    const data::ImportCount count = import.count;
     context.print(QStringLiteral("imported %1, skipped %2 already stored\n")
-                      .arg(count.imported)
-                      .arg(count.skipped)
+                      .arg(import->imported)
+                      .arg(import->skipped)
                       .toUtf8());
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/csvfield.h"
-#include "data/gamecatalog.h"
+#include "workspace/operations/lotteryset.h"
 
 namespace kw::cli {
 
@@ -11,7 +11,8 @@ namespace {
 int runGames(CommandContext& context, const Arguments& /*arguments*/)
 {
     QByteArray out = "ID,ShortName,CPName,BallCount,BounCount,Country,check\n";
-    for (const Game& game : data::GameCatalog(context.database()).allGames()) {
+    const std::vector<Game> games = workspace::catalogueGames(context.workspace()).value();
+    for (const Game& game : games) {
         out += QByteArray::number(game.id) + ',' + csvField(game.shortName) + ',' +
                csvField(game.displayName) + ',' + QByteArray::number(game.ballCount) + ',' +
                QByteArray::number(game.bonusCount) + ',' + csvField(game.country) + ',' +

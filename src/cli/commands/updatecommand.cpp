@@ -1,9 +1,10 @@
 #include "cli/commands/updatecommand.h"
 
 #include "cli/commandcontext.h"
+#include "core/maintenance/official/officialformat.h"
 #include "core/model/failure.h"
-#include "data/officialsources.h"
 #include "workspace/operations/officialupdate.h"
+#include "workspace/text.h"
 
 namespace kw::cli {
 
@@ -17,62 +18,57 @@ std::optional<maintenance::OfficialFormat> formatOption(const Arguments& argumen
     const QString name = arguments.value(QStringLiteral("--format"));
     const auto format = maintenance::officialFormatNamed(name.toStdString());
     if (!format) {
-        throw UsageError(
-            QStringLiteral("--format must be one of bclc, uk, caixa, tatts, lottopl, texas, dhlottery, "
-                           "not %1")
-                .arg(name));
+        throw UsageError(QStringLiteral("--format must be one of %1, not %2")
+                             .arg(workspace::qtext(maintenance::officialFormatNames()), name));
     }
     return format;
-}
-
-/// Where one game's results come from: a saved file, or the game's source with what the options change.
-struct UpdateRequest {
-    QString file;
-    QString url;
-    std::optional<maintenance::OfficialFormat> format;
-};
-
-workspace::OfficialUpdate updateGame(CommandContext& context, const Game& game, const UpdateRequest& request)
-{
-    context.drawStore(game); // the warning about damaged draws, once
-    if (!request.file.isEmpty()) {
-        return workspace::importOfficialFile(context.workspace(), game,
-                                             CommandContext::readFile(request.file), request.format);
-    }
-    const auto source = workspace::sourceOf(context.workspace(), game, request.url, request.format);
-    if (!source) {
-        throw Failure(QStringLiteral("%1 has no source of official results; give --source-url and --format")
-                          .arg(QString::fromStdString(game.shortName)));
-    }
-    return workspace::updateFromSource(context.workspace(), game, *source);
 }
 
 // Each game is updated on its own: one game's failure leaves the others' draws stored, and the one
 // error line names every game that failed.
 int runUpdateAll(CommandContext& context)
 {
+    const std::vector<workspace::GameUpdate> updates =
+        workspace::updateFromSources(context.workspace(), workspace::UpdateRequest{}).value();
     QStringList failures;
-    for (const QString& shortName : data::gamesWithSources(context.settings())) {
-        if (!context.workspace().findGame(shortName)) {
-            continue;
+    for (const workspace::GameUpdate& update : updates) {
+        const QString shortName = QString::fromStdString(update.shortName);
+        if (update.game) {
+            context.drawStore(*update.game); // the warning about damaged draws, once
         }
-        QString failure;
-        try {
-            const workspace::OfficialUpdate update = updateGame(context, context.gameNamed(shortName), {});
-            if (update.ok()) {
-                context.print(QStringLiteral("%1: added %2\n").arg(shortName).arg(update.added).toUtf8());
-                continue;
-            }
-            failure = QString::fromStdString(update.error);
-        } catch (const Failure& error) {
-            failure = QString::fromStdString(error.message());
+        if (update.outcome) {
+            context.print(
+                QStringLiteral("%1: added %2\n").arg(shortName).arg(update.outcome->added).toUtf8());
+        } else {
+            failures << QStringLiteral("%1: %2").arg(shortName,
+                                                     QString::fromStdString(update.outcome.message()));
         }
-        failures << QStringLiteral("%1: %2").arg(shortName, failure);
     }
     if (!failures.isEmpty()) {
         throw Failure(failures.join(QStringLiteral("; ")));
     }
     return 0;
+}
+
+// One game's results: a saved file, or the game's source with what the options change.
+workspace::OfficialUpdate updateGame(CommandContext& context, const Arguments& arguments)
+{
+    const std::optional<maintenance::OfficialFormat> format = formatOption(arguments);
+    const Game game = context.game(arguments);
+    context.drawStore(game); // the warning about damaged draws, once
+    if (arguments.has(QStringLiteral("--file"))) {
+        const QByteArray bytes = CommandContext::readFile(arguments.value(QStringLiteral("--file")));
+        return workspace::importOfficialFile(context.workspace(), game, bytes, format).value().value();
+    }
+    const std::vector<workspace::GameUpdate> updates =
+        workspace::updateFromSources(context.workspace(),
+                                     {game, arguments.value(QStringLiteral("--source-url")), format})
+            .value();
+    if (updates.empty()) {
+        throw Failure(QStringLiteral("%1 has no source of official results; give --source-url and --format")
+                          .arg(QString::fromStdString(game.shortName)));
+    }
+    return updates.front().outcome.value();
 }
 
 int runUpdate(CommandContext& context, const Arguments& arguments)
@@ -89,13 +85,7 @@ int runUpdate(CommandContext& context, const Arguments& arguments)
     if (arguments.has(QStringLiteral("--file")) && arguments.has(QStringLiteral("--source-url"))) {
         throw UsageError(QStringLiteral("--file and --source-url cannot go together"));
     }
-    const UpdateRequest request{arguments.value(QStringLiteral("--file")),
-                                arguments.value(QStringLiteral("--source-url")), formatOption(arguments)};
-    const workspace::OfficialUpdate update = updateGame(context, context.game(arguments), request);
-    if (!update.ok()) {
-        throw Failure(QString::fromStdString(update.error));
-    }
-    context.print(QStringLiteral("added %1\n").arg(update.added).toUtf8());
+    context.print(QStringLiteral("added %1\n").arg(updateGame(context, arguments).added).toUtf8());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "core/maintenance/drawcsv.h"
 
 #include "core/maintenance/drawcheck.h"
+#include "core/maintenance/official/officialfields.h"
 #include "core/text/quotedinput.h"
 
 #include <array>
@@ -39,22 +40,6 @@ std::string_view trimmed(std::string_view s)
 bool parseInt(std::string_view s, int& value)
 {
     return readWholeNumber(trimmed(s), value);
-}
-
-bool sameTextIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Checks one data row; returns the reason it is bad, or an empty text.
@@ -102,18 +87,13 @@ std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& 
 
 } // namespace
 
-DrawCsvReading readDrawCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<DrawList> readDrawCsv(std::string_view text, int ballCount, int bonusCount)
 {
-    DrawCsvReading reading;
-    const auto fail = [&reading](int line, std::string reason) {
-        reading.draws.clear();
-        reading.badLine = line;
-        reading.error = "line " + std::to_string(line) + ": " + std::move(reason);
-        return reading;
+    DrawList draws;
+    const auto fail = [](int line, const std::string& reason) {
+        return Failure("line " + std::to_string(line) + ": " + reason);
     };
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        text.remove_prefix(3);
-    }
+    text = withoutByteOrderMark(text);
     std::set<std::string> dates;
     int lineNumber = 0;
     bool headerSeen = false;
@@ -139,20 +119,20 @@ DrawCsvReading readDrawCsv(std::string_view text, int ballCount, int bonusCount)
         Draw draw;
         std::string reason = readRow(line, ballCount, bonusCount, draw);
         if (!reason.empty()) {
-            return fail(lineNumber, std::move(reason));
+            return fail(lineNumber, reason);
         }
-        if (std::string repeat = nextRoundProblem(reading.draws, draw); !repeat.empty()) {
-            return fail(lineNumber, std::move(repeat));
+        if (std::string repeat = nextRoundProblem(draws, draw); !repeat.empty()) {
+            return fail(lineNumber, repeat);
         }
         if (draw.round == 1 && !dates.insert(draw.date).second) {
             return fail(lineNumber, "the date " + draw.date + " appears twice in the file");
         }
-        reading.draws.push_back(std::move(draw));
+        draws.push_back(std::move(draw));
     }
     if (!headerSeen) {
         return fail(1, "the file is empty; it must start with the header " + std::string(kDrawCsvHeader));
     }
-    return reading;
+    return draws;
 }
 
 std::string writeDrawCsv(const DrawList& draws, int bonusCount)

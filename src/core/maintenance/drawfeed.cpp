@@ -176,9 +176,8 @@ FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
             problem = "a draw of " + draw.date + " is stored already";
         }
         if (!problem.empty()) {
-            reading.badLine = static_cast<int>(index) + 1;
-            reading.error =
-                "line " + std::to_string(reading.badLine) + " (" + quotedInput(line) + "): " + problem;
+            reading.completed =
+                Failure("line " + std::to_string(index + 1) + " (" + quotedInput(line) + "): " + problem);
             break;
         }
         reading.draws.push_back(std::move(draw));

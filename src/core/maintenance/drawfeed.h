@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/model/expected.h"
 
 #include <optional>
 #include <string>
@@ -41,11 +42,10 @@ bool hasFeedMarker(std::string_view reply);
 
 /// What a reply gave: the draws up to where the update stops, and why it stopped when a line was bad.
 struct FeedReading {
-    DrawList draws;  ///< in reply order
-    int badLine = 0; ///< 1-based line of the reply that is not a valid draw; 0 when none was
-    std::string error;
-
-    bool ok() const { return badLine == 0; }
+    DrawList draws; ///< in reply order
+    /// Fails when a line of the reply is no valid draw, naming it ("line 4 (...): ..."): the draws
+    /// before it are read all the same.
+    Expected<void> completed;
 };
 
 /// Reads the draw lines of a reply for a game with `ballCount` numbers and `bonusCount` bonus balls.

@@ -1,21 +1,22 @@
 #include "workspace/operations/drawimport.h"
 
 #include "core/maintenance/drawcsv.h"
+#include "data/drawstore.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
 
-DrawImport importDrawHistory(Workspace& workspace, const Game& game, std::string_view text)
+Expected<Expected<maintenance::ImportCount>> importDrawHistory(Workspace& workspace, const Game& game,
+                                                               std::string_view text)
 {
-    const maintenance::DrawCsvReading reading =
-        maintenance::readDrawCsv(text, game.ballCount, game.bonusCount);
-    DrawImport import;
-    if (!reading.ok()) {
-        import.error = reading.error;
-        return import;
+    const Expected<DrawList> draws = maintenance::readDrawCsv(text, game.ballCount, game.bonusCount);
+    if (!draws) {
+        return Expected<maintenance::ImportCount>(draws.failure());
     }
-    import.count = workspace.drawStore(game).importDraws(reading.draws);
-    return import;
+    return attempt([&] {
+        return Expected<maintenance::ImportCount>(
+            data::DrawStore(workspace.database(), game).importDraws(*draws));
+    });
 }
 
 } // namespace kw::workspace

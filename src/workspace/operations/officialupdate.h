@@ -2,48 +2,103 @@
 
 #include "core/maintenance/official/officialdraw.h"
 #include "core/maintenance/official/officialformat.h"
-#include "core/model/failure.h"
+#include "core/model/expected.h"
 #include "core/model/game.h"
-#include "data/officialdownload.h"
 
 #include <QByteArray>
+#include <QString>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kw::workspace {
 
 class Workspace;
 
-/// What an update from official results did: the draws it added, or why it stored nothing.
+/// What an update from official results stored for one game.
 struct OfficialUpdate {
-    std::string error; ///< empty when the draws were stored
     int added = 0;
     int older = 0; ///< draws older than the oldest stored one, left out
 
-    bool ok() const { return error.empty(); }
-    /// "added 52 draws", "up to date", or the error.
+    /// "added 52 draws" or "up to date".
     std::string summary() const;
 };
 
-/// Stores the draws of the reading that the game lacks, in one transaction. A draw stored with
-/// other numbers stores nothing, and so does a refused reading. Throws Failure when the database
-/// refuses them.
-OfficialUpdate storeOfficialDraws(Workspace& workspace, const Game& game,
-                                  const maintenance::OfficialReading& reading);
+/// Stores the draws of the reading that the game lacks, in one transaction. The inner result fails
+/// when the reading was refused or a draw is stored with other numbers: nothing is stored then. The
+/// outer one fails when the database refuses the draws.
+Expected<Expected<OfficialUpdate>> storeOfficialDraws(Workspace& workspace, const Game& game,
+                                                      const Expected<maintenance::OfficialReading>& reading);
 
 /// Reads a saved results file in `format`, or in the format its content shows, and stores its draws
-/// as storeOfficialDraws does. A file whose content shows another format than the game's source is
-/// refused unless the format is given.
-OfficialUpdate importOfficialFile(Workspace& workspace, const Game& game, const QByteArray& bytes,
-                                  std::optional<maintenance::OfficialFormat> format);
+/// as storeOfficialDraws does. The inner result also fails for a file in none of the formats, and for
+/// one whose content shows another format than the game's source takes unless the format is given.
+/// The outer one fails when the game's source in the settings file or the database fails.
+Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, const Game& game,
+                                                      const QByteArray& bytes,
+                                                      std::optional<maintenance::OfficialFormat> format);
 
-/// The game's source as the settings file gives it, with its address or format replaced when given.
-/// Nothing when the game has no source and none is given. Throws Failure for a bad settings value.
-std::optional<data::OfficialSource> sourceOf(Workspace& workspace, const Game& game, const QString& url = {},
-                                             std::optional<maintenance::OfficialFormat> format = {});
+/// Whether the game has a source of official results. A source the settings file gives wrongly
+/// counts as one: updating the game says what is wrong with it.
+bool hasOfficialSource(Workspace& workspace, const Game& game);
 
-/// Fetches the game's results from the source and stores them, on the calling thread.
-OfficialUpdate updateFromSource(Workspace& workspace, const Game& game, const data::OfficialSource& source,
-                                const data::WebFetchLimits& limits = {});
+/// What an update from the lottery operators' own sites asks.
+struct UpdateRequest {
+    /// The game to update; nothing for every game of the catalogue that has a source (built in, or in
+    /// the [Sources] group of the settings file).
+    std::optional<Game> game = {};
+    QString sourceUrl = {};                                 ///< replaces the game's source address
+    std::optional<maintenance::OfficialFormat> format = {}; ///< replaces the format of the game's source
+};
+
+/// What an update did for one game.
+struct GameUpdate {
+    std::string shortName;
+    /// The game; nothing when its update could not be set up (its catalogue row, its source in the
+    /// settings file or its draws could not be used), and the outcome says why.
+    std::optional<Game> game;
+    /// The draws stored, or why none were: the site's failure, the results' refusal, a draw stored
+    /// with other numbers, the database's failure.
+    Expected<OfficialUpdate> outcome;
+};
+
+/// Told how far an update is, in percent (0..97); answers false to stop it.
+using UpdateProgress = std::function<bool(int percent)>;
+
+/// An update from the operators' sites, set up on the workspace's thread (the games, the address and
+/// format of each one's results and its newest stored draw) and run on any thread.
+class SourcesUpdate {
+public:
+    /// Fails when the catalogue or the draws cannot be read.
+    static Expected<SourcesUpdate> prepare(Workspace& workspace, const UpdateRequest& request);
+
+    /// No game to update: none has a source.
+    bool isEmpty() const { return m_games.empty(); }
+
+    /// Fetches every game's results, then stores the draws each lacks through a connection of its own
+    /// to the database, game by game in short-name order. Fails with "cancelled" when `progress`
+    /// stopped it before the sites were all asked: nothing is stored then.
+    Expected<std::vector<GameUpdate>> run(const UpdateProgress& progress = {}) const;
+
+private:
+    struct Source {
+        Game game;
+        maintenance::OfficialFormat format;
+        QString url;
+        QString newestStored; ///< the date of the game's newest stored draw
+    };
+    struct Planned {
+        std::string shortName;
+        Expected<Source> source; ///< fails when the game's update cannot be set up
+    };
+
+    QString m_databaseFile;
+    std::vector<Planned> m_games;
+};
+
+/// Sets up and runs an update from the operators' sites on the calling thread.
+Expected<std::vector<GameUpdate>> updateFromSources(Workspace& workspace, const UpdateRequest& request,
+                                                    const UpdateProgress& progress = {});
 
 } // namespace kw::workspace

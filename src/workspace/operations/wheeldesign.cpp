@@ -42,8 +42,8 @@ void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignPar
     }
 }
 
-filtration::WheelDesignResult designWheelInto(filtration::WheelDesignParams params, const QString& wheelDatabase,
-                                              const QString& target)
+filtration::WheelDesignResult designWheelInto(filtration::WheelDesignParams params,
+                                              const QString& wheelDatabase, const QString& target)
 {
     addWheelTableStart(wheelDatabase, params);
     filtration::WheelDesignResult result = filtration::designWheel(params);

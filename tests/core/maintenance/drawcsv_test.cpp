@@ -12,18 +12,25 @@ std::string file(const std::string& rows)
     return std::string(kDrawCsvHeader) + "\n" + rows;
 }
 
+/// The line a refused file's message names first.
+std::string badLineOf(const kw::Expected<kw::DrawList>& reading)
+{
+    const std::string message = reading.message();
+    return message.substr(0, message.find(':'));
+}
+
 } // namespace
 
 TEST(DrawCsv, ReadsRowsWithAndWithoutBonusNumbers)
 {
-    const DrawCsvReading reading =
+    const kw::Expected<kw::DrawList> reading =
         readDrawCsv(file("2020-01-01,1,2,3,4,5,6,7,\r\n2020-01-04,10,20,30,40,45,49,,\r\n\r\n"), 49, 1);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 2u);
-    EXPECT_EQ(reading.draws[0].date, "2020-01-01");
-    EXPECT_EQ(reading.draws[0].numbers, (kw::Combination{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(reading.draws[0].bonus1, 7);
-    EXPECT_EQ(reading.draws[1].bonus1, 0);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->size(), 2u);
+    EXPECT_EQ((*reading)[0].date, "2020-01-01");
+    EXPECT_EQ((*reading)[0].numbers, (kw::Combination{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ((*reading)[0].bonus1, 7);
+    EXPECT_EQ((*reading)[1].bonus1, 0);
 }
 
 TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
@@ -47,24 +54,21 @@ TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
          4}, // a date twice
     };
     for (const Case& c : cases) {
-        const DrawCsvReading reading = readDrawCsv(file(c.rows), 49, 1);
+        const kw::Expected<kw::DrawList> reading = readDrawCsv(file(c.rows), 49, 1);
         EXPECT_FALSE(reading.ok()) << c.rows;
-        EXPECT_EQ(reading.badLine, c.badLine) << c.rows;
-        EXPECT_TRUE(reading.draws.empty());
-        EXPECT_NE(reading.error.find("line " + std::to_string(c.badLine)), std::string::npos)
-            << reading.error;
+        EXPECT_EQ(badLineOf(reading), "line " + std::to_string(c.badLine)) << reading.message();
     }
 }
 
 TEST(DrawCsv, ADateOnConsecutiveRowsIsOneDrawPerRound)
 {
-    const DrawCsvReading reading = readDrawCsv(
+    const kw::Expected<kw::DrawList> reading = readDrawCsv(
         file("2026-06-10,1,2,3,4,5,6,,\n2026-06-10,7,8,9,10,11,12,,\n2026-06-13,1,2,3,4,5,7,,\n"), 49, 1);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 3u);
-    EXPECT_EQ(reading.draws[0].round, 1);
-    EXPECT_EQ(reading.draws[1].round, 2);
-    EXPECT_EQ(reading.draws[2].round, 1);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->size(), 3u);
+    EXPECT_EQ((*reading)[0].round, 1);
+    EXPECT_EQ((*reading)[1].round, 2);
+    EXPECT_EQ((*reading)[2].round, 1);
 }
 
 TEST(DrawCsv, ABonusInAGameWithoutBonusBallsIsRefused)
@@ -75,8 +79,8 @@ TEST(DrawCsv, ABonusInAGameWithoutBonusBallsIsRefused)
 
 TEST(DrawCsv, TheHeaderIsRequired)
 {
-    EXPECT_EQ(readDrawCsv("2020-01-01,1,2,3,4,5,6,,\n", 49, 0).badLine, 1);
-    EXPECT_EQ(readDrawCsv("", 49, 0).badLine, 1);
+    EXPECT_EQ(badLineOf(readDrawCsv("2020-01-01,1,2,3,4,5,6,,\n", 49, 0)), "line 1");
+    EXPECT_EQ(badLineOf(readDrawCsv("", 49, 0)), "line 1");
     EXPECT_TRUE(readDrawCsv("\xEF\xBB\xBF" + file(""), 49, 0).ok());
 }
 

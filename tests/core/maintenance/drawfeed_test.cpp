@@ -68,7 +68,7 @@ TEST(DrawFeed, WhatTheServiceWritesTheProgramReadsBack)
         const std::string text = writeFeedReply(sent, bonusCount, "3 draws");
         ASSERT_TRUE(hasFeedMarker(text));
         const FeedReading reading = readFeedReply(text, 45, bonusCount, {}, kToday);
-        ASSERT_TRUE(reading.ok()) << reading.error;
+        ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
         ASSERT_EQ(reading.draws.size(), sent.size());
         for (std::size_t i = 0; i < sent.size(); ++i) {
             EXPECT_EQ(reading.draws[i].date, sent[i].date);
@@ -85,7 +85,7 @@ TEST(DrawFeed, BlanksAnywhereInALineAreIgnored)
 {
     const FeedReading reading =
         readFeedReply(reply(" 2008-05 -14 :03, 15 ,22,31 ,40,44 ; 07 - 12 \r\n"), 45, 2, {}, kToday);
-    ASSERT_TRUE(reading.ok()) << reading.error;
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
     ASSERT_EQ(reading.draws.size(), 1u);
     EXPECT_EQ(reading.draws[0].date, "2008-05-14");
     EXPECT_EQ(reading.draws[0].numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
@@ -108,7 +108,7 @@ TEST(DrawFeed, ALineOfAnotherLengthEndsTheDrawsQuietly)
     };
     for (const Case& c : cases) {
         const FeedReading reading = readFeedReply(reply(first + c.rest), 45, 0, {}, kToday);
-        EXPECT_TRUE(reading.ok()) << c.name << ": " << reading.error;
+        EXPECT_TRUE(reading.completed.ok()) << c.name << ": " << reading.completed.message();
         EXPECT_EQ(datesOf(reading.draws), std::vector<std::string>{"2008-05-10"}) << c.name;
     }
     EXPECT_TRUE(readFeedReply("KestrelwingData\n", 45, 0, {}, kToday).draws.empty());
@@ -138,15 +138,17 @@ TEST(DrawFeed, ALineThatIsNoDrawOfTheGameStopsWithItsNumber)
     for (const char* line : bad) {
         const FeedReading reading =
             readFeedReply(reply(good + line + "\n2008-05-16:1,2,3,4,5,7;\n"), 42, 1, {"2000-01-01"}, kToday);
-        EXPECT_EQ(reading.badLine, 4) << line;
-        EXPECT_NE(reading.error.find("line 4"), std::string::npos) << reading.error;
+        const std::string message = reading.completed.message();
+        EXPECT_FALSE(reading.completed.ok()) << line;
+        EXPECT_EQ(message.rfind("line 4 (", 0), 0u) << message;
         // The line is the service's text: the message shows it quoted, without control characters.
-        EXPECT_TRUE(std::none_of(reading.error.begin(), reading.error.end(), [](char c) {
+        EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x20;
-        })) << reading.error;
+        })) << message;
         EXPECT_EQ(datesOf(reading.draws), std::vector<std::string>{"2008-05-10"}) << line;
     }
     const FeedReading future = readFeedReply(reply("2008-05-18:01,02,03,04,05,06;\n"), 42, 0, {}, kToday);
     EXPECT_TRUE(future.draws.empty());
-    EXPECT_NE(future.error.find("after today, 2008-05-17"), std::string::npos) << future.error;
+    EXPECT_NE(future.completed.message().find("after today, 2008-05-17"), std::string::npos)
+        << future.completed.message();
 }

@@ -1,7 +1,6 @@
 #include "core/maintenance/official/bclcreader.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/officialformat.h"
-#include "core/maintenance/official/officialreader.h"
 #include "core/maintenance/official/tattsreader.h"
 #include "core/maintenance/official/texasreader.h"
 #include "core/maintenance/official/ukreader.h"
@@ -80,11 +79,12 @@ class OfficialCsvFixture : public ::testing::TestWithParam<FixtureCase> {};
 TEST_P(OfficialCsvFixture, ReadsEveryDrawInFileOrder)
 {
     const FixtureCase& c = GetParam();
-    const OfficialReading reading = readOfficialCsv(c.format, fixture(c.file), c.ballCount, c.bonusCount);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), c.draws);
-    officialtest::expectDraw(reading.draws.front(), c.first, "first");
-    officialtest::expectDraw(reading.draws.back(), c.last, "last");
+    const kw::Expected<OfficialReading> reading =
+        readOfficialCsv(c.format, fixture(c.file), c.ballCount, c.bonusCount);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), c.draws);
+    officialtest::expectDraw(reading->draws.front(), c.first, "first");
+    officialtest::expectDraw(reading->draws.back(), c.last, "last");
 }
 
 TEST_P(OfficialCsvFixture, IsRecognisedByItsContent)
@@ -104,16 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Samples, OfficialCsvFixture, ::testing::ValuesIn(kFixtu
 
 TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
 {
-    const OfficialReading reading = readUkCsv(fixture("UKLOTTO_2026.csv"), 59, 1);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 14u);
-    for (std::size_t i = 0; i < reading.draws.size(); i += 2) {
-        EXPECT_EQ(reading.draws[i].date, reading.draws[i + 1].date);
-        EXPECT_EQ(reading.draws[i].round, 1);
-        EXPECT_EQ(reading.draws[i + 1].round, 2);
-        EXPECT_EQ(reading.draws[i].drawNumber, reading.draws[i + 1].drawNumber);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO_2026.csv"), 59, 1);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), 14u);
+    for (std::size_t i = 0; i < reading->draws.size(); i += 2) {
+        EXPECT_EQ(reading->draws[i].date, reading->draws[i + 1].date);
+        EXPECT_EQ(reading->draws[i].round, 1);
+        EXPECT_EQ(reading->draws[i + 1].round, 2);
+        EXPECT_EQ(reading->draws[i].drawNumber, reading->draws[i + 1].drawNumber);
     }
-    EXPECT_EQ(reading.draws[1].numbers, (std::array<int, 6>{4, 9, 15, 32, 38, 42}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{4, 9, 15, 32, 38, 42}));
 }
 
 TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
@@ -121,16 +121,16 @@ TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
     std::string text = fixture("CA649.csv");
     text = withLine(text, 3, "\"MAX\",1,0,\"2009-09-25\",4,12,24,27,31,37,11\r", true);
     text = withLine(text, 4, "\"649\",1,1,\"1982-06-12\",1,2,3,4,5,6,0\r", true);
-    const OfficialReading reading = readBclcCsv(text, 49, 1);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    EXPECT_EQ(reading.draws.size(), 39u);
-    ASSERT_EQ(reading.skipped.size(), 3u);
-    EXPECT_EQ(reading.skipped[0].position, 1); // the header
-    EXPECT_EQ(reading.skipped[1].position, 3);
-    EXPECT_NE(reading.skipped[1].reason.find("\"MAX\""), std::string::npos) << reading.skipped[1].reason;
-    EXPECT_EQ(reading.skipped[2].position, 4);
-    EXPECT_NE(reading.skipped[2].reason.find("sequence number 1"), std::string::npos)
-        << reading.skipped[2].reason;
+    const kw::Expected<OfficialReading> reading = readBclcCsv(text, 49, 1);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    EXPECT_EQ(reading->draws.size(), 39u);
+    ASSERT_EQ(reading->skipped.size(), 3u);
+    EXPECT_EQ(reading->skipped[0].position, 1); // the header
+    EXPECT_EQ(reading->skipped[1].position, 3);
+    EXPECT_NE(reading->skipped[1].reason.find("\"MAX\""), std::string::npos) << reading->skipped[1].reason;
+    EXPECT_EQ(reading->skipped[2].position, 4);
+    EXPECT_NE(reading->skipped[2].reason.find("sequence number 1"), std::string::npos)
+        << reading->skipped[2].reason;
 }
 
 TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
@@ -141,32 +141,32 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
                              "Lotto Texas,6,18,2003,36,34,1,14,24,1\n"
                              "Lotto Texas,4,22,2006,6,21,31,28,26,13\n"
                              "Lotto Texas,4,26,2006,32,6,23,14,8,52\n";
-    const OfficialReading reading = readTexasCsv(text, 54, 0);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 2u);
-    EXPECT_EQ(reading.draws[0].date, "2003-05-03");
-    EXPECT_EQ(reading.draws[1].date, "2006-04-26");
-    EXPECT_EQ(reading.draws[1].numbers, (std::array<int, 6>{32, 6, 23, 14, 8, 52}));
-    ASSERT_EQ(reading.skipped.size(), 3u);
+    const kw::Expected<OfficialReading> reading = readTexasCsv(text, 54, 0);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), 2u);
+    EXPECT_EQ(reading->draws[0].date, "2003-05-03");
+    EXPECT_EQ(reading->draws[1].date, "2006-04-26");
+    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{32, 6, 23, 14, 8, 52}));
+    ASSERT_EQ(reading->skipped.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(reading.skipped[i].position, static_cast<int>(i) + 2);
-        EXPECT_NE(reading.skipped[i].reason.find("Bonus Ball"), std::string::npos);
+        EXPECT_EQ(reading->skipped[i].position, static_cast<int>(i) + 2);
+        EXPECT_NE(reading->skipped[i].reason.find("Bonus Ball"), std::string::npos);
     }
 }
 
 TEST(OfficialCsv, TattsDividendsAreTheDrawsPrizes)
 {
-    const OfficialReading reading = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    const std::vector<PrizeTier>& first = reading.draws.front().prizes;
+    const kw::Expected<OfficialReading> reading = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    const std::vector<PrizeTier>& first = reading->draws.front().prizes;
     ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first[0].rank, 1);
     EXPECT_EQ(first[0].label, "Division 1");
     EXPECT_EQ(first[0].amountCents, 39702597);
     EXPECT_EQ(first[0].winners, -1);
     EXPECT_EQ(first[4].amountCents, 2670);
-    ASSERT_EQ(reading.draws.back().prizes.size(), 6u);
-    EXPECT_EQ(reading.draws.back().prizes[5].amountCents, 1310);
+    ASSERT_EQ(reading->draws.back().prizes.size(), 6u);
+    EXPECT_EQ(reading->draws.back().prizes[5].amountCents, 1310);
 }
 
 struct BadLineCase {
@@ -223,12 +223,10 @@ TEST_P(OfficialCsvBadLine, RefusesTheWholeFileNamingTheLine)
 {
     const BadLineCase& c = GetParam();
     const std::string text = withLine(fixture(c.file), c.line, c.replacement);
-    const OfficialReading reading = readOfficialCsv(c.format, text, c.ballCount, c.bonusCount);
+    const kw::Expected<OfficialReading> reading = readOfficialCsv(c.format, text, c.ballCount, c.bonusCount);
     EXPECT_FALSE(reading.ok());
-    EXPECT_TRUE(reading.draws.empty());
-    EXPECT_EQ(reading.badPosition, c.line) << reading.error;
-    EXPECT_EQ(reading.error.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << reading.error;
-    EXPECT_NE(reading.error.find(c.inMessage), std::string::npos) << reading.error;
+    EXPECT_EQ(reading.message().rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << reading.message();
+    EXPECT_NE(reading.message().find(c.inMessage), std::string::npos) << reading.message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, OfficialCsvBadLine, ::testing::ValuesIn(kBadLines),
@@ -239,20 +237,20 @@ INSTANTIATE_TEST_SUITE_P(Edits, OfficialCsvBadLine, ::testing::ValuesIn(kBadLine
 TEST(OfficialCsv, AGameWithFewerNumbersRefusesTheFirstDrawOutsideIt)
 {
     // The first UK draw of the sample holds 59.
-    const OfficialReading reading = readUkCsv(fixture("UKLOTTO.csv"), 49, 1);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO.csv"), 49, 1);
     EXPECT_FALSE(reading.ok());
-    EXPECT_EQ(reading.badPosition, 2);
-    EXPECT_NE(reading.error.find("within 1..49"), std::string::npos) << reading.error;
+    EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
+    EXPECT_NE(reading.message().find("within 1..49"), std::string::npos) << reading.message();
 }
 
 TEST(OfficialCsv, AHugeFieldIsQuotedShortInTheMessage)
 {
     const std::string huge(100000, '7');
-    const OfficialReading reading = readBclcCsv(
+    const kw::Expected<OfficialReading> reading = readBclcCsv(
         withLine(fixture("CA649.csv"), 2, "\"649\",1,0,\"" + huge + "\",3,11,12,14,41,43,13"), 49, 1);
-    EXPECT_EQ(reading.badPosition, 2);
-    EXPECT_LT(reading.error.size(), 200u) << reading.error;
-    EXPECT_NE(reading.error.find("(100000 bytes)"), std::string::npos) << reading.error;
+    EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
+    EXPECT_LT(reading.message().size(), 200u) << reading.message();
+    EXPECT_NE(reading.message().find("(100000 bytes)"), std::string::npos) << reading.message();
 }
 
 TEST(OfficialCsv, ARepeatedDrawIsReadOnce)
@@ -261,12 +259,12 @@ TEST(OfficialCsv, ARepeatedDrawIsReadOnce)
     const std::string text = fixture("AUSATLOTTO.csv");
     const std::size_t start = text.find('\n') + 1;
     const std::string line2 = text.substr(start, text.find('\n', start) + 1 - start);
-    const OfficialReading reading = readTattsCsv(text + line2, 45, 2);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    EXPECT_EQ(reading.draws.size(), 40u);
-    ASSERT_EQ(reading.skipped.size(), 1u);
-    EXPECT_EQ(reading.skipped[0].position, 41);
-    EXPECT_EQ(reading.skipped[0].reason, "repeats the draw of line 2");
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text + line2, 45, 2);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    EXPECT_EQ(reading->draws.size(), 40u);
+    ASSERT_EQ(reading->skipped.size(), 1u);
+    EXPECT_EQ(reading->skipped[0].position, 41);
+    EXPECT_EQ(reading->skipped[0].reason, "repeats the draw of line 2");
 }
 
 TEST(OfficialCsv, DrawsOfOneDateWithoutRoundsAreNumberedByDrawNumber)
@@ -274,22 +272,22 @@ TEST(OfficialCsv, DrawsOfOneDateWithoutRoundsAreNumberedByDrawNumber)
     const std::string text =
         "\"1701\",\"19971101\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"\n"
         "\"1700\",\"19971101\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\",\"18\"\n";
-    const OfficialReading reading = readTattsCsv(text, 45, 2);
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    ASSERT_EQ(reading.draws.size(), 2u);
-    EXPECT_EQ(reading.draws[0].round, 2);
-    EXPECT_EQ(reading.draws[1].round, 1);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text, 45, 2);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    ASSERT_EQ(reading->draws.size(), 2u);
+    EXPECT_EQ(reading->draws[0].round, 2);
+    EXPECT_EQ(reading->draws[1].round, 1);
 }
 
 TEST(OfficialCsv, AGameWithFewerBonusBallsKeepsOnlyThose)
 {
-    const OfficialReading none = readBclcCsv(fixture("CA649.csv"), 49, 0);
-    ASSERT_TRUE(none.ok()) << none.error;
-    EXPECT_TRUE(none.draws.front().bonus.empty());
-    const OfficialReading one = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 1);
-    ASSERT_TRUE(one.ok()) << one.error;
-    EXPECT_EQ(one.draws.front().bonus, std::vector<int>{44});
-    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2).draws.front().toDraw();
+    const kw::Expected<OfficialReading> none = readBclcCsv(fixture("CA649.csv"), 49, 0);
+    ASSERT_TRUE(none.ok()) << none.message();
+    EXPECT_TRUE(none->draws.front().bonus.empty());
+    const kw::Expected<OfficialReading> one = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 1);
+    ASSERT_TRUE(one.ok()) << one.message();
+    EXPECT_EQ(one->draws.front().bonus, std::vector<int>{44});
+    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2)->draws.front().toDraw();
     EXPECT_EQ(stored.numbers, (kw::Combination{8, 15, 25, 34, 37, 39}));
     EXPECT_EQ(stored.bonus1, 44);
     EXPECT_EQ(stored.bonus2, 42);
@@ -303,15 +301,14 @@ TEST(OfficialCsv, AWebPageIsRefusedAsNoResults)
         "</script></head><body>Checking your browser - Cloudflare</body></html>\n";
     for (OfficialFormat format :
          {OfficialFormat::Bclc, OfficialFormat::Uk, OfficialFormat::Tatts, OfficialFormat::Texas}) {
-        const OfficialReading reading = readOfficialCsv(format, cloudflare, 49, 1);
+        const kw::Expected<OfficialReading> reading = readOfficialCsv(format, cloudflare, 49, 1);
         EXPECT_FALSE(reading.ok());
-        EXPECT_EQ(reading.badPosition, 0);
-        EXPECT_EQ(reading.error,
+        EXPECT_EQ(reading.message(),
                   "the site answered a Cloudflare check page, not results: try again later, or "
                   "save the results from a web browser and read that file");
     }
-    const OfficialReading page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), 59, 1);
-    EXPECT_EQ(page.error, "the site answered a page, not results");
+    const kw::Expected<OfficialReading> page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), 59, 1);
+    EXPECT_EQ(page.message(), "the site answered a page, not results");
 }
 
 TEST(OfficialCsv, OtherContentIsNoCsvFormat)
@@ -329,13 +326,38 @@ TEST(OfficialCsv, OtherContentIsNoCsvFormat)
     EXPECT_FALSE(readOfficialCsv(OfficialFormat::Bclc, zip, 49, 1).ok());
 }
 
-TEST(OfficialCsv, FormatNamesRoundTrip)
+TEST(OfficialFormats, FormatNamesRoundTrip)
 {
-    for (OfficialFormat format : kOfficialFormats) {
-        EXPECT_EQ(officialFormatNamed(officialFormatName(format)), format);
+    for (const OfficialFormatFacts& facts : officialFormats()) {
+        EXPECT_EQ(officialFormatNamed(officialFormatName(facts.format)), facts.format);
+        EXPECT_EQ(&factsOf(facts.format), &facts);
     }
     EXPECT_EQ(officialFormatNamed("LOTTOPL"), OfficialFormat::LottoPl);
     EXPECT_EQ(officialFormatNamed("csv"), std::nullopt);
+    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery");
+}
+
+// Every row can be told and read: a CSV format by its first line and its text reader, a JSON
+// format by its shape and its tree reader; and a format is refused by the reader of the other kind.
+TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
+{
+    int zipped = 0;
+    for (const OfficialFormatFacts& facts : officialFormats()) {
+        const std::string name(facts.name);
+        EXPECT_FALSE(facts.fileFilter.empty()) << name;
+        EXPECT_EQ(facts.isJson(), facts.hasJsonShape != nullptr) << name;
+        EXPECT_EQ(facts.isJson(), facts.readCsv == nullptr) << name;
+        EXPECT_EQ(facts.isJson(), facts.startsCsv == nullptr) << name;
+        const std::string other = facts.isJson() ? "JSON, not CSV" : "CSV, not JSON";
+        const kw::Expected<OfficialReading> wrong =
+            facts.isJson() ? readOfficialCsv(facts.format, "", 49, 1)
+                           : readOfficialJson(facts.format, kw::JsonValue(), 49, 1);
+        EXPECT_EQ(wrong.message(), "the " + name + " format is " + other);
+        zipped += facts.zippedFile.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(zipped, 1);
+    EXPECT_EQ(zippedFormat(), OfficialFormat::Bclc);
+    EXPECT_TRUE(factsOf(OfficialFormat::Caixa).service);
 }
 
 TEST(OfficialFields, AmountsAreReadAsHundredths)

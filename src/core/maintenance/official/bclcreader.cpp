@@ -1,8 +1,9 @@
 #include "core/maintenance/official/bclcreader.h"
 
 #include "core/maintenance/drawcheck.h"
-#include "core/maintenance/official/drawcollector.h"
+#include "core/maintenance/official/csvrows.h"
 #include "core/maintenance/official/officialfields.h"
+#include "core/maintenance/official/officialformat.h"
 #include "core/text/quotedinput.h"
 
 #include <algorithm>
@@ -36,51 +37,44 @@ bool readHeader(const std::vector<std::string>& fields, std::array<std::size_t, 
 
 } // namespace
 
-OfficialReading readBclcCsv(std::string_view text, int ballCount, int bonusCount, std::string_view product)
+Expected<OfficialReading> readBclcCsv(std::string_view text, int ballCount, int bonusCount,
+                                      std::string_view product)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
-    if (std::string page = webPageProblem(text); !page.empty()) {
-        collector.refuse(0, page);
+    if (isZipArchive(text)) {
+        collector.refuse(0, "this is a zip archive: the 649.csv inside it must be read, not the archive");
         return collector.finish();
     }
-    const std::vector<std::string_view> lines = textLines(withoutByteOrderMark(text));
     std::array<std::size_t, ColumnCount> columns{};
     bool headerSeen = false;
     bool productSeen = false;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < lines.size() && !collector.refused(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        if (!splitCsvLine(lines[i], fields)) {
-            collector.refuse(line, "a quoted field is not closed");
-            break;
-        }
+    walkCsvRows(text, collector, [&](const CsvRow& row) {
+        const std::vector<std::string>& fields = row.fields;
         if (!headerSeen) {
             if (!readHeader(fields, columns)) {
-                collector.refuse(line, "this is not BCLC's header \"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE "
-                                       "NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\"..: " +
-                                           quotedInput(lines[i]));
-                break;
+                collector.refuse(row.line, "this is not BCLC's header \"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE "
+                                           "NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\"..: " +
+                                               quotedInput(row.text));
+                return;
             }
             headerSeen = true;
-            collector.skip(line, "the header");
-            continue;
+            collector.skip(row.line, "the header");
+            return;
         }
         if (fields.size() <= *std::max_element(columns.begin(), columns.end())) {
-            collector.refuse(line, "expected " + std::to_string(ColumnCount) + " fields, as the header has");
-            break;
+            collector.refuse(row.line,
+                             "expected " + std::to_string(ColumnCount) + " fields, as the header has");
+            return;
         }
         const std::string& rowProduct = fields[columns[Product]];
         if (sameTextIgnoringCase(rowProduct, kColumnNames[Product])) {
-            collector.skip(line, "the header again");
-            continue;
+            collector.skip(row.line, "the header again");
+            return;
         }
         if (rowProduct != product) {
-            collector.skip(line, "a draw of the product " + quotedInput(rowProduct) + ", not " +
-                                     std::string(product));
-            continue;
+            collector.skip(row.line, "a draw of the product " + quotedInput(rowProduct) + ", not " +
+                                         std::string(product));
+            return;
         }
         productSeen = true;
         OfficialDraw draw;
@@ -90,9 +84,9 @@ OfficialReading readBclcCsv(std::string_view text, int ballCount, int bonusCount
             problem = readNumberField(fields[columns[DrawNumber]], "draw number", draw.drawNumber);
         }
         if (problem.empty() && sequence != 0) {
-            collector.skip(line, "sequence number " + std::to_string(sequence) + " of draw " +
-                                     std::to_string(draw.drawNumber) + ", not its main draw");
-            continue;
+            collector.skip(row.line, "sequence number " + std::to_string(sequence) + " of draw " +
+                                         std::to_string(draw.drawNumber) + ", not its main draw");
+            return;
         }
         draw.date = fields[columns[DrawDate]];
         if (problem.empty() && !isIsoDate(draw.date)) {
@@ -107,11 +101,11 @@ OfficialReading readBclcCsv(std::string_view text, int ballCount, int bonusCount
             draw.bonus = {bonus};
         }
         if (!problem.empty()) {
-            collector.refuse(line, problem);
-            break;
+            collector.refuse(row.line, problem);
+            return;
         }
-        collector.add(line, std::move(draw));
-    }
+        collector.add(row.line, std::move(draw));
+    });
     if (!headerSeen && !collector.refused()) {
         collector.refuse(0, "the file is empty: it holds not even BCLC's header");
     } else if (!productSeen && !collector.refused()) {

@@ -128,7 +128,7 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
 
 } // namespace
 
-OfficialReading readCaixaJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readCaixaJson(const JsonValue& results, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
     if (results.isObject() && results.member("numero") == nullptr &&

@@ -81,7 +81,7 @@ std::string readItem(const JsonValue& item, OfficialDraw& draw)
 
 } // namespace
 
-OfficialReading readDhLotteryJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readDhLotteryJson(const JsonValue& results, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
     const JsonValue* data = results.member("data");

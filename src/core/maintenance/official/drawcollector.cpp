@@ -70,8 +70,7 @@ void DrawCollector::refuse(int position, std::string reason)
     if (refused()) {
         return;
     }
-    m_reading.badPosition = position;
-    m_reading.error = position > 0 ? place(position) + ": " + reason : reason;
+    m_outcome = Failure(position > 0 ? place(position) + ": " + reason : reason);
     m_reading.draws.clear();
     m_drawPositions.clear();
 }
@@ -81,10 +80,10 @@ std::string DrawCollector::place(int position) const
     return (m_positions == Positions::Lines ? "line " : "item ") + std::to_string(position);
 }
 
-OfficialReading DrawCollector::finish(bool roundsGiven)
+Expected<OfficialReading> DrawCollector::finish(bool roundsGiven)
 {
     if (refused()) {
-        return m_reading;
+        return m_outcome.failure();
     }
     std::vector<OfficialDraw>& draws = m_reading.draws;
     std::map<std::string, std::vector<std::size_t>> byDate;
@@ -112,7 +111,7 @@ OfficialReading DrawCollector::finish(bool roundsGiven)
                 refuse(m_drawPositions[i],
                        "the draw of " + date + (roundsGiven ? " round " + std::to_string(draw.round) : "") +
                            " is given again with other numbers (first on " + earlier + ")");
-                return m_reading;
+                return m_outcome.failure();
             }
             repeated[i] = true;
             skip(m_drawPositions[i], "repeats the draw of " + earlier);

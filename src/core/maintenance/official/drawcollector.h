@@ -23,13 +23,13 @@ public:
     void skip(int position, std::string reason);
     /// Refuses the whole file because of `position` (0: the file as a whole, named by no position).
     void refuse(int position, std::string reason);
-    bool refused() const { return !m_reading.ok(); }
+    bool refused() const { return !m_outcome.ok(); }
 
-    /// The reading. With `roundsGiven` the draws keep the rounds the file gave them; otherwise the
-    /// draws of one date are rounds 1, 2 ... in the order of their draw numbers (of the file, where
-    /// they have none). A draw that repeats another (same date and round, or same draw number) with
-    /// the same numbers is skipped; with other numbers it refuses the file.
-    OfficialReading finish(bool roundsGiven = false);
+    /// The reading, or why the file is refused. With `roundsGiven` the draws keep the rounds the file gave
+    /// them; otherwise the draws of one date are rounds 1, 2 ... in the order of their draw numbers (of the
+    /// file, where they have none). A draw that repeats another (same date and round, or same draw number)
+    /// with the same numbers is skipped; with other numbers it refuses the file.
+    Expected<OfficialReading> finish(bool roundsGiven = false);
 
     /// "line 12" or "item 12".
     std::string place(int position) const;
@@ -39,6 +39,7 @@ private:
     int m_bonusCount;
     Positions m_positions;
     OfficialReading m_reading;
+    Expected<void> m_outcome; ///< the refusal of the file, once there is one
     std::vector<int> m_drawPositions;
 };
 

@@ -60,7 +60,7 @@ std::string lottoPlDrawDate(std::string_view drawDate)
     return isIsoDate(date) ? date : std::string();
 }
 
-OfficialReading readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
     const JsonValue* items = results.member("items");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/model/expected.h"
 
 #include <array>
 #include <cstdint>
@@ -40,14 +41,12 @@ struct SkippedRecord {
     std::string reason;
 };
 
-/// What reading an operator's results file gave: its draws, or why the whole file is refused.
+/// What reading an operator's results file gave. A reader returns it in an Expected: a file it
+/// refuses as a whole gives the Failure instead, whose message starts with the place that refused
+/// it ("line 12: ...", "item 3: ...") unless the file as a whole is at fault.
 struct OfficialReading {
-    std::vector<OfficialDraw> draws;    ///< in file order; empty when refused
+    std::vector<OfficialDraw> draws;    ///< in file order
     std::vector<SkippedRecord> skipped; ///< other products, later sequence numbers, headers ...
-    int badPosition = 0; ///< the 1-based line (item, for JSON) that refused the file; 0 for the file
-    std::string error;   ///< empty when the file was read
-
-    bool ok() const { return error.empty(); }
 };
 
 } // namespace kw::maintenance

@@ -1,25 +1,21 @@
 #include "core/maintenance/official/officialformat.h"
 
 #include "core/maintenance/drawcheck.h"
+#include "core/maintenance/official/bclcreader.h"
+#include "core/maintenance/official/caixareader.h"
+#include "core/maintenance/official/dhlotteryreader.h"
+#include "core/maintenance/official/lottoplreader.h"
 #include "core/maintenance/official/officialfields.h"
+#include "core/maintenance/official/tattsreader.h"
+#include "core/maintenance/official/texasreader.h"
+#include "core/maintenance/official/ukreader.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
+#include <array>
 
 namespace kw::maintenance {
 
 namespace {
-
-struct Named {
-    OfficialFormat format;
-    std::string_view name;
-};
-
-constexpr Named kNames[] = {{OfficialFormat::Bclc, "bclc"},          {OfficialFormat::Uk, "uk"},
-                            {OfficialFormat::Caixa, "caixa"},        {OfficialFormat::Tatts, "tatts"},
-                            {OfficialFormat::LottoPl, "lottopl"},    {OfficialFormat::Texas, "texas"},
-                            {OfficialFormat::DhLottery, "dhlottery"}};
 
 bool hasField(const std::vector<std::string>& fields, std::string_view name)
 {
@@ -44,49 +40,151 @@ const JsonValue& firstOf(const JsonValue& value)
     return value.isArray() && !value.items().empty() ? value.items().front() : value;
 }
 
-bool isCaixaConcurso(const JsonValue& value)
+bool startsBclc(const std::vector<std::string>& fields)
 {
-    return value.member("listaDezenas") != nullptr ||
-           (value.member("numero") != nullptr && value.member("dataApuracao") != nullptr);
+    return hasField(fields, "PRODUCT") && hasField(fields, "SEQUENCE NUMBER") &&
+           hasField(fields, "DRAW DATE") && hasField(fields, "NUMBER DRAWN 1");
 }
 
-bool isDhLotteryDraw(const JsonValue& value)
+bool startsUk(const std::vector<std::string>& fields)
 {
-    return value.member("ltEpsd") != nullptr && value.member("tm1WnNo") != nullptr;
+    return hasField(fields, "DrawDate") && hasField(fields, "Ball 1") && hasField(fields, "Bonus Ball");
 }
+
+bool startsTatts(const std::vector<std::string>& fields)
+{
+    return fields.size() >= 10 && allWholeNumbers(fields, 0, 1) && isIsoDate(isoDateFromDigits(fields[1])) &&
+           allWholeNumbers(fields, 2, 10);
+}
+
+bool startsTexas(const std::vector<std::string>& fields)
+{
+    return fields.size() == 10 && sameTextIgnoringCase(fields[0], "Lotto Texas") &&
+           allWholeNumbers(fields, 1, fields.size());
+}
+
+bool isCaixaShape(const JsonValue& results)
+{
+    const JsonValue& concurso = firstOf(results);
+    return concurso.member("listaDezenas") != nullptr ||
+           (concurso.member("numero") != nullptr && concurso.member("dataApuracao") != nullptr);
+}
+
+bool isLottoPlShape(const JsonValue& results)
+{
+    const JsonValue* items = results.member("items");
+    if (items == nullptr || !items->isArray()) {
+        return false;
+    }
+    const JsonValue& first = firstOf(*items);
+    return first.member("results") != nullptr || first.member("drawSystemId") != nullptr;
+}
+
+bool isDhLotteryShape(const JsonValue& results)
+{
+    const JsonValue* data = results.member("data");
+    const JsonValue* list = data != nullptr ? data->member("list") : &results;
+    if (list == nullptr || !list->isArray()) {
+        return false;
+    }
+    const JsonValue& first = firstOf(*list);
+    return first.member("ltEpsd") != nullptr && first.member("tm1WnNo") != nullptr;
+}
+
+Expected<OfficialReading> readBclc(std::string_view text, int ballCount, int bonusCount)
+{
+    return readBclcCsv(text, ballCount, bonusCount);
+}
+
+// Detection tries the rows in this order.
+constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
+    {.format = OfficialFormat::Bclc,
+     .name = "bclc",
+     .fileFilter = "BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsBclc,
+     .readCsv = readBclc},
+    {.format = OfficialFormat::Uk,
+     .name = "uk",
+     .fileFilter = "UK National Lottery draw history (*.csv)",
+     .startsCsv = startsUk,
+     .readCsv = readUkCsv},
+    {.format = OfficialFormat::Caixa,
+     .name = "caixa",
+     .fileFilter = "CAIXA Mega-Sena results (*.json)",
+     .service = true,
+     .hasJsonShape = isCaixaShape,
+     .readJson = readCaixaJson},
+    {.format = OfficialFormat::Tatts,
+     .name = "tatts",
+     .fileFilter = "Tattslotto results (*.csv)",
+     .startsCsv = startsTatts,
+     .readCsv = readTattsCsv},
+    {.format = OfficialFormat::LottoPl,
+     .name = "lottopl",
+     .fileFilter = "lotto.pl results (*.json)",
+     .hasJsonShape = isLottoPlShape,
+     .readJson = readLottoPlJson},
+    {.format = OfficialFormat::Texas,
+     .name = "texas",
+     .fileFilter = "Lotto Texas winning numbers (*.csv)",
+     .startsCsv = startsTexas,
+     .readCsv = readTexasCsv},
+    {.format = OfficialFormat::DhLottery,
+     .name = "dhlottery",
+     .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
+     .hasJsonShape = isDhLotteryShape,
+     .readJson = readDhLotteryJson},
+}};
 
 } // namespace
 
+std::span<const OfficialFormatFacts> officialFormats()
+{
+    return kFormats;
+}
+
+const OfficialFormatFacts& factsOf(OfficialFormat format)
+{
+    return *std::find_if(kFormats.begin(), kFormats.end(),
+                         [format](const OfficialFormatFacts& facts) { return facts.format == format; });
+}
+
 std::string_view officialFormatName(OfficialFormat format)
 {
-    for (const Named& named : kNames) {
-        if (named.format == format) {
-            return named.name;
-        }
-    }
-    return {};
+    return factsOf(format).name;
 }
 
 std::optional<OfficialFormat> officialFormatNamed(std::string_view name)
 {
-    for (const Named& named : kNames) {
-        if (sameTextIgnoringCase(named.name, name)) {
-            return named.format;
+    for (const OfficialFormatFacts& facts : kFormats) {
+        if (sameTextIgnoringCase(facts.name, name)) {
+            return facts.format;
         }
     }
     return std::nullopt;
 }
 
-bool isJsonFormat(OfficialFormat format)
+std::string officialFormatNames()
 {
-    return format == OfficialFormat::Caixa || format == OfficialFormat::LottoPl ||
-           format == OfficialFormat::DhLottery;
+    std::string names;
+    for (const OfficialFormatFacts& facts : kFormats) {
+        names += (names.empty() ? "" : ", ") + std::string(facts.name);
+    }
+    return names;
 }
 
 bool isZipArchive(std::string_view bytes)
 {
     return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
+}
+
+OfficialFormat zippedFormat()
+{
+    return std::find_if(kFormats.begin(), kFormats.end(),
+                        [](const OfficialFormatFacts& facts) { return !facts.zippedFile.empty(); })
+        ->format;
 }
 
 bool looksLikeJson(std::string_view text)
@@ -101,6 +199,7 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text)
     if (isZipArchive(text) || looksLikeJson(text) || !webPageProblem(text).empty()) {
         return std::nullopt;
     }
+    // The first line that holds something tells.
     for (std::string_view line : textLines(withoutByteOrderMark(text.substr(0, 64 * 1024)))) {
         if (line.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
@@ -109,20 +208,10 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text)
         if (!splitCsvLine(line, fields)) {
             return std::nullopt;
         }
-        if (hasField(fields, "PRODUCT") && hasField(fields, "SEQUENCE NUMBER") &&
-            hasField(fields, "DRAW DATE") && hasField(fields, "NUMBER DRAWN 1")) {
-            return OfficialFormat::Bclc;
-        }
-        if (hasField(fields, "DrawDate") && hasField(fields, "Ball 1") && hasField(fields, "Bonus Ball")) {
-            return OfficialFormat::Uk;
-        }
-        if (fields.size() == 10 && sameTextIgnoringCase(fields[0], "Lotto Texas") &&
-            allWholeNumbers(fields, 1, fields.size())) {
-            return OfficialFormat::Texas;
-        }
-        if (fields.size() >= 10 && allWholeNumbers(fields, 0, 1) && isIsoDate(isoDateFromDigits(fields[1])) &&
-            allWholeNumbers(fields, 2, 10)) {
-            return OfficialFormat::Tatts;
+        for (const OfficialFormatFacts& facts : kFormats) {
+            if (facts.startsCsv != nullptr && facts.startsCsv(fields)) {
+                return facts.format;
+            }
         }
         return std::nullopt;
     }
@@ -131,21 +220,32 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text)
 
 std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
 {
-    if (isCaixaConcurso(firstOf(results))) {
-        return OfficialFormat::Caixa;
-    }
-    if (const JsonValue* items = results.member("items"); items != nullptr && items->isArray()) {
-        const JsonValue& first = firstOf(*items);
-        if (first.member("results") != nullptr || first.member("drawSystemId") != nullptr) {
-            return OfficialFormat::LottoPl;
+    for (const OfficialFormatFacts& facts : kFormats) {
+        if (facts.hasJsonShape != nullptr && facts.hasJsonShape(results)) {
+            return facts.format;
         }
     }
-    const JsonValue* data = results.member("data");
-    const JsonValue* list = data != nullptr ? data->member("list") : &results;
-    if (list != nullptr && list->isArray() && isDhLotteryDraw(firstOf(*list))) {
-        return OfficialFormat::DhLottery;
-    }
     return std::nullopt;
+}
+
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
+                                          int bonusCount)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readCsv == nullptr) {
+        return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
+    }
+    return facts.readCsv(text, ballCount, bonusCount);
+}
+
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
+                                           int bonusCount)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readJson == nullptr) {
+        return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
+    }
+    return facts.readJson(results, ballCount, bonusCount);
 }
 
 } // namespace kw::maintenance

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/maintenance/official/officialdraw.h"
+#include "core/model/expected.h"
 #include "core/text/jsonvalue.h"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::maintenance {
 
@@ -18,22 +23,50 @@ enum class OfficialFormat {
     DhLottery, ///< dhlottery's Lotto 6/45 `selectPstLt645Info` JSON
 };
 
-inline constexpr OfficialFormat kOfficialFormats[] = {
-    OfficialFormat::Bclc,    OfficialFormat::Uk,    OfficialFormat::Caixa,    OfficialFormat::Tatts,
-    OfficialFormat::LottoPl, OfficialFormat::Texas, OfficialFormat::DhLottery};
+using CsvResultsReader = Expected<OfficialReading> (*)(std::string_view text, int ballCount, int bonusCount);
+using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results, int ballCount,
+                                                        int bonusCount);
 
-/// The name `--format` and the settings file use: bclc, uk, caixa, tatts, lottopl, texas, dhlottery.
+/// Everything the program knows of one operator's format, in one row: the update, the Import
+/// Official Results File dialog and the command line all read it here.
+struct OfficialFormatFacts {
+    OfficialFormat format = OfficialFormat::Bclc;
+    std::string_view name = {};       ///< what `--format` and the settings file's sources call it
+    std::string_view fileFilter = {}; ///< the file type the import dialog offers for it
+    /// The end of the name of the file inside the zip archive the results may come in (".csv" for
+    /// BCLC's `649.zip`); empty when they never come zipped.
+    std::string_view zippedFile = {};
+    /// The results are a service: its address answers the newest draw, address/N draw number N
+    /// (CAIXA's), rather than one file.
+    bool service = false;
+    /// Whether the fields of the first line of a CSV file show it is in this format (CSV formats).
+    bool (*startsCsv)(const std::vector<std::string>& fields) = nullptr;
+    /// Whether parsed JSON results have this format's shape (JSON formats).
+    bool (*hasJsonShape)(const JsonValue& results) = nullptr;
+    CsvResultsReader readCsv = nullptr;   ///< the reader of a CSV format
+    JsonResultsReader readJson = nullptr; ///< the reader of a JSON format
+
+    /// JSON results are parsed first and read as a tree; the others are read as text.
+    bool isJson() const { return readJson != nullptr; }
+};
+
+/// Every format, in the order the program names them: bclc, uk, caixa, tatts, lottopl, texas,
+/// dhlottery.
+std::span<const OfficialFormatFacts> officialFormats();
+const OfficialFormatFacts& factsOf(OfficialFormat format);
+
+/// The name `--format` and the settings file use.
 std::string_view officialFormatName(OfficialFormat format);
-
 /// The format of a name, in any letter case; nothing for an unknown name.
 std::optional<OfficialFormat> officialFormatNamed(std::string_view name);
-
-/// True for the formats that are JSON: they are read from a JsonValue tree.
-bool isJsonFormat(OfficialFormat format);
+/// Every format's name in table order, joined by ", ": "bclc, uk, caixa, ...".
+std::string officialFormatNames();
 
 /// True when the bytes start as a zip archive does ("PK\3\4"), as BCLC's `649.zip`: the caller
-/// unzips it and reads the `649.csv` inside; any other bytes are taken as text.
+/// unzips it and reads the file inside; any other bytes are taken as text.
 bool isZipArchive(std::string_view bytes);
+/// The one format that comes as a zip archive: what a zip archive is taken for.
+OfficialFormat zippedFormat();
 
 /// True when the text, past blanks and a byte order mark, starts as a JSON object or array.
 bool looksLikeJson(std::string_view text);
@@ -44,5 +77,15 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text);
 
 /// Which JSON format the tree is, by its shape; nothing when it is none of them.
 std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results);
+
+/// Reads a results file of one of the CSV formats for a game with `ballCount` numbers and
+/// `bonusCount` bonus balls. A JSON format is refused: its text is parsed first (by the data layer)
+/// and read with readOfficialJson.
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
+                                          int bonusCount);
+
+/// Reads the parsed results of one of the JSON formats.
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
+                                           int bonusCount);
 
 } // namespace kw::maintenance

@@ -18,7 +18,7 @@ std::string drawName(const Draw& draw)
 
 } // namespace
 
-OfficialMerge mergeOfficialDraws(const DrawList& stored, const std::vector<OfficialDraw>& official)
+Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::vector<OfficialDraw>& official)
 {
     // What each date and round holds: the stored draws first, then the ones the results add.
     std::map<std::pair<std::string, int>, std::pair<Combination, bool>> known;
@@ -44,11 +44,9 @@ OfficialMerge mergeOfficialDraws(const DrawList& stored, const std::vector<Offic
         }
         const auto& [numbers, isStored] = found->second;
         if (numbers != draw.numbers) {
-            merge.added.clear();
-            merge.error = "the draw of " + drawName(draw) + (isStored ? " is stored as " : " is given as ") +
-                          views::numbersText(numbers) + ", but the results give " +
-                          views::numbersText(draw.numbers);
-            return merge;
+            return Failure("the draw of " + drawName(draw) + (isStored ? " is stored as " : " is given as ") +
+                           views::numbersText(numbers) + ", but the results give " +
+                           views::numbersText(draw.numbers));
         }
     }
     std::sort(merge.added.begin(), merge.added.end(), [](const Draw& a, const Draw& b) {

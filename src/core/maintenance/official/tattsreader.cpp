@@ -1,7 +1,7 @@
 #include "core/maintenance/official/tattsreader.h"
 
 #include "core/maintenance/drawcheck.h"
-#include "core/maintenance/official/drawcollector.h"
+#include "core/maintenance/official/csvrows.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/text/quotedinput.h"
 
@@ -61,40 +61,26 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-OfficialReading readTattsCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTattsCsv(std::string_view text, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
-    if (std::string page = webPageProblem(text); !page.empty()) {
-        collector.refuse(0, page);
-        return collector.finish();
-    }
-    const std::vector<std::string_view> lines = textLines(withoutByteOrderMark(text));
     bool firstLine = true;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < lines.size() && !collector.refused(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        if (!splitCsvLine(lines[i], fields)) {
-            collector.refuse(line, "a quoted field is not closed");
-            break;
-        }
+    walkCsvRows(text, collector, [&](const CsvRow& row) {
         int drawNumber = 0;
         // The layout has no header, but a file saved by a spreadsheet may have gained one.
-        if (firstLine && !readWholeField(fields[0], drawNumber)) {
+        if (firstLine && !readWholeField(row.fields[0], drawNumber)) {
             firstLine = false;
-            collector.skip(line, "a header");
-            continue;
+            collector.skip(row.line, "a header");
+            return;
         }
         firstLine = false;
         OfficialDraw draw;
-        if (std::string problem = readDraw(fields, draw); !problem.empty()) {
-            collector.refuse(line, problem);
-            break;
+        if (std::string problem = readDraw(row.fields, draw); !problem.empty()) {
+            collector.refuse(row.line, problem);
+            return;
         }
-        collector.add(line, std::move(draw));
-    }
+        collector.add(row.line, std::move(draw));
+    });
     if (firstLine && !collector.refused()) {
         collector.refuse(0, "the file is empty");
     }

@@ -1,7 +1,7 @@
 #include "core/maintenance/official/texasreader.h"
 
 #include "core/maintenance/drawcheck.h"
-#include "core/maintenance/official/drawcollector.h"
+#include "core/maintenance/official/csvrows.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/text/quotedinput.h"
 
@@ -40,47 +40,34 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-OfficialReading readTexasCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTexasCsv(std::string_view text, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
-    if (std::string page = webPageProblem(text); !page.empty()) {
-        collector.refuse(0, page);
-        return collector.finish();
-    }
-    const std::vector<std::string_view> lines = textLines(withoutByteOrderMark(text));
     bool firstLine = true;
     bool gameSeen = false;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < lines.size() && !collector.refused(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        if (!splitCsvLine(lines[i], fields)) {
-            collector.refuse(line, "a quoted field is not closed");
-            break;
-        }
+    walkCsvRows(text, collector, [&](const CsvRow& row) {
+        const std::vector<std::string>& fields = row.fields;
         int month = 0;
         const bool header = firstLine && (fields.size() < 2 || !readWholeField(fields[1], month));
         firstLine = false;
         if (!sameTextIgnoringCase(fields[0], kGameName)) {
-            collector.skip(line, header ? std::string("a header")
-                                        : "a line of " + quotedInput(fields[0]) + ", not of Lotto Texas");
-            continue;
+            collector.skip(row.line, header ? std::string("a header")
+                                            : "a line of " + quotedInput(fields[0]) + ", not of Lotto Texas");
+            return;
         }
         gameSeen = true;
         OfficialDraw draw;
         if (std::string problem = readDraw(fields, draw); !problem.empty()) {
-            collector.refuse(line, problem);
-            break;
+            collector.refuse(row.line, problem);
+            return;
         }
         if (draw.date >= kTexasBonusBallFirstDraw && draw.date <= kTexasBonusBallLastDraw) {
-            collector.skip(line, "a Lotto Texas with Bonus Ball draw (five numbers and a bonus ball), no "
-                                 "draw of a six-number game");
-            continue;
+            collector.skip(row.line, "a Lotto Texas with Bonus Ball draw (five numbers and a bonus ball), no "
+                                     "draw of a six-number game");
+            return;
         }
-        collector.add(line, std::move(draw));
-    }
+        collector.add(row.line, std::move(draw));
+    });
     if (firstLine && !collector.refused()) {
         collector.refuse(0, "the file is empty");
     } else if (!gameSeen && !collector.refused()) {

@@ -1,7 +1,7 @@
 #include "core/maintenance/official/ukreader.h"
 
 #include "core/maintenance/drawcheck.h"
-#include "core/maintenance/official/drawcollector.h"
+#include "core/maintenance/official/csvrows.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/text/quotedinput.h"
 
@@ -89,43 +89,30 @@ std::string dateFromDayMonthName(std::string_view text)
     return {};
 }
 
-OfficialReading readUkCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bonusCount)
 {
     DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
-    if (std::string page = webPageProblem(text); !page.empty()) {
-        collector.refuse(0, page);
-        return collector.finish();
-    }
-    const std::vector<std::string_view> lines = textLines(withoutByteOrderMark(text));
     std::optional<Columns> columns;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < lines.size() && !collector.refused(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
-            continue;
-        }
-        if (!splitCsvLine(lines[i], fields)) {
-            collector.refuse(line, "a quoted field is not closed");
-            break;
-        }
+    walkCsvRows(text, collector, [&](const CsvRow& row) {
+        const std::vector<std::string>& fields = row.fields;
         if (!columns) {
             columns = readHeader(fields);
             if (!columns) {
-                collector.refuse(line, "this is not the header of a Lotto draw history (DrawDate,Ball 1,..,"
-                                       "Ball 6,Bonus Ball,..): " +
-                                           quotedInput(lines[i]));
-                break;
+                collector.refuse(row.line, "this is not the header of a Lotto draw history (DrawDate,Ball "
+                                           "1,..,Ball 6,Bonus Ball,..): " +
+                                               quotedInput(row.text));
+                return;
             }
-            collector.skip(line, "the header");
-            continue;
+            collector.skip(row.line, "the header");
+            return;
         }
         if (fields.size() <= columns->last) {
-            collector.refuse(line, "expected the fields the header names");
-            break;
+            collector.refuse(row.line, "expected the fields the header names");
+            return;
         }
         if (sameTextIgnoringCase(fields[columns->date], "DrawDate")) {
-            collector.skip(line, "the header again");
-            continue;
+            collector.skip(row.line, "the header again");
+            return;
         }
         OfficialDraw draw;
         std::string problem;
@@ -152,11 +139,11 @@ OfficialReading readUkCsv(std::string_view text, int ballCount, int bonusCount)
             draw.bonus = {bonus};
         }
         if (!problem.empty()) {
-            collector.refuse(line, problem);
-            break;
+            collector.refuse(row.line, problem);
+            return;
         }
-        collector.add(line, std::move(draw));
-    }
+        collector.add(row.line, std::move(draw));
+    });
     if (!columns && !collector.refused()) {
         collector.refuse(0, "the file is empty: it holds not even the header of a Lotto draw history");
     }

@@ -1,0 +1,29 @@
+#include "core/maintenance/official/csvrows.h"
+
+#include "core/maintenance/official/officialfields.h"
+
+namespace kw::maintenance {
+
+void walkCsvRows(std::string_view text, DrawCollector& collector,
+                 const std::function<void(const CsvRow&)>& read)
+{
+    if (std::string page = webPageProblem(text); !page.empty()) {
+        collector.refuse(0, page);
+        return;
+    }
+    const std::vector<std::string_view> lines = textLines(withoutByteOrderMark(text));
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < lines.size() && !collector.refused(); ++i) {
+        const int line = static_cast<int>(i) + 1;
+        if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        if (!splitCsvLine(lines[i], fields)) {
+            collector.refuse(line, "a quoted field is not closed");
+            return;
+        }
+        read(CsvRow{line, lines[i], fields});
+    }
+}
+
+} // namespace kw::maintenance

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/model/expected.h"
+#include "core/model/game.h"
+
+#include <string>
+#include <vector>
+
+namespace kw::workspace {
+
+class Workspace;
+
+/// The current game; fails with "No game is loaded." when none could be loaded.
+Expected<Game> loadedGame(const Workspace& workspace);
+
+/// Every game of the catalogue, in `ID` order.
+Expected<std::vector<Game>> catalogueGames(Workspace& workspace);
+
+/// The games the Lottery Set offers (those whose `check` is "OK"), in `ID` order.
+Expected<std::vector<Game>> offeredGames(Workspace& workspace);
+
+/// Makes the first game with this display name current, for this run and the next start, and gives
+/// it. A game that cannot be played or whose draws cannot be read never becomes current, so the
+/// next start cannot fail on it; the current game stays then.
+Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName);
+
+} // namespace kw::workspace
