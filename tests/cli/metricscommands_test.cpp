@@ -47,7 +47,7 @@ TEST(CliMetrics, RefusesInputThatIsNoSetOfTheGame)
         {"metrics --n 49 1 6 12 12 31 46", "number 12 is given twice"},
         {"metrics --n 49 1 12 6 20 31 46", "numbers must ascend: 6 follows 12"},
         {"metrics --n 49 1 6 12 20 31 50", "number 50 is out of range 1..49"},
-        {"metrics --n 61 1 6 12 20 31 46", "ball count 61 is out of range 6..60"},
+        {"metrics --n 91 1 6 12 20 31 46", "ball count 91 is out of range 6..90"},
         {"metrics --n 49 1 6 x 20 31 46", "\"x\" is not a number"},
         {"counts --n 49 --metric evenCount", "unknown metric 'evenCount'"},
         {"counts --metric oddCount", "--n N is required"},
