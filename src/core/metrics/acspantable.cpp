@@ -144,8 +144,13 @@ std::array<std::int64_t, kMaxAcValue + 1> acValueCounts(Pick pick)
     {
         Kept& forCount = kept[static_cast<std::size_t>(pick.count - kMinMainCount)];
         const std::lock_guard lock(forCount.mutex);
-        if (!forCount.table || forCount.table->largestSpan() < pick.ballCount - 1) {
-            forCount.table = std::make_shared<const AcSpanTable>(pick.count, pick.ballCount - 1);
+        const int needed = pick.ballCount - 1;
+        if (!forCount.table || forCount.table->largestSpan() < needed) {
+            // A table that must grow grows by half at least, so that asking for one N after the other
+            // walks a few times, not once per N.
+            const int grown = forCount.table ? forCount.table->largestSpan() * 3 / 2 : needed;
+            forCount.table = std::make_shared<const AcSpanTable>(
+                pick.count, std::min(std::max(needed, grown), kMaxDrumBallCount - 1));
         }
         table = forCount.table;
     }

@@ -37,8 +37,8 @@ private:
 };
 
 /// For each AC value 0..kMaxAcValue, the number of k-subsets of 1..N with that value, for a playable
-/// pick. The span vectors of each k are walked once up to the largest span asked for so far and kept;
-/// safe to call from any thread.
+/// pick. The span vectors of each k are walked up to the largest span asked for and kept, and walked
+/// again, further, only for a larger N; safe to call from any thread.
 std::array<std::int64_t, kMaxAcValue + 1> acValueCounts(Pick pick);
 
 } // namespace kw::metrics

@@ -26,7 +26,8 @@ void requirePossible(const GameShape& shape)
     // The bonus numbers come from the same drum, after the main numbers.
     if (shape.mainCount + shape.bonusCount > shape.ballCount) {
         throw Failure("its " + std::to_string(shape.mainCount) + " main numbers and " +
-                      std::to_string(shape.bonusCount) + " bonus numbers do not fit in 1.." +
+                      std::to_string(shape.bonusCount) +
+                      (shape.bonusCount == 1 ? " bonus number" : " bonus numbers") + " do not fit in 1.." +
                       std::to_string(shape.ballCount));
     }
     requireWithin("second-drum count", shape.secondCount, 0, kMaxSecondCount);
