@@ -191,7 +191,7 @@ bool keepsSixNumberLayout(Pick pick)
 
 } // namespace
 
-CountTables::CountTables(Pick pick) : m_pick(pick), m_total(binomial(pick.ballCount, pick.count))
+CountTables::CountTables(Pick pick) : m_total(binomial(pick.ballCount, pick.count))
 {
     requireTables(pick);
     for (const CountMetric metric : kCountMetrics) {

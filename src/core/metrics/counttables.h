@@ -22,8 +22,6 @@ public:
     /// Builds every table of a playable pick.
     explicit CountTables(Pick pick);
 
-    Pick pick() const { return m_pick; }
-
     /// Subsets of 1..N whose metric equals `value` (the pattern index for the pattern tables); 0 for a
     /// value that no subset has.
     std::int64_t count(CountMetric metric, int value) const;
@@ -38,7 +36,6 @@ public:
     std::int64_t total() const { return m_total; }
 
 private:
-    Pick m_pick;
     std::int64_t m_total = 0;
     std::vector<std::vector<std::int64_t>> m_counts; // by metric, then by value from 0
     std::vector<std::vector<int>> m_values;          // by metric

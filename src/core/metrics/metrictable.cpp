@@ -12,8 +12,8 @@ namespace kw::metrics {
 
 namespace {
 
-// The value ranges of a metric for k numbers of 1..N, as GAMES.md's rules give them; for six numbers
-// they are the ranges the value lists and views have always had.
+// The value ranges of a metric for k numbers of 1..N: for six numbers the ranges the value lists and
+// views have always had, for five and seven the same rules with 6 replaced by k.
 
 template <int First, int Last> ValueRange fixedRange(Pick)
 {

@@ -41,13 +41,10 @@ public:
     constexpr std::size_t size() const { return m_size; }
     constexpr bool empty() const { return m_size == 0; }
     constexpr const T& operator[](std::size_t index) const { return m_values[index]; }
-    constexpr T& operator[](std::size_t index) { return m_values[index]; }
     constexpr const T& front() const { return m_values[0]; }
     constexpr const T& back() const { return m_values[m_size - 1]; }
     constexpr const T* begin() const { return m_values.data(); }
     constexpr const T* end() const { return m_values.data() + m_size; }
-    constexpr T* begin() { return m_values.data(); }
-    constexpr T* end() { return m_values.data() + m_size; }
 
     friend constexpr bool operator==(const InlineList& a, const InlineList& b)
     {

@@ -35,6 +35,14 @@ TEST(GameShape, OnlyTodaysShapesArePickSix)
     EXPECT_FALSE((GameShape{7, 50, 1, 0, 0}).isPickSix());
 }
 
+TEST(GameShape, NamesTheNumbersOfEachDrum)
+{
+    const GameShape powerball{5, 69, 0, 1, 26};
+    EXPECT_EQ(powerball.main(), Pick(5, 69));
+    EXPECT_TRUE(powerball.hasSecondDrum());
+    EXPECT_EQ(powerball.second(), Pick(1, 26));
+}
+
 TEST(GameShape, AcceptsTheGamesPeoplePlay)
 {
     const GameShape played[] = {
