@@ -47,11 +47,11 @@ Pick pickOf(const Arguments& arguments, int mainCount)
 
 int runMetrics(CommandContext& context, const Arguments& arguments)
 {
+    const Pick pick = pickOf(arguments, static_cast<int>(arguments.positionals().size()));
     std::vector<int> numbers;
     for (const QString& positional : arguments.positionals()) {
         numbers.push_back(wholeNumber(positional, QStringLiteral("%1 is not a number")));
     }
-    const Pick pick = pickOf(arguments, static_cast<int>(numbers.size()));
     asUsage([&] { metrics::requireSetOfGame(numbers, pick.ballCount); });
     MainNumbers ascending;
     for (int n : numbers) {

@@ -17,9 +17,9 @@ inline constexpr int kMaxAcValue = 15;
 /// count table of every N up to largestSpan + 1.
 class AcSpanTable {
 public:
-    /// Walks every span vector of k numbers with a max span up to largestSpan (C(largestSpan, k - 1) of
-    /// them: 311 million for seven numbers up to 89, walked half, since a vector and its reverse have
-    /// the same AC value), on several threads when there are many.
+    /// Counts every span vector of k numbers with a max span up to largestSpan: C(largestSpan, k - 1)
+    /// of them, 623 million for seven numbers up to 89, of which about half are walked, since a vector
+    /// and its reverse have the same AC value. A long walk runs on several threads.
     AcSpanTable(int mainCount, int largestSpan);
 
     int mainCount() const { return m_mainCount; }
