@@ -1,9 +1,11 @@
-// Speed of the draw metrics over every combination of 1..N and of building all count tables.
+// Speed of the draw metrics over every combination of 1..N, of building the count tables of six numbers
+// of 1..N and of walking the AC span vectors of seven numbers of 1..90.
 //
 //   metrics_bench [ballCount]     (default 49)
 //
 // Each figure is the best of three runs; the checksums keep the compiler from dropping the work.
 
+#include "core/metrics/acspantable.h"
 #include "core/metrics/binomial.h"
 #include "core/metrics/counttables.h"
 #include "core/metrics/drawmetrics.h"
@@ -131,13 +133,18 @@ int main(int argc, char** argv)
     });
 
     constexpr int kTableBuilds = 20;
-    const Timing tables = bestOfThree([] {
+    const Timing tables = bestOfThree([ballCount] {
         std::uint64_t s = 0;
         for (int k = 0; k < kTableBuilds; ++k) {
-            const kw::metrics::CountTables built;
-            s += static_cast<std::uint64_t>(built.count(kw::metrics::CountMetric::AcValue, 49, 8));
+            const kw::metrics::CountTables built(ballCount);
+            s += static_cast<std::uint64_t>(built.count(kw::metrics::CountMetric::AcValue, 8));
         }
         return s;
+    });
+    // The one table that walks sets: the AC value's span vectors of the largest shape.
+    const Timing spans = bestOfThree([] {
+        const kw::metrics::AcSpanTable walked(kw::kMaxMainCount, kw::kMaxDrumBallCount - 1);
+        return static_cast<std::uint64_t>(walked.vectors(kw::kMaxDrumBallCount - 1, 12));
     });
 
     const auto perRecord = [&](const Timing& t) { return t.seconds * 1e9 / combinations; };
@@ -148,10 +155,12 @@ int main(int argc, char** argv)
                 all.seconds);
     std::printf("28 filter metrics (fast path): %7.2f ns per combination (%.3f s)\n", perRecord(filter),
                 filter.seconds);
-    std::printf("all count tables, N = 6..60:   %7.1f us per build\n", tables.seconds * 1e6 / kTableBuilds);
-    std::printf("checksums: %llu %llu %llu %llu\n", static_cast<unsigned long long>(walk.checksum),
-                static_cast<unsigned long long>(all.checksum),
-                static_cast<unsigned long long>(filter.checksum),
-                static_cast<unsigned long long>(tables.checksum));
+    std::printf("count tables of 6 of %d:      %7.1f us per build (span vectors kept)\n", ballCount,
+                tables.seconds * 1e6 / kTableBuilds);
+    std::printf("AC span vectors of 7 of %d:    %7.3f s\n", kw::kMaxDrumBallCount, spans.seconds);
+    std::printf(
+        "checksums: %llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(walk.checksum),
+        static_cast<unsigned long long>(all.checksum), static_cast<unsigned long long>(filter.checksum),
+        static_cast<unsigned long long>(tables.checksum), static_cast<unsigned long long>(spans.checksum));
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "core/metrics/metricsreport.h"
 #include "workspace/text.h"
 
-#include <array>
+#include <vector>
 
 namespace kw::cli {
 
@@ -23,45 +23,48 @@ int wholeNumber(const QString& text, const QString& messageIfNot)
 }
 
 // Input that the metrics cannot describe is a usage error: the command line names no game or set.
-void check(const std::optional<std::string>& problem)
+template <class Check> void asUsage(Check check)
 {
-    if (problem) {
-        throw UsageError(QString::fromStdString(*problem));
+    try {
+        check();
+    } catch (const Failure& failure) {
+        throw UsageError(QString::fromStdString(failure.message()));
     }
 }
 
-int ballCountOf(const Arguments& arguments)
+// The pick of k numbers of 1..--n, checked.
+Pick pickOf(const Arguments& arguments, int mainCount)
 {
     const QString option = QStringLiteral("--n");
     if (!arguments.has(option)) {
         throw UsageError(QStringLiteral("--n N is required"));
     }
-    const int ballCount =
-        wholeNumber(arguments.value(option), QStringLiteral("--n takes a whole number, not %1"));
-    check(metrics::validateBallCount(ballCount));
-    return ballCount;
+    const Pick pick(mainCount,
+                    wholeNumber(arguments.value(option), QStringLiteral("--n takes a whole number, not %1")));
+    asUsage([&] { metrics::requireDescribable(pick); });
+    return pick;
 }
 
 int runMetrics(CommandContext& context, const Arguments& arguments)
 {
-    const int ballCount = ballCountOf(arguments);
-    std::array<int, 6> numbers{};
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        numbers[k] =
-            wholeNumber(arguments.positionals().at(qsizetype(k)), QStringLiteral("%1 is not a number"));
+    const Pick pick = pickOf(arguments, static_cast<int>(arguments.positionals().size()));
+    std::vector<int> numbers;
+    for (const QString& positional : arguments.positionals()) {
+        numbers.push_back(wholeNumber(positional, QStringLiteral("%1 is not a number")));
     }
-    check(metrics::validateNumbers(numbers, ballCount));
-    Combination combination{};
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        combination[k] = static_cast<std::uint8_t>(numbers[k]);
+    asUsage([&] { metrics::requireSetOfGame(numbers, pick.ballCount); });
+    MainNumbers ascending;
+    for (int n : numbers) {
+        ascending.push_back(static_cast<std::uint8_t>(n));
     }
-    context.print(QByteArray::fromStdString(metrics::metricsReport(combination, ballCount)));
+    context.print(QByteArray::fromStdString(metrics::metricsReport(ascending, pick.ballCount)));
     return 0;
 }
 
 int runCounts(CommandContext& context, const Arguments& arguments)
 {
-    const int ballCount = ballCountOf(arguments);
+    const Pick pick =
+        pickOf(arguments, arguments.intValue(QStringLiteral("--k"), 6, kMinMainCount, kMaxMainCount));
     const QString option = QStringLiteral("--metric");
     if (!arguments.has(option)) {
         throw UsageError(QStringLiteral("--metric ID is required"));
@@ -71,7 +74,7 @@ int runCounts(CommandContext& context, const Arguments& arguments)
     if (!metric) {
         throw UsageError(QString::fromStdString(metrics::unknownCountMetricMessage(identifier)));
     }
-    context.print(QByteArray::fromStdString(metrics::countsReport(*metric, ballCount)));
+    context.print(QByteArray::fromStdString(metrics::countsReport(*metric, pick)));
     return 0;
 }
 
@@ -80,19 +83,21 @@ int runCounts(CommandContext& context, const Arguments& arguments)
 Command metricsCommand()
 {
     return {QStringLiteral("metrics"),
-            QStringLiteral("every metric of six ascending numbers"),
-            QStringLiteral("metrics --n N A1 A2 A3 A4 A5 A6"),
-            {{QStringLiteral("--n")}, {}, 6, 6},
+            QStringLiteral("every metric of five, six or seven ascending numbers"),
+            QStringLiteral("metrics --n N A1 ... Ak"),
+            {{QStringLiteral("--n")}, {}, kMinMainCount, kMaxMainCount},
             runMetrics};
 }
 
 Command countsCommand()
 {
-    return {QStringLiteral("counts"),
-            QStringLiteral("a combination count table: value,count lines, then the total"),
-            QStringLiteral("counts --n N --metric ID"),
-            {{QStringLiteral("--n"), QStringLiteral("--metric")}, {}, 0, 0},
-            runCounts};
+    return {
+        QStringLiteral("counts"),
+        QStringLiteral("a combination count table of k numbers (6 unless --k): value,count lines, then the "
+                       "total"),
+        QStringLiteral("counts --n N [--k K] --metric ID"),
+        {{QStringLiteral("--n"), QStringLiteral("--k"), QStringLiteral("--metric")}, {}, 0, 0},
+        runCounts};
 }
 
 } // namespace kw::cli

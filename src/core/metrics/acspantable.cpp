@@ -1,83 +1,166 @@
 #include "core/metrics/acspantable.h"
 
-#include <array>
+#include "core/metrics/binomial.h"
+#include "core/metrics/fastmetrics.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace kw::metrics {
 
 namespace {
 
-constexpr int kFirstSpan = 5;
+// The differences 1..89 of numbers of 1..90 as bits of two words.
+struct DifferenceBits {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
 
-// One row per max span 5..59, one column per AC value 0..10. Fixed data: deriving it means walking all
-// C(59, 5) span vectors, which is too slow for a view's first look-up; the core tests walk them again
-// and compare every entry.
-constexpr std::array<std::array<std::int32_t, 11>, 55> kSpanVectors{{
-    {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                               // 5
-    {{0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                               // 6
-    {{0, 1, 14, 0, 0, 0, 0, 0, 0, 0, 0}},                              // 7
-    {{0, 0, 8, 27, 0, 0, 0, 0, 0, 0, 0}},                              // 8
-    {{0, 0, 4, 26, 40, 0, 0, 0, 0, 0, 0}},                             // 9
-    {{1, 0, 2, 22, 63, 38, 0, 0, 0, 0, 0}},                            // 10
-    {{0, 0, 5, 12, 69, 94, 30, 0, 0, 0, 0}},                           // 11
-    {{0, 5, 2, 16, 63, 140, 90, 14, 0, 0, 0}},                         // 12
-    {{0, 0, 6, 14, 67, 148, 192, 62, 6, 0, 0}},                        // 13
-    {{0, 1, 17, 19, 74, 164, 282, 124, 34, 0, 0}},                     // 14
-    {{1, 0, 4, 23, 69, 182, 340, 272, 110, 0, 0}},                     // 15
-    {{0, 0, 12, 44, 85, 202, 458, 360, 182, 22, 0}},                   // 16
-    {{0, 0, 8, 19, 97, 216, 528, 552, 326, 66, 8}},                    // 17
-    {{0, 5, 7, 52, 132, 202, 658, 648, 542, 126, 8}},                  // 18
-    {{0, 0, 9, 21, 116, 258, 728, 868, 786, 234, 40}},                 // 19
-    {{1, 0, 6, 40, 167, 368, 796, 1024, 1090, 314, 70}},               // 20
-    {{0, 1, 20, 35, 111, 264, 964, 1264, 1484, 530, 172}},             // 21
-    {{0, 0, 10, 43, 206, 406, 1130, 1354, 1884, 750, 202}},            // 22
-    {{0, 0, 11, 26, 152, 362, 1218, 1684, 2418, 1038, 406}},           // 23
-    {{0, 5, 14, 74, 186, 456, 1420, 1892, 2950, 1294, 564}},           // 24
-    {{1, 0, 10, 23, 152, 470, 1480, 2176, 3638, 1838, 838}},           // 25
-    {{0, 0, 12, 52, 242, 560, 1864, 2354, 4272, 2254, 1040}},          // 26
-    {{0, 0, 13, 68, 213, 416, 1710, 2710, 5442, 2656, 1722}},          // 27
-    {{0, 1, 23, 45, 249, 668, 2254, 2984, 6094, 3218, 2014}},          // 28
-    {{0, 0, 14, 33, 212, 546, 2186, 3328, 7254, 4018, 2884}},          // 29
-    {{1, 5, 10, 85, 292, 686, 2654, 3564, 8222, 4988, 3244}},          // 30
-    {{0, 0, 15, 35, 237, 614, 2558, 3982, 9654, 5686, 4624}},          // 31
-    {{0, 0, 20, 79, 302, 800, 3148, 4522, 10798, 6530, 5266}},         // 32
-    {{0, 0, 15, 70, 297, 688, 2794, 4586, 12742, 7516, 7252}},         // 33
-    {{0, 0, 16, 69, 355, 858, 3744, 5272, 13710, 9166, 7730}},         // 34
-    {{1, 1, 26, 28, 236, 806, 3424, 5562, 15672, 10304, 10316}},       // 35
-    {{0, 5, 15, 108, 420, 1010, 4036, 5954, 17874, 11328, 11610}},     // 36
-    {{0, 0, 18, 42, 309, 846, 3888, 6292, 19856, 12860, 14794}},       // 37
-    {{0, 0, 18, 78, 417, 1040, 4890, 7164, 21380, 15334, 15724}},      // 38
-    {{0, 0, 18, 84, 369, 952, 4224, 7024, 24484, 15986, 20674}},       // 39
-    {{1, 0, 22, 101, 433, 1234, 5238, 8286, 26570, 18654, 21712}},     // 40
-    {{0, 0, 20, 47, 363, 1022, 4914, 8148, 29484, 19984, 27408}},      // 41
-    {{0, 6, 29, 113, 466, 1204, 6266, 9182, 31112, 23902, 28990}},     // 42
-    {{0, 0, 21, 49, 394, 1112, 5476, 9124, 35272, 24428, 36054}},      // 43
-    {{0, 0, 20, 87, 557, 1486, 6654, 10232, 38530, 27758, 38086}},     // 44
-    {{1, 0, 20, 105, 445, 1292, 5744, 10102, 41882, 29088, 47072}},    // 45
-    {{0, 0, 22, 95, 554, 1446, 7650, 11690, 44292, 34870, 48376}},     // 46
-    {{0, 0, 23, 54, 454, 1310, 6686, 11312, 49030, 34938, 59378}},     // 47
-    {{0, 5, 26, 154, 612, 1682, 8164, 12824, 52396, 39960, 62542}},    // 48
-    {{0, 1, 35, 49, 453, 1368, 7456, 12590, 56800, 41264, 74564}},     // 49
-    {{1, 0, 22, 109, 626, 1754, 9074, 14294, 60302, 49166, 76528}},    // 50
-    {{0, 0, 24, 112, 564, 1546, 7818, 13726, 65784, 47412, 93314}},    // 51
-    {{0, 0, 24, 104, 700, 1996, 9868, 15386, 70876, 55174, 95772}},    // 52
-    {{0, 0, 26, 61, 550, 1640, 8732, 14980, 75700, 55688, 113348}},    // 53
-    {{0, 5, 25, 172, 735, 1876, 10952, 17422, 78742, 65968, 116928}},  // 54
-    {{1, 0, 25, 58, 583, 1914, 9248, 16078, 86478, 64678, 137188}},    // 55
-    {{0, 1, 43, 124, 719, 2140, 11818, 19018, 91172, 74396, 141624}},  // 56
-    {{0, 0, 27, 126, 673, 1902, 10016, 17884, 97602, 72248, 166812}},  // 57
-    {{0, 0, 28, 121, 789, 2176, 12932, 20536, 102160, 87520, 168748}}, // 58
-    {{0, 0, 29, 68, 659, 2000, 11044, 19168, 110426, 83494, 197382}},  // 59
-}};
+    // Shifted up by 1..127 bits; bits shifted past 127 fall away.
+    DifferenceBits shiftedUp(int by) const
+    {
+        if (by >= 64) {
+            return {0, low << (by - 64)};
+        }
+        return {low << by, (high << by) | (low >> (64 - by))};
+    }
+    DifferenceBits operator|(DifferenceBits other) const { return {low | other.low, high | other.high}; }
+    int count() const { return fast::bitCount(low) + fast::bitCount(high); }
+};
+
+// Walks the span vectors that start with one first span. A vector and its reverse have the same AC
+// value, so only those whose last span is at least the first are walked, the others counted twice.
+class SpanWalk {
+public:
+    using Rows = std::vector<std::array<std::int64_t, kMaxAcValue + 1>>;
+
+    SpanWalk(int mainCount, int largestSpan, Rows& rows)
+        : m_mainCount(mainCount), m_largestSpan(largestSpan), m_rows(rows)
+    {
+    }
+
+    /// Whether some vector starts with that span: its k - 3 middle spans take at least 1 each and its
+    /// last at least the first.
+    bool hasVectors(int first) const { return 2 * first + (m_mainCount - 3) <= m_largestSpan; }
+
+    void fromFirstSpan(int first)
+    {
+        m_first = first;
+        // The numbers 0 and first are placed; fromNewest holds the distances from the newest number to
+        // every number placed (0 for itself), differences every difference between two of them.
+        const DifferenceBits second = DifferenceBits{1, 0}.shiftedUp(first);
+        place(2, first, second | DifferenceBits{1, 0}, second);
+    }
+
+private:
+    void place(int placed, int span, DifferenceBits fromNewest, DifferenceBits differences)
+    {
+        if (placed == m_mainCount - 1) {
+            for (int last = m_first; span + last <= m_largestSpan; ++last) {
+                const int distinct = (differences | fromNewest.shiftedUp(last)).count();
+                m_rows[static_cast<std::size_t>(span + last)]
+                      [static_cast<std::size_t>(distinct - (m_mainCount - 1))] += last == m_first ? 1 : 2;
+            }
+            return;
+        }
+        // After this number come the other middle ones, at least 1 apart, and the last, at least the
+        // first span after the one before it.
+        const int stillToPlace = m_mainCount - 2 - placed;
+        for (int next = 1; span + next + stillToPlace + m_first <= m_largestSpan; ++next) {
+            const DifferenceBits moved = fromNewest.shiftedUp(next);
+            place(placed + 1, span + next, moved | DifferenceBits{1, 0}, differences | moved);
+        }
+    }
+
+    int m_mainCount;
+    int m_largestSpan;
+    int m_first = 0;
+    Rows& m_rows;
+};
+
+// A walk this long is shared out over the processor's cores.
+constexpr std::int64_t kVectorsForOneThread = 4'000'000;
+
+unsigned walkThreads(int mainCount, int largestSpan)
+{
+    if (binomial(largestSpan, mainCount - 1) < kVectorsForOneThread) {
+        return 1;
+    }
+    return std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+}
 
 } // namespace
 
-std::int64_t acSpanVectorCount(int maxSpan, int acValue)
+AcSpanTable::AcSpanTable(int mainCount, int largestSpan)
+    : m_mainCount(mainCount), m_largestSpan(largestSpan), m_rows(static_cast<std::size_t>(largestSpan) + 1)
 {
-    const int row = maxSpan - kFirstSpan;
-    if (row < 0 || row >= static_cast<int>(kSpanVectors.size()) || acValue < 0 || acValue > 10) {
+    // Each thread walks every threads-th first span into rows of its own, and the rows are added up
+    // at the end. The small first spans hold most vectors, so dealing them out in turn shares the work
+    // evenly.
+    const unsigned threads = walkThreads(mainCount, largestSpan);
+    std::vector<SpanWalk::Rows> rowsOfThread(threads, SpanWalk::Rows(m_rows.size()));
+    const auto walkShare = [&](unsigned thread) {
+        SpanWalk walk(mainCount, largestSpan, rowsOfThread[thread]);
+        for (int first = 1 + static_cast<int>(thread); walk.hasVectors(first);
+             first += static_cast<int>(threads)) {
+            walk.fromFirstSpan(first);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned thread = 1; thread < threads; ++thread) {
+        helpers.emplace_back(walkShare, thread);
+    }
+    walkShare(0);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    for (const SpanWalk::Rows& rows : rowsOfThread) {
+        for (std::size_t span = 0; span < m_rows.size(); ++span) {
+            for (std::size_t ac = 0; ac <= kMaxAcValue; ++ac) {
+                m_rows[span][ac] += rows[span][ac];
+            }
+        }
+    }
+}
+
+std::int64_t AcSpanTable::vectors(int maxSpan, int acValue) const
+{
+    if (maxSpan < 0 || maxSpan > m_largestSpan || acValue < 0 || acValue > kMaxAcValue) {
         return 0;
     }
-    return kSpanVectors[row][acValue];
+    return m_rows[static_cast<std::size_t>(maxSpan)][static_cast<std::size_t>(acValue)];
+}
+
+std::array<std::int64_t, kMaxAcValue + 1> acValueCounts(Pick pick)
+{
+    struct Kept {
+        std::mutex mutex;
+        std::shared_ptr<const AcSpanTable> table;
+    };
+    static std::array<Kept, kMaxMainCount - kMinMainCount + 1> kept;
+
+    std::shared_ptr<const AcSpanTable> table;
+    {
+        Kept& forCount = kept[static_cast<std::size_t>(pick.count - kMinMainCount)];
+        const std::lock_guard lock(forCount.mutex);
+        const int needed = pick.ballCount - 1;
+        if (!forCount.table || forCount.table->largestSpan() < needed) {
+            // A table that must grow grows by half at least, so that asking for one N after the other
+            // walks a few times, not once per N.
+            const int grown = forCount.table ? forCount.table->largestSpan() * 3 / 2 : needed;
+            forCount.table = std::make_shared<const AcSpanTable>(
+                pick.count, std::min(std::max(needed, grown), kMaxDrumBallCount - 1));
+        }
+        table = forCount.table;
+    }
+    std::array<std::int64_t, kMaxAcValue + 1> counts{};
+    for (int span = pick.count - 1; span < pick.ballCount; ++span) {
+        for (int ac = 0; ac <= kMaxAcValue; ++ac) {
+            counts[static_cast<std::size_t>(ac)] += (pick.ballCount - span) * table->vectors(span, ac);
+        }
+    }
+    return counts;
 }
 
 } // namespace kw::metrics

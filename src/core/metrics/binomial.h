@@ -5,7 +5,8 @@
 namespace kw::metrics {
 
 /// C(n, k), the number of k-element subsets of an n-element set; 0 when k < 0 or k > n.
-/// Exact in 64 bits for every n up to 60, the largest pool and ball count of the program.
+/// Exact in 64 bits for every n up to 60, the largest pool, and for every n up to 90, the largest ball
+/// count, with k or n - k at most 7.
 constexpr std::int64_t binomial(int n, int k)
 {
     if (k < 0 || n < 0 || k > n) {

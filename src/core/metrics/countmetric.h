@@ -44,8 +44,8 @@ struct ValueRange {
     int last = 0;
 };
 
-/// The values of a table in table order: those of its metric in the largest game, so the same for
-/// every ball count.
+/// The values of a six-number table of up to 60 numbers in table order: those of its metric in the
+/// largest such game, so the same for every ball count (CountTables::values has every pick's).
 ValueRange valueRange(CountMetric metric);
 
 /// The identifier the command line uses for the table ("oddCount", "type012", ...): its metric's name.

@@ -5,128 +5,105 @@
 #include "core/metrics/drawmetrics.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace kw::metrics {
 
 namespace {
 
-constexpr int kBallCountSpan = kMaxBallCount - kMinBallCount + 1;
-constexpr int kMinSum = 1 + 2 + 3 + 4 + 5 + 6;
-constexpr int kMaxSum = 6 * kMaxBallCount - 15;
+using Counts = std::vector<std::int64_t>; // by value from 0
 
-using Row = CountTables::Row;
-
-// C(n, k) for the k <= 6 that counting six-number sets needs, looked up rather than divided out.
-constexpr auto kChoose = [] {
-    std::array<std::array<std::int64_t, 7>, kMaxBallCount + 1> table{};
-    for (int n = 0; n <= kMaxBallCount; ++n) {
-        for (int k = 0; k <= 6; ++k) {
-            table[n][k] = binomial(n, k);
-        }
-    }
-    return table;
-}();
-
-std::int64_t choose(int n, int k)
+std::size_t at(int value)
 {
-    return n >= 0 && n <= kMaxBallCount && k >= 0 && k <= 6 ? kChoose[n][k] : 0;
+    return static_cast<std::size_t>(value);
 }
 
-template <class CountFor> Row tabulate(CountMetric metric, CountFor countFor)
+template <class CountFor> Counts tabulate(int largestValue, CountFor countFor)
 {
-    Row row{};
-    const ValueRange range = valueRange(metric);
-    for (int value = range.first; value <= range.last; ++value) {
-        row[value - range.first] = countFor(value);
+    Counts counts(at(largestValue) + 1);
+    for (int value = 0; value <= largestValue; ++value) {
+        counts[at(value)] = countFor(value);
     }
-    return row;
+    return counts;
 }
 
-// Six-number subsets of 1..n counted by the total of a per-number value (the number itself, its
-// remainder ...), for n = 1, 2, 3 ... in turn: add() takes in the value of the next number.
-template <int MaxTotal> class AdditiveCount {
-public:
-    AdditiveCount() { m_ways[0][0] = 1; }
-
-    void add(int value)
-    {
-        for (int taken = 6; taken >= 1; --taken) {
-            // Totals above the largest one reached so far with one number fewer stay empty.
-            const int highest = std::min(MaxTotal, m_highest[taken - 1] + value);
-            for (int t = highest; t >= value; --t) {
-                m_ways[taken][t] += m_ways[taken - 1][t - value];
+// k-subsets of 1..N counted by the total of a per-number value (the number itself, its remainder ...):
+// the numbers are taken in one at a time, and with each the ways to reach each total with one number
+// more.
+template <class ValueOf> Counts subsetsByTotal(Pick pick, ValueOf valueOf)
+{
+    int largest = 0;
+    for (int n = 1; n <= pick.ballCount; ++n) {
+        largest = std::max(largest, valueOf(n));
+    }
+    const int largestTotal = pick.count * largest;
+    std::vector<Counts> ways(at(pick.count) + 1, Counts(at(largestTotal) + 1)); // [numbers taken][total]
+    ways[0][0] = 1;
+    for (int n = 1; n <= pick.ballCount; ++n) {
+        const int value = valueOf(n);
+        for (int taken = std::min(n, pick.count); taken >= 1; --taken) {
+            Counts& more = ways[at(taken)];
+            const Counts& fewer = ways[at(taken - 1)];
+            for (int total = largestTotal; total >= value; --total) {
+                more[at(total)] += fewer[at(total - value)];
             }
-            m_highest[taken] = std::max(m_highest[taken], highest);
         }
     }
-
-    std::int64_t sixWithTotal(int total) const { return m_ways[6][total]; }
-
-private:
-    std::array<std::array<std::int64_t, MaxTotal + 1>, 7> m_ways{}; // [numbers taken][total]
-    std::array<int, 7> m_highest{};                                 // largest total reached per count
-};
-
-template <int MaxTotal> Row tabulate(CountMetric metric, const AdditiveCount<MaxTotal>& counts)
-{
-    return tabulate(metric, [&counts](int v) { return counts.sixWithTotal(v); });
+    return ways[at(pick.count)];
 }
 
-// Six numbers drawn from the ten units-digit classes of 1..N, counted by how many of them share their
-// digit with another: taking k >= 2 numbers of one class adds k, taking a single one adds nothing.
-Row sameUnitsRow(int ballCount)
+// k numbers drawn from the ten units-digit classes of 1..N, counted by how many of them share their
+// digit with another: taking j >= 2 numbers of one class adds j, taking a single one adds nothing.
+Counts sameUnitsCounts(Pick pick)
 {
-    using Ways = std::array<std::array<std::int64_t, 7>, 7>; // [numbers taken][numbers sharing a digit]
-    Ways ways{};
+    const std::size_t k = at(pick.count);
+    std::vector<Counts> ways(k + 1, Counts(k + 1)); // [numbers taken][numbers sharing a digit]
     ways[0][0] = 1;
     for (int digit = 0; digit < 10; ++digit) {
-        const int size =
-            digit == 0 ? ballCount / 10 : (ballCount >= digit ? (ballCount - digit) / 10 + 1 : 0);
-        std::array<std::int64_t, 7> picks{}; // ways to take `extra` numbers of this class
-        for (int extra = 0; extra <= 6; ++extra) {
-            picks[extra] = choose(size, extra);
-        }
-        Ways next{};
-        for (int taken = 0; taken <= 6; ++taken) {
-            for (int sharing = 0; sharing <= taken; ++sharing) {
+        const int size = digit == 0 ? pick.ballCount / 10
+                                    : (pick.ballCount >= digit ? (pick.ballCount - digit) / 10 + 1 : 0);
+        std::vector<Counts> next(k + 1, Counts(k + 1));
+        for (std::size_t taken = 0; taken <= k; ++taken) {
+            for (std::size_t sharing = 0; sharing <= taken; ++sharing) {
                 if (ways[taken][sharing] == 0) {
                     continue;
                 }
-                for (int extra = 0; extra <= size && taken + extra <= 6; ++extra) {
+                for (std::size_t extra = 0; extra <= at(size) && taken + extra <= k; ++extra) {
                     next[taken + extra][sharing + (extra >= 2 ? extra : 0)] +=
-                        ways[taken][sharing] * picks[extra];
+                        ways[taken][sharing] * binomial(size, static_cast<int>(extra));
                 }
             }
         }
-        ways = next;
+        ways = std::move(next);
     }
-    Row row{};
-    std::copy(ways[6].begin(), ways[6].end(), row.begin());
-    return row;
+    return ways[k];
 }
 
-// A six-number set is a sequence of maximal runs with sizes s1..sk adding up to 6. The N - 6 numbers
-// left out leave N - 5 gaps, and the k runs take k distinct gaps in order: C(N - 5, k) sets per
+// A k-number set is a sequence of maximal runs with sizes s1..sr adding up to k. The N - k numbers left
+// out leave N - k + 1 gaps, and the r runs take r distinct gaps in order: C(N - k + 1, r) sets per
 // sequence of run sizes.
-Row serialCountRow(int ballCount)
+Counts serialCounts(Pick pick)
 {
-    Row row{};
-    // Bit k of `cuts` ends a run after the (k+1)-th number.
-    for (unsigned cuts = 0; cuts < 32; ++cuts) {
+    Counts counts(at(pick.count) + 1);
+    // Bit j of `cuts` ends a run after the (j+1)-th number.
+    for (unsigned cuts = 0; cuts < (1u << (pick.count - 1)); ++cuts) {
         int runs = 0;
         int serial = 0;
         int runLength = 0;
-        for (int k = 0; k < 6; ++k) {
+        for (int j = 0; j < pick.count; ++j) {
             ++runLength;
-            if (k == 5 || ((cuts >> k) & 1) != 0) {
+            if (j == pick.count - 1 || ((cuts >> j) & 1) != 0) {
                 ++runs;
                 serial += runLength >= 2 ? runLength : 0;
                 runLength = 0;
             }
         }
-        row[serial] += choose(ballCount - 5, runs);
+        counts[at(serial)] += binomial(pick.ballCount - pick.count + 1, runs);
     }
-    return row;
+    return counts;
 }
 
 int primesUpTo(int ballCount)
@@ -138,141 +115,155 @@ int primesUpTo(int ballCount)
     return primes;
 }
 
+Counts countsOf(CountMetric metric, Pick pick)
+{
+    const int k = pick.count;
+    const int n = pick.ballCount;
+    const Boundaries bounds = boundariesFor(n);
+    switch (metric) {
+    case CountMetric::OddCount:
+    case CountMetric::BigCount: // 1..N holds N - H odd numbers and N - H big ones
+        return tabulate(k, [&](int v) { return binomial(n - bounds.big, v) * binomial(bounds.big, k - v); });
+    case CountMetric::PrimeCount: {
+        const int primes = primesUpTo(n);
+        return tabulate(k, [&](int v) { return binomial(primes, v) * binomial(n - primes, k - v); });
+    }
+    case CountMetric::MaxSpan:
+        return tabulate(n - 1, [&](int v) { return v >= k - 1 ? (n - v) * binomial(v - 1, k - 2) : 0; });
+    case CountMetric::Type012:
+        return tabulate(patternCount(k) - 1, [&](int index) {
+            const Pattern p = patternAt(index, k);
+            return binomial(n / 3, p.c1) * binomial((n + 2) / 3, p.c2) * binomial((n + 1) / 3, p.c3);
+        });
+    case CountMetric::SmallMiddleLarge:
+        return tabulate(patternCount(k) - 1, [&](int index) {
+            const Pattern p = patternAt(index, k);
+            return binomial(bounds.band, p.c1) * binomial(n - 2 * bounds.band, p.c2) *
+                   binomial(bounds.band, p.c3);
+        });
+    case CountMetric::AcValue: {
+        const auto byAc = acValueCounts(pick);
+        return Counts(byAc.begin(), byAc.end());
+    }
+    case CountMetric::SerialCount:
+        return serialCounts(pick);
+    case CountMetric::SameUnitsCount:
+        return sameUnitsCounts(pick);
+    case CountMetric::RemainderSum3:
+        return subsetsByTotal(pick, [](int number) { return number % 3; });
+    case CountMetric::RemainderSum4:
+        return subsetsByTotal(pick, [](int number) { return number % 4; });
+    case CountMetric::RemainderSum5:
+        return subsetsByTotal(pick, [](int number) { return number % 5; });
+    case CountMetric::RemainderSum6:
+        return subsetsByTotal(pick, [](int number) { return number % 6; });
+    case CountMetric::RemainderSum10:
+        return subsetsByTotal(pick, [](int number) { return number % 10; });
+    case CountMetric::Average:
+    case CountMetric::SumUnits: {
+        // Both follow from the sum: the average is the sum over k rounded half up.
+        const Counts bySum = subsetsByTotal(pick, [](int number) { return number; });
+        Counts counts(metric == CountMetric::Average ? at(n) + 1 : 10);
+        for (int sum = 0; sum < static_cast<int>(bySum.size()); ++sum) {
+            counts[at(metric == CountMetric::Average ? (sum + k / 2) / k : sum % 10)] += bySum[at(sum)];
+        }
+        return counts;
+    }
+    case CountMetric::MaxNumber:
+        return tabulate(n, [&](int v) { return v >= k ? binomial(v - 1, k - 1) : 0; });
+    }
+    throw std::logic_error("a count table that nothing counts");
+}
+
+void requireTables(Pick pick)
+{
+    if (!isPlayable(pick)) {
+        throw std::invalid_argument("no count tables for " + std::to_string(pick.count) + " numbers of 1.." +
+                                    std::to_string(pick.ballCount));
+    }
+}
+
+// Six numbers of up to 60 keep the layout their tables have always had.
+bool keepsSixNumberLayout(Pick pick)
+{
+    return pick.count == 6 && pick.ballCount <= kMaxBallCount;
+}
+
 } // namespace
 
-const CountTables& CountTables::instance()
+CountTables::CountTables(Pick pick) : m_total(binomial(pick.ballCount, pick.count))
 {
-    static const CountTables tables;
-    return tables;
-}
-
-CountTables::CountTables() : m_rows(kCountMetrics.size() * kBallCountSpan)
-{
-    std::array<std::int64_t, 11> acVectors{};     // span vectors with a max span below N, by AC value
-    std::array<std::int64_t, 11> acVectorSpans{}; // the same weighted by their max span
-    for (int n = kMinBallCount; n <= kMaxBallCount; ++n) {
-        const Boundaries bounds = boundariesFor(n);
-        const int odd = n - bounds.big;
-        row(CountMetric::OddCount, n) = tabulate(
-            CountMetric::OddCount, [&](int v) { return choose(odd, v) * choose(bounds.big, 6 - v); });
-        row(CountMetric::BigCount, n) = row(CountMetric::OddCount, n);
-
-        const int primes = primesUpTo(n);
-        row(CountMetric::PrimeCount, n) = tabulate(
-            CountMetric::PrimeCount, [&](int v) { return choose(primes, v) * choose(n - primes, 6 - v); });
-
-        row(CountMetric::MaxSpan, n) =
-            tabulate(CountMetric::MaxSpan, [&](int v) { return v < n ? (n - v) * choose(v - 1, 4) : 0; });
-
-        row(CountMetric::Type012, n) = tabulate(CountMetric::Type012, [&](int index) {
-            const Pattern p = patternAt(index);
-            return choose(n / 3, p.c1) * choose((n + 2) / 3, p.c2) * choose((n + 1) / 3, p.c3);
-        });
-
-        row(CountMetric::SmallMiddleLarge, n) = tabulate(CountMetric::SmallMiddleLarge, [&](int index) {
-            const Pattern p = patternAt(index);
-            return choose(bounds.band, p.c1) * choose(n - 2 * bounds.band, p.c2) * choose(bounds.band, p.c3);
-        });
-
-        // Each span vector of max span s < N fits N - s times: sum (N - s) x vectors(s, v) over s < N,
-        // kept as two running sums over the spans so that each N adds only its newest span.
-        for (int v = 0; v <= 10; ++v) {
-            acVectors[v] += acSpanVectorCount(n - 1, v);
-            acVectorSpans[v] += (n - 1) * acSpanVectorCount(n - 1, v);
+    requireTables(pick);
+    for (const CountMetric metric : kCountMetrics) {
+        Counts counts = countsOf(metric, pick);
+        std::vector<int> values;
+        if (keepsSixNumberLayout(pick)) {
+            const ValueRange layout = valueRange(metric);
+            counts.resize(std::max(counts.size(), at(layout.last) + 1));
+            for (int value = layout.first; value <= layout.last; ++value) {
+                values.push_back(value);
+            }
+        } else {
+            for (int value = 0; value < static_cast<int>(counts.size()); ++value) {
+                if (counts[at(value)] != 0) {
+                    values.push_back(value);
+                }
+            }
         }
-        row(CountMetric::AcValue, n) =
-            tabulate(CountMetric::AcValue, [&](int v) { return n * acVectors[v] - acVectorSpans[v]; });
-
-        row(CountMetric::SerialCount, n) = serialCountRow(n);
-        row(CountMetric::SameUnitsCount, n) = sameUnitsRow(n);
-
-        row(CountMetric::MaxNumber, n) =
-            tabulate(CountMetric::MaxNumber, [&](int v) { return v <= n ? choose(v - 1, 5) : 0; });
-    }
-
-    // The additive metrics for every ball count in one pass: once the numbers 1..n are added, the
-    // counts are those of ball count n. The average and the sum units digit follow from the sum.
-    AdditiveCount<kMaxSum> bySum;
-    AdditiveCount<6 * 2> byRemainder3;
-    AdditiveCount<6 * 3> byRemainder4;
-    AdditiveCount<6 * 4> byRemainder5;
-    AdditiveCount<6 * 5> byRemainder6;
-    AdditiveCount<6 * 9> byRemainder10;
-    const int firstAverage = valueRange(CountMetric::Average).first;
-    for (int n = 1; n <= kMaxBallCount; ++n) {
-        bySum.add(n);
-        byRemainder3.add(n % 3);
-        byRemainder4.add(n % 4);
-        byRemainder5.add(n % 5);
-        byRemainder6.add(n % 6);
-        byRemainder10.add(n % 10);
-        if (n < kMinBallCount) {
-            continue;
-        }
-        Row& average = row(CountMetric::Average, n);
-        Row& sumUnits = row(CountMetric::SumUnits, n);
-        for (int sum = kMinSum; sum <= kMaxSum; ++sum) {
-            average[(sum + 3) / 6 - firstAverage] += bySum.sixWithTotal(sum);
-            sumUnits[sum % 10] += bySum.sixWithTotal(sum);
-        }
-        row(CountMetric::RemainderSum3, n) = tabulate(CountMetric::RemainderSum3, byRemainder3);
-        row(CountMetric::RemainderSum4, n) = tabulate(CountMetric::RemainderSum4, byRemainder4);
-        row(CountMetric::RemainderSum5, n) = tabulate(CountMetric::RemainderSum5, byRemainder5);
-        row(CountMetric::RemainderSum6, n) = tabulate(CountMetric::RemainderSum6, byRemainder6);
-        row(CountMetric::RemainderSum10, n) = tabulate(CountMetric::RemainderSum10, byRemainder10);
+        m_counts.push_back(std::move(counts));
+        m_values.push_back(std::move(values));
     }
 }
 
-CountTables::Row& CountTables::row(CountMetric metric, int ballCount)
+const CountTables& CountTables::of(Pick pick)
 {
-    return m_rows[static_cast<std::size_t>(metric) * kBallCountSpan + (ballCount - kMinBallCount)];
+    struct Kept {
+        std::once_flag built;
+        std::unique_ptr<const CountTables> tables;
+    };
+    constexpr std::size_t kBallCounts = kMaxDrumBallCount + 1;
+    static std::array<Kept, (kMaxMainCount - kMinMainCount + 1) * kBallCounts> kept;
+
+    requireTables(pick);
+    Kept& slot = kept[at(pick.count - kMinMainCount) * kBallCounts + at(pick.ballCount)];
+    std::call_once(slot.built, [&] { slot.tables = std::make_unique<const CountTables>(pick); });
+    return *slot.tables;
 }
 
-const CountTables::Row& CountTables::row(CountMetric metric, int ballCount) const
+std::int64_t CountTables::count(CountMetric metric, int value) const
 {
-    return m_rows[static_cast<std::size_t>(metric) * kBallCountSpan + (ballCount - kMinBallCount)];
+    const Counts& counts = m_counts[static_cast<std::size_t>(metric)];
+    return value >= 0 && at(value) < counts.size() ? counts[at(value)] : 0;
 }
 
-std::int64_t CountTables::count(CountMetric metric, int ballCount, int value) const
+const std::vector<int>& CountTables::values(CountMetric metric) const
 {
-    const ValueRange range = valueRange(metric);
-    if (ballCount < kMinBallCount || ballCount > kMaxBallCount || value < range.first || value > range.last) {
-        return 0;
-    }
-    return row(metric, ballCount)[value - range.first];
+    return m_values[static_cast<std::size_t>(metric)];
 }
 
-std::int64_t CountTables::total(int ballCount) const
+std::int64_t count(CountMetric metric, Pick pick, int value)
 {
-    if (ballCount < kMinBallCount || ballCount > kMaxBallCount) {
-        return 0;
-    }
-    return choose(ballCount, 6);
+    return isPlayable(pick) ? CountTables::of(pick).count(metric, value) : 0;
 }
 
-std::int64_t count(CountMetric metric, int ballCount, int value)
+std::int64_t total(Pick pick)
 {
-    return CountTables::instance().count(metric, ballCount, value);
+    return isPlayable(pick) ? binomial(pick.ballCount, pick.count) : 0;
 }
 
-std::int64_t total(int ballCount)
+float expectedCount(CountMetric metric, Pick pick, int value, int draws)
 {
-    return CountTables::instance().total(ballCount);
-}
-
-float expectedCount(CountMetric metric, int ballCount, int value, int draws)
-{
-    const std::int64_t all = total(ballCount);
+    const std::int64_t all = total(pick);
     if (all == 0) {
         return 0.0f;
     }
-    return static_cast<float>(static_cast<double>(count(metric, ballCount, value)) /
-                              static_cast<double>(all) * draws);
+    return static_cast<float>(static_cast<double>(count(metric, pick, value)) / static_cast<double>(all) *
+                              draws);
 }
 
-float expectedShare(CountMetric metric, int ballCount, int value)
+float expectedShare(CountMetric metric, Pick pick, int value)
 {
-    return expectedCount(metric, ballCount, value, 100);
+    return expectedCount(metric, pick, value, 100);
 }
 
 } // namespace kw::metrics

@@ -1,25 +1,28 @@
 #include "core/metrics/drawmetrics.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kw::metrics {
 
 namespace {
 
-// The prime list ",1,2,3,5,7,11,13,17,19,23,29,31,37,41,43,47,53,59,61," as bits; it counts 1 as prime.
-constexpr std::uint64_t kListedPrimes = [] {
-    std::uint64_t bits = 0;
-    for (int n : {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61}) {
-        bits |= std::uint64_t{1} << n;
+// The prime list ",1,2,3,5,7,11,13,17,19,23,29,31,37,41,43,47,53,59,61,67,71,73,79,83,89,"; it counts 1
+// as prime.
+constexpr std::array<bool, kMaxDrumBallCount + 1> kListedPrimes = [] {
+    std::array<bool, kMaxDrumBallCount + 1> listed{};
+    for (int n :
+         {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89}) {
+        listed[static_cast<std::size_t>(n)] = true;
     }
-    return bits;
+    return listed;
 }();
 
 // Both numbers of a neighbouring pair one apart are part of a run.
-std::array<bool, 6> serialMarks(const Combination& numbers)
+std::array<bool, kMaxMainCount> serialMarks(const MainNumbers& numbers)
 {
-    std::array<bool, 6> marked{};
-    for (int k = 0; k < 5; ++k) {
+    std::array<bool, kMaxMainCount> marked{};
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
         if (numbers[k + 1] - numbers[k] == 1) {
             marked[k] = true;
             marked[k + 1] = true;
@@ -28,17 +31,17 @@ std::array<bool, 6> serialMarks(const Combination& numbers)
     return marked;
 }
 
-// A marked number ends its run when its successor value is not among the six.
-bool endsRun(const Combination& numbers, int k)
+// A marked number ends its run when its successor value is not among the numbers.
+bool endsRun(const MainNumbers& numbers, std::size_t k)
 {
-    return k == 5 || numbers[k + 1] != numbers[k] + 1;
+    return k + 1 == numbers.size() || numbers[k + 1] != numbers[k] + 1;
 }
 
-std::array<int, 10> unitsDigitCounts(const Combination& numbers)
+std::array<int, 10> unitsDigitCounts(const MainNumbers& numbers)
 {
     std::array<int, 10> counts{};
     for (int n : numbers) {
-        ++counts[n % 10];
+        ++counts[static_cast<std::size_t>(n % 10)];
     }
     return counts;
 }
@@ -56,16 +59,16 @@ Boundaries boundariesFor(int ballCount)
 
 bool isListedPrime(int n)
 {
-    return n >= 0 && n < 64 && ((kListedPrimes >> n) & 1) != 0;
+    return n >= 0 && n <= kMaxDrumBallCount && kListedPrimes[static_cast<std::size_t>(n)];
 }
 
-DrawMetrics computeMetrics(const Combination& numbers, const Boundaries& bounds)
+DrawMetrics computeMetrics(const MainNumbers& numbers, const Boundaries& bounds)
 {
     DrawMetrics m;
+    const int count = static_cast<int>(numbers.size());
     const int largeFrom = bounds.ballCount - bounds.band + 1;
-    for (int k = 0; k < 6; ++k) {
-        const int n = numbers[k];
-        m.rank[k] = n;
+    for (int n : numbers) {
+        m.rank.push_back(n);
         m.sum += n;
         if (n % 2 == 1) {
             ++m.oddCount;
@@ -113,49 +116,50 @@ DrawMetrics computeMetrics(const Combination& numbers, const Boundaries& bounds)
         m.remainderSum10 += n % 10;
         m.numberUnits = static_cast<std::uint16_t>(m.numberUnits | (1u << (n % 10)));
     }
-    m.evenCount = 6 - m.oddCount;
-    m.smallCount = 6 - m.bigCount;
-    m.maxSpan = numbers[5] - numbers[0];
+    m.evenCount = count - m.oddCount;
+    m.smallCount = count - m.bigCount;
+    m.maxSpan = numbers.back() - numbers.front();
 
-    std::array<bool, kMaxBallCount> differenceSeen{};
-    int distinctDifferences = 0;
-    for (int i = 0; i < 6; ++i) {
-        for (int j = i + 1; j < 6; ++j) {
-            bool& seen = differenceSeen[numbers[j] - numbers[i]];
-            distinctDifferences += seen ? 0 : 1;
-            seen = true;
+    // The differences 1..89 as bits of two words.
+    std::array<std::uint64_t, 2> differences{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const int difference = numbers[j] - numbers[i];
+            differences[static_cast<std::size_t>(difference / 64)] |= std::uint64_t{1} << (difference % 64);
         }
     }
-    m.acValue = distinctDifferences - 5;
+    const int distinctDifferences = std::popcount(differences[0]) + std::popcount(differences[1]);
+    m.acValue = distinctDifferences - (count - 1);
 
-    std::array<int, 5> slots{};
-    for (int k = 0; k < 5; ++k) {
+    InlineList<int, kMaxMainCount - 1> slots;
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
         const int span = numbers[k + 1] - numbers[k];
-        m.adjacentSpans[k] = span;
-        if (std::find(slots.begin(), slots.begin() + m.adjacentSpanCount, span) ==
-            slots.begin() + m.adjacentSpanCount) {
-            slots[m.adjacentSpanCount++] = span;
+        m.adjacentSpans.push_back(span);
+        if (std::find(slots.begin(), slots.end(), span) == slots.end()) {
+            slots.push_back(span);
         }
     }
+    m.adjacentSpanCount = static_cast<int>(slots.size());
     m.maxAdjacentSpan = *std::max_element(m.adjacentSpans.begin(), m.adjacentSpans.end());
     m.minAdjacentSpan = *std::min_element(m.adjacentSpans.begin(), m.adjacentSpans.end());
 
-    const std::array<bool, 6> marked = serialMarks(numbers);
-    for (int k = 0; k < 6; ++k) {
+    const auto marked = serialMarks(numbers);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (marked[k]) {
             ++m.serialCount;
             m.serialGroupCount += endsRun(numbers, k) ? 1 : 0;
         }
     }
 
-    for (int count : unitsDigitCounts(numbers)) {
-        if (count >= 2) {
+    for (int digitCount : unitsDigitCounts(numbers)) {
+        if (digitCount >= 2) {
             ++m.sameUnitsGroupCount;
-            m.sameUnitsCount += count;
+            m.sameUnitsCount += digitCount;
         }
     }
 
-    m.average = (m.sum + 3) / 6;
+    // The sum over k rounded half up.
+    m.average = (m.sum + count / 2) / count;
     m.sumUnits = m.sum % 10;
     m.sumParity = m.sum % 2;
     m.sumResidue = m.sum % 3;
@@ -164,11 +168,11 @@ DrawMetrics computeMetrics(const Combination& numbers, const Boundaries& bounds)
     return m;
 }
 
-std::string serialText(const Combination& numbers)
+std::string serialText(const MainNumbers& numbers)
 {
-    const std::array<bool, 6> marked = serialMarks(numbers);
+    const auto marked = serialMarks(numbers);
     std::string text;
-    for (int k = 0; k < 6; ++k) {
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (marked[k]) {
             text += std::to_string(numbers[k]);
             text += endsRun(numbers, k) ? '|' : ',';
@@ -180,12 +184,12 @@ std::string serialText(const Combination& numbers)
     return text;
 }
 
-std::string sameUnitsText(const Combination& numbers)
+std::string sameUnitsText(const MainNumbers& numbers)
 {
     const std::array<int, 10> counts = unitsDigitCounts(numbers);
     std::string text;
     for (int digit = 0; digit < 10; ++digit) {
-        if (counts[digit] < 2) {
+        if (counts[static_cast<std::size_t>(digit)] < 2) {
             continue;
         }
         if (!text.empty()) {
@@ -205,23 +209,23 @@ std::string sameUnitsText(const Combination& numbers)
     return text;
 }
 
-int patternIndex(int c1, int c2)
+int patternIndex(int c1, int c2, int mainCount)
 {
     int index = c2;
     for (int j = 0; j < c1; ++j) {
-        index += 7 - j;
+        index += mainCount + 1 - j;
     }
     return index;
 }
 
-Pattern patternAt(int index)
+Pattern patternAt(int index, int mainCount)
 {
     int c1 = 0;
-    while (c1 < 6 && index >= 7 - c1) {
-        index -= 7 - c1;
+    while (c1 < mainCount && index >= mainCount + 1 - c1) {
+        index -= mainCount + 1 - c1;
         ++c1;
     }
-    return Pattern{c1, index, 6 - c1 - index};
+    return Pattern{c1, index, mainCount - c1 - index};
 }
 
 } // namespace kw::metrics

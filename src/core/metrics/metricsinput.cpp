@@ -1,35 +1,43 @@
 #include "core/metrics/metricsinput.h"
 
-#include "core/metrics/drawmetrics.h"
+#include "core/model/failure.h"
+
+#include <string>
 
 namespace kw::metrics {
 
-std::optional<std::string> validateBallCount(int ballCount)
+namespace {
+
+void requireInRange(const char* what, int value, int first, int last)
 {
-    if (ballCount < kMinBallCount || ballCount > kMaxBallCount) {
-        return "ball count " + std::to_string(ballCount) + " is out of range " +
-               std::to_string(kMinBallCount) + ".." + std::to_string(kMaxBallCount);
+    if (value < first || value > last) {
+        throw Failure(std::string(what) + " " + std::to_string(value) + " is out of range " +
+                      std::to_string(first) + ".." + std::to_string(last));
     }
-    return std::nullopt;
 }
 
-std::optional<std::string> validateNumbers(const std::array<int, 6>& numbers, int ballCount)
+} // namespace
+
+void requireDescribable(Pick pick)
+{
+    requireInRange("main count", pick.count, kMinMainCount, kMaxMainCount);
+    requireInRange("ball count", pick.ballCount, minBallCount(pick.count), kMaxDrumBallCount);
+}
+
+void requireSetOfGame(std::span<const int> numbers, int ballCount)
 {
     for (int n : numbers) {
-        if (n < 1 || n > ballCount) {
-            return "number " + std::to_string(n) + " is out of range 1.." + std::to_string(ballCount);
-        }
+        requireInRange("number", n, 1, ballCount);
     }
     for (std::size_t k = 1; k < numbers.size(); ++k) {
         if (numbers[k] == numbers[k - 1]) {
-            return "number " + std::to_string(numbers[k]) + " is given twice";
+            throw Failure("number " + std::to_string(numbers[k]) + " is given twice");
         }
         if (numbers[k] < numbers[k - 1]) {
-            return "numbers must ascend: " + std::to_string(numbers[k]) + " follows " +
-                   std::to_string(numbers[k - 1]);
+            throw Failure("numbers must ascend: " + std::to_string(numbers[k]) + " follows " +
+                          std::to_string(numbers[k - 1]));
         }
     }
-    return std::nullopt;
 }
 
 } // namespace kw::metrics

@@ -22,7 +22,7 @@ void addLine(std::string& text, std::string_view identifier, int value)
     addLine(text, identifier, std::to_string(value));
 }
 
-std::string joined(const std::array<int, 5>& values)
+std::string joined(const InlineList<int, kMaxMainCount - 1>& values)
 {
     std::string text;
     for (int value : values) {
@@ -55,7 +55,7 @@ bool isPatternTable(CountMetric metric)
 
 } // namespace
 
-std::string metricsReport(const Combination& numbers, int ballCount)
+std::string metricsReport(const MainNumbers& numbers, int ballCount)
 {
     const DrawMetrics m = computeMetrics(numbers, boundariesFor(ballCount));
     std::string text;
@@ -111,19 +111,19 @@ std::string metricsReport(const Combination& numbers, int ballCount)
     return text;
 }
 
-std::string countsReport(CountMetric metric, int ballCount)
+std::string countsReport(CountMetric metric, Pick pick)
 {
-    const ValueRange range = valueRange(metric);
+    const CountTables& tables = CountTables::of(pick);
     // Pattern tables are shown with their patterns numbered from 1, as the charts number them.
     const int shown = isPatternTable(metric) ? 1 : 0;
     std::string text;
-    for (int value = range.first; value <= range.last; ++value) {
+    for (const int value : tables.values(metric)) {
         text += std::to_string(value + shown);
         text += ',';
-        text += std::to_string(count(metric, ballCount, value));
+        text += std::to_string(tables.count(metric, value));
         text += '\n';
     }
-    text += "total," + std::to_string(total(ballCount)) + '\n';
+    text += "total," + std::to_string(tables.total()) + '\n';
     return text;
 }
 

@@ -12,30 +12,100 @@ namespace kw::metrics {
 
 namespace {
 
-template <int First, int Last> ValueRange fixedRange(int)
+// The value ranges of a metric for k numbers of 1..N: for six numbers the ranges the value lists and
+// views have always had, for five and seven the same rules with 6 replaced by k.
+
+template <int First, int Last> ValueRange fixedRange(Pick)
 {
     return {First, Last};
 }
 
-/// First..N + LastFromN: toN<5, -1> is 5..N - 1.
-template <int First, int LastFromN> ValueRange toN(int ballCount)
+ValueRange upToCount(Pick pick)
 {
-    return {First, ballCount + LastFromN};
+    return {0, pick.count};
 }
 
-template <int Modulus> ValueRange remainderSums(int ballCount)
+// A six-number game's list of the count of n mod 3 = 2 has offered 0..5 from the start; the lists of
+// the other shapes offer every count.
+ValueRange type2Counts(Pick pick)
 {
-    return remainderSumRange(Modulus, ballCount);
+    return {0, pick.count == 6 ? 5 : pick.count};
 }
 
-ValueRange sums(int ballCount)
+// Runs and units groups of two numbers or more: at most k div 2 of them.
+ValueRange groupCounts(Pick pick)
 {
-    return {1 + 2 + 3 + 4 + 5 + 6, 6 * ballCount - 15};
+    return {0, pick.count / 2};
 }
 
-ValueRange minAdjacentSpans(int ballCount)
+ValueRange maxNumbers(Pick pick)
 {
-    return {1, (ballCount - 6) / 5 + 1};
+    return {pick.count, pick.ballCount};
+}
+
+ValueRange minNumbers(Pick pick)
+{
+    return {1, pick.ballCount - pick.count + 1};
+}
+
+ValueRange everyNumber(Pick pick)
+{
+    return {1, pick.ballCount};
+}
+
+ValueRange sums(Pick pick)
+{
+    const int k = pick.count;
+    return {k * (k + 1) / 2, k * pick.ballCount - k * (k - 1) / 2};
+}
+
+ValueRange averages(Pick pick)
+{
+    const ValueRange total = sums(pick);
+    const int half = pick.count / 2;
+    return {(total.first + half) / pick.count, (total.last + half) / pick.count};
+}
+
+ValueRange maxSpans(Pick pick)
+{
+    return {pick.count - 1, pick.ballCount - 1};
+}
+
+ValueRange maxAdjacentSpans(Pick pick)
+{
+    return {1, pick.ballCount - pick.count + 1};
+}
+
+ValueRange minAdjacentSpans(Pick pick)
+{
+    return {1, (pick.ballCount - pick.count) / (pick.count - 1) + 1};
+}
+
+ValueRange adjacentSpanCounts(Pick pick)
+{
+    return {1, pick.count - 1};
+}
+
+// The distinct differences of k numbers number at most C(k, 2), of which k - 1 always count.
+ValueRange acValues(Pick pick)
+{
+    return {0, (pick.count - 1) * (pick.count - 2) / 2};
+}
+
+// The remainder-3 sum's list offers 0..2k for every game of k numbers.
+ValueRange remainderSums3(Pick pick)
+{
+    return {0, 2 * pick.count};
+}
+
+template <int Modulus> ValueRange remainderSums(Pick pick)
+{
+    return remainderSumRange(Modulus, pick);
+}
+
+ValueRange patterns(Pick pick)
+{
+    return {0, patternCount(pick.count) - 1};
 }
 
 using M = Metric;
@@ -47,7 +117,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::MaxNumber,
      .name = "maxNumber",
      .valueLabel = "Max. Number Option",
-     .range = toN<6, 0>,
+     .range = maxNumbers,
      .counts = C::MaxNumber,
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "MaxNum", .percentDecimals = 3, .text = T::TwoDigits},
@@ -56,7 +126,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::MinNumber,
      .name = "minNumber",
      .valueLabel = "Min. Number Option",
-     .range = toN<1, -5>,
+     .range = minNumbers,
      .chance = Chance::MinNumber,
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "MinNum", .percentDecimals = 3, .text = T::TwoDigits},
@@ -65,7 +135,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::OddCount,
      .name = "oddCount",
      .valueLabel = "Odd Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .counts = C::OddCount,
      .frequency = {.heading = "Odd Count", .text = T::Split, .letters = "OE"},
      .valueOf = fast::oddCount,
@@ -74,7 +144,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::BigCount,
      .name = "bigCount",
      .valueLabel = "Big Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .counts = C::BigCount,
      .frequency = {.heading = "Big Count", .text = T::Split, .letters = "BS"},
      .valueOf = fast::bigCount,
@@ -83,7 +153,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::PrimeCount,
      .name = "primeCount",
      .valueLabel = "Prime Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .counts = C::PrimeCount,
      .frequency = {.heading = "Prime Count", .text = T::Split, .letters = "PC"},
      .valueOf = fast::primeCount,
@@ -119,7 +189,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::MaxSpan,
      .name = "maxSpan",
      .valueLabel = "Max. Span Option",
-     .range = toN<5, -1>,
+     .range = maxSpans,
      .counts = C::MaxSpan,
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "Max Span", .percentDecimals = 3},
@@ -128,50 +198,49 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::Type0Count,
      .name = "type0Count",
      .valueLabel = "0 Type Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .valueOf = fast::type0Count,
      .reads = P::Lane,
      .lane = kType0Lane},
     {.metric = M::Type1Count,
      .name = "type1Count",
      .valueLabel = "1 Type Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .valueOf = fast::type1Count,
      .reads = P::Lane,
      .lane = kType1Lane},
     {.metric = M::Type2Count,
      .name = "type2Count",
      .valueLabel = "2 Type Count Option",
-     .range = fixedRange<0, 5>,
+     .range = type2Counts,
      .valueOf = fast::type2Count,
      .reads = P::Lane,
      .lane = kType2Lane},
     {.metric = M::LargeBandCount,
      .name = "largeBandCount",
      .valueLabel = "Large (SML) Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .valueOf = fast::largeBandCount,
      .reads = P::Lane,
      .lane = kLargeBandLane},
     {.metric = M::MiddleBandCount,
      .name = "middleBandCount",
      .valueLabel = "Middle (SML) Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .valueOf = fast::middleBandCount,
      .reads = P::Lane,
      .lane = kMiddleBandLane},
     {.metric = M::SmallBandCount,
      .name = "smallBandCount",
      .valueLabel = "Small (SML) Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .valueOf = fast::smallBandCount,
      .reads = P::Lane,
      .lane = kSmallBandLane},
-    // The value list of the remainder-3 sum offers 0..12 for every game.
     {.metric = M::RemainderSum3,
      .name = "remainderSum3",
      .valueLabel = "Sum of Remainder[3] Option",
-     .range = fixedRange<0, 12>,
+     .range = remainderSums3,
      .counts = C::RemainderSum3,
      .frequency =
          {.heading = "Sum-R[3]", .percentDecimals = 3, .text = T::TwoDigits, .listsPossibleOnly = true},
@@ -211,7 +280,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::Average,
      .name = "average",
      .valueLabel = "Average Option",
-     .range = toN<4, -2>,
+     .range = averages,
      .counts = C::Average,
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "Average", .percentDecimals = 3, .text = T::TwoDigits},
@@ -221,7 +290,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::AcValue,
      .name = "acValue",
      .valueLabel = "AC Value Option",
-     .range = fixedRange<0, 10>,
+     .range = acValues,
      .counts = C::AcValue,
      .frequency = {.heading = "AC", .percentDecimals = 3},
      .valueOf = fast::acValue},
@@ -229,7 +298,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::SerialCount,
      .name = "serialCount",
      .valueLabel = "Serial Number Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .neverValue = 1,
      .counts = C::SerialCount,
      .frequency = {.heading = "Serial Num", .percentDecimals = 3},
@@ -237,12 +306,12 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::SerialGroupCount,
      .name = "serialGroupCount",
      .valueLabel = "Serial Number Group Count Option",
-     .range = fixedRange<0, 3>,
+     .range = groupCounts,
      .valueOf = fast::serialGroupCount},
     {.metric = M::SameUnitsCount,
      .name = "sameUnitsCount",
      .valueLabel = "Same Units Number Count Option",
-     .range = fixedRange<0, 6>,
+     .range = upToCount,
      .disablesImpossible = true,
      .counts = C::SameUnitsCount,
      .frequency = {.heading = "Same Units", .percentDecimals = 3, .listsPossibleOnly = true},
@@ -250,12 +319,12 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::SameUnitsGroupCount,
      .name = "sameUnitsGroupCount",
      .valueLabel = "Same Units Number Group Count Option",
-     .range = fixedRange<0, 3>,
+     .range = groupCounts,
      .valueOf = fast::sameUnitsGroupCount},
     {.metric = M::MaxAdjacentSpan,
      .name = "maxAdjacentSpan",
      .valueLabel = "Max. Adjacent Span Option",
-     .range = toN<1, -5>,
+     .range = maxAdjacentSpans,
      .valueListColumns = kColumnsGrowWithGame,
      .valueOf = fast::maxAdjacentSpan},
     {.metric = M::MinAdjacentSpan,
@@ -266,22 +335,22 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
     {.metric = M::AdjacentSpanCount,
      .name = "adjacentSpanCount",
      .valueLabel = "Adjacent Span Count Option",
-     .range = fixedRange<1, 5>,
+     .range = adjacentSpanCounts,
      .valueOf = fast::adjacentSpanCount},
     {.metric = M::Numbers,
      .name = "numbers",
-     .range = toN<1, 0>,
+     .range = everyNumber,
      .chance = Chance::EveryNumber,
      .frequency = {.heading = "Numbers", .text = T::TwoDigits}},
     {.metric = M::Type012,
      .name = "type012",
-     .range = fixedRange<0, kPatternCount - 1>,
+     .range = patterns,
      .counts = C::Type012,
      .frequency = {.heading = "012 Type", .text = T::Pattern, .listsPossibleOnly = true},
      .valueOf = fast::type012Pattern},
     {.metric = M::SmallMiddleLarge,
      .name = "smallMiddleLarge",
-     .range = fixedRange<0, kPatternCount - 1>,
+     .range = patterns,
      .counts = C::SmallMiddleLarge,
      .frequency = {.heading = "S/M/L", .text = T::Pattern, .letters = "SML", .listsPossibleOnly = true},
      .valueOf = fast::bandPattern},
@@ -321,16 +390,16 @@ const MetricInfo& metricOfCounts(CountMetric counts)
     throw std::logic_error("a count table without its metric");
 }
 
-ValueRange remainderSumRange(int modulus, int ballCount)
+ValueRange remainderSumRange(int modulus, Pick pick)
 {
-    // Six numbers taken greedily from the lowest remainder class upwards give the smallest sum, from
-    // the highest class downwards the largest.
+    // k numbers taken greedily from the lowest remainder class upwards give the smallest sum, from the
+    // highest class downwards the largest.
     std::vector<int> classSizes(static_cast<std::size_t>(modulus), 0);
-    for (int n = 1; n <= ballCount; ++n) {
+    for (int n = 1; n <= pick.ballCount; ++n) {
         ++classSizes[static_cast<std::size_t>(n % modulus)];
     }
     const auto greedy = [&](bool fromLowest) {
-        int left = 6;
+        int left = pick.count;
         int total = 0;
         for (int step = 0; step < modulus && left > 0; ++step) {
             const int remainder = fromLowest ? step : modulus - 1 - step;
@@ -343,48 +412,48 @@ ValueRange remainderSumRange(int modulus, int ballCount)
     return {greedy(true), greedy(false)};
 }
 
-bool MetricInfo::isPossible(int ballCount, int value) const
+bool MetricInfo::isPossible(Pick pick, int value) const
 {
-    return !counts || count(*counts, ballCount, value) != 0;
+    return !counts || count(*counts, pick, value) != 0;
 }
 
-bool MetricInfo::isDisabled(int ballCount, int value) const
+bool MetricInfo::isDisabled(Pick pick, int value) const
 {
-    return value == neverValue || (disablesImpossible && !isPossible(ballCount, value));
+    return value == neverValue || (disablesImpossible && !isPossible(pick, value));
 }
 
-std::vector<int> MetricInfo::disabledValues(int ballCount) const
+std::vector<int> MetricInfo::disabledValues(Pick pick) const
 {
     std::vector<int> disabled;
-    const ValueRange values = range(ballCount);
+    const ValueRange values = range(pick);
     for (int value = values.first; value <= values.last; ++value) {
-        if (isDisabled(ballCount, value)) {
+        if (isDisabled(pick, value)) {
             disabled.push_back(value);
         }
     }
     return disabled;
 }
 
-double MetricInfo::expectedShare(int ballCount, int value) const
+double MetricInfo::expectedShare(Pick pick, int value) const
 {
-    const double all = static_cast<double>(binomial(ballCount, 6));
+    const double all = static_cast<double>(total(pick));
     if (all == 0) {
         return 0;
     }
     switch (chance) {
     case Chance::EveryNumber:
-        return 6.0 / ballCount;
+        return static_cast<double>(pick.count) / pick.ballCount;
     case Chance::MinNumber:
-        return static_cast<double>(binomial(ballCount - value, 5)) / all;
+        return static_cast<double>(binomial(pick.ballCount - value, pick.count - 1)) / all;
     case Chance::CountTable:
-        return counts ? static_cast<double>(count(*counts, ballCount, value)) / all : 0;
+        return counts ? static_cast<double>(count(*counts, pick, value)) / all : 0;
     }
     return 0;
 }
 
-int MetricInfo::columnsFor(int ballCount) const
+int MetricInfo::columnsFor(Pick pick) const
 {
-    return valueListColumns == kColumnsGrowWithGame ? (ballCount + 11) / 16 : valueListColumns;
+    return valueListColumns == kColumnsGrowWithGame ? (pick.ballCount + 11) / 16 : valueListColumns;
 }
 
 } // namespace kw::metrics

@@ -14,7 +14,7 @@ namespace fast {
 struct Probe;
 }
 
-/// A metric of a six-number set that the filter rows, the value-list dialogs, the frequency views or
+/// A metric of a set of k numbers that the filter rows, the value-list dialogs, the frequency views or
 /// the filter engine use. The metrics of the filter rows come first, in the order the engine applies
 /// the rows (kFilterMetricCount of them); the frequency views' own follow.
 enum class Metric {
@@ -46,9 +46,9 @@ enum class Metric {
     MaxAdjacentSpan,
     MinAdjacentSpan,
     AdjacentSpanCount,
-    Numbers,          ///< the six numbers themselves: a set has six values
-    Type012,          ///< the index of the 012 type among the 28 patterns
-    SmallMiddleLarge, ///< the index of the small/middle/large split among the 28 patterns
+    Numbers,          ///< the numbers themselves: a set of k numbers has k values
+    Type012,          ///< the index of the 012 type among the patterns of k numbers
+    SmallMiddleLarge, ///< the index of the small/middle/large split among the patterns of k numbers
 };
 
 inline constexpr int kMetricCount = 31;
@@ -71,11 +71,11 @@ enum class ValueText {
     Pattern,   ///< the pattern's three counts, each with its letter if any: "231", "2S3M1L" with "SML"
 };
 
-/// Where the share of the six-number sets of 1..N that have a value comes from.
+/// Where the share of the sets of k numbers of 1..N that have a value comes from.
 enum class Chance {
-    CountTable,  ///< count(counts, N, v) / C(N, 6); none without a count table
-    EveryNumber, ///< 6 / N: each number is in that share of the sets
-    MinNumber,   ///< C(N - v, 5) / C(N, 6): the other five are above v
+    CountTable,  ///< count(counts, k of N, v) / C(N, k); none without a count table
+    EveryNumber, ///< k / N: each number is in that share of the sets
+    MinNumber,   ///< C(N - v, k - 1) / C(N, k): the other k - 1 are above v
 };
 
 /// What a frequency view of the metric shows: the heading of its value column, the decimals of its
@@ -85,7 +85,7 @@ struct FrequencyFacts {
     int percentDecimals = 2;
     ValueText text = ValueText::Decimal;
     std::string_view letters{};     ///< of the kinds of ValueText::Split ("OE") or ValueText::Pattern
-    bool listsPossibleOnly = false; ///< values that no six numbers of 1..N have are left out
+    bool listsPossibleOnly = false; ///< values that no k numbers of 1..N have are left out
 };
 
 /// Value-list columns for a list that grows with the game: (N + 11) / 16.
@@ -98,34 +98,34 @@ struct MetricInfo {
     std::string_view name{};
     /// "Max. Span Option": the heading of the value-list dialog; empty for a metric without a filter row.
     std::string_view valueLabel{};
-    /// The values first..last it takes in a game of N numbers (N >= 6), as the value list offers them
-    /// and the frequency view lists them.
-    ValueRange (*range)(int ballCount) = nullptr;
+    /// The values first..last it takes in a game of k numbers of 1..N (isPlayable), as the value list
+    /// offers them and the frequency view lists them; a bare ball count is a six-number game.
+    ValueRange (*range)(Pick pick) = nullptr;
     /// A value of first..last that no set of any game has; -1 for none.
     int neverValue = -1;
-    /// Values of first..last that no six numbers of 1..N have (by the count table) count as disabled.
+    /// Values of first..last that no k numbers of 1..N have (by the count table) count as disabled.
     bool disablesImpossible = false;
     /// The table of exact counts for its values; none for a metric without one.
     std::optional<CountMetric> counts{};
     Chance chance = Chance::CountTable;
     int valueListColumns = 1; ///< kColumnsGrowWithGame, or a fixed count
     FrequencyFacts frequency{};
-    /// The metric from a probe (metrics::fast); none for Numbers, which has six values.
+    /// The metric of six numbers from a probe (metrics::fast); none for Numbers, which has six values.
     int (*valueOf)(const fast::Probe& p) = nullptr;
     ProbePart reads = ProbePart::Record;
     PackedLane lane{}; ///< ProbePart::Lane
 
-    /// Whether the value can never be chosen or listed in a game of N numbers.
-    bool isDisabled(int ballCount, int value) const;
+    /// Whether the value can never be chosen or listed in a game of k numbers of 1..N.
+    bool isDisabled(Pick pick, int value) const;
     /// The disabled values of first..last, ascending.
-    std::vector<int> disabledValues(int ballCount) const;
-    /// Whether some six numbers of 1..N have the value by the count table; true without one.
-    bool isPossible(int ballCount, int value) const;
-    /// The share of all six-number sets of 1..N that have the value, 0..1; 0 when N has no count
-    /// table or the metric no count table.
-    double expectedShare(int ballCount, int value) const;
+    std::vector<int> disabledValues(Pick pick) const;
+    /// Whether some k numbers of 1..N have the value by the count table; true without one.
+    bool isPossible(Pick pick, int value) const;
+    /// The share of all sets of k numbers of 1..N that have the value, 0..1; 0 for a pick without
+    /// count tables or a metric without one.
+    double expectedShare(Pick pick, int value) const;
     /// The value list's columns for a game of N numbers.
-    int columnsFor(int ballCount) const;
+    int columnsFor(Pick pick) const;
 };
 
 /// Every metric, in the order of Metric.
@@ -136,7 +136,7 @@ const MetricInfo& metricInfo(Metric metric);
 /// The metric whose count table this is.
 const MetricInfo& metricOfCounts(CountMetric counts);
 
-/// The smallest and the largest sum of n mod m over six distinct numbers of 1..N.
-ValueRange remainderSumRange(int modulus, int ballCount);
+/// The smallest and the largest sum of n mod m over k distinct numbers of 1..N.
+ValueRange remainderSumRange(int modulus, Pick pick);
 
 } // namespace kw::metrics

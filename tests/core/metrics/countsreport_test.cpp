@@ -1,6 +1,7 @@
 #include "core/metrics/countmetric.h"
 #include "core/metrics/metricsinput.h"
 #include "core/metrics/metricsreport.h"
+#include "core/model/expected.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -64,26 +65,54 @@ TEST(CountMetricIdentifier, RoundTripsAndRejectsUnknownNames)
     EXPECT_NE(message.find("maxNumber"), std::string::npos) << message;
 }
 
+// The message of the Failure that the check throws; empty when it throws none.
+template <class Check> std::string refusal(Check check)
+{
+    return attempt(check).message();
+}
+
 TEST(MetricsInput, AcceptsOnlyGamesAndAscendingSetsOfTheGame)
 {
-    EXPECT_EQ(validateBallCount(6), std::nullopt);
-    EXPECT_EQ(validateBallCount(60), std::nullopt);
-    EXPECT_EQ(validateBallCount(5), "ball count 5 is out of range 6..60");
-    EXPECT_EQ(validateBallCount(61), "ball count 61 is out of range 6..60");
+    struct PickCase {
+        Pick pick;
+        std::string error;
+    };
+    const PickCase picks[] = {
+        {6, ""},
+        {60, ""},
+        {61, ""},
+        {90, ""},
+        {5, "ball count 5 is out of range 6..90"},
+        {91, "ball count 91 is out of range 6..90"},
+        {{5, 6}, ""},
+        {{5, 5}, "ball count 5 is out of range 6..90"},
+        {{7, 8}, ""},
+        {{7, 7}, "ball count 7 is out of range 8..90"},
+        {{7, 91}, "ball count 91 is out of range 8..90"},
+        {{4, 49}, "main count 4 is out of range 5..7"},
+        {{8, 49}, "main count 8 is out of range 5..7"},
+    };
+    for (const PickCase& c : picks) {
+        EXPECT_EQ(refusal([&] { requireDescribable(c.pick); }), c.error)
+            << c.pick.count << " of " << c.pick.ballCount;
+    }
 
     struct Case {
-        std::array<int, 6> numbers;
-        std::optional<std::string> error;
+        std::vector<int> numbers;
+        std::string error;
     };
     const Case cases[] = {
-        {{1, 6, 12, 20, 31, 49}, std::nullopt},
+        {{1, 6, 12, 20, 31, 49}, ""},
+        {{1, 6, 12, 20, 49}, ""},
+        {{1, 6, 12, 20, 31, 46, 49}, ""},
         {{0, 6, 12, 20, 31, 46}, "number 0 is out of range 1..49"},
         {{1, 6, 12, 20, 31, 50}, "number 50 is out of range 1..49"},
         {{1, 6, 12, 12, 31, 46}, "number 12 is given twice"},
         {{1, 12, 6, 20, 31, 46}, "numbers must ascend: 6 follows 12"},
+        {{1, 6, 12, 20, 31, 46, 46}, "number 46 is given twice"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(validateNumbers(c.numbers, 49), c.error);
+        EXPECT_EQ(refusal([&] { requireSetOfGame(c.numbers, 49); }), c.error);
     }
 }
 

@@ -43,8 +43,10 @@ TEST(CountTables, TotalsAreTheBinomialsAndZeroOutsideTheGames)
     EXPECT_EQ(total(60), 50063860);
     EXPECT_EQ(total(6), 1);
     EXPECT_EQ(total(5), 0);
-    EXPECT_EQ(total(61), 0);
-    EXPECT_EQ(count(CountMetric::OddCount, 61, 3), 0);
+    EXPECT_EQ(total(61), 55525372);
+    EXPECT_EQ(total(90), 622614630);
+    EXPECT_EQ(total(91), 0);
+    EXPECT_EQ(count(CountMetric::OddCount, 91, 3), 0);
 }
 
 TEST(CountTables, AcRowsOfTwoGames)
@@ -105,30 +107,39 @@ TEST(CountTables, ExpectedValuesAreSharesOfAllCombinations)
     EXPECT_FLOAT_EQ(expectedShare(CountMetric::OddCount, 49, 3),
                     expectedCount(CountMetric::OddCount, 49, 3, 100));
     EXPECT_FLOAT_EQ(expectedCount(CountMetric::OddCount, 49, 3, 0), 0.0f);
-    EXPECT_FLOAT_EQ(expectedCount(CountMetric::OddCount, 61, 3, 100), 0.0f);
+    EXPECT_FLOAT_EQ(expectedCount(CountMetric::OddCount, 91, 3, 100), 0.0f);
     EXPECT_FLOAT_EQ(expectedShare(CountMetric::OddCount, 5, 3), 0.0f);
 }
 
-// The span vector table is fixed data; walk all span vectors again, building the difference set of
-// each one incrementally (the distances from the newest number, shifted by the next span).
+// Walk all span vectors again, every one of them (the table walks half and counts each reverse), building
+// the difference set of each one incrementally (the distances from the newest number, shifted by the
+// next span).
 TEST(AcSpanTable, MatchesAWalkOverAllSpanVectors)
 {
-    std::array<std::array<std::int64_t, 11>, 60> walked{};
-    const auto walk = [&walked](auto& self, int placed, int span, std::uint64_t fromNewest,
-                                std::uint64_t differences) -> void {
-        if (placed == 6) {
-            ++walked[span][std::popcount(differences) - 5];
-            return;
-        }
-        for (int d = 1; span + d + (5 - placed) <= kMaxBallCount - 1; ++d) {
-            const std::uint64_t shifted = fromNewest << d;
-            self(self, placed + 1, span + d, shifted | 1, differences | shifted);
-        }
+    struct Case {
+        int mainCount;
+        int largestSpan; // below 64, so that a word holds the differences
     };
-    walk(walk, 1, 0, 1, 0);
-    for (int span = 0; span < 60; ++span) {
-        for (int ac = 0; ac <= 10; ++ac) {
-            ASSERT_EQ(acSpanVectorCount(span, ac), walked[span][ac]) << "span " << span << ", AC " << ac;
+    for (const Case c : {Case{5, 63}, Case{6, 59}, Case{7, 40}}) {
+        std::array<std::array<std::int64_t, kMaxAcValue + 1>, 64> walked{};
+        const auto walk = [&](auto& self, int placed, int span, std::uint64_t fromNewest,
+                              std::uint64_t differences) -> void {
+            if (placed == c.mainCount) {
+                ++walked[span][std::popcount(differences) - (c.mainCount - 1)];
+                return;
+            }
+            for (int d = 1; span + d + (c.mainCount - 1 - placed) <= c.largestSpan; ++d) {
+                const std::uint64_t shifted = fromNewest << d;
+                self(self, placed + 1, span + d, shifted | 1, differences | shifted);
+            }
+        };
+        walk(walk, 1, 0, 1, 0);
+        const AcSpanTable table(c.mainCount, c.largestSpan);
+        for (int span = 0; span <= c.largestSpan; ++span) {
+            for (int ac = 0; ac <= kMaxAcValue; ++ac) {
+                ASSERT_EQ(table.vectors(span, ac), walked[span][ac])
+                    << c.mainCount << " numbers, span " << span << ", AC " << ac;
+            }
         }
     }
 }

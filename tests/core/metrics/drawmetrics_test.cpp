@@ -141,13 +141,13 @@ TEST(MetricsBoundaries, FollowTheBallCount)
 TEST(MetricsPrimeList, CountsOneAndStopsAtTheListEnd)
 {
     std::vector<int> listed;
-    for (int n = 0; n <= 70; ++n) {
+    for (int n = -1; n <= 100; ++n) {
         if (isListedPrime(n)) {
             listed.push_back(n);
         }
     }
-    EXPECT_EQ(listed,
-              (std::vector<int>{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61}));
+    EXPECT_EQ(listed, (std::vector<int>{1,  2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37,
+                                        41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89}));
 }
 
 TEST(MetricsPattern, IndexRunsThroughTheTriplesInOrder)

@@ -60,7 +60,11 @@ TEST(MetricTable, RangesHoldEveryValueTheCountTablesHave)
             const ValueRange layout = valueRange(*metric.counts);
             EXPECT_GE(range.first, layout.first) << where(metric, n);
             EXPECT_LE(range.last, layout.last) << where(metric, n);
-            EXPECT_LE(layout.last - layout.first + 1, CountTables::kRowLength) << metric.name;
+            const std::vector<int>& listed = CountTables::of(n).values(*metric.counts);
+            ASSERT_FALSE(listed.empty()) << where(metric, n);
+            EXPECT_EQ(listed.front(), layout.first) << where(metric, n);
+            EXPECT_EQ(listed.back(), layout.last) << where(metric, n);
+            EXPECT_EQ(static_cast<int>(listed.size()), layout.last - layout.first + 1) << where(metric, n);
             std::int64_t inRange = 0;
             for (int value = range.first; value <= range.last; ++value) {
                 const std::int64_t sets = count(*metric.counts, n, value);
