@@ -30,7 +30,7 @@ using kw::app::FileDialogs;
 using kw::app::FilterColumn;
 using kw::app::NumberUnitsDialog;
 using kw::app::ValueListDialog;
-using kw::filtration::FilterControls;
+using kw::filtration::FilterOptions;
 using kw::filtration::FilterRowKind;
 using kw::testing::child;
 using kw::testing::GuiTestFolder;
@@ -627,7 +627,7 @@ void FilterColumnTest::aFilterFileRestoresExactlyTheRows()
     c.find<QSpinBox>(QStringLiteral("txtSTTWrong"))->setValue(5);
     // A value that is no plain ASCII goes to the file as one byte and comes back the same.
     c.edit(QStringLiteral("txtSAC"))->setText(QStringLiteral("7\u00e9"));
-    const FilterControls saved = c.filter->controls();
+    const FilterOptions saved = c.filter->options();
     c.trigger("pMnuS2SaveFlt");
 
     const QString file = c.folder.file(QStringLiteral("odd.sfl"));
@@ -647,7 +647,7 @@ void FilterColumnTest::aFilterFileRestoresExactlyTheRows()
     c.find<QSpinBox>(QStringLiteral("txtSTTWrong"))->setValue(9);
     c.chosenFile = file;
     c.trigger("pMnuS2OpenFlt");
-    QCOMPARE(c.filter->controls(), saved);
+    QVERIFY(c.filter->options() == saved);
     QVERIFY(c.edit(QStringLiteral("txtSJSS"))->isEnabled());
     QVERIFY(c.box(QStringLiteral("chkSJSSWrong"))->isEnabled());
     QVERIFY(c.find<QComboBox>(QStringLiteral("cmbSHisR4"))->isEnabled());
@@ -677,12 +677,12 @@ void FilterColumnTest::openingRefusesOtherGamesAndFileErrors()
     c.trigger("pMnuS2SaveFlt");
 
     // A file that cannot be read changes nothing.
-    const FilterControls before = c.filter->controls();
+    const FilterOptions before = c.filter->options();
     c.chosenFile = c.folder.file(QStringLiteral("missing.sfl"));
     c.trigger("pMnuS2OpenFlt");
     QCOMPARE(c.folder.messages().size(), 1);
     QVERIFY(c.folder.messages().constFirst().startsWith(QStringLiteral("Cannot open ")));
-    QCOMPARE(c.filter->controls(), before);
+    QVERIFY(c.filter->options() == before);
 
     // Nor does a file that cannot be written.
     c.folder.clearMessages();

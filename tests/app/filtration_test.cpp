@@ -2,6 +2,7 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/goldennumberdialog.h"
 #include "app/filtration/numberpanel.h"
+#include "app/filtration/selectcolumn.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
 #include "filtrationprogram.h"
@@ -206,7 +207,9 @@ void FiltrationTest::selectProducesEachMode()
     Program p;
     p.find<QRadioButton>(mode)->click();
     p.choosePool(1, poolSize);
-    p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->setText(condition);
+    p.panel->selectColumn()->setGoldenCondition(
+        *kw::filtration::GoldenCondition::parse(condition.toStdString()));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->text(), condition);
     QVERIFY(p.select());
     QCOMPARE(p.text("labTotalS"), QString::number(count));
     const QByteArray bytes = p.resultBytes();
@@ -287,14 +290,12 @@ void FiltrationTest::goldenNumberDialogBuildsTheCondition()
 {
     GuiTestFolder folder;
     QWidget owner;
-    QLineEdit target(&owner);
-    target.setText(QStringLiteral("old"));
     kw::app::GoldenNumberDialog dialog(&owner);
     dialog.setBallCount(49);
-    dialog.setPoolText(QStringLiteral("01,02,03,07,09,11,25"));
-    dialog.setConditionText(QString());
-    dialog.setTarget(&target);
+    dialog.setPool({1, 2, 3, 7, 9, 11, 25});
+    dialog.setCondition({});
     dialog.show();
+    const auto written = [&dialog] { return QString::fromStdString(dialog.condition().text()); };
 
     const auto panel = [&dialog](int n) {
         return child<NumberPanel>(&dialog, QStringLiteral("pnSRed%1").arg(n));
@@ -355,29 +356,29 @@ void FiltrationTest::goldenNumberDialogBuildsTheCondition()
     high->setValue(1);
     press("cmdAdd");
     press("cmdOK");
-    QCOMPARE(target.text(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(written(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
 
-    dialog.setConditionText(target.text());
     dialog.show();
     press("cmdClear");
     press("cmdCancel");
-    QCOMPARE(target.text(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(written(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
     dialog.show();
+    QCOMPARE(list->count(), 2);
     press("cmdClear");
     press("cmdOK");
-    QCOMPARE(target.text(), QString());
+    QCOMPARE(written(), QString());
 }
 
 void FiltrationTest::goldenNumberDialogShowsTheCurrentGroups()
 {
     GuiTestFolder folder;
     QWidget owner;
-    QLineEdit target(&owner);
     kw::app::GoldenNumberDialog dialog(&owner);
     dialog.setBallCount(49);
-    dialog.setPoolText(QString());
-    dialog.setConditionText(QStringLiteral("03,11,25|2-3;07,09|0-1"));
-    dialog.setTarget(&target);
+    dialog.setPool({});
+    dialog.setCondition(*kw::filtration::GoldenCondition::parse("03,11,25|2-3;07,09|0-1"));
     dialog.show();
     auto* list = child<QListWidget>(&dialog, QStringLiteral("lstView"));
     QCOMPARE(list->count(), 2);
@@ -391,7 +392,7 @@ void FiltrationTest::goldenNumberDialogShowsTheCurrentGroups()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdDelete")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
-    QCOMPARE(target.text(), QStringLiteral("07,09|0-1"));
+    QCOMPARE(dialog.condition().text(), "07,09|0-1");
 }
 
 void FiltrationTest::setOpensTheDialogOnThePool()
