@@ -611,6 +611,24 @@ void FilterColumnTest::advNumbersOpensTheGoldenNumberDialog()
         });
     QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|2-3"));
     QVERIFY(child<QLineEdit>(c.select, QStringLiteral("txtSFZDJ"))->text().isEmpty());
+
+    // The dialog shows the groups of the row's condition; Cancel leaves the row as it was.
+    workDialog<kw::app::GoldenNumberDialog>(
+        c.find<QPushButton>(QStringLiteral("cmdSRedN")), [&](kw::app::GoldenNumberDialog* dialog) {
+            QCOMPARE(itemTexts(in<QListWidget>(dialog, "lstView")), QStringList{QStringLiteral("01,02|2-3")});
+            click(dialog, "cmdClear");
+            click(dialog, "cmdCancel");
+        });
+    QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|2-3"));
+
+    // A condition that cannot be read (a filter file written by hand) is edited afresh.
+    c.edit(QStringLiteral("txtSRedN"))->setText(QStringLiteral("01,02|x"));
+    workDialog<kw::app::GoldenNumberDialog>(c.find<QPushButton>(QStringLiteral("cmdSRedN")),
+                                            [&](kw::app::GoldenNumberDialog* dialog) {
+                                                QCOMPARE(in<QListWidget>(dialog, "lstView")->count(), 0);
+                                                click(dialog, "cmdCancel");
+                                            });
+    QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|x"));
 }
 
 void FilterColumnTest::aFilterFileRestoresExactlyTheRows()

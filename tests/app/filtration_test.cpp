@@ -2,6 +2,7 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/goldennumberdialog.h"
 #include "app/filtration/numberpanel.h"
+#include "app/filtration/resultpagemodel.h"
 #include "app/filtration/selectcolumn.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
@@ -65,6 +66,7 @@ private slots:
     void nextStopsOnTheLastPage();
     void enterClampsTheTypedPage();
     void aRecordShowsItsPositionAndNumbers();
+    void theResultPageSortsByTheValuesBehindItsTexts();
 };
 
 void FiltrationTest::thePoolFollowsTheGame()
@@ -143,15 +145,21 @@ void FiltrationTest::theModesOfBothPagesActAsOneGroup()
         }
         return names;
     };
-    const std::vector<std::pair<const char*, QString>> clicks{{"rdoSRandom2", QStringLiteral("Random Draws")},
-                                                              {"rdoSQZH", QStringLiteral("All")},
-                                                              {"rdoSXZJZ", QStringLiteral("Wheel")},
-                                                              {"rdoSRandom", QStringLiteral("Random")},
-                                                              {"rdoSFZDJ", QStringLiteral("Golden Num")}};
-    for (const auto& [name, caption] : clicks) {
-        p.find<QRadioButton>(QLatin1String(name))->click();
-        QCOMPARE(p.text("labSType"), caption);
-        QCOMPARE(checkedModes(), QStringList{QLatin1String(name)});
+    using kw::filtration::SelectionMode;
+    const struct {
+        const char* name;
+        QString caption;
+        SelectionMode mode;
+    } clicks[] = {{"rdoSRandom2", QStringLiteral("Random Draws"), SelectionMode::RandomDraws},
+                  {"rdoSQZH", QStringLiteral("All"), SelectionMode::All},
+                  {"rdoSXZJZ", QStringLiteral("Wheel"), SelectionMode::Wheel},
+                  {"rdoSRandom", QStringLiteral("Random"), SelectionMode::Random},
+                  {"rdoSFZDJ", QStringLiteral("Golden Num"), SelectionMode::GoldenNum}};
+    for (const auto& click : clicks) {
+        p.find<QRadioButton>(QLatin1String(click.name))->click();
+        QCOMPARE(p.text("labSType"), click.caption);
+        QVERIFY(p.panel->selectColumn()->mode() == click.mode);
+        QCOMPARE(checkedModes(), QStringList{QLatin1String(click.name)});
     }
     // Once Random Draws was chosen, "In Results" stays enabled.
     QVERIFY(p.find<QCheckBox>(QStringLiteral("chkSJG"))->isEnabled());
@@ -499,6 +507,30 @@ void FiltrationTest::aRecordShowsItsPositionAndNumbers()
     QCOMPARE(p.grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Serial"));
     QCOMPARE(p.grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Drawings"));
     QCOMPARE(p.grid()->columnWidth(0), 56);
+}
+
+void FiltrationTest::theResultPageSortsByTheValuesBehindItsTexts()
+{
+    Program p;
+    p.writeResult({{9, 10, 11, 12, 13, 14}, {2, 30, 31, 32, 33, 34}, {2, 4, 6, 8, 10, 12}});
+    p.panel->publishResult(3);
+    QAbstractItemModel* model = p.grid()->model();
+    const int value = kw::app::ResultPageModel::kValueRole;
+    QCOMPARE(model->index(1, 0).data(value).toULongLong(), 2ull);
+    // The numbers as one value, the first in the highest byte.
+    QCOMPARE(model->index(1, 1).data(value).toULongLong(), 0x02'1e'1f'20'21'22ull);
+
+    // By Drawings: as their texts order them, "02 04 ..." before "02 30 ..." before "09 ...".
+    model->sort(1);
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  02 04 06 08 10 12"));
+    QCOMPARE(p.cell(0, 0), QStringLiteral("3"));
+    QCOMPARE(p.cell(1, 1), QStringLiteral("  02 30 31 32 33 34"));
+    QCOMPARE(p.cell(2, 1), QStringLiteral("  09 10 11 12 13 14"));
+    // By Serial, descending; the page in file order stays what Save and Print read.
+    model->sort(0, Qt::DescendingOrder);
+    QCOMPARE(p.cell(0, 0), QStringLiteral("3"));
+    QCOMPARE(p.cell(2, 0), QStringLiteral("1"));
+    QCOMPARE(p.panel->shownResultPage()->records().front(), (kw::Combination{9, 10, 11, 12, 13, 14}));
 }
 
 QTEST_MAIN(FiltrationTest)
