@@ -213,7 +213,7 @@ TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
 
     // Page 2 of pages of ten records.
     const Expected<kw::workspace::ResultPage> page =
-        kw::workspace::readResultPage(folder.workspace, ResultFile::shown(), 49, 2, 10);
+        kw::workspace::readResultPage(folder.workspace, ResultFile::shown(), folder.game, 2, 10);
     ASSERT_TRUE(page) << page.message();
     EXPECT_EQ(page->firstIndex, 10u);
     EXPECT_EQ(page->count, 28u);
@@ -238,7 +238,7 @@ TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)
     // A named file is read whole: a damaged record anywhere refuses its page.
     folder.write(folder.file("damaged.bin"), recordBytes({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 50}}));
     const Expected<kw::workspace::ResultPage> page = kw::workspace::readResultPage(
-        folder.workspace, ResultFile::named(folder.file("damaged.bin")), 49, 1, 1);
+        folder.workspace, ResultFile::named(folder.file("damaged.bin")), folder.game, 1, 1);
     EXPECT_FALSE(page);
     EXPECT_NE(page.message().find("record 2"), std::string::npos) << page.message();
 }

@@ -172,7 +172,7 @@ void ResultColumn::showPage()
         return;
     }
     const Expected<workspace::ResultPage> page =
-        workspace::readResultPage(m_context.workspace(), workspace::ResultFile::shown(), kMaxBallCount,
+        workspace::readResultPage(m_context.workspace(), workspace::ResultFile::shown(), m_context.game(),
                                   m_paging.currentPage(), filtration::ResultPaging::kPageSize);
     if (!page) {
         m_model->clear();

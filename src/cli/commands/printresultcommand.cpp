@@ -20,7 +20,7 @@ int runPrintResult(CommandContext& context, const Arguments& arguments)
     const QString pdf = arguments.value(QStringLiteral("--pdf"));
     // Only the first page is printed, but the report counts the whole file: every record is read.
     const workspace::ResultPage page =
-        workspace::readResultPage(context.workspace(), workspace::ResultFile::named(in), game.ballCount, 1,
+        workspace::readResultPage(context.workspace(), workspace::ResultFile::named(in), game, 1,
                                   filtration::ResultPaging::kPageSize)
             .value();
     if (page.records.empty()) {

@@ -37,7 +37,7 @@ Expected<Task<std::uint64_t>> prepareSaveResult(Workspace& workspace, const QStr
     });
 }
 
-Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file, int ballCount,
+Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file, const Game& game,
                                     std::uint64_t page, std::size_t pageSize)
 {
     return attempt([&] {
@@ -45,7 +45,7 @@ Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file
         if (file.isShown() && !QFileInfo::exists(workspace.paths().combinationFile())) {
             return read;
         }
-        const ResultRecords records(workspace, file, ballCount);
+        const ResultRecords records(workspace, file, game.ballCount);
         filtration::CombinationReader reader(records.path(), records.ballCount());
         read.count = file.isShown() ? reader.recordCount()
                                     : filtration::checkCombinationFile(records.path(), records.ballCount());

@@ -32,9 +32,9 @@ struct ResultPage {
 };
 
 /// A page (from 1) of `pageSize` records of a result: of the result on show as it stands (none when
-/// there is none), or of a named file for a game of `ballCount` numbers, which is read whole so that
-/// a damaged record anywhere fails it.
-Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file, int ballCount,
+/// there is none), or of a named file of the game's results, which is read whole so that a damaged
+/// record anywhere fails it.
+Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file, const Game& game,
                                     std::uint64_t page, std::size_t pageSize);
 
 } // namespace kw::workspace
