@@ -91,8 +91,10 @@ inline void writeEveryCombinationOf60(const std::filesystem::path& target)
     generation.pool.resize(60);
     std::iota(generation.pool.begin(), generation.pool.end(), 1);
     generation.target = target;
-    if (filtration::generateCombinations(generation).status != filtration::GenerationStatus::Done) {
-        std::fprintf(stderr, "generation failed\n");
+    if (const Expected<std::uint64_t> written =
+            attempt([&] { return filtration::generateCombinations(generation); });
+        !written) {
+        std::fprintf(stderr, "generation failed: %s\n", written.message().c_str());
         std::exit(1);
     }
 }

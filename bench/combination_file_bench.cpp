@@ -49,17 +49,18 @@ int main(int argc, char** argv)
     for (int run = 0; run < kRuns; ++run) {
         fs::remove(written);
         const auto start = Clock::now();
-        const GenerationResult result = generateCombinations(params);
+        const kw::Expected<std::uint64_t> generated =
+            kw::attempt([&] { return generateCombinations(params); });
         writeTimes.push_back(secondsSince(start));
-        if (result.status != GenerationStatus::Done) {
-            std::fprintf(stderr, "generation failed: %s\n", result.message.c_str());
+        if (!generated) {
+            std::fprintf(stderr, "generation failed: %s\n", generated.message().c_str());
             return 1;
         }
-        count = result.count;
+        count = *generated;
 
         // What Select >> does from the second time on: the new result replaces the previous one.
         const auto replaceStart = Clock::now();
-        if (generateCombinations(params).status != GenerationStatus::Done) {
+        if (!kw::attempt([&] { return generateCombinations(params); })) {
             std::fprintf(stderr, "generation over the previous result failed\n");
             return 1;
         }

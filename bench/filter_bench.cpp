@@ -45,14 +45,14 @@ using kw::bench::median;
 using kw::bench::secondsSince;
 
 /// For each metric row the most frequent values that together hold about half of a sample.
-FilterControls typicalControls(std::mt19937& random)
+FilterOptions typicalOptions(std::mt19937& random)
 {
     const kw::metrics::MetricsContext context(60);
     std::vector<Combination> sample;
     for (int i = 0; i < 200000; ++i) {
         sample.push_back(kw::bench::randomCombination(random, 60));
     }
-    FilterControls controls = defaultFilterControls();
+    FilterOptions options;
     for (int metric = 0; metric < kFilterMetricCount; ++metric) {
         std::vector<int> counts(512);
         for (const Combination& c : sample) {
@@ -80,33 +80,28 @@ FilterControls typicalControls(std::mt19937& random)
         for (const int value : values) {
             list += (list.empty() ? "" : ",") + std::to_string(value);
         }
-        const FilterRowInfo& row = rowOfMetric(static_cast<FilterMetric>(metric));
-        controls[row.checkName()] = "True";
-        controls[row.editName()] = list;
+        options[rowOfMetric(static_cast<FilterMetric>(metric))] = {.on = true, .text = list};
     }
-    controls["chkSRedN"] = "True";
-    controls["txtSRedN"] = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4";
-    controls["chkSRedW"] = "True";
-    controls["txtSRedW"] = "1,3,5|0123;0,2|012;";
+    options[*findFilterRow("SRedN")] = {
+        .on = true, .text = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4"};
+    options[*findFilterRow("SRedW")] = {.on = true, .text = "1,3,5|0123;0,2|012;"};
     for (const int match : {6, 5, 4, 3}) {
-        const std::string mnemonic = "SHisR" + std::to_string(match);
-        controls["chk" + mnemonic] = "True";
-        controls["cmb" + mnemonic] = std::to_string(pastWindowEntries(match).size() - 1);
+        FilterRowOptions& row = options[*findFilterRow("SHisR" + std::to_string(match))];
+        row.on = true;
+        row.window = pastWindowEntries(match).back();
     }
-    return controls;
+    return options;
 }
 
-FilterControls everyRowComputed(FilterControls controls)
+FilterOptions everyRowComputed(FilterOptions options)
 {
     for (const FilterRowInfo& row : filterRows()) {
-        if (row.hasWrongBox()) {
-            controls[row.wrongName()] = "True";
-        }
+        options[row].wrong = row.hasWrongBox();
     }
-    controls["txtSRedW"] = "1,3,5|0123-W;0,2|012-W;";
-    controls["chkSTTWrong"] = "True";
-    controls["txtSTTWrong"] = "10";
-    return controls;
+    options[*findFilterRow("SRedW")].text = "1,3,5|0123-W;0,2|012-W;";
+    options.toleranceOn = true;
+    options.tolerance = 10;
+    return options;
 }
 
 /// The newest draws of the benchmark's game, newest first.
@@ -127,24 +122,23 @@ struct Pass {
 };
 
 /// One filter pass; exits the benchmark when it fails.
-Pass filterOnce(const FilterControls& controls, const std::vector<Combination>& past, const fs::path& input,
+Pass filterOnce(const FilterOptions& options, const std::vector<Combination>& past, const fs::path& input,
                 const fs::path& target)
 {
     FilterParams params;
-    params.settings = settingsFromControls(controls);
+    params.settings = filterSettingsOf(options).value();
     params.ballCount = 60;
     params.pastDraws = past;
     params.input = input;
     params.target = target;
     const double cpuStart = cpuSeconds();
     const auto start = Clock::now();
-    const FilterResult result = filterCombinations(params);
-    Pass pass{secondsSince(start), cpuSeconds() - cpuStart, result.read, result.kept};
-    if (result.status != FilterStatus::Done) {
-        std::fprintf(stderr, "filter failed: %s\n", result.message.c_str());
+    const kw::Expected<FilterResult> result = kw::attempt([&] { return filterCombinations(params); });
+    if (!result) {
+        std::fprintf(stderr, "filter failed: %s\n", result.message().c_str());
         std::exit(1);
     }
-    return pass;
+    return {secondsSince(start), cpuSeconds() - cpuStart, result->read, result->kept};
 }
 
 double nanosecondsPerRecord(double cpu, std::uint64_t records)
@@ -154,22 +148,19 @@ double nanosecondsPerRecord(double cpu, std::uint64_t records)
 
 /// The typical setting, read from a filter file beside the input, or made and written there first:
 /// making it takes longer than the pass, which would otherwise weigh in the process's figures.
-FilterControls typicalControlsKeptBeside(const fs::path& input, std::mt19937& random)
+FilterOptions typicalOptionsKeptBeside(const fs::path& input, std::mt19937& random)
 {
     fs::path file = input;
     file += ".typical.sfl";
     if (std::ifstream in(file, std::ios::binary); in) {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const FilterFile::Reading reading = FilterFile::read(text, 60);
-        if (reading.ok) {
-            FilterControls controls = defaultFilterControls();
-            FilterFile::apply(reading, controls);
-            return controls;
+        if (kw::Expected<FilterOptions> read = FilterFile::read(text, 60, FilterOptions())) {
+            return *read;
         }
     }
-    const FilterControls controls = typicalControls(random);
-    std::ofstream(file, std::ios::binary) << FilterFile::text(60, controls);
-    return controls;
+    const FilterOptions options = typicalOptions(random);
+    std::ofstream(file, std::ios::binary) << FilterFile::text(60, options);
+    return options;
 }
 
 /// filter_bench --pass typical|every INPUT OUTPUT
@@ -184,7 +175,7 @@ int onePass(const std::string& setting, const fs::path& input, const fs::path& t
     }
     std::mt19937 random(2026);
     const std::vector<Combination> past = pastDraws(random);
-    const FilterControls typical = typicalControlsKeptBeside(input, random);
+    const FilterOptions typical = typicalOptionsKeptBeside(input, random);
     const Pass pass =
         filterOnce(setting == "typical" ? typical : everyRowComputed(typical), past, input, target);
     std::printf("filter, %s: %.3f s, %.1f ns per record (processor), kept %llu of %llu, %u threads\n",
@@ -216,10 +207,10 @@ int main(int argc, char** argv)
 
     std::mt19937 random(2026);
     const std::vector<Combination> past = pastDraws(random);
-    const FilterControls typical = typicalControls(random);
+    const FilterOptions typical = typicalOptions(random);
     const struct {
         const char* name;
-        FilterControls controls;
+        FilterOptions options;
     } settings[] = {{"typical", typical}, {"every row computed", everyRowComputed(typical)}};
 
     std::vector<std::vector<double>> filterTimes(std::size(settings));
@@ -230,7 +221,7 @@ int main(int argc, char** argv)
     // replaces the copy before it, and as filtering again replaces the result on show.
     for (int run = -1; run < kRuns; ++run) {
         for (std::size_t s = 0; s < std::size(settings); ++s) {
-            const Pass pass = filterOnce(settings[s].controls, past, source, filtered);
+            const Pass pass = filterOnce(settings[s].options, past, source, filtered);
             if (run < 0) {
                 continue;
             }

@@ -30,7 +30,7 @@ using kw::app::FileDialogs;
 using kw::app::FilterColumn;
 using kw::app::NumberUnitsDialog;
 using kw::app::ValueListDialog;
-using kw::filtration::FilterControls;
+using kw::filtration::FilterOptions;
 using kw::filtration::FilterRowKind;
 using kw::testing::child;
 using kw::testing::GuiTestFolder;
@@ -611,6 +611,24 @@ void FilterColumnTest::advNumbersOpensTheGoldenNumberDialog()
         });
     QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|2-3"));
     QVERIFY(child<QLineEdit>(c.select, QStringLiteral("txtSFZDJ"))->text().isEmpty());
+
+    // The dialog shows the groups of the row's condition; Cancel leaves the row as it was.
+    workDialog<kw::app::GoldenNumberDialog>(
+        c.find<QPushButton>(QStringLiteral("cmdSRedN")), [&](kw::app::GoldenNumberDialog* dialog) {
+            QCOMPARE(itemTexts(in<QListWidget>(dialog, "lstView")), QStringList{QStringLiteral("01,02|2-3")});
+            click(dialog, "cmdClear");
+            click(dialog, "cmdCancel");
+        });
+    QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|2-3"));
+
+    // A condition that cannot be read (a filter file written by hand) is edited afresh.
+    c.edit(QStringLiteral("txtSRedN"))->setText(QStringLiteral("01,02|x"));
+    workDialog<kw::app::GoldenNumberDialog>(c.find<QPushButton>(QStringLiteral("cmdSRedN")),
+                                            [&](kw::app::GoldenNumberDialog* dialog) {
+                                                QCOMPARE(in<QListWidget>(dialog, "lstView")->count(), 0);
+                                                click(dialog, "cmdCancel");
+                                            });
+    QCOMPARE(c.edit(QStringLiteral("txtSRedN"))->text(), QStringLiteral("01,02|x"));
 }
 
 void FilterColumnTest::aFilterFileRestoresExactlyTheRows()
@@ -627,7 +645,7 @@ void FilterColumnTest::aFilterFileRestoresExactlyTheRows()
     c.find<QSpinBox>(QStringLiteral("txtSTTWrong"))->setValue(5);
     // A value that is no plain ASCII goes to the file as one byte and comes back the same.
     c.edit(QStringLiteral("txtSAC"))->setText(QStringLiteral("7\u00e9"));
-    const FilterControls saved = c.filter->controls();
+    const FilterOptions saved = c.filter->options();
     c.trigger("pMnuS2SaveFlt");
 
     const QString file = c.folder.file(QStringLiteral("odd.sfl"));
@@ -647,7 +665,7 @@ void FilterColumnTest::aFilterFileRestoresExactlyTheRows()
     c.find<QSpinBox>(QStringLiteral("txtSTTWrong"))->setValue(9);
     c.chosenFile = file;
     c.trigger("pMnuS2OpenFlt");
-    QCOMPARE(c.filter->controls(), saved);
+    QVERIFY(c.filter->options() == saved);
     QVERIFY(c.edit(QStringLiteral("txtSJSS"))->isEnabled());
     QVERIFY(c.box(QStringLiteral("chkSJSSWrong"))->isEnabled());
     QVERIFY(c.find<QComboBox>(QStringLiteral("cmbSHisR4"))->isEnabled());
@@ -677,12 +695,12 @@ void FilterColumnTest::openingRefusesOtherGamesAndFileErrors()
     c.trigger("pMnuS2SaveFlt");
 
     // A file that cannot be read changes nothing.
-    const FilterControls before = c.filter->controls();
+    const FilterOptions before = c.filter->options();
     c.chosenFile = c.folder.file(QStringLiteral("missing.sfl"));
     c.trigger("pMnuS2OpenFlt");
     QCOMPARE(c.folder.messages().size(), 1);
     QVERIFY(c.folder.messages().constFirst().startsWith(QStringLiteral("Cannot open ")));
-    QCOMPARE(c.filter->controls(), before);
+    QVERIFY(c.filter->options() == before);
 
     // Nor does a file that cannot be written.
     c.folder.clearMessages();

@@ -1,6 +1,6 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/selectcolumn.h"
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 
@@ -18,7 +18,7 @@
 #include <sys/resource.h>
 
 using kw::Combination;
-using kw::filtration::FilterControls;
+using kw::filtration::FilterOptions;
 using kw::testing::child;
 using kw::testing::Program;
 using kw::testing::records;
@@ -30,13 +30,17 @@ const QString kNothingToFilter =
 const QString kNotAResultFile = QStringLiteral("This file isn't a filter result file for current game type.");
 const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
 
-FilterControls controlsWith(std::initializer_list<std::pair<std::string, std::string>> values)
+/// The options with one row switched on: its mnemonic, its text and, for Delete Past Num, its window.
+FilterOptions withRow(const char* mnemonic, const std::string& text = {}, int window = 0)
 {
-    FilterControls controls = kw::filtration::defaultFilterControls();
-    for (const auto& [name, value] : values) {
-        controls[name] = value;
+    FilterOptions options;
+    kw::filtration::FilterRowOptions& row = options[*kw::filtration::findFilterRow(mnemonic)];
+    row.on = true;
+    row.text = text;
+    if (window > 0) {
+        row.window = window;
     }
-    return controls;
+    return options;
 }
 
 int oddCount(const Combination& record)
@@ -116,7 +120,7 @@ void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
 
     auto* progress = child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"));
     QVERIFY(p.runJob([&] {
-        p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}}));
+        p.panel->filter(withRow("SJSS", "2,3"));
         QCOMPARE(progress->caption(), QStringLiteral("Filtering..."));
         QVERIFY(!p.window->isEnabled());
     }));
@@ -134,11 +138,11 @@ void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
              QStringLiteral("Kept %1 of 210 combinations").arg(expected.size()));
 
     // An empty Sum list keeps nothing; a further Filter >> has nothing to work on.
-    QVERIFY(p.runJob([&] { p.panel->cmdSCutClick(controlsWith({{"chkSSum", "True"}})); }));
+    QVERIFY(p.runJob([&] { p.panel->filter(withRow("SSum")); }));
     QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
     QCOMPARE(p.text("labSPage"), QStringLiteral("1"));
     p.folder.clearMessages();
-    p.panel->cmdSCutClick(controlsWith({}));
+    p.panel->filter(FilterOptions());
     QVERIFY(!p.panel->isBusy());
     QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
 }
@@ -146,7 +150,7 @@ void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
 void FilterRunTest::filterWithoutAResultSaysSo()
 {
     Program p;
-    p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2"}}));
+    p.panel->filter(withRow("SJSS", "2"));
     QVERIFY(!p.panel->isBusy());
     QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
 }
@@ -161,9 +165,7 @@ void FilterRunTest::aFailedFilterKeepsThePreviousResult()
     // The new result cannot be written beside the old one: no file may grow past a byte.
     {
         const FileSizeLimit limit(1);
-        QVERIFY(p.runJob([&] {
-            p.panel->cmdSCutClick(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}}));
-        }));
+        QVERIFY(p.runJob([&] { p.panel->filter(withRow("SJSS", "2,3")); }));
     }
     QCOMPARE(p.folder.messages().size(), 1);
     QVERIFY(p.folder.messages().front().contains(QStringLiteral("zhtemp.tmp")));
@@ -180,9 +182,7 @@ void FilterRunTest::deletePastNumComparesTheNewestDraws()
     p.choosePool(1, 9);
     QVERIFY(p.select());
     // The two newest draws hold 4..9: a record with three of 4, 5, 6 or of 7, 8, 9 goes; 1, 2, 3 stay.
-    QVERIFY(p.runJob([&] {
-        p.panel->cmdSCutClick(controlsWith({{"chkSHisR3", "True"}, {"cmbSHisR3", "1"}}));
-    }));
+    QVERIFY(p.runJob([&] { p.panel->filter(withRow("SHisR3", {}, 2)); }));
     for (const Combination& r : p.resultRecords()) {
         const auto has = [&r](int n) { return std::find(r.begin(), r.end(), n) != r.end(); };
         QVERIFY(!(has(4) && has(5) && has(6)));

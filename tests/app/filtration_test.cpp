@@ -2,6 +2,8 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/goldennumberdialog.h"
 #include "app/filtration/numberpanel.h"
+#include "app/filtration/resultpagemodel.h"
+#include "app/filtration/selectcolumn.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
 #include "filtrationprogram.h"
@@ -64,6 +66,7 @@ private slots:
     void nextStopsOnTheLastPage();
     void enterClampsTheTypedPage();
     void aRecordShowsItsPositionAndNumbers();
+    void theResultPageSortsByTheValuesBehindItsTexts();
 };
 
 void FiltrationTest::thePoolFollowsTheGame()
@@ -142,15 +145,21 @@ void FiltrationTest::theModesOfBothPagesActAsOneGroup()
         }
         return names;
     };
-    const std::vector<std::pair<const char*, QString>> clicks{{"rdoSRandom2", QStringLiteral("Random Draws")},
-                                                              {"rdoSQZH", QStringLiteral("All")},
-                                                              {"rdoSXZJZ", QStringLiteral("Wheel")},
-                                                              {"rdoSRandom", QStringLiteral("Random")},
-                                                              {"rdoSFZDJ", QStringLiteral("Golden Num")}};
-    for (const auto& [name, caption] : clicks) {
-        p.find<QRadioButton>(QLatin1String(name))->click();
-        QCOMPARE(p.text("labSType"), caption);
-        QCOMPARE(checkedModes(), QStringList{QLatin1String(name)});
+    using kw::filtration::SelectionMode;
+    const struct {
+        const char* name;
+        QString caption;
+        SelectionMode mode;
+    } clicks[] = {{"rdoSRandom2", QStringLiteral("Random Draws"), SelectionMode::RandomDraws},
+                  {"rdoSQZH", QStringLiteral("All"), SelectionMode::All},
+                  {"rdoSXZJZ", QStringLiteral("Wheel"), SelectionMode::Wheel},
+                  {"rdoSRandom", QStringLiteral("Random"), SelectionMode::Random},
+                  {"rdoSFZDJ", QStringLiteral("Golden Num"), SelectionMode::GoldenNum}};
+    for (const auto& click : clicks) {
+        p.find<QRadioButton>(QLatin1String(click.name))->click();
+        QCOMPARE(p.text("labSType"), click.caption);
+        QVERIFY(p.panel->selectColumn()->mode() == click.mode);
+        QCOMPARE(checkedModes(), QStringList{QLatin1String(click.name)});
     }
     // Once Random Draws was chosen, "In Results" stays enabled.
     QVERIFY(p.find<QCheckBox>(QStringLiteral("chkSJG"))->isEnabled());
@@ -206,7 +215,9 @@ void FiltrationTest::selectProducesEachMode()
     Program p;
     p.find<QRadioButton>(mode)->click();
     p.choosePool(1, poolSize);
-    p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->setText(condition);
+    p.panel->selectColumn()->setGoldenCondition(
+        *kw::filtration::GoldenCondition::parse(condition.toStdString()));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->text(), condition);
     QVERIFY(p.select());
     QCOMPARE(p.text("labTotalS"), QString::number(count));
     const QByteArray bytes = p.resultBytes();
@@ -287,14 +298,12 @@ void FiltrationTest::goldenNumberDialogBuildsTheCondition()
 {
     GuiTestFolder folder;
     QWidget owner;
-    QLineEdit target(&owner);
-    target.setText(QStringLiteral("old"));
     kw::app::GoldenNumberDialog dialog(&owner);
     dialog.setBallCount(49);
-    dialog.setPoolText(QStringLiteral("01,02,03,07,09,11,25"));
-    dialog.setConditionText(QString());
-    dialog.setTarget(&target);
+    dialog.setPool({1, 2, 3, 7, 9, 11, 25});
+    dialog.setCondition({});
     dialog.show();
+    const auto written = [&dialog] { return QString::fromStdString(dialog.condition().text()); };
 
     const auto panel = [&dialog](int n) {
         return child<NumberPanel>(&dialog, QStringLiteral("pnSRed%1").arg(n));
@@ -355,29 +364,29 @@ void FiltrationTest::goldenNumberDialogBuildsTheCondition()
     high->setValue(1);
     press("cmdAdd");
     press("cmdOK");
-    QCOMPARE(target.text(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(written(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
 
-    dialog.setConditionText(target.text());
     dialog.show();
     press("cmdClear");
     press("cmdCancel");
-    QCOMPARE(target.text(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(written(), QStringLiteral("03,11,25|2-3;07,09|0-1"));
     dialog.show();
+    QCOMPARE(list->count(), 2);
     press("cmdClear");
     press("cmdOK");
-    QCOMPARE(target.text(), QString());
+    QCOMPARE(written(), QString());
 }
 
 void FiltrationTest::goldenNumberDialogShowsTheCurrentGroups()
 {
     GuiTestFolder folder;
     QWidget owner;
-    QLineEdit target(&owner);
     kw::app::GoldenNumberDialog dialog(&owner);
     dialog.setBallCount(49);
-    dialog.setPoolText(QString());
-    dialog.setConditionText(QStringLiteral("03,11,25|2-3;07,09|0-1"));
-    dialog.setTarget(&target);
+    dialog.setPool({});
+    dialog.setCondition(*kw::filtration::GoldenCondition::parse("03,11,25|2-3;07,09|0-1"));
     dialog.show();
     auto* list = child<QListWidget>(&dialog, QStringLiteral("lstView"));
     QCOMPARE(list->count(), 2);
@@ -391,7 +400,7 @@ void FiltrationTest::goldenNumberDialogShowsTheCurrentGroups()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdDelete")), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
-    QCOMPARE(target.text(), QStringLiteral("07,09|0-1"));
+    QCOMPARE(dialog.condition().text(), "07,09|0-1");
 }
 
 void FiltrationTest::setOpensTheDialogOnThePool()
@@ -498,6 +507,30 @@ void FiltrationTest::aRecordShowsItsPositionAndNumbers()
     QCOMPARE(p.grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Serial"));
     QCOMPARE(p.grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Drawings"));
     QCOMPARE(p.grid()->columnWidth(0), 56);
+}
+
+void FiltrationTest::theResultPageSortsByTheValuesBehindItsTexts()
+{
+    Program p;
+    p.writeResult({{9, 10, 11, 12, 13, 14}, {2, 30, 31, 32, 33, 34}, {2, 4, 6, 8, 10, 12}});
+    p.panel->publishResult(3);
+    QAbstractItemModel* model = p.grid()->model();
+    const int value = kw::app::ResultPageModel::kValueRole;
+    QCOMPARE(model->index(1, 0).data(value).toULongLong(), 2ull);
+    // The numbers as one value, the first in the highest byte.
+    QCOMPARE(model->index(1, 1).data(value).toULongLong(), 0x02'1e'1f'20'21'22ull);
+
+    // By Drawings: as their texts order them, "02 04 ..." before "02 30 ..." before "09 ...".
+    model->sort(1);
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  02 04 06 08 10 12"));
+    QCOMPARE(p.cell(0, 0), QStringLiteral("3"));
+    QCOMPARE(p.cell(1, 1), QStringLiteral("  02 30 31 32 33 34"));
+    QCOMPARE(p.cell(2, 1), QStringLiteral("  09 10 11 12 13 14"));
+    // By Serial, descending; the page in file order stays what Save and Print read.
+    model->sort(0, Qt::DescendingOrder);
+    QCOMPARE(p.cell(0, 0), QStringLiteral("3"));
+    QCOMPARE(p.cell(2, 0), QStringLiteral("1"));
+    QCOMPARE(p.panel->shownResultPage()->records().front(), (kw::Combination{9, 10, 11, 12, 13, 14}));
 }
 
 QTEST_MAIN(FiltrationTest)

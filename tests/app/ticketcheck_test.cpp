@@ -1,7 +1,7 @@
 #include "app/filtration/checkrangedialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/views/viewtabledialog.h"
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 
@@ -77,10 +77,11 @@ void TicketCheckTest::checkWithoutAResultSaysSo()
 void TicketCheckTest::backtestShowsEachRowBesideTheWholeSettings()
 {
     Program p({makeDraw("2024-01-03", {1, 3, 4, 6, 8, 10}), makeDraw("2024-01-06", {2, 4, 6, 8, 10, 12})});
-    kw::filtration::FilterControls controls = kw::filtration::defaultFilterControls();
-    controls["chkSJSS"] = "True";
-    controls["txtSJSS"] = "2,3";
-    p.panel->filterColumn()->setControls(controls);
+    kw::filtration::FilterOptions options;
+    kw::filtration::FilterRowOptions& oddCount = options[*kw::filtration::findFilterRow("SJSS")];
+    oddCount.on = true;
+    oddCount.text = "2,3";
+    p.panel->filterColumn()->setOptions(options);
     QVERIFY(p.runJob([&] { child<QAction>(p.panel, QStringLiteral("pMnuS2Backtest"))->trigger(); }));
     auto* report = child<kw::app::ViewTableDialog>(p.window.get(), QStringLiteral("TfrmReport"));
     QCOMPARE(cell(report, 0, 0), QStringLiteral("Odd Count"));

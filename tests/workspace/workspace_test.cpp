@@ -1,6 +1,6 @@
 #include "core/model/failure.h"
 #include "testdatabase.h"
-#include "workspace/operations/checkdraws.h"
+#include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/drawimport.h"
 #include "workspace/operations/drawstatus.h"
 #include "workspace/viewbuilder.h"

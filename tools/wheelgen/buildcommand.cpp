@@ -28,13 +28,13 @@ std::optional<std::vector<filtration::Wheel>> readCheckedWheels(const std::files
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
         for (int poolSize = filtration::kWheelMinPool; poolSize <= filtration::kWheelMaxPool; ++poolSize) {
             const std::string name = filtration::wheelTableName(poolSize, type.suffix);
-            filtration::WheelFileRead read = filtration::readWheelFile(folder / (name + ".txt"), poolSize);
-            if (!read.ok()) {
-                std::cerr << "kw_wheelgen build: " << read.error << '\n';
+            Expected<filtration::Wheel> read = filtration::readWheelFile(folder / (name + ".txt"), poolSize);
+            if (!read) {
+                std::cerr << "kw_wheelgen build: " << read.message() << '\n';
                 return std::nullopt;
             }
-            read.wheel.guarantee = type.guarantee;
-            const filtration::WheelCoverCheck check = filtration::checkWheelCover(read.wheel);
+            read->guarantee = type.guarantee;
+            const filtration::WheelCoverCheck check = filtration::checkWheelCover(*read);
             if (!check.ok()) {
                 std::cerr << "kw_wheelgen build: table " << name << ": "
                           << (check.fault.empty()
@@ -46,7 +46,7 @@ std::optional<std::vector<filtration::Wheel>> readCheckedWheels(const std::files
                           << '\n';
                 return std::nullopt;
             }
-            wheels.push_back(read.wheel);
+            wheels.push_back(*read);
         }
     }
     return wheels;

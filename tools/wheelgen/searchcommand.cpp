@@ -133,12 +133,15 @@ std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    filtration::WheelFileRead read = filtration::readWheelFile(path, poolSize);
-    read.wheel.guarantee = guarantee;
-    if (!read.ok() || !filtration::checkWheelCover(read.wheel).ok()) {
+    Expected<filtration::Wheel> read = filtration::readWheelFile(path, poolSize);
+    if (!read) {
         return std::nullopt;
     }
-    return read.wheel;
+    read->guarantee = guarantee;
+    if (!filtration::checkWheelCover(*read).ok()) {
+        return std::nullopt;
+    }
+    return *read;
 }
 
 struct Outcome {
@@ -162,11 +165,11 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
     params.guarantee = options.guarantee;
     if (!options.keep.empty()) {
         // Positions of a smaller pool are positions of this one too.
-        const filtration::WheelFileRead kept = filtration::readWheelFile(options.keep, poolSize);
-        if (!kept.ok()) {
-            return {name + " failed: " + kept.error, false};
+        const Expected<filtration::Wheel> kept = filtration::readWheelFile(options.keep, poolSize);
+        if (!kept) {
+            return {name + " failed: " + kept.message(), false};
         }
-        params.kept = kept.wheel.tickets;
+        params.kept = kept->tickets;
     }
     params.method =
         options.method.value_or(filtration::defaultWheelSearchMethod(poolSize, options.guarantee));

@@ -11,6 +11,7 @@
 #include "app/filtration/valuelistdialog.h"
 #include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/selection/goldencondition.h"
 #include "workspace/text.h"
 
 #include <QCheckBox>
@@ -27,7 +28,7 @@
 
 namespace kw::app {
 
-using filtration::FilterControls;
+using filtration::FilterOptions;
 using filtration::FilterRowInfo;
 using filtration::FilterRowKind;
 
@@ -42,10 +43,15 @@ QString qname(const std::string& name)
     return QString::fromStdString(name);
 }
 
-/// The filter file and its map hold single-byte text.
+/// The filter options hold single-byte text, as the filter file does.
 std::string bytes(const QString& text)
 {
     return text.toLatin1().toStdString();
+}
+
+QString textOf(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -120,7 +126,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         for (const int window : filtration::pastWindowEntries(info.pastMatch)) {
             row.combo->addItem(QString::number(window), window);
         }
-        row.combo->setCurrentIndex(filtration::defaultPastWindowIndex(info.pastMatch));
+        row.combo->setCurrentIndex(row.combo->findData(filtration::defaultPastWindow(info.pastMatch)));
         // One width for the four windows, whatever each shows.
         row.combo->setMinimumContentsLength(3);
         auto* latest = new QHBoxLayout;
@@ -159,7 +165,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
     }
     connect(row.check, &QCheckBox::toggled, this, [this, row] { rowCheckToggled(row); });
     if (row.set) {
-        connect(row.set, &QPushButton::clicked, this, [this, row] { rowSetClicked(row); });
+        connect(row.set, &QPushButton::clicked, this, [this, row] { editRowText(row); });
     }
     rowCheckToggled(row);
     return row;
@@ -177,8 +183,8 @@ QToolButton* FilterColumn::buildOperationList()
         connect(action, &QAction::triggered, this, handler);
     };
     add("pMnuS2Clear", QStringLiteral("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
-    add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::pMnuS2SaveFltClick);
-    add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::pMnuS2OpenFltClick);
+    add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::saveFilterOptions);
+    add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::openFilterOptions);
     m_operations->addSeparator();
     QAction* backtest = m_operations->addAction(QStringLiteral("Backtest Filter Option (&B)"));
     backtest->setObjectName(QStringLiteral("pMnuS2Backtest"));
@@ -198,7 +204,7 @@ void FilterColumn::rowCheckToggled(const Row& row)
     }
 }
 
-void FilterColumn::rowSetClicked(const Row& row)
+void FilterColumn::editRowText(const Row& row)
 {
     const QString caption = workspace::qtext(row.info->dialogCaption);
     switch (row.info->kind) {
@@ -206,13 +212,21 @@ void FilterColumn::rowSetClicked(const Row& row)
         m_valueDialog->setWindowTitle(caption);
         m_valueDialog->setOptionCode(row.info->optionCode);
         m_valueDialog->setBallCount(m_ballCount);
-        m_valueDialog->setValueText(QLatin1Char(',') + row.edit->text() + QLatin1Char(','));
-        m_valueDialog->setTarget(row.edit);
-        m_valueDialog->exec();
+        m_valueDialog->setCheckedValues(filtration::parseValueList(bytes(row.edit->text())));
+        if (m_valueDialog->exec() == QDialog::Accepted) {
+            row.edit->setText(m_valueDialog->valueList());
+        }
         break;
     case FilterRowKind::AdvNumbers:
         if (m_select) {
-            m_select->openConditionDialog(row.edit, caption);
+            // A condition that cannot be read, from a filter file written by hand, is edited afresh.
+            const filtration::GoldenCondition current =
+                filtration::GoldenCondition::parse(bytes(row.edit->text()))
+                    .value_or(filtration::GoldenCondition());
+            if (const std::optional<filtration::GoldenCondition> edited =
+                    m_select->editCondition(current, caption)) {
+                row.edit->setText(textOf(edited->text()));
+            }
         }
         break;
     case FilterRowKind::NumberUnits: {
@@ -220,8 +234,9 @@ void FilterColumn::rowSetClicked(const Row& row)
         NumberUnitsDialog dialog(this);
         dialog.setWindowTitle(caption);
         dialog.setValueText(row.edit->text());
-        dialog.setTarget(row.edit);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted) {
+            row.edit->setText(dialog.valueText());
+        }
         break;
     }
     case FilterRowKind::PastDraws:
@@ -229,66 +244,61 @@ void FilterColumn::rowSetClicked(const Row& row)
     }
 }
 
-FilterControls FilterColumn::controls() const
+FilterOptions FilterColumn::options() const
 {
-    FilterControls controls;
-    const auto tick = [&controls](const QCheckBox* box, std::string_view name) {
-        if (box && box->isChecked()) {
-            controls[std::string(name)] = filtration::kTrue;
-        }
-    };
-    tick(m_toleranceCheck, filtration::kToleranceCheck);
-    controls[std::string(filtration::kToleranceEdit)] = std::to_string(m_toleranceSpin->value());
+    FilterOptions options;
+    options.toleranceOn = m_toleranceCheck->isChecked();
+    options.tolerance = m_toleranceSpin->value();
     for (const Row& row : m_rows) {
-        tick(row.check, row.info->checkName());
-        tick(row.wrong, row.info->wrongName());
+        filtration::FilterRowOptions& values = options[*row.info];
+        values.on = row.check->isChecked();
+        values.wrong = row.wrong && row.wrong->isChecked();
         if (row.edit) {
-            controls[row.info->editName()] = bytes(row.edit->text());
+            values.text = bytes(row.edit->text());
         }
         if (row.combo) {
-            controls[row.info->comboName()] = std::to_string(row.combo->currentIndex());
+            values.window = row.combo->currentData().toInt();
         }
     }
-    return controls;
+    return options;
 }
 
-void FilterColumn::setControls(const FilterControls& controls)
+void FilterColumn::setOptions(const FilterOptions& options)
 {
-    m_toleranceCheck->setChecked(filtration::isTicked(controls, filtration::kToleranceCheck));
-    m_toleranceSpin->setValue(filtration::toleranceOf(controls));
+    m_toleranceCheck->setChecked(options.toleranceOn);
+    m_toleranceSpin->setValue(options.tolerance);
     for (const Row& row : m_rows) {
-        const FilterRowInfo& info = *row.info;
+        const filtration::FilterRowOptions& values = options[*row.info];
         if (row.edit) {
-            row.edit->setText(QString::fromLatin1(filtration::textOf(controls, info.editName())));
+            row.edit->setText(textOf(values.text));
         }
         if (row.combo) {
-            row.combo->setCurrentIndex(
-                row.combo->findData(filtration::pastWindowOf(controls, info.pastMatch)));
+            row.combo->setCurrentIndex(row.combo->findData(values.window));
         }
         if (row.wrong) {
-            row.wrong->setChecked(filtration::isTicked(controls, info.wrongName()));
+            row.wrong->setChecked(values.wrong);
         }
-        row.check->setChecked(filtration::isTicked(controls, info.checkName()));
+        row.check->setChecked(values.on);
     }
 }
 
 void FilterColumn::resetFilterOptions()
 {
-    FilterControls reset = controls();
-    filtration::resetFilterControls(reset);
-    setControls(reset);
+    FilterOptions reset = options();
+    reset.reset();
+    setOptions(reset);
 }
 
-void FilterColumn::pMnuS2SaveFltClick()
+void FilterColumn::saveFilterOptions()
 {
     const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter"),
                                                    QStringLiteral("*.sfl"), QStringLiteral("sfl"));
     if (!name.isEmpty()) {
-        UserFiles::write(this, name, filtration::FilterFile::text(m_ballCount, controls()));
+        UserFiles::write(this, name, filtration::FilterFile::text(m_ballCount, options()));
     }
 }
 
-void FilterColumn::pMnuS2OpenFltClick()
+void FilterColumn::openFilterOptions()
 {
     const QString name =
         FileDialogs::openFileName(this, QStringLiteral("Open Filter"), QStringLiteral("*.sfl"));
@@ -299,17 +309,14 @@ void FilterColumn::pMnuS2OpenFltClick()
     if (!text) {
         return;
     }
-    FilterControls opened = controls();
-    filtration::resetFilterControls(opened);
-    const filtration::FilterFile::Reading reading = filtration::FilterFile::read(
-        std::string_view(text->constData(), std::size_t(text->size())), m_ballCount);
-    if (reading.ok) {
-        filtration::FilterFile::apply(reading, opened);
-    }
-    setControls(opened);
-    if (!reading.ok) {
-        // A file of another game leaves the options reset.
-        MessageBoxes::information(this, QString::fromStdString(reading.message));
+    FilterOptions reset = options();
+    reset.reset();
+    const Expected<FilterOptions> opened = filtration::FilterFile::read(
+        std::string_view(text->constData(), std::size_t(text->size())), m_ballCount, reset);
+    // A file of another game leaves the options reset.
+    setOptions(opened ? *opened : reset);
+    if (!opened) {
+        MessageBoxes::information(this, QString::fromStdString(opened.message()));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
 
 #include <QWidget>
@@ -25,7 +25,7 @@ class ValueListDialog;
 /// The "2) Filter" column of the Filtration panel: the thirty-four filter rows on three tabs, each
 /// switched on by its check box, the tolerance "Max permit wrong <=", Filter >> and the Operation
 /// List that resets, saves and opens the filter options. The filter lives in the controls; the
-/// column hands it out and takes it back as the name -> value map the filter file stores.
+/// column hands it out and takes it back as FilterOptions.
 class FilterColumn : public QWidget {
     Q_OBJECT
 
@@ -37,17 +37,17 @@ public:
     void setBallCount(int ballCount) { m_ballCount = ballCount; }
     int ballCount() const { return m_ballCount; }
 
-    filtration::FilterControls controls() const;
-    /// Sets every control of the column from the map; a row switches on or off with its check box.
-    void setControls(const filtration::FilterControls& controls);
+    filtration::FilterOptions options() const;
+    /// Sets every control of the column; a row switches on or off with its check box.
+    void setOptions(const filtration::FilterOptions& options);
 
     /// "Reset Filter Option (&R)": every check box unticked and every edit emptied; the Delete
     /// Past Num windows and the tolerance value stay.
     void resetFilterOptions();
-    /// "Save Filter Option (&S)": the filter file of the controls.
-    void pMnuS2SaveFltClick();
+    /// "Save Filter Option (&S)": the filter file of the options.
+    void saveFilterOptions();
     /// "Open Filter Option (&O)": the options reset, then set from a filter file.
-    void pMnuS2OpenFltClick();
+    void openFilterOptions();
 
     QMenu* operationList() const { return m_operations; }
 
@@ -73,8 +73,8 @@ private:
     QToolButton* buildOperationList();
     /// The click handler of a row's check box: the row's other controls follow it.
     void rowCheckToggled(const Row& row);
-    /// The Set button of a row.
-    void rowSetClicked(const Row& row);
+    /// The Set button of a row: its option dialog edits the row's text.
+    void editRowText(const Row& row);
 
     SelectColumn* m_select;
     int m_ballCount = 0;

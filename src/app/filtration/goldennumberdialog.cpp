@@ -9,19 +9,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kw::app {
 
 namespace {
 
-QString twoDigits(int number)
-{
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
+// Where a list entry keeps its group.
+constexpr int kMembersRole = Qt::UserRole;
+constexpr int kLowRole = Qt::UserRole + 1;
+constexpr int kHighRole = Qt::UserRole + 2;
 
 NumberPanel::Look dialogLook(const QWidget* owner)
 {
@@ -35,7 +35,7 @@ NumberPanel::Look dialogLook(const QWidget* owner)
 
 GoldenNumberDialog::GoldenNumberDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      m_pool(new NumberPoolView(dialogLook(this), this)), m_groupList(new QListWidget(this)),
+      m_numbers(new NumberPoolView(dialogLook(this), this)), m_groupList(new QListWidget(this)),
       m_addButton(namedButton(QStringLiteral("cmdAdd"), QStringLiteral("Add"), this)),
       m_changeButton(namedButton(QStringLiteral("cmdChange"), QStringLiteral("Change"), this)),
       m_deleteButton(namedButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), this)),
@@ -55,7 +55,7 @@ GoldenNumberDialog::GoldenNumberDialog(QWidget* owner)
 
     auto* numbers = new QVBoxLayout;
     numbers->addWidget(new QLabel(QStringLiteral("[Number Select]"), this));
-    numbers->addWidget(m_pool);
+    numbers->addWidget(m_numbers);
     numbers->addWidget(new QLabel(QStringLiteral("[Condition]"), this));
     auto* bounds = new QHBoxLayout;
     bounds->addWidget(m_minimumCorrectSpin);
@@ -82,15 +82,15 @@ GoldenNumberDialog::GoldenNumberDialog(QWidget* owner)
     layout->addLayout(groups);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_groupList, &QListWidget::itemClicked, this, &GoldenNumberDialog::lstViewClick);
-    connect(m_addButton, &QPushButton::clicked, this, &GoldenNumberDialog::cmdAddClick);
-    connect(m_changeButton, &QPushButton::clicked, this, &GoldenNumberDialog::cmdChangeClick);
-    connect(m_deleteButton, &QPushButton::clicked, this, &GoldenNumberDialog::cmdDeleteClick);
-    connect(m_clearButton, &QPushButton::clicked, this, &GoldenNumberDialog::cmdClearClick);
-    connect(m_okButton, &QPushButton::clicked, this, &GoldenNumberDialog::cmdOKClick);
+    connect(m_groupList, &QListWidget::itemClicked, this, &GoldenNumberDialog::showClickedGroup);
+    connect(m_addButton, &QPushButton::clicked, this, &GoldenNumberDialog::addGroup);
+    connect(m_changeButton, &QPushButton::clicked, this, &GoldenNumberDialog::changeGroup);
+    connect(m_deleteButton, &QPushButton::clicked, this, &GoldenNumberDialog::deleteGroup);
+    connect(m_clearButton, &QPushButton::clicked, this, &GoldenNumberDialog::clearGroups);
+    connect(m_okButton, &QPushButton::clicked, this, &GoldenNumberDialog::acceptGroups);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_minimumCorrectSpin, &QSpinBox::valueChanged, this, &GoldenNumberDialog::txtSBC1Change);
-    connect(m_maximumCorrectSpin, &QSpinBox::valueChanged, this, &GoldenNumberDialog::txtSBC2Change);
+    connect(m_minimumCorrectSpin, &QSpinBox::valueChanged, this, &GoldenNumberDialog::lowBoundChanged);
+    connect(m_maximumCorrectSpin, &QSpinBox::valueChanged, this, &GoldenNumberDialog::highBoundChanged);
 }
 
 void GoldenNumberDialog::showEvent(QShowEvent* event)
@@ -99,120 +99,131 @@ void GoldenNumberDialog::showEvent(QShowEvent* event)
     if (QWidget* owner = parentWidget()) {
         move(owner->window()->geometry().center() - rect().center());
     }
-    FormShow();
+    showCondition();
 }
 
-void GoldenNumberDialog::FormShow()
+void GoldenNumberDialog::showCondition()
 {
-    m_pool->setBallCount(m_ballCount);
+    m_numbers->setBallCount(m_ballCount);
     for (int number = 1; number <= m_ballCount; ++number) {
-        m_pool->panel(number)->setEnabled(m_poolText.contains(twoDigits(number)));
+        m_numbers->panel(number)->setEnabled(std::find(m_pool.begin(), m_pool.end(), number) != m_pool.end());
     }
     m_groupList->clear();
-    if (!m_conditionText.isEmpty()) {
-        m_groupList->addItems(m_conditionText.split(QLatin1Char(';')));
+    for (const Group& group : m_condition.groups()) {
+        showGroup(new QListWidgetItem(m_groupList), group);
     }
     m_changeButton->setEnabled(false);
 }
 
-void GoldenNumberDialog::lstViewClick()
+void GoldenNumberDialog::showGroup(QListWidgetItem* item, const Group& group) const
+{
+    item->setText(QString::fromStdString(group.text()));
+    item->setData(kMembersRole, QVariant::fromValue<qulonglong>(group.members));
+    item->setData(kLowRole, group.low);
+    item->setData(kHighRole, group.high);
+}
+
+GoldenNumberDialog::Group GoldenNumberDialog::groupOf(const QListWidgetItem* item)
+{
+    return {item->data(kMembersRole).toULongLong(), item->data(kLowRole).toInt(),
+            item->data(kHighRole).toInt()};
+}
+
+void GoldenNumberDialog::showClickedGroup()
 {
     QListWidgetItem* item = m_groupList->currentItem();
     if (!item) {
         return;
     }
     m_changeButton->setEnabled(true);
-    m_pool->clearSelection();
-    const QString entry = item->text();
-    const qsizetype bar = entry.indexOf(QLatin1Char('|'));
-    const QString list = bar < 0 ? entry : entry.left(bar);
-    const QString bounds = bar < 0 ? QString() : entry.mid(bar + 1);
-    for (int number = 1; number <= m_ballCount; ++number) {
-        if (list.contains(twoDigits(number))) {
-            m_pool->setSelected(number, true);
+    m_numbers->clearSelection();
+    const Group group = groupOf(item);
+    for (const int number : group.numbers()) {
+        if (number <= m_ballCount) {
+            m_numbers->setSelected(number, true);
         }
     }
-    if (bounds.size() >= 3 && bounds.at(0).isDigit() && bounds.at(2).isDigit()) {
-        m_minimumCorrectSpin->setValue(bounds.at(0).digitValue());
-        m_maximumCorrectSpin->setValue(bounds.at(2).digitValue());
-    }
+    m_minimumCorrectSpin->setValue(group.low);
+    m_maximumCorrectSpin->setValue(group.high);
 }
 
-QString GoldenNumberDialog::groupText()
+std::optional<GoldenNumberDialog::Group> GoldenNumberDialog::chosenGroup()
 {
-    const std::vector<int> selected = m_pool->selectedNumbers();
+    const std::vector<int> selected = m_numbers->selectedNumbers();
     if (selected.empty()) {
         MessageBoxes::information(this, QStringLiteral("Please select at least one number."));
-        return {};
+        return std::nullopt;
     }
-    return QString::fromStdString(filtration::GoldenCondition::groupText(
-        selected, m_minimumCorrectSpin->value(), m_maximumCorrectSpin->value()));
+    return Group::of(selected, m_minimumCorrectSpin->value(), m_maximumCorrectSpin->value());
 }
 
-bool GoldenNumberDialog::listHolds(const QString& entry) const
+bool GoldenNumberDialog::listHolds(const Group& group) const
 {
-    return !m_groupList->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
+    for (int row = 0; row < m_groupList->count(); ++row) {
+        if (groupOf(m_groupList->item(row)) == group) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GoldenNumberDialog::afterEdit()
 {
-    m_pool->clearSelection();
+    m_numbers->clearSelection();
     m_changeButton->setEnabled(false);
 }
 
-void GoldenNumberDialog::cmdAddClick()
+void GoldenNumberDialog::addGroup()
 {
-    const QString entry = groupText();
-    if (entry.isEmpty() || listHolds(entry)) {
+    const std::optional<Group> group = chosenGroup();
+    if (!group || listHolds(*group)) {
         return;
     }
-    m_groupList->addItem(entry);
+    showGroup(new QListWidgetItem(m_groupList), *group);
     afterEdit();
 }
 
-void GoldenNumberDialog::cmdChangeClick()
+void GoldenNumberDialog::changeGroup()
 {
-    const QString entry = groupText();
+    const std::optional<Group> group = chosenGroup();
     QListWidgetItem* item = m_groupList->currentItem();
-    if (entry.isEmpty() || listHolds(entry) || !item) {
+    if (!group || listHolds(*group) || !item) {
         return;
     }
-    item->setText(entry);
+    showGroup(item, *group);
     afterEdit();
 }
 
-void GoldenNumberDialog::cmdDeleteClick()
+void GoldenNumberDialog::deleteGroup()
 {
     delete m_groupList->currentItem();
     m_changeButton->setEnabled(false);
 }
 
-void GoldenNumberDialog::cmdClearClick()
+void GoldenNumberDialog::clearGroups()
 {
     m_groupList->clear();
     m_changeButton->setEnabled(false);
 }
 
-void GoldenNumberDialog::cmdOKClick()
+void GoldenNumberDialog::acceptGroups()
 {
-    QStringList entries;
+    std::vector<Group> groups;
     for (int row = 0; row < m_groupList->count(); ++row) {
-        entries.append(m_groupList->item(row)->text());
+        groups.push_back(groupOf(m_groupList->item(row)));
     }
-    if (m_target) {
-        m_target->setText(entries.join(QLatin1Char(';')));
-    }
+    m_condition = filtration::GoldenCondition(std::move(groups));
     accept();
 }
 
-void GoldenNumberDialog::txtSBC1Change(int low)
+void GoldenNumberDialog::lowBoundChanged(int low)
 {
     if (low > m_maximumCorrectSpin->value()) {
         m_maximumCorrectSpin->setValue(low);
     }
 }
 
-void GoldenNumberDialog::txtSBC2Change(int high)
+void GoldenNumberDialog::highBoundChanged(int high)
 {
     if (high < m_minimumCorrectSpin->value()) {
         m_minimumCorrectSpin->setValue(high);

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "core/filtration/selection/goldencondition.h"
 
-class QLineEdit;
+#include <QDialog>
+#include <vector>
+
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSpinBox;
 
@@ -13,47 +16,51 @@ class NumberPoolView;
 
 /// The golden-number dialog `TfrmFZDJ`: builds a condition of number groups, each with the bounds
 /// of how many of a combination's numbers it must hold. It edits the golden numbers of the selection
-/// and the "Adv Numbers" filter alike; the caller names the edit that OK writes to. Made once and
-/// shown as often as needed.
+/// and the "Adv Numbers" filter alike: the caller hands it the pool and the condition and, after OK,
+/// takes the condition back. Made once and shown as often as needed.
 class GoldenNumberDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit GoldenNumberDialog(QWidget* owner);
 
-    /// What the caller sets before showing the dialog: the game's N, the pool as "%.2d" numbers
-    /// joined by ",", the current condition text and the edit that OK writes the condition to.
+    /// What the caller sets before showing the dialog: the game's N, the pool (only its numbers can
+    /// be chosen) and the condition to edit, whose groups the list shows.
     void setBallCount(int ballCount) { m_ballCount = ballCount; }
-    void setPoolText(const QString& poolText) { m_poolText = poolText; }
-    void setConditionText(const QString& conditionText) { m_conditionText = conditionText; }
-    void setTarget(QLineEdit* target) { m_target = target; }
+    void setPool(std::vector<int> pool) { m_pool = std::move(pool); }
+    void setCondition(filtration::GoldenCondition condition) { m_condition = std::move(condition); }
+    /// The groups of the list, in its order: what OK leaves for the caller.
+    const filtration::GoldenCondition& condition() const { return m_condition; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void lstViewClick();
-    void cmdAddClick();
-    void cmdChangeClick();
-    void cmdDeleteClick();
-    void cmdClearClick();
-    void cmdOKClick();
-    void txtSBC1Change(int low);
-    void txtSBC2Change(int high);
+    using Group = filtration::GoldenCondition::Group;
 
-    /// The group text of the selected panels and the bounds; empty (after the message) when no
-    /// panel is selected.
-    QString groupText();
-    bool listHolds(const QString& entry) const;
+    void showCondition();
+    void showClickedGroup();
+    void addGroup();
+    void changeGroup();
+    void deleteGroup();
+    void clearGroups();
+    void acceptGroups();
+    void lowBoundChanged(int low);
+    void highBoundChanged(int high);
+
+    /// The group of the selected panels and the bounds; nothing (after the message) when no panel is
+    /// selected.
+    std::optional<Group> chosenGroup();
+    bool listHolds(const Group& group) const;
+    void showGroup(QListWidgetItem* item, const Group& group) const;
+    static Group groupOf(const QListWidgetItem* item);
     void afterEdit();
 
     int m_ballCount = 0;
-    QString m_poolText;
-    QString m_conditionText;
-    QLineEdit* m_target = nullptr;
+    std::vector<int> m_pool;
+    filtration::GoldenCondition m_condition;
 
-    NumberPoolView* m_pool;
+    NumberPoolView* m_numbers;
     QListWidget* m_groupList;
     QPushButton* m_addButton;
     QPushButton* m_changeButton;

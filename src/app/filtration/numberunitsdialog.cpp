@@ -82,12 +82,12 @@ NumberUnitsDialog::NumberUnitsDialog(QWidget* owner)
     layout->addLayout(closing);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_entryList, &QListWidget::itemClicked, this, &NumberUnitsDialog::lstDMSZClick);
-    connect(add, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZADDClick);
-    connect(change, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZModifyClick);
-    connect(remove, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZDeleteClick);
-    connect(clear, &QPushButton::clicked, this, &NumberUnitsDialog::cmdDMSZClearClick);
-    connect(ok, &QPushButton::clicked, this, &NumberUnitsDialog::cmdOKClick);
+    connect(m_entryList, &QListWidget::itemClicked, this, &NumberUnitsDialog::showClickedEntry);
+    connect(add, &QPushButton::clicked, this, &NumberUnitsDialog::addEntry);
+    connect(change, &QPushButton::clicked, this, &NumberUnitsDialog::changeEntry);
+    connect(remove, &QPushButton::clicked, this, &NumberUnitsDialog::deleteEntry);
+    connect(clear, &QPushButton::clicked, this, &NumberUnitsDialog::clearEntries);
+    connect(ok, &QPushButton::clicked, this, &NumberUnitsDialog::acceptEntries);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -95,10 +95,10 @@ void NumberUnitsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnOwnerWindow(this);
-    FormShow();
+    showEntries();
 }
 
-void NumberUnitsDialog::FormShow()
+void NumberUnitsDialog::showEntries()
 {
     m_entryList->clear();
     m_entryList->addItems(m_valueText.split(QLatin1Char(';'), Qt::SkipEmptyParts));
@@ -138,7 +138,7 @@ QString NumberUnitsDialog::entryText(bool adding)
            (m_wrongCheck->isChecked() ? kWrongMark : QString());
 }
 
-void NumberUnitsDialog::cmdDMSZADDClick()
+void NumberUnitsDialog::addEntry()
 {
     const QString entry = entryText(true);
     if (entry.isEmpty()) {
@@ -148,7 +148,7 @@ void NumberUnitsDialog::cmdDMSZADDClick()
     resetInputs();
 }
 
-void NumberUnitsDialog::cmdDMSZModifyClick()
+void NumberUnitsDialog::changeEntry()
 {
     const QString entry = entryText(false);
     QListWidgetItem* item = m_entryList->currentItem();
@@ -159,7 +159,7 @@ void NumberUnitsDialog::cmdDMSZModifyClick()
     resetInputs();
 }
 
-void NumberUnitsDialog::lstDMSZClick()
+void NumberUnitsDialog::showClickedEntry()
 {
     QListWidgetItem* item = m_entryList->currentItem();
     if (!item) {
@@ -176,24 +176,21 @@ void NumberUnitsDialog::lstDMSZClick()
     }
 }
 
-void NumberUnitsDialog::cmdDMSZDeleteClick()
+void NumberUnitsDialog::deleteEntry()
 {
     delete m_entryList->currentItem();
 }
 
-void NumberUnitsDialog::cmdDMSZClearClick()
+void NumberUnitsDialog::clearEntries()
 {
     m_entryList->clear();
 }
 
-void NumberUnitsDialog::cmdOKClick()
+void NumberUnitsDialog::acceptEntries()
 {
-    QString text;
+    m_valueText.clear();
     for (int row = 0; row < m_entryList->count(); ++row) {
-        text += m_entryList->item(row)->text() + QLatin1Char(';');
-    }
-    if (m_target) {
-        m_target->setText(text);
+        m_valueText += m_entryList->item(row)->text() + QLatin1Char(';');
     }
     m_entryList->clear();
     accept();

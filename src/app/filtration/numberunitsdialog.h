@@ -11,7 +11,8 @@ namespace kw::app {
 
 /// The number-units dialog `TfrmDMSet` of the "Number Units" filter: a list of entries, each a set
 /// of units digits, the counts of different digits of the set a combination may show, and whether a
-/// miss counts as wrong. Made for one use and freed after it.
+/// miss counts as wrong. The caller hands it the entries and, after OK, takes them back. Made for one
+/// use and freed after it.
 class NumberUnitsDialog : public QDialog {
     Q_OBJECT
 
@@ -21,21 +22,22 @@ public:
 
     explicit NumberUnitsDialog(QWidget* owner);
 
-    /// The current number-units text, entries each ended by ";", and the edit OK writes to.
+    /// The number-units text to edit: entries each ended by ";" (a last one without ";" counts too).
     void setValueText(const QString& valueText) { m_valueText = valueText; }
-    void setTarget(QLineEdit* target) { m_target = target; }
+    /// The entries of the list, each ended by ";": what OK leaves for the caller.
+    const QString& valueText() const { return m_valueText; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void lstDMSZClick();
-    void cmdDMSZADDClick();
-    void cmdDMSZModifyClick();
-    void cmdDMSZDeleteClick();
-    void cmdDMSZClearClick();
-    void cmdOKClick();
+    void showEntries();
+    void showClickedEntry();
+    void addEntry();
+    void changeEntry();
+    void deleteEntry();
+    void clearEntries();
+    void acceptEntries();
 
     /// The entry the inputs describe; empty (after the message) when the digits or the counts are
     /// missing, or when a further entry is being added to a full list.
@@ -43,7 +45,6 @@ private:
     void resetInputs();
 
     QString m_valueText;
-    QLineEdit* m_target = nullptr;
 
     QListWidget* m_entryList;
     QLineEdit* m_digitsEdit;

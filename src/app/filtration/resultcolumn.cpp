@@ -5,9 +5,8 @@
 #include "app/common/messageboxes.h"
 #include "app/filtration/pageedit.h"
 #include "app/filtration/resultpagemodel.h"
-#include "core/filtration/combinations/combinationreader.h"
+#include "workspace/filtration/resultfiles.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <stdexcept>
 
 namespace kw::app {
 
@@ -91,7 +89,8 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_resultGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_resultGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_resultGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_resultGrid->setColumnWidth(ResultPageModel::kDrawings, kDrawingsWidth);
+    m_resultGrid->setColumnWidth(ResultPageModel::columnOf(filtration::ResultColumn::Drawings),
+                                 kDrawingsWidth);
     m_resultGrid->horizontalHeader()->setStretchLastSection(true);
     fitSerialColumn();
 
@@ -120,10 +119,10 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(m_resultGrid, 1);
 
-    connect(m_nextPageButton, &QPushButton::clicked, this, &ResultColumn::cmdSNxtPageClick);
-    connect(m_previousPageButton, &QPushButton::clicked, this, &ResultColumn::cmdSPrePageClick);
-    connect(m_gotoPageButton, &QPushButton::clicked, this, &ResultColumn::cmdSGotoPageClick);
-    connect(m_currentPageEdit, &QLineEdit::returnPressed, this, &ResultColumn::txtSCurrentPageEnter);
+    connect(m_nextPageButton, &QPushButton::clicked, this, &ResultColumn::nextPage);
+    connect(m_previousPageButton, &QPushButton::clicked, this, &ResultColumn::previousPage);
+    connect(m_gotoPageButton, &QPushButton::clicked, this, &ResultColumn::gotoPage);
+    connect(m_currentPageEdit, &QLineEdit::returnPressed, this, &ResultColumn::enterPage);
     connect(m_saveButton, &QPushButton::clicked, this, &ResultColumn::saveRequested);
     connect(m_checkButton, &QPushButton::clicked, this, &ResultColumn::checkRequested);
     connect(open, &QAction::triggered, this, &ResultColumn::openRequested);
@@ -138,7 +137,7 @@ void ResultColumn::fitSerialColumn()
     const QString largest = QString::number(std::max<std::uint64_t>(m_paging.count(), 1));
     const int fitting = m_resultGrid->fontMetrics().horizontalAdvance(largest) + 12;
     const int serialWidth = std::max(56, fitting);
-    m_resultGrid->setColumnWidth(ResultPageModel::kSerial, serialWidth);
+    m_resultGrid->setColumnWidth(ResultPageModel::columnOf(filtration::ResultColumn::Serial), serialWidth);
     m_resultGrid->setMinimumWidth(serialWidth + kDrawingsWidth + 24);
 }
 
@@ -149,7 +148,7 @@ void ResultColumn::publish(std::uint64_t count)
     m_pageCountLabel->setText(QString::number(m_paging.pageCount()));
     fitSerialColumn();
     showPaging();
-    ShowResultPage();
+    showPage();
 }
 
 void ResultColumn::showPaging()
@@ -166,50 +165,49 @@ void ResultColumn::clearGrid()
     m_model->clear();
 }
 
-void ResultColumn::ShowResultPage()
+void ResultColumn::showPage()
 {
-    const QString path = m_context.paths().combinationFile();
-    if (m_paging.count() == 0 || !QFileInfo::exists(path)) {
+    if (m_paging.count() == 0) {
         m_model->clear();
         return;
     }
-    try {
-        // The result may be one of another game, since it stays on show across a game switch.
-        filtration::CombinationReader reader(path.toStdString(), kMaxBallCount);
-        m_model->setPage(m_paging.firstRecordIndex(),
-                         reader.readPage(m_paging.currentPage(), filtration::ResultPaging::kPageSize));
-    } catch (const std::exception& error) {
+    const Expected<workspace::ResultPage> page =
+        workspace::readResultPage(m_context.workspace(), workspace::ResultFile::shown(), m_context.game(),
+                                  m_paging.currentPage(), filtration::ResultPaging::kPageSize);
+    if (!page) {
         m_model->clear();
-        MessageBoxes::error(this, QString::fromStdString(error.what()));
+        MessageBoxes::error(this, QString::fromStdString(page.message()));
+        return;
     }
+    m_model->setPage(page->firstIndex, page->records);
 }
 
-void ResultColumn::cmdSNxtPageClick()
+void ResultColumn::nextPage()
 {
     m_paging.next();
     showPaging();
-    ShowResultPage();
+    showPage();
 }
 
-void ResultColumn::cmdSPrePageClick()
+void ResultColumn::previousPage()
 {
     m_paging.previous();
     showPaging();
-    ShowResultPage();
+    showPage();
 }
 
-void ResultColumn::cmdSGotoPageClick()
+void ResultColumn::gotoPage()
 {
     m_paging.gotoPage(m_currentPageEdit->value());
     showPaging();
-    ShowResultPage();
+    showPage();
 }
 
-void ResultColumn::txtSCurrentPageEnter()
+void ResultColumn::enterPage()
 {
     m_paging.enter(m_currentPageEdit->value());
     showPaging();
-    ShowResultPage();
+    showPage();
     m_gotoPageButton->setFocus();
 }
 

@@ -27,7 +27,7 @@ public:
     /// A new result replaced the combination file: labels, page 1, paging controls, then the page.
     void publish(std::uint64_t count);
     /// Fills the grid with the current page of the combination file.
-    void ShowResultPage();
+    void showPage();
     /// Empties the grid while a new result is being made.
     void clearGrid();
 
@@ -54,10 +54,12 @@ signals:
     void playRequested();
 
 private:
-    void cmdSNxtPageClick();
-    void cmdSPrePageClick();
-    void cmdSGotoPageClick();
-    void txtSCurrentPageEnter();
+    void nextPage();
+    void previousPage();
+    /// Goto: the page typed into the page edit.
+    void gotoPage();
+    /// Enter in the page edit.
+    void enterPage();
     /// Mirrors the page state in the controls.
     void showPaging();
     void fitSerialColumn();

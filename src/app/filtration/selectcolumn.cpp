@@ -88,9 +88,9 @@ QWidget* SelectColumn::buildPoolArea()
     m_selectedCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), area), "labSRCount");
     m_selectedCountLabel->setGeometry(0, kCountLabelOffset, m_pool->width(), kCountLabelHeight);
 
-    connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::pnSRedClick);
-    connect(all, &QPushButton::clicked, this, &SelectColumn::cmdSRedAllClick);
-    connect(none, &QPushButton::clicked, this, &SelectColumn::cmdSRedResetClick);
+    connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::countSelected);
+    connect(all, &QPushButton::clicked, this, &SelectColumn::selectAll);
+    connect(none, &QPushButton::clicked, this, &SelectColumn::selectNone);
     return area;
 }
 
@@ -105,9 +105,9 @@ QToolButton* SelectColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::pMnuS1ClearClick);
-    add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::pMnuS1SaveFltClick);
-    add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::pMnuS1OpenFltClick);
+    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::selectNone);
+    add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::saveSelection);
+    add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::openSelection);
     list->setMenu(menu);
     return list;
 }
@@ -170,27 +170,32 @@ QTabWidget* SelectColumn::buildModePages()
     m_modePages->addTab(page2, QStringLiteral("Select2"));
 
     // The mode follows the radio buttons whenever one becomes checked, by the user or by code.
-    const auto onChecked = [this](QRadioButton* radio, const QString& caption, int page) {
+    using filtration::SelectionMode;
+    const auto onChecked = [this](QRadioButton* radio, SelectionMode mode, int page) {
         m_modeRadios.emplace(page, radio);
-        connect(radio, &QRadioButton::toggled, this, [this, caption, page](bool checked) {
+        connect(radio, &QRadioButton::toggled, this, [this, mode, page](bool checked) {
             if (checked) {
-                setMode(caption, page);
+                setMode(mode, page);
             }
         });
     };
-    onChecked(m_allModeButton, QStringLiteral("All"), 1);
-    onChecked(m_goldenModeButton, QStringLiteral("Golden Num"), 1);
-    onChecked(m_randomModeButton, QStringLiteral("Random"), 1);
-    onChecked(m_randomDrawsModeButton, QStringLiteral("Random Draws"), 2);
-    onChecked(m_wheelModeButton, QStringLiteral("Wheel"), 2);
+    onChecked(m_allModeButton, SelectionMode::All, 1);
+    onChecked(m_goldenModeButton, SelectionMode::GoldenNum, 1);
+    onChecked(m_randomModeButton, SelectionMode::Random, 1);
+    onChecked(m_randomDrawsModeButton, SelectionMode::RandomDraws, 2);
+    onChecked(m_wheelModeButton, SelectionMode::Wheel, 2);
     connect(m_randomDrawsModeButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
             m_inResultsCheck->setEnabled(true);
         }
     });
-    connect(goldenSetButton, &QPushButton::clicked, this,
-            [this] { openConditionDialog(m_goldenConditionEdit, QStringLiteral("Golden Num Option")); });
-    connect(randomMakeButton, &QPushButton::clicked, this, &SelectColumn::cmdSRandomClick);
+    connect(goldenSetButton, &QPushButton::clicked, this, [this] {
+        if (std::optional<filtration::GoldenCondition> edited =
+                editCondition(m_goldenCondition, QStringLiteral("Golden Num Option"))) {
+            setGoldenCondition(std::move(*edited));
+        }
+    });
+    connect(randomMakeButton, &QPushButton::clicked, this, &SelectColumn::makeRandomPool);
     connect(designButton, &QPushButton::clicked, this, &SelectColumn::designWheelRequested);
     return m_modePages;
 }
@@ -208,29 +213,24 @@ void SelectColumn::showSelectedCount(int count)
     m_selectedCountLabel->setText(QStringLiteral("Selected Count: %1").arg(count));
 }
 
-void SelectColumn::pnSRedClick()
+void SelectColumn::countSelected()
 {
     showSelectedCount(m_pool->selectedCount());
 }
 
-void SelectColumn::cmdSRedAllClick()
+void SelectColumn::selectAll()
 {
     m_pool->selectAll();
     showSelectedCount(m_pool->ballCount());
 }
 
-void SelectColumn::cmdSRedResetClick()
+void SelectColumn::selectNone()
 {
     m_pool->clearSelection();
     showSelectedCount(0);
 }
 
-void SelectColumn::pMnuS1ClearClick()
-{
-    cmdSRedResetClick();
-}
-
-void SelectColumn::pMnuS1SaveFltClick()
+void SelectColumn::saveSelection()
 {
     const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Selection"),
                                                    QStringLiteral("*.sfs"), QStringLiteral("sfs"));
@@ -240,7 +240,7 @@ void SelectColumn::pMnuS1SaveFltClick()
     UserFiles::write(this, name, filtration::SelectionFile::text(m_pool->ballCount(), pool()));
 }
 
-void SelectColumn::pMnuS1OpenFltClick()
+void SelectColumn::openSelection()
 {
     const QString name =
         FileDialogs::openFileName(this, QStringLiteral("Open Selection"), QStringLiteral("*.sfs"));
@@ -251,20 +251,20 @@ void SelectColumn::pMnuS1OpenFltClick()
     if (!bytes) {
         return;
     }
-    cmdSRedResetClick();
-    const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
+    selectNone();
+    const Expected<filtration::SelectionFile::Reading> reading = filtration::SelectionFile::read(
         std::string_view(bytes->constData(), std::size_t(bytes->size())), m_pool->ballCount());
-    if (!reading.ok) {
-        MessageBoxes::information(this, QString::fromStdString(reading.message));
+    if (!reading) {
+        MessageBoxes::information(this, QString::fromStdString(reading.message()));
         return;
     }
-    for (const int number : reading.pool) {
+    for (const int number : reading->pool) {
         m_pool->setSelected(number, true);
     }
-    showSelectedCount(reading.pairsTaken);
+    showSelectedCount(reading->pairsTaken);
 }
 
-void SelectColumn::cmdSRandomClick()
+void SelectColumn::makeRandomPool()
 {
     m_pool->clearSelection();
     filtration::RandomEngine engine = filtration::clockSeededEngine();
@@ -276,19 +276,20 @@ void SelectColumn::cmdSRandomClick()
     showSelectedCount(static_cast<int>(numbers.size()));
 }
 
-void SelectColumn::setMode(const QString& caption, int page)
+void SelectColumn::setMode(filtration::SelectionMode mode, int page)
 {
-    m_modeLabel->setText(caption);
-    UncheckOtherModePages(page);
+    m_mode = mode;
+    m_modeLabel->setText(workspace::qtext(filtration::modeCaption(mode)));
+    uncheckOtherModePages(page);
 }
 
-void SelectColumn::UncheckOtherModePages(int p)
+void SelectColumn::uncheckOtherModePages(int page)
 {
-    for (int q = 1; q <= m_modePages->count(); ++q) {
-        if (q == p) {
+    for (int other = 1; other <= m_modePages->count(); ++other) {
+        if (other == page) {
             continue;
         }
-        const auto [first, last] = m_modeRadios.equal_range(q);
+        const auto [first, last] = m_modeRadios.equal_range(other);
         for (auto it = first; it != last; ++it) {
             QRadioButton* radio = it->second;
             // An exclusive radio button cannot be unchecked by itself.
@@ -304,14 +305,10 @@ std::vector<int> SelectColumn::pool() const
     return m_pool->selectedNumbers();
 }
 
-QString SelectColumn::modeCaption() const
+void SelectColumn::setGoldenCondition(filtration::GoldenCondition condition)
 {
-    return m_modeLabel->text();
-}
-
-QString SelectColumn::goldenCondition() const
-{
-    return m_goldenConditionEdit->text();
+    m_goldenCondition = std::move(condition);
+    m_goldenConditionEdit->setText(QString::fromStdString(m_goldenCondition.text()));
 }
 
 int SelectColumn::randomDrawCount() const
@@ -324,31 +321,23 @@ bool SelectColumn::inResults() const
     return m_inResultsCheck->isChecked() && m_inResultsCheck->isEnabledTo(this);
 }
 
-int SelectColumn::wheelGuarantee() const
-{
-    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex())).guarantee;
-}
-
-QString SelectColumn::wheelSuffix() const
+filtration::WheelType SelectColumn::wheelType() const
 {
     // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
-    const std::string_view suffix =
-        filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex())).suffix;
-    return workspace::qtext(suffix);
+    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex()));
 }
 
-void SelectColumn::openConditionDialog(QLineEdit* target, const QString& caption)
+std::optional<filtration::GoldenCondition>
+SelectColumn::editCondition(const filtration::GoldenCondition& condition, const QString& caption)
 {
-    QStringList numbers;
-    for (const int number : pool()) {
-        numbers.append(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')));
-    }
     m_goldenDialog->setWindowTitle(caption);
     m_goldenDialog->setBallCount(m_pool->ballCount());
-    m_goldenDialog->setPoolText(numbers.join(QLatin1Char(',')));
-    m_goldenDialog->setConditionText(target->text());
-    m_goldenDialog->setTarget(target);
-    m_goldenDialog->exec();
+    m_goldenDialog->setPool(pool());
+    m_goldenDialog->setCondition(condition);
+    if (m_goldenDialog->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return m_goldenDialog->condition();
 }
 
 } // namespace kw::app

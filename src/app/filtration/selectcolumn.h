@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/filtration/selection/goldencondition.h"
+#include "core/filtration/selection/selectionmode.h"
+#include "core/filtration/wheels/wheeltable.h"
+
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -33,20 +38,21 @@ public:
 
     /// The pool list: the selected numbers, ascending.
     std::vector<int> pool() const;
-    /// The mode as the caption of `labSType`.
-    QString modeCaption() const;
-    QString goldenCondition() const;
+    /// The mode of the radio button checked last, which `labSType` shows.
+    filtration::SelectionMode mode() const { return m_mode; }
+    /// The golden numbers, which `txtSFZDJ` shows.
+    const filtration::GoldenCondition& goldenCondition() const { return m_goldenCondition; }
+    void setGoldenCondition(filtration::GoldenCondition condition);
     int randomDrawCount() const;
     /// "In Results" counts only when it is both checked and enabled.
     bool inResults() const;
-    /// The table suffix of the wheel type chosen in `cmbSXZJZ`.
-    QString wheelSuffix() const;
-    /// The guarantee of the wheel type chosen: 5, 4 or 3 (if 6).
-    int wheelGuarantee() const;
+    /// The wheel type chosen in `cmbSXZJZ`.
+    filtration::WheelType wheelType() const;
 
-    /// Opens the golden-number dialog on the current pool for the condition held in `target`,
-    /// which OK overwrites: the golden numbers here, the "Adv Numbers" filter elsewhere.
-    void openConditionDialog(QLineEdit* target, const QString& caption);
+    /// Opens the golden-number dialog on the current pool with `condition`: the condition OK leaves,
+    /// nothing on Cancel. It edits the golden numbers here and the "Adv Numbers" filter elsewhere.
+    std::optional<filtration::GoldenCondition> editCondition(const filtration::GoldenCondition& condition,
+                                                             const QString& caption);
 
 signals:
     void selectRequested();
@@ -57,18 +63,23 @@ private:
     QWidget* buildPoolArea();
     QTabWidget* buildModePages();
     QToolButton* buildOperationList();
-    void pMnuS1ClearClick();
-    void pMnuS1SaveFltClick();
-    void pMnuS1OpenFltClick();
-    void pnSRedClick();
-    void cmdSRedAllClick();
-    void cmdSRedResetClick();
-    void cmdSRandomClick();
-    void setMode(const QString& caption, int page);
-    /// Unchecks the mode radio buttons of every page of pgeS1 but page p (1-based).
-    void UncheckOtherModePages(int p);
+    /// "Save Select Option (&S)": the selection file of the pool.
+    void saveSelection();
+    /// "Open Select Option (&O)": the pool emptied, then set from a selection file.
+    void openSelection();
+    void countSelected();
+    void selectAll();
+    /// "None", and "Reset Select Option (&R)".
+    void selectNone();
+    /// "Make": a random pool of the count of `txtSRandom`.
+    void makeRandomPool();
+    void setMode(filtration::SelectionMode mode, int page);
+    /// Unchecks the mode radio buttons of every page of pgeS1 but `page` (from 1).
+    void uncheckOtherModePages(int page);
     void showSelectedCount(int count);
 
+    filtration::SelectionMode m_mode = filtration::SelectionMode::All;
+    filtration::GoldenCondition m_goldenCondition;
     NumberPoolView* m_pool = nullptr;
     QLabel* m_selectedCountLabel = nullptr;
     QTabWidget* m_modePages = nullptr;

@@ -1,10 +1,6 @@
 #include "app/filtration/universechoice.h"
 
-#include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
-#include "core/filtration/filters/filtersettings.h"
-#include "core/model/failure.h"
-#include "workspace/operations/wheeldesign.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -69,13 +65,11 @@ UniverseChoice::UniverseChoice(QWidget* parent)
     layout->addRow(m_filtered);
 }
 
-std::optional<filtration::DrawUniverse> UniverseChoice::universe(AppContext& context,
-                                                                 const std::vector<int>& pool,
-                                                                 const filtration::FilterControls& controls,
-                                                                 QWidget* messageParent) const
+std::optional<workspace::UniverseRequest> UniverseChoice::request(const Game& game,
+                                                                  const std::vector<int>& pool,
+                                                                  const filtration::FilterOptions& options,
+                                                                  QWidget* messageParent) const
 {
-    filtration::DrawUniverse universe;
-    universe.pool = pool;
     const std::optional<std::vector<int>> keys = numbersOf(m_keys->text());
     if (!keys || keys->size() > std::size_t(filtration::DrawUniverse::kMaxKeys) ||
         std::adjacent_find(keys->begin(), keys->end()) != keys->end()) {
@@ -84,31 +78,17 @@ std::optional<filtration::DrawUniverse> UniverseChoice::universe(AppContext& con
                                           "separated by commas."));
         return std::nullopt;
     }
-    universe.keys = *keys;
+    workspace::UniverseRequest request;
+    request.pool = pool;
+    request.keys = *keys;
     if (m_filtered->isChecked()) {
-        filtration::UniverseFilter filter;
-        filter.settings = filtration::settingsFromControls(controls);
-        filter.ballCount = context.ballCount();
-        if (const std::optional<std::string> refusal = filtration::checkFilterSettings(filter.settings)) {
-            MessageBoxes::information(messageParent, QString::fromStdString(*refusal));
-            return std::nullopt;
-        }
-        universe.filter = std::move(filter);
+        request.filter = options;
     }
-    if (const std::optional<std::string> refusal = filtration::checkDrawUniverse(universe)) {
-        MessageBoxes::information(messageParent, QString::fromStdString(*refusal));
-        return std::nullopt;
-    }
-    try {
-        workspace::addUniversePastDraws(context.workspace(), context.game(), universe);
-    } catch (const Failure& error) {
-        MessageBoxes::error(messageParent, QString::fromStdString(error.message()));
-        return std::nullopt;
-    }
-    return universe;
+    request.game = game;
+    return request;
 }
 
-QString UniverseChoice::describe(const filtration::DrawUniverse& universe)
+QString UniverseChoice::describe(const workspace::UniverseRequest& universe)
 {
     if (universe.keys.empty() && !universe.filter) {
         return QStringLiteral("every draw inside the pool");

@@ -53,20 +53,20 @@ void setChecked(QListWidgetItem* item, bool checked)
 ValueListDialog::ValueListDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_optionLabel(named(new QLabel(this), QStringLiteral("labType"))),
-      m_valueList(named(new QListWidget(this), QStringLiteral("chkListSum"))),
+      m_values(named(new QListWidget(this), QStringLiteral("chkListSum"))),
       m_rangeFromCombo(valueCombo("cmbS1", this)), m_rangeToCombo(valueCombo("cmbS2", this))
 {
     setObjectName(QStringLiteral("TfrmSum"));
     setModal(true);
-    m_valueList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_valueList->setUniformItemSizes(true);
-    m_valueList->setFlow(QListView::TopToBottom);
+    m_values->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_values->setUniformItemSizes(true);
+    m_values->setFlow(QListView::TopToBottom);
     // A wrapping list keeps room for a horizontal scroll bar, and a row must end inside the last
     // pixel: half a row more leaves fifteen rows, never sixteen.
-    const int row = rowHeight(m_valueList);
+    const int row = rowHeight(m_values);
     const int rows = kVisibleRows * row + row / 2;
-    m_valueList->setFixedSize(kListWidth, rows + 2 * m_valueList->frameWidth() +
-                                              m_valueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_values->setFixedSize(kListWidth, rows + 2 * m_values->frameWidth() +
+                                           m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     QPushButton* select = namedButton(QStringLiteral("RzButton1"), QStringLiteral("Select"), this);
     QPushButton* all = namedButton(QStringLiteral("cmdAll"), QStringLiteral("All"), this);
@@ -92,17 +92,17 @@ ValueListDialog::ValueListDialog(QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_optionLabel);
-    layout->addWidget(m_valueList);
+    layout->addWidget(m_values);
     layout->addLayout(range);
     layout->addLayout(marks);
     layout->addLayout(closing);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(select, &QPushButton::clicked, this, &ValueListDialog::RzButton1Click);
-    connect(all, &QPushButton::clicked, this, &ValueListDialog::cmdAllClick);
-    connect(invert, &QPushButton::clicked, this, &ValueListDialog::cmdFanClick);
-    connect(clear, &QPushButton::clicked, this, &ValueListDialog::cmdClearClick);
-    connect(ok, &QPushButton::clicked, this, &ValueListDialog::cmdOKClick);
+    connect(select, &QPushButton::clicked, this, &ValueListDialog::checkRange);
+    connect(all, &QPushButton::clicked, this, &ValueListDialog::checkAll);
+    connect(invert, &QPushButton::clicked, this, &ValueListDialog::invertChecks);
+    connect(clear, &QPushButton::clicked, this, &ValueListDialog::clearChecks);
+    connect(ok, &QPushButton::clicked, this, &ValueListDialog::acceptChecked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -110,12 +110,12 @@ void ValueListDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnOwnerWindow(this);
-    FormShow();
+    showValues();
 }
 
-void ValueListDialog::FormShow()
+void ValueListDialog::showValues()
 {
-    m_valueList->clear();
+    m_values->clear();
     m_rangeFromCombo->clear();
     m_rangeToCombo->clear();
     const std::optional<filtration::ValueOptions> options =
@@ -127,12 +127,13 @@ void ValueListDialog::FormShow()
     m_optionLabel->setText(QString::fromStdString(options->label));
     for (const int value : options->values()) {
         const QString text = QString::number(value);
-        auto* item = new QListWidgetItem(text, m_valueList);
+        auto* item = new QListWidgetItem(text, m_values);
         item->setData(Qt::UserRole, value);
         if (options->isDisabled(value)) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
         }
-        setChecked(item, m_valueText.contains(QLatin1Char(',') + text + QLatin1Char(',')));
+        setChecked(item, value >= 0 && static_cast<std::size_t>(value) < m_checked.size() &&
+                             m_checked.test(static_cast<std::size_t>(value)));
         m_rangeFromCombo->addItem(text, value);
         m_rangeToCombo->addItem(text, value);
     }
@@ -146,21 +147,21 @@ void ValueListDialog::setColumns(int columns)
     // Several columns: the values run down a column and on into the next, as in a multi-column list
     // box. One column scrolls up and down, and its scroll bar takes part of the width.
     const bool wrapping = columns > 1;
-    const int width = m_valueList->contentsRect().width() -
-                      (wrapping ? 0 : m_valueList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_valueList->setWrapping(wrapping);
-    m_valueList->setGridSize(QSize(width / std::max(columns, 1), rowHeight(m_valueList)));
+    const int width = m_values->contentsRect().width() -
+                      (wrapping ? 0 : m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_values->setWrapping(wrapping);
+    m_values->setGridSize(QSize(width / std::max(columns, 1), rowHeight(m_values)));
 }
 
-void ValueListDialog::RzButton1Click()
+void ValueListDialog::checkRange()
 {
     const int from = m_rangeFromCombo->currentData().toInt();
     const int to = m_rangeToCombo->currentData().toInt();
     if (to < from) {
         return;
     }
-    for (int row = 0; row < m_valueList->count(); ++row) {
-        QListWidgetItem* item = m_valueList->item(row);
+    for (int row = 0; row < m_values->count(); ++row) {
+        QListWidgetItem* item = m_values->item(row);
         const int value = item->data(Qt::UserRole).toInt();
         if (canBeChecked(item) && value >= from && value <= to) {
             setChecked(item, true);
@@ -168,44 +169,42 @@ void ValueListDialog::RzButton1Click()
     }
 }
 
-void ValueListDialog::cmdAllClick()
+void ValueListDialog::checkAll()
 {
-    for (int row = 0; row < m_valueList->count(); ++row) {
-        QListWidgetItem* item = m_valueList->item(row);
+    for (int row = 0; row < m_values->count(); ++row) {
+        QListWidgetItem* item = m_values->item(row);
         if (canBeChecked(item)) {
             setChecked(item, true);
         }
     }
 }
 
-void ValueListDialog::cmdFanClick()
+void ValueListDialog::invertChecks()
 {
-    for (int row = 0; row < m_valueList->count(); ++row) {
-        QListWidgetItem* item = m_valueList->item(row);
+    for (int row = 0; row < m_values->count(); ++row) {
+        QListWidgetItem* item = m_values->item(row);
         if (canBeChecked(item)) {
             setChecked(item, !isChecked(item));
         }
     }
 }
 
-void ValueListDialog::cmdClearClick()
+void ValueListDialog::clearChecks()
 {
-    for (int row = 0; row < m_valueList->count(); ++row) {
-        setChecked(m_valueList->item(row), false);
+    for (int row = 0; row < m_values->count(); ++row) {
+        setChecked(m_values->item(row), false);
     }
 }
 
-void ValueListDialog::cmdOKClick()
+void ValueListDialog::acceptChecked()
 {
     QStringList checked;
-    for (int row = 0; row < m_valueList->count(); ++row) {
-        if (isChecked(m_valueList->item(row))) {
-            checked.append(m_valueList->item(row)->text());
+    for (int row = 0; row < m_values->count(); ++row) {
+        if (isChecked(m_values->item(row))) {
+            checked.append(m_values->item(row)->text());
         }
     }
-    if (m_target) {
-        m_target->setText(checked.join(QLatin1Char(',')));
-    }
+    m_chosen = checked.join(QLatin1Char(','));
     accept();
 }
 

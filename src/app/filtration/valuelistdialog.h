@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/filtration/filters/filtersettings.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -12,7 +13,7 @@ namespace kw::app {
 
 /// The value-list dialog `TfrmSum` behind the "Set" buttons of the filter rows: the values a row's
 /// metric can take for the game's N, as a check list; the checked values, joined by ",", become
-/// the row's value list. Made once and shown as often as needed.
+/// the row's value list, which the caller takes back after OK. Made once and shown as often as needed.
 class ValueListDialog : public QDialog {
     Q_OBJECT
 
@@ -20,32 +21,33 @@ public:
     explicit ValueListDialog(QWidget* owner);
 
     /// What the caller sets before showing the dialog (besides the caption): the row's option code,
-    /// the game's N, the current value list with "," before and after it, and the edit OK writes to.
+    /// the game's N and the values its list names now, which are shown checked.
     void setOptionCode(int code) { m_optionCode = code; }
     void setBallCount(int ballCount) { m_ballCount = ballCount; }
-    void setValueText(const QString& valueText) { m_valueText = valueText; }
-    void setTarget(QLineEdit* target) { m_target = target; }
+    void setCheckedValues(const filtration::ValueSet& values) { m_checked = values; }
+    /// The checked values in list order joined by ",": what OK leaves for the caller.
+    const QString& valueList() const { return m_chosen; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void showValues();
     /// Lays the values out in this many columns of the list's width.
     void setColumns(int columns);
-    void RzButton1Click();
-    void cmdAllClick();
-    void cmdFanClick();
-    void cmdClearClick();
-    void cmdOKClick();
+    void checkRange();
+    void checkAll();
+    void invertChecks();
+    void clearChecks();
+    void acceptChecked();
 
     int m_optionCode = 0;
     int m_ballCount = 0;
-    QString m_valueText;
-    QLineEdit* m_target = nullptr;
+    filtration::ValueSet m_checked;
+    QString m_chosen;
 
     QLabel* m_optionLabel;
-    QListWidget* m_valueList;
+    QListWidget* m_values;
     QComboBox* m_rangeFromCombo;
     QComboBox* m_rangeToCombo;
 };

@@ -3,9 +3,8 @@
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
 #include "app/filtration/universechoice.h"
-#include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/wheels/wheeltable.h"
-#include "workspace/operations/wheeldesign.h"
+#include "workspace/filtration/wheeldesign.h"
 #include "workspace/text.h"
 
 #include <QCheckBox>
@@ -39,14 +38,6 @@ QString phaseText(filtration::WheelDesignPhase phase)
         return QStringLiteral("Checking the wheel ...");
     }
     return {};
-}
-
-std::vector<Combination> ticketsOf(const std::string& combinations)
-{
-    filtration::CombinationReader reader(combinations, 0);
-    std::vector<Combination> tickets(reader.recordCount());
-    tickets.resize(reader.read(tickets));
-    return tickets;
 }
 
 } // namespace
@@ -111,11 +102,7 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
     connect(m_design, &QPushButton::clicked, this, &WheelDesignDialog::startDesign);
     connect(m_close, &QPushButton::clicked, this, &WheelDesignDialog::reject);
     connect(&m_poll, &QTimer::timeout, this, &WheelDesignDialog::showProgress);
-    connect(&m_runner, &JobRunner::failed, this, [this](const QString& message) {
-        setBusy(false);
-        m_state->setText(message);
-        MessageBoxes::error(this, message);
-    });
+    connect(&m_runner, &JobRunner::failed, this, &WheelDesignDialog::fail);
 }
 
 WheelDesignDialog::~WheelDesignDialog()
@@ -136,21 +123,20 @@ void WheelDesignDialog::startDesign()
     if (m_runner.isBusy()) {
         return;
     }
-    filtration::WheelDesignParams params;
-    params.guarantee = m_guarantee->currentData().toInt();
-    params.seconds = m_seconds->value();
-    const std::optional<filtration::DrawUniverse> universe =
-        m_universe->universe(m_context, m_start.pool, m_start.controls, this);
+    const std::optional<workspace::UniverseRequest> universe =
+        m_universe->request(m_context.game(), m_start.pool, m_start.options, this);
     if (!universe) {
         return;
     }
-    params.universe = *universe;
-    if (const std::optional<std::string> refusal = filtration::checkWheelDesign(params)) {
-        MessageBoxes::information(this, QString::fromStdString(*refusal));
-        return;
+    auto shared = std::make_shared<Shared>();
+    workspace::WheelDesignRequest request;
+    request.universe = *universe;
+    request.guarantee = m_guarantee->currentData().toInt();
+    request.seconds = m_seconds->value();
+    if (m_repair->isEnabled() && m_repair->isChecked()) {
+        request.repaired = workspace::ResultFile::shown();
     }
-    m_shared = std::make_shared<Shared>();
-    params.progress = [shared = m_shared](const filtration::WheelDesignProgress& progress) {
+    request.progress = [shared](const filtration::WheelDesignProgress& progress) {
         {
             const std::lock_guard lock(shared->mutex);
             shared->progress = progress;
@@ -158,24 +144,26 @@ void WheelDesignDialog::startDesign()
         }
         return !shared->stop;
     };
-    m_budget = params.seconds;
-    m_context.paths().ensureDataDir();
-    const QString target = m_context.paths().combinationFile();
-    const QString wheelDatabase = m_context.paths().wheelDatabase();
-    const bool repair = m_repair->isEnabled() && m_repair->isChecked();
+    const Expected<workspace::Task<filtration::WheelDesignResult>> task =
+        workspace::prepareWheelDesign(m_context.workspace(), std::move(request));
+    if (!task) {
+        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        return;
+    }
+    m_shared = shared;
+    m_budget = m_seconds->value();
     setBusy(true);
     m_progress->setValue(0);
     m_state->setText(phaseText(filtration::WheelDesignPhase::Universe));
-    // The tickets to repair are read on the worker too: a result may hold many.
     m_runner.start(
-        [params = std::move(params), target, wheelDatabase,
-         repair](const filtration::ProgressCallback&) mutable {
-            if (repair) {
-                params.kept = ticketsOf(target.toStdString());
+        [task = *task](const filtration::ProgressCallback& progress) { return task.run(progress); },
+        [this](const Expected<filtration::WheelDesignResult>& result) {
+            if (result) {
+                finish(*result);
+            } else {
+                fail(QString::fromStdString(result.message()));
             }
-            return workspace::designWheelInto(std::move(params), wheelDatabase, target);
-        },
-        [this](const filtration::WheelDesignResult& result) { finish(result); });
+        });
 }
 
 void WheelDesignDialog::showProgress()
@@ -202,6 +190,13 @@ void WheelDesignDialog::showProgress()
         }
     }
     m_state->setText(text);
+}
+
+void WheelDesignDialog::fail(const QString& message)
+{
+    setBusy(false);
+    m_state->setText(message);
+    MessageBoxes::error(this, message);
 }
 
 void WheelDesignDialog::finish(const filtration::WheelDesignResult& result)

@@ -2,7 +2,7 @@
 
 #include "app/common/jobrunner.h"
 #include "core/filtration/design/wheeldesigner.h"
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -30,11 +30,11 @@ class WheelDesignDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// What the design starts from: the pool chosen, the filter column's settings, the wheel type's
+    /// What the design starts from: the pool chosen, the filter column's options, the wheel type's
     /// guarantee, and whether a result is on show to repair.
     struct Start {
         std::vector<int> pool;
-        filtration::FilterControls controls;
+        filtration::FilterOptions options;
         int guarantee = 5;
         bool hasResult = false;
     };
@@ -61,6 +61,8 @@ private:
 
     void showProgress();
     void finish(const filtration::WheelDesignResult& result);
+    /// The design could not be made: the message, in the window and in a box.
+    void fail(const QString& message);
     void setBusy(bool busy);
 
     AppContext& m_context;

@@ -16,17 +16,14 @@
 #include "app/tickets/ticketplaying.h"
 #include "app/views/viewtabledialog.h"
 #include "core/filtration/check/checkreport.h"
-#include "core/filtration/combinations/resulttextfile.h"
-#include "core/filtration/coverage/resultcoverage.h"
+#include "core/filtration/combinations/resultpaging.h"
 #include "core/filtration/filters/backtestreport.h"
 #include "core/filtration/filters/filterengine.h"
-#include "core/filtration/selection/generation.h"
-#include "core/model/failure.h"
-#include "workspace/operations/checkdraws.h"
-#include "workspace/operations/drawcoverage.h"
-#include "workspace/operations/pastdraws.h"
-#include "workspace/operations/resultfiles.h"
-#include "workspace/operations/selection.h"
+#include "workspace/filtration/coverage.h"
+#include "workspace/filtration/filterrun.h"
+#include "workspace/filtration/resultfiles.h"
+#include "workspace/filtration/selection.h"
+#include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
 
@@ -38,26 +35,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace kw::app {
-
-namespace {
-
-/// The count of a result an operation made, or its message as a failure of the job.
-template <typename Result, typename Status> std::uint64_t countOf(const Result& result, Status done)
-{
-    if (result.status != done) {
-        throw Failure(result.message);
-    }
-    if constexpr (requires { result.kept; }) {
-        return result.kept;
-    } else {
-        return result.count;
-    }
-}
-
-} // namespace
 
 FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, QWidget* parent)
     : QWidget(parent), m_context(context), m_progress(progress), m_jobs(new JobRunner(this)),
@@ -86,13 +65,13 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    connect(m_select, &SelectColumn::selectRequested, this, &FiltrationPanel::cmdSelectClick);
-    connect(m_filter, &FilterColumn::filterRequested, this, [this] { cmdSCutClick(m_filter->controls()); });
-    connect(m_filter, &FilterColumn::backtestRequested, this, [this] { runBacktest(m_filter->controls()); });
-    connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::cmdSSaveClick);
-    connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::pMnuS3OpenClick);
-    connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::cmdSCheckClick);
-    connect(m_result, &ResultColumn::coverageRequested, this, &FiltrationPanel::pMnuS3CoverageClick);
+    connect(m_select, &SelectColumn::selectRequested, this, &FiltrationPanel::select);
+    connect(m_filter, &FilterColumn::filterRequested, this, [this] { filter(m_filter->options()); });
+    connect(m_filter, &FilterColumn::backtestRequested, this, [this] { backtest(m_filter->options()); });
+    connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::saveResult);
+    connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::openResult);
+    connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::checkTickets);
+    connect(m_result, &ResultColumn::coverageRequested, this, &FiltrationPanel::measureCoverage);
     connect(m_result, &ResultColumn::chosenCoverageRequested, this, [this] {
         if (isBusy() || !hasResult()) {
             return;
@@ -134,9 +113,9 @@ void FiltrationPanel::publishResult(std::uint64_t count)
     m_result->publish(count);
 }
 
-void FiltrationPanel::ShowResultPage()
+void FiltrationPanel::showResultPage()
 {
-    m_result->ShowResultPage();
+    m_result->showPage();
 }
 
 std::uint64_t FiltrationPanel::resultCount() const
@@ -144,42 +123,30 @@ std::uint64_t FiltrationPanel::resultCount() const
     return m_result->resultCount();
 }
 
-void FiltrationPanel::cmdSelectClick()
+void FiltrationPanel::select()
 {
     if (isBusy()) {
         return;
     }
-    const std::optional<filtration::SelectionMode> mode =
-        filtration::modeFromCaption(m_select->modeCaption().toStdString());
-    if (!mode) {
-        return;
+    workspace::SelectionRequest request;
+    request.game = m_context.game();
+    request.mode = m_select->mode();
+    request.pool = m_select->pool();
+    request.golden = m_select->goldenCondition();
+    request.drawCount = m_select->randomDrawCount();
+    if (m_select->inResults()) {
+        request.sampled = workspace::ResultFile::shown();
     }
-    filtration::GenerationParams params;
-    params.mode = *mode;
-    params.ballCount = m_context.ballCount();
-    params.pool = m_select->pool();
-    params.goldenCondition = m_select->goldenCondition().toStdString();
-    params.drawCount = m_select->randomDrawCount();
-    params.inResults = m_select->inResults();
-    params.shownCount = m_result->resultCount();
-    params.currentResult = m_context.paths().combinationFile().toStdString();
-    params.target = params.currentResult;
-    if (const std::optional<std::string> refusal = filtration::checkSelection(params)) {
-        MessageBoxes::information(this, QString::fromStdString(*refusal));
-        return;
+    request.wheel = m_select->wheelType();
+    const Expected<workspace::Task<std::uint64_t>> task =
+        workspace::prepareSelection(m_context.workspace(), std::move(request));
+    if (task) {
+        m_result->clearGrid();
     }
-    m_context.paths().ensureDataDir();
-    m_result->clearGrid();
-    const QString wheelDatabase = m_context.paths().wheelDatabase();
-    const QString wheelSuffix = m_select->wheelSuffix();
-    startResultJob(QStringLiteral("Number Selecting ..."), [params, wheelDatabase, wheelSuffix](
-                                                               const filtration::ProgressCallback& progress) {
-        return countOf(workspace::selectCombinations(params, wheelDatabase, wheelSuffix, progress),
-                       filtration::GenerationStatus::Done);
-    });
+    startResultTask(QStringLiteral("Number Selecting ..."), task);
 }
 
-void FiltrationPanel::cmdSCutClick(const filtration::FilterControls& controls)
+void FiltrationPanel::filter(const filtration::FilterOptions& options)
 {
     if (isBusy()) {
         return;
@@ -188,51 +155,14 @@ void FiltrationPanel::cmdSCutClick(const filtration::FilterControls& controls)
         MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
         return;
     }
-    filtration::FilterParams params;
-    if (!runnableSettings(controls, params.settings)) {
-        return;
-    }
-    params.ballCount = m_context.ballCount();
-    // At most 150 rows: read here, before the worker starts.
-    try {
-        if (params.settings.pastDrawsNeeded() > 0) {
-            workspace::addPastDraws(m_context.workspace(), m_context.game(), params);
-        }
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
-        return;
-    }
-    params.input = m_context.paths().combinationFile().toStdString();
-    // The result may be one of another game, since it stays on show across a game switch.
-    params.inputBallCount = kMaxBallCount;
-    params.target = params.input;
-    startJob(
-        QStringLiteral("Filtering..."),
-        [params](const filtration::ProgressCallback& progress) {
-            filtration::FilterResult result = filtration::filterCombinations(params, progress);
-            countOf(result, filtration::FilterStatus::Done);
-            return result;
-        },
-        [this](const filtration::FilterResult& result) {
-            m_result->publish(result.kept);
-            emit feedback(QStringLiteral("Kept %L1 of %L2 combinations").arg(result.kept).arg(result.read));
-        });
-}
-
-bool FiltrationPanel::runnableSettings(const filtration::FilterControls& controls,
-                                       filtration::FilterSettings& settings)
-{
-    settings = filtration::settingsFromControls(controls);
-    if (const std::optional<std::string> refusal = filtration::checkFilterSettings(settings)) {
-        MessageBoxes::information(this, QString::fromStdString(*refusal));
-        return false;
-    }
-    return true;
-}
-
-data::DrawStore FiltrationPanel::currentDraws()
-{
-    return m_context.workspace().drawStore(m_context.game());
+    // The past draws, at most 150 rows, are read here, before the worker starts.
+    startTask(QStringLiteral("Filtering..."),
+              workspace::prepareFilter(m_context.workspace(), {m_context.game(), options}),
+              [this](const filtration::FilterResult& result) {
+                  m_result->publish(result.kept);
+                  emit feedback(
+                      QStringLiteral("Kept %L1 of %L2 combinations").arg(result.kept).arg(result.read));
+              });
 }
 
 bool FiltrationPanel::hasResult()
@@ -244,7 +174,7 @@ bool FiltrationPanel::hasResult()
     return true;
 }
 
-void FiltrationPanel::cmdSSaveClick()
+void FiltrationPanel::saveResult()
 {
     if (isBusy() || !hasResult()) {
         return;
@@ -254,19 +184,13 @@ void FiltrationPanel::cmdSSaveClick()
     if (name.isEmpty()) {
         return;
     }
-    const std::filesystem::path source = m_context.paths().combinationFile().toStdString();
-    const std::filesystem::path target = name.toStdString();
-    startJob(
-        QStringLiteral("Saving..."),
-        [source, target](const filtration::ProgressCallback& progress) {
-            return filtration::ResultTextFile::write(source, target, progress);
-        },
-        [this, name](std::uint64_t) {
-            emit feedback(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
-        });
+    startTask(QStringLiteral("Saving..."), workspace::prepareSaveResult(m_context.workspace(), name),
+              [this, name](std::uint64_t) {
+                  emit feedback(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
+              });
 }
 
-void FiltrationPanel::pMnuS3OpenClick()
+void FiltrationPanel::openResult()
 {
     if (isBusy()) {
         return;
@@ -281,33 +205,26 @@ void FiltrationPanel::pMnuS3OpenClick()
     if (name.isEmpty()) {
         return;
     }
-    m_context.paths().ensureDataDir();
-    const std::filesystem::path target = m_context.paths().combinationFile().toStdString();
-    const int ballCount = m_context.ballCount();
     // The file is converted or copied beside the result and replaces it only when every line or
     // record was good, so a file of another game or a damaged one leaves the result on show as it was.
-    startResultJob(QStringLiteral("Opening..."),
-                   [name, ballCount, target](const filtration::ProgressCallback& progress) {
-                       return workspace::openResultFile(name, ballCount, target, progress);
-                   });
+    startResultTask(QStringLiteral("Opening..."),
+                    workspace::prepareOpenResult(m_context.workspace(), m_context.game(), name));
 }
 
-void FiltrationPanel::cmdSCheckClick()
+void FiltrationPanel::checkTickets()
 {
     if (isBusy() || !hasResult()) {
         return;
     }
     QStringList dates;
-    try {
-        const DrawList all = m_context.workspace().hasCurrentGame()
-                                 ? currentDraws().all(data::DrawOrder::OldestFirst)
-                                 : DrawList();
-        for (const Draw& draw : all) {
-            dates.append(QString::fromStdString(draw.date));
+    if (m_context.workspace().hasCurrentGame()) {
+        const Expected<QStringList> stored =
+            attempt([this] { return workspace::drawDates(m_context.workspace(), m_context.game()); });
+        if (!stored) {
+            MessageBoxes::error(this, QString::fromStdString(stored.message()));
+            return;
         }
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
-        return;
+        dates = *stored;
     }
     if (dates.isEmpty()) {
         MessageBoxes::information(this,
@@ -318,48 +235,31 @@ void FiltrationPanel::cmdSCheckClick()
     if (range.exec() != QDialog::Accepted) {
         return;
     }
-    DrawList draws;
-    try {
-        draws = workspace::checkDraws(m_context.workspace(), m_context.game(), range.from(), range.to());
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
-        return;
-    }
-    const std::filesystem::path tickets = m_context.paths().combinationFile().toStdString();
-    startJob(
-        QStringLiteral("Checking..."),
-        [tickets, draws](const filtration::ProgressCallback& progress) {
-            return filtration::checkTickets(tickets, kMaxBallCount, draws, progress);
-        },
-        [this](const filtration::TicketCheck& check) {
-            showReport(QStringLiteral("Check of %1 tickets").arg(check.tickets),
-                       filtration::checkTable(check));
-        });
+    workspace::CheckRequest request;
+    request.game = m_context.game();
+    request.from = range.from();
+    request.to = range.to();
+    startTask(QStringLiteral("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
+              [this](const filtration::TicketCheck& check) {
+                  showReport(QStringLiteral("Check of %1 tickets").arg(check.tickets),
+                             filtration::checkTable(check));
+              });
 }
 
-void FiltrationPanel::pMnuS3CoverageClick()
+void FiltrationPanel::measureCoverage()
 {
     if (isBusy() || !hasResult()) {
         return;
     }
-    filtration::CoverageParams params;
-    params.pool = m_select->pool();
-    if (const std::optional<std::string> refusal = filtration::checkCoveragePool(params.pool)) {
-        MessageBoxes::information(this, QString::fromStdString(*refusal));
-        return;
-    }
-    params.combinations = m_context.paths().combinationFile().toStdString();
-    startJob(
-        QStringLiteral("Measuring..."),
-        [params](const filtration::ProgressCallback& progress) {
-            return filtration::measureCoverage(params, progress);
-        },
-        [this, pool = params.pool.size()](const filtration::CoverageTable& table) {
-            showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2 tickets")
-                           .arg(pool)
-                           .arg(m_result->resultCount()),
-                       filtration::coverageView(table));
-        });
+    workspace::CoverageRequest request;
+    request.universe.pool = m_select->pool();
+    startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+              [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
+                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2 tickets")
+                                 .arg(pool)
+                                 .arg(m_result->resultCount()),
+                             filtration::coverageView(measure.table));
+              });
 }
 
 WheelDesignDialog* FiltrationPanel::openWheelDesigner()
@@ -367,7 +267,7 @@ WheelDesignDialog* FiltrationPanel::openWheelDesigner()
     if (isBusy()) {
         return nullptr;
     }
-    WheelDesignDialog::Start start{m_select->pool(), m_filter->controls(), m_select->wheelGuarantee(),
+    WheelDesignDialog::Start start{m_select->pool(), m_filter->options(), m_select->wheelType().guarantee,
                                    m_result->resultCount() > 0};
     auto* dialog = new WheelDesignDialog(m_context, std::move(start), window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -382,34 +282,38 @@ WheelDesignDialog* FiltrationPanel::openWheelDesigner()
 
 void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
 {
-    const std::optional<filtration::DrawUniverse> universe =
-        options.universeChoice()->universe(m_context, m_select->pool(), m_filter->controls(), this);
+    const std::optional<workspace::UniverseRequest> universe =
+        options.universeChoice()->request(m_context.game(), m_select->pool(), m_filter->options(), this);
     if (!universe) {
         return;
     }
-    QString uncoveredFile;
+    // The draws are refused now, before a file is asked for.
+    if (const Expected<filtration::DrawUniverse> chosen =
+            workspace::drawUniverse(m_context.workspace(), *universe);
+        !chosen) {
+        MessageBoxes::information(this, QString::fromStdString(chosen.message()));
+        return;
+    }
+    workspace::CoverageRequest request;
+    request.universe = *universe;
+    request.match = options.uncoveredMatch();
     if (options.writeUncoveredCheck()->isChecked()) {
-        uncoveredFile = FileDialogs::saveFileName(this, QStringLiteral("Save Uncovered Draws"),
-                                                  QStringLiteral("*.txt"), QStringLiteral("txt"));
-        if (uncoveredFile.isEmpty()) {
+        request.uncoveredFile = FileDialogs::saveFileName(this, QStringLiteral("Save Uncovered Draws"),
+                                                          QStringLiteral("*.txt"), QStringLiteral("txt"));
+        if (request.uncoveredFile.isEmpty()) {
             return;
         }
     }
-    const std::filesystem::path combinations = m_context.paths().combinationFile().toStdString();
-    const int match = options.uncoveredMatch();
-    const QString drawsChosen = UniverseChoice::describe(*universe);
-    startJob(
-        QStringLiteral("Measuring..."),
-        [universe = *universe, combinations, match, uncoveredFile](const filtration::ProgressCallback&) {
-            return workspace::measureDrawCoverage(universe, combinations, match, uncoveredFile);
-        },
-        [this, drawsChosen, uncoveredFile, match](const workspace::DrawCoverage& measured) {
+    startTask(
+        QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+        [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
+         match = request.match](const workspace::CoverageMeasure& measure) {
             showReport(
                 QStringLiteral("Coverage of %1 by %2 tickets").arg(drawsChosen).arg(m_result->resultCount()),
-                filtration::coverageView(measured.table));
+                filtration::coverageView(measure.table));
             if (!uncoveredFile.isEmpty()) {
                 emit feedback(QStringLiteral("Wrote %L1 draws that no ticket matches in %2 numbers to %3")
-                                  .arg(measured.uncovered)
+                                  .arg(measure.uncovered)
                                   .arg(match)
                                   .arg(QDir::toNativeSeparators(uncoveredFile)));
             }
@@ -431,49 +335,36 @@ void FiltrationPanel::playTickets()
     request.resultFile = m_context.paths().combinationFile();
     request.firstDate = dialog.firstDate().toString(Qt::ISODate);
     request.drawCount = dialog.drawCount();
-    startJob(
-        QStringLiteral("Reading the tickets..."),
-        [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); },
-        [this](const Expected<tickets::TicketSet>& set) {
-            // A refusal is said in a message box, which the disabled window would keep from the user.
-            m_progress->end();
-            if (const std::optional<QString> done = recordRequestedTickets(m_context, set, this)) {
-                emit feedback(*done);
-            }
-        });
+    const workspace::Task<Expected<tickets::TicketSet>> reading(
+        [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); });
+    startTask(QStringLiteral("Reading the tickets..."),
+              Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
+              [this](const Expected<tickets::TicketSet>& set) {
+                  // A refusal is said in a message box, which the disabled window would keep from the user.
+                  m_progress->end();
+                  if (const std::optional<QString> done = recordRequestedTickets(m_context, set, this)) {
+                      emit feedback(*done);
+                  }
+              });
 }
 
-void FiltrationPanel::runBacktest(const filtration::FilterControls& controls)
+void FiltrationPanel::backtest(const filtration::FilterOptions& options)
 {
     if (isBusy()) {
         return;
     }
-    filtration::BacktestParams params;
-    if (!runnableSettings(controls, params.settings)) {
-        return;
-    }
-    params.ballCount = m_context.ballCount();
-    try {
-        workspace::addBacktestDraws(m_context.workspace(), m_context.game(), params);
-    } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
-        return;
-    }
-    if (params.newestFirst.empty()) {
+    const Expected<workspace::Task<filtration::BacktestResult>> task =
+        workspace::prepareBacktest(m_context.workspace(), {m_context.game(), options});
+    const auto noDraws = [this] { return m_context.workspace().latestDraws(m_context.game(), 1).empty(); };
+    if (const Expected<bool> none = attempt(noDraws); task && none && *none) {
         MessageBoxes::information(this,
                                   QStringLiteral("The game has no draws to test the filter options on."));
         return;
     }
-    startJob(
-        QStringLiteral("Backtesting..."),
-        [params](const filtration::ProgressCallback& progress) {
-            return filtration::backtest(params, progress);
-        },
-        [this](const filtration::BacktestResult& result) {
-            showReport(
-                QStringLiteral("Backtest of the filter options on the last %1 draws").arg(result.draws),
-                filtration::backtestTable(result));
-        });
+    startTask(QStringLiteral("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
+        showReport(QStringLiteral("Backtest of the filter options on the last %1 draws").arg(result.draws),
+                   filtration::backtestTable(result));
+    });
 }
 
 void FiltrationPanel::showReport(const QString& title, views::ViewTable table)
@@ -484,20 +375,30 @@ void FiltrationPanel::showReport(const QString& title, views::ViewTable table)
     dialog->open();
 }
 
-template <typename Work, typename Done>
-void FiltrationPanel::startJob(const QString& caption, Work work, Done done)
+template <typename T, typename Done>
+void FiltrationPanel::startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done)
 {
+    if (!task) {
+        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        return;
+    }
     m_progress->begin(caption);
-    m_jobs->start(std::move(work), [this, done = std::move(done)](auto result) {
-        m_progress->setPercent(98);
-        done(std::move(result));
-        m_progress->end();
-    });
+    m_jobs->start([task = *task](const filtration::ProgressCallback& progress) { return task.run(progress); },
+                  [this, done = std::move(done)](Expected<T> result) {
+                      if (!result) {
+                          jobFailed(QString::fromStdString(result.message()));
+                          return;
+                      }
+                      m_progress->setPercent(98);
+                      done(std::move(*result));
+                      m_progress->end();
+                  });
 }
 
-template <typename Work> void FiltrationPanel::startResultJob(const QString& caption, Work work)
+void FiltrationPanel::startResultTask(const QString& caption,
+                                      const Expected<workspace::Task<std::uint64_t>>& task)
 {
-    startJob(caption, std::move(work), [this](std::uint64_t count) {
+    startTask(caption, task, [this](std::uint64_t count) {
         m_result->publish(count);
         emit feedback(count == 1 ? QStringLiteral("1 combination")
                                  : QStringLiteral("%L1 combinations").arg(count));
@@ -507,7 +408,7 @@ template <typename Work> void FiltrationPanel::startResultJob(const QString& cap
 void FiltrationPanel::jobFailed(const QString& message)
 {
     // The combination file was left as it was: show its page again.
-    m_result->ShowResultPage();
+    m_result->showPage();
     m_progress->end();
     MessageBoxes::error(this, message);
 }

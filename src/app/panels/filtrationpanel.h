@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/output/shownview.h"
-#include "core/filtration/filters/filtercontrols.h"
-#include "core/filtration/filters/filtersettings.h"
-#include "core/model/failure.h"
+#include "core/filtration/filters/filteroptions.h"
+#include "core/model/expected.h"
 #include "core/views/viewtable.h"
-#include "data/drawstore.h"
+#include "workspace/filtration/task.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -22,10 +21,11 @@ class SelectColumn;
 class WheelDesignDialog;
 
 /// The Filtration panel `panelSelect`, worked from left to right: the number pool and selection
-/// modes with Select >>, the filters with Filter >>, and the result page by page. It asks and shows;
-/// the operations themselves are the workspace's and the core's. Every long one (Select >>, Filter >>,
-/// opening and saving a result, check, coverage, backtest) runs as one job on a worker thread while
-/// the progress window shows how far it got; one job at a time.
+/// modes with Select >>, the filters with Filter >>, and the result page by page. It builds the
+/// requests of the workspace's use cases from what the columns hold and shows what they give back.
+/// Every long one (Select >>, Filter >>, opening and saving a result, check, coverage, backtest)
+/// runs as one job on a worker thread while the progress window shows how far it got; one job at a
+/// time.
 class FiltrationPanel : public QWidget, public ShownView {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
 
     /// Every operation that replaced the combination file ends here: labels, page 1, paging controls.
     void publishResult(std::uint64_t count);
-    void ShowResultPage();
+    void showResultPage();
     std::uint64_t resultCount() const;
 
     SelectColumn* selectColumn() const { return m_select; }
@@ -51,11 +51,11 @@ public:
     /// True while a job is at work.
     bool isBusy() const;
 
-    /// Filter >> with the filter column's settings.
-    void cmdSCutClick(const filtration::FilterControls& controls);
-    /// "Backtest Filter Option (&B)": the settings on the last 100 draws and on all combinations.
-    void runBacktest(const filtration::FilterControls& controls);
-    /// "Design Wheel...": opens the designer on the pool and the filter column's settings; null when a
+    /// Filter >>: the result on show filtered with these options.
+    void filter(const filtration::FilterOptions& options);
+    /// "Backtest Filter Option (&B)": the options on the last 100 draws and on all combinations.
+    void backtest(const filtration::FilterOptions& options);
+    /// "Design Wheel...": opens the designer on the pool and the filter column's options; null when a
     /// job is at work. The window closes itself.
     WheelDesignDialog* openWheelDesigner();
     /// "Wheel Coverage of Chosen Draws": the tickets on show measured on the draws the options
@@ -69,26 +69,28 @@ signals:
     void feedback(const QString& text);
 
 private:
-    /// The filter column's settings into `settings`; false, after saying why, when they cannot run.
-    bool runnableSettings(const filtration::FilterControls& controls, filtration::FilterSettings& settings);
-    /// The draws of the current game. Throws Failure when there is none.
-    data::DrawStore currentDraws();
-
-    void cmdSelectClick();
+    /// Select >> with the select column's pool and mode.
+    void select();
     /// False, after saying so, when the result is empty.
     bool hasResult();
-    void cmdSSaveClick();
-    void pMnuS3OpenClick();
-    void cmdSCheckClick();
-    void pMnuS3CoverageClick();
+    /// "Save": the whole result as a result text file.
+    void saveResult();
+    /// "Open Filter Result (&O)".
+    void openResult();
+    /// "Check": the tickets on show against the draws of a range.
+    void checkTickets();
+    /// "Wheel Coverage (&W)": what the tickets on show guarantee on the pool.
+    void measureCoverage();
     /// "Play These Tickets...": asks for the draws, then records the result in My Tickets.
     void playTickets();
     /// Shows a report the worker made in a dialog of its own.
     void showReport(const QString& title, views::ViewTable table);
-    /// Runs the work as the panel's job under the progress window's caption; `done` gets its result.
-    template <typename Work, typename Done> void startJob(const QString& caption, Work work, Done done);
-    /// A job that makes a new result: its count is published when it is done.
-    template <typename Work> void startResultJob(const QString& caption, Work work);
+    /// Runs the task as the panel's job under the progress window's caption, and `done` with its
+    /// value; a task the workspace refused is only said.
+    template <typename T, typename Done>
+    void startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done);
+    /// A task that makes a new result: its count is published when it is done.
+    void startResultTask(const QString& caption, const Expected<workspace::Task<std::uint64_t>>& task);
     void jobFailed(const QString& message);
 
     AppContext& m_context;

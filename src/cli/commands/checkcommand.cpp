@@ -4,8 +4,8 @@
 #include "cli/userfiles.h"
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/filters/backtestreport.h"
-#include "workspace/operations/checkdraws.h"
-#include "workspace/operations/pastdraws.h"
+#include "workspace/filtration/filterrun.h"
+#include "workspace/filtration/ticketcheck.h"
 
 namespace kw::cli {
 
@@ -16,16 +16,15 @@ int runCheck(CommandContext& context, const Arguments& arguments)
     if (!arguments.has(QStringLiteral("--in"))) {
         throw UsageError(QStringLiteral("check needs --in FILE"));
     }
-    const Game game = context.game(arguments);
-    const QString from = arguments.dateValue(QStringLiteral("--from"));
-    const QString to = arguments.dateValue(QStringLiteral("--to"));
-    context.drawStore(game); // the warning about damaged draws, once
-    const DrawList draws = workspace::checkDraws(context.workspace(), game, from, to);
-    const QString in = arguments.value(QStringLiteral("--in"));
-    const ScratchRecords scratch(in, "check");
-    const filtration::TicketCheck check =
-        filtration::checkTickets(recordsOfResult(in, game.ballCount, scratch), game.ballCount, draws);
-    context.print(QByteArray::fromStdString(filtration::checkCsv(check)));
+    workspace::CheckRequest request;
+    request.game = context.game(arguments);
+    request.from = arguments.dateValue(QStringLiteral("--from"));
+    request.to = arguments.dateValue(QStringLiteral("--to"));
+    request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
+    context.drawStore(request.game); // the warning about damaged draws, once
+    const workspace::Task<filtration::TicketCheck> task =
+        workspace::prepareCheck(context.workspace(), request).value();
+    context.print(QByteArray::fromStdString(filtration::checkCsv(task.run().value())));
     return 0;
 }
 
@@ -34,18 +33,14 @@ int runBacktest(CommandContext& context, const Arguments& arguments)
     if (!arguments.has(QStringLiteral("--filters"))) {
         throw UsageError(QStringLiteral("backtest needs --filters F.sfl"));
     }
-    const Game game = context.game(arguments);
-    filtration::BacktestParams params;
-    params.ballCount = game.ballCount;
-    params.settings = filtration::settingsFromControls(
-        filterControlsOf(arguments.value(QStringLiteral("--filters")), game.ballCount));
-    if (const std::optional<std::string> refusal = filtration::checkFilterSettings(params.settings)) {
-        throw Failure(QString::fromStdString(*refusal));
-    }
-    params.last = arguments.intValue(QStringLiteral("--last"), 100, 1, 100000);
-    context.drawStore(game); // the warning about damaged draws, once
-    workspace::addBacktestDraws(context.workspace(), game, params);
-    context.print(QByteArray::fromStdString(filtration::backtestCsv(filtration::backtest(params))));
+    workspace::BacktestRequest request;
+    request.game = context.game(arguments);
+    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.ballCount);
+    request.last = arguments.intValue(QStringLiteral("--last"), 100, 1, 100000);
+    const workspace::Task<filtration::BacktestResult> task =
+        workspace::prepareBacktest(context.workspace(), request).value();
+    context.drawStore(request.game); // the warning about damaged draws, once
+    context.print(QByteArray::fromStdString(filtration::backtestCsv(task.run().value())));
     return 0;
 }
 

@@ -2,11 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/universearguments.h"
-#include "cli/userfiles.h"
-#include "core/filtration/coverage/resultcoverage.h"
-#include "workspace/operations/drawcoverage.h"
-
-#include <QTemporaryDir>
+#include "workspace/filtration/coverage.h"
 
 namespace kw::cli {
 
@@ -21,23 +17,15 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
     if (uncovered != arguments.has(QStringLiteral("--out"))) {
         throw UsageError(QStringLiteral("--uncovered MATCH and --out FILE go together"));
     }
-    const int match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
-    const filtration::DrawUniverse universe = universeOf(context, arguments, filtration::checkCoveragePool);
-    const QString in = arguments.value(QStringLiteral("--in"));
-    // The records of a text file are read through a scratch combination file of our own.
-    const QTemporaryDir scratchFolder;
-    const ScratchRecords scratch(scratchFolder.filePath(QStringLiteral("in")));
-    const std::string records = recordsOfResult(in, kMaxBallCount, scratch);
-
-    std::optional<workspace::DrawCoverage> measured;
-    if (uncovered || narrowsUniverse(arguments)) {
-        measured = workspace::measureDrawCoverage(universe, records, match,
-                                                  arguments.value(QStringLiteral("--out")));
-    }
-    // Every draw inside the pool: the table as it has always been counted.
-    const filtration::CoverageTable table =
-        narrowsUniverse(arguments) ? measured->table : filtration::measureCoverage({universe.pool, records});
-    context.print(QByteArray::fromStdString(filtration::coverageCsv(table)));
+    workspace::CoverageRequest request;
+    request.match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
+    request.universe = universeOf(context, arguments);
+    request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
+    request.uncoveredFile = arguments.value(QStringLiteral("--out"));
+    const workspace::Task<workspace::CoverageMeasure> task =
+        workspace::prepareCoverage(context.workspace(), request).value();
+    warnAboutDamagedPastDraws(context, request.universe);
+    context.print(QByteArray::fromStdString(filtration::coverageCsv(task.run().value().table)));
     return 0;
 }
 

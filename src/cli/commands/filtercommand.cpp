@@ -2,10 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/userfiles.h"
-#include "core/filtration/combinations/resulttextfile.h"
-#include "core/filtration/filters/filterengine.h"
-#include "workspace/operations/pastdraws.h"
-#include "workspace/operations/resultfiles.h"
+#include "workspace/filtration/filterrun.h"
 
 namespace kw::cli {
 
@@ -18,32 +15,17 @@ int runFilter(CommandContext& context, const Arguments& arguments)
             throw UsageError(QStringLiteral("--filters, --in and --out are required"));
         }
     }
-    const Game game = context.game(arguments);
-    filtration::FilterParams params;
-    params.ballCount = game.ballCount;
-    params.settings = filtration::settingsFromControls(
-        filterControlsOf(arguments.value(QStringLiteral("--filters")), game.ballCount));
-    if (const std::optional<std::string> refusal = filtration::checkFilterSettings(params.settings)) {
-        throw Failure(QString::fromStdString(*refusal));
+    workspace::FilterRequest request;
+    request.game = context.game(arguments);
+    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.ballCount);
+    request.input = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
+    request.target = workspace::ResultFile::named(arguments.value(QStringLiteral("--out")));
+    const workspace::Task<filtration::FilterResult> task =
+        workspace::prepareFilter(context.workspace(), request).value();
+    if (request.options.pastDrawsNeeded() > 0) {
+        context.drawStore(request.game); // the warning about damaged draws, once
     }
-    if (params.settings.pastDrawsNeeded() > 0) {
-        context.drawStore(game); // the warning about damaged draws, once
-        workspace::addPastDraws(context.workspace(), game, params);
-    }
-    const QString in = arguments.value(QStringLiteral("--in"));
-    const QString out = arguments.value(QStringLiteral("--out"));
-    const ScratchRecords textIn(out, "in");
-    const ScratchRecords textOut(out);
-    params.input = recordsOfResult(in, game.ballCount, textIn);
-    params.target = workspace::isTextResult(out) ? textOut.path() : out.toStdString();
-
-    const filtration::FilterResult result = filtration::filterCombinations(params);
-    if (result.status != filtration::FilterStatus::Done) {
-        throw Failure(QString::fromStdString(result.message));
-    }
-    if (workspace::isTextResult(out)) {
-        filtration::ResultTextFile::write(params.target, out.toStdString());
-    }
+    const filtration::FilterResult result = task.run().value();
     context.print(QStringLiteral("kept %1 of %2\n").arg(result.kept).arg(result.read).toUtf8());
     return 0;
 }

@@ -42,12 +42,12 @@ std::vector<int> poolFromFile(const QString& path, int ballCount)
             throw Failure(QStringLiteral("%1: not a selection file").arg(path));
         }
     }
-    const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
+    const Expected<filtration::SelectionFile::Reading> reading = filtration::SelectionFile::read(
         std::string_view(text.constData(), std::size_t(text.size())), ballCount);
-    if (!reading.ok) {
-        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+    if (!reading) {
+        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message())));
     }
-    return reading.pool;
+    return reading->pool;
 }
 
 } // namespace kw::cli

@@ -1,12 +1,10 @@
 #include "cli/commands/printresultcommand.h"
 
 #include "cli/commandcontext.h"
-#include "cli/userfiles.h"
-#include "core/filtration/combinations/combinationimport.h"
-#include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/resultpaging.h"
 #include "core/output/resultreport.h"
 #include "render/reportpainter.h"
+#include "workspace/filtration/resultfiles.h"
 
 namespace kw::cli {
 
@@ -20,18 +18,16 @@ int runPrintResult(CommandContext& context, const Arguments& arguments)
     const Game game = context.game(arguments);
     const QString in = arguments.value(QStringLiteral("--in"));
     const QString pdf = arguments.value(QStringLiteral("--pdf"));
-    const ScratchRecords scratch(pdf, "in");
-    const std::string records = recordsOfResult(in, game.ballCount, scratch);
     // Only the first page is printed, but the report counts the whole file: every record is read.
-    const std::uint64_t count = filtration::checkCombinationFile(records, game.ballCount);
-    filtration::CombinationReader reader(records, game.ballCount);
-    // The page the Filtration panel shows first.
-    const std::vector<Combination> page = reader.readPage(1, filtration::ResultPaging::kPageSize);
-    if (page.empty()) {
+    const workspace::ResultPage page =
+        workspace::readResultPage(context.workspace(), workspace::ResultFile::named(in), game, 1,
+                                  filtration::ResultPaging::kPageSize)
+            .value();
+    if (page.records.empty()) {
         throw Failure(QStringLiteral("%1 holds no records to print").arg(in));
     }
-    const output::GridReport report =
-        output::resultPrintReport(game.displayName, 0, page, count, render::printTimeNow().toStdString());
+    const output::GridReport report = output::resultPrintReport(game.displayName, 0, page.records, page.count,
+                                                                render::printTimeNow().toStdString());
     CommandContext::writeFile(pdf, render::reportPdf(output::layoutGridReport(report)));
     return 0;
 }

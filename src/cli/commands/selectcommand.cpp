@@ -2,16 +2,11 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/poolarguments.h"
-#include "cli/userfiles.h"
-#include "core/filtration/combinations/combinationimport.h"
-#include "core/filtration/combinations/resulttextfile.h"
 #include "core/filtration/selection/clockseededengine.h"
 #include "core/filtration/selection/generation.h"
 #include "core/filtration/selection/randompool.h"
-#include "core/filtration/wheels/wheeltable.h"
 #include "core/model/combination.h"
-#include "workspace/operations/resultfiles.h"
-#include "workspace/operations/selection.h"
+#include "workspace/filtration/selection.h"
 
 #include <numeric>
 
@@ -101,42 +96,42 @@ int runSelect(CommandContext& context, const Arguments& arguments)
     if (wheel && *mode != filtration::SelectionMode::Wheel) {
         throw UsageError(QStringLiteral("--wheel goes with --mode wheel"));
     }
-    const QString suffix = arguments.value(QStringLiteral("--wheel"), QStringLiteral("65"));
-    if (!filtration::wheelTypeOfSuffix(suffix.toStdString())) {
+    const std::optional<filtration::WheelType> wheelType = filtration::wheelTypeOfSuffix(
+        arguments.value(QStringLiteral("--wheel"), QStringLiteral("65")).toStdString());
+    if (!wheelType) {
         throw UsageError(
             QStringLiteral("--wheel takes 65, 64 or 63: the \"5 In 6\", \"4 In 6\" or \"3 In 6\" wheel"));
     }
 
-    filtration::GenerationParams params;
-    params.mode = *mode;
-    params.ballCount = ballCount;
-    params.pool = choosePool(arguments, *mode, ballCount);
-    params.goldenCondition = arguments.value(QStringLiteral("--golden")).toStdString();
-    params.drawCount = arguments.intValue(QStringLiteral("--draws"), 20, 1, kMaxDraws);
-
-    const QString out = arguments.value(QStringLiteral("--out"));
-    // Records bound for a text file, and a text file to sample, pass through combination files.
-    ScratchRecords textOut(out);
-    ScratchRecords textIn(out, "in");
+    workspace::SelectionRequest request;
+    request.game.ballCount = ballCount;
+    request.mode = *mode;
+    request.pool = choosePool(arguments, *mode, ballCount);
+    if (golden) {
+        std::optional<filtration::GoldenCondition> condition =
+            filtration::GoldenCondition::parse(arguments.value(QStringLiteral("--golden")).toStdString());
+        if (!condition) {
+            throw Failure(std::string(filtration::kBadGoldenConditionMessage));
+        }
+        request.golden = std::move(*condition);
+    }
+    request.drawCount = arguments.intValue(QStringLiteral("--draws"), 20, 1, kMaxDraws);
     if (inResults) {
-        params.inResults = true;
-        params.currentResult =
-            recordsOfResult(arguments.value(QStringLiteral("--in-results")), ballCount, textIn);
-        // A sample reads only some of the records: the whole file is checked first.
-        params.shownCount = filtration::checkCombinationFile(params.currentResult, ballCount);
+        request.sampled = workspace::ResultFile::named(arguments.value(QStringLiteral("--in-results")));
     }
-    params.target = workspace::isTextResult(out) ? textOut.path() : out.toStdString();
-
-    if (const std::optional<std::string> refusal = filtration::checkSelection(params)) {
-        throw Failure(QString::fromStdString(*refusal).trimmed());
+    request.wheel = *wheelType;
+    request.target = workspace::ResultFile::named(arguments.value(QStringLiteral("--out")));
+    // The messages of Select >> end in a blank; a line on stderr does not.
+    const auto trimmed = [](const Failure& failure) {
+        return Failure(QString::fromStdString(failure.message()).trimmed());
+    };
+    const Expected<workspace::Task<std::uint64_t>> task =
+        workspace::prepareSelection(context.workspace(), request);
+    if (!task) {
+        throw trimmed(task.failure());
     }
-    const filtration::GenerationResult result =
-        workspace::selectCombinations(params, context.paths().wheelDatabase(), suffix);
-    if (result.status != filtration::GenerationStatus::Done) {
-        throw Failure(QString::fromStdString(result.message).trimmed());
-    }
-    if (workspace::isTextResult(out)) {
-        filtration::ResultTextFile::write(params.target, out.toStdString());
+    if (const Expected<std::uint64_t> written = task->run(); !written) {
+        throw trimmed(written.failure());
     }
     return 0;
 }

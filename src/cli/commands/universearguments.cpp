@@ -4,7 +4,6 @@
 #include "cli/commandcontext.h"
 #include "cli/commands/poolarguments.h"
 #include "cli/userfiles.h"
-#include "workspace/operations/wheeldesign.h"
 #include "workspace/text.h"
 
 #include <algorithm>
@@ -38,13 +37,7 @@ std::vector<int> keysFromList(const QString& list)
 
 } // namespace
 
-bool narrowsUniverse(const Arguments& arguments)
-{
-    return arguments.has(QStringLiteral("--keys")) || arguments.has(QStringLiteral("--filters"));
-}
-
-filtration::DrawUniverse universeOf(CommandContext& context, const Arguments& arguments,
-                                    std::optional<std::string> (*poolRefusal)(const std::vector<int>&))
+workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& arguments)
 {
     const bool list = arguments.has(QStringLiteral("--pool"));
     const bool file = arguments.has(QStringLiteral("--pool-file"));
@@ -55,36 +48,29 @@ filtration::DrawUniverse universeOf(CommandContext& context, const Arguments& ar
     if (arguments.has(QStringLiteral("--game")) && !filters) {
         throw UsageError(QStringLiteral("--game goes with --filters"));
     }
-    filtration::DrawUniverse universe;
+    workspace::UniverseRequest request;
     if (arguments.has(QStringLiteral("--keys"))) {
-        universe.keys = keysFromList(arguments.value(QStringLiteral("--keys")));
+        request.keys = keysFromList(arguments.value(QStringLiteral("--keys")));
     }
     // Without filter settings, a pool of any game: every number of 1..60 may be in it.
-    std::optional<Game> game;
     if (filters) {
-        game = context.game(arguments);
+        request.game = context.game(arguments);
     }
-    const int ballCount = game ? game->ballCount : kMaxBallCount;
-    universe.pool = list ? poolFromList(arguments.value(QStringLiteral("--pool")), ballCount)
-                         : poolFromFile(arguments.value(QStringLiteral("--pool-file")), game ? ballCount : 0);
-    if (game) {
-        filtration::UniverseFilter filter;
-        filter.ballCount = game->ballCount;
-        filter.settings = filtration::settingsFromControls(
-            filterControlsOf(arguments.value(QStringLiteral("--filters")), game->ballCount));
-        universe.filter = std::move(filter);
+    const int ballCount = filters ? request.game.ballCount : kMaxBallCount;
+    request.pool =
+        list ? poolFromList(arguments.value(QStringLiteral("--pool")), ballCount)
+             : poolFromFile(arguments.value(QStringLiteral("--pool-file")), filters ? ballCount : 0);
+    if (filters) {
+        request.filter = filterOptionsOf(arguments.value(QStringLiteral("--filters")), ballCount);
     }
-    if (const std::optional<std::string> refusal = poolRefusal ? poolRefusal(universe.pool) : std::nullopt) {
-        throw Failure(QString::fromStdString(*refusal));
+    return request;
+}
+
+void warnAboutDamagedPastDraws(CommandContext& context, const workspace::UniverseRequest& request)
+{
+    if (request.filter && request.filter->pastDrawsNeeded() > 0) {
+        context.drawStore(request.game); // the warning about damaged draws, once
     }
-    if (const std::optional<std::string> refusal = filtration::checkDrawUniverse(universe)) {
-        throw Failure(QString::fromStdString(*refusal));
-    }
-    if (game && universe.filter->settings.pastDrawsNeeded() > 0) {
-        context.drawStore(*game); // the warning about damaged draws, once
-        workspace::addUniversePastDraws(context.workspace(), *game, universe);
-    }
-    return universe;
 }
 
 } // namespace kw::cli

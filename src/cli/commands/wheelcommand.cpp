@@ -2,10 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/universearguments.h"
-#include "cli/userfiles.h"
-#include "core/filtration/combinations/combinationreader.h"
-#include "core/filtration/design/wheeldesigner.h"
-#include "workspace/operations/wheeldesign.h"
+#include "workspace/filtration/wheeldesign.h"
 #include "workspace/text.h"
 
 #include <cmath>
@@ -34,35 +31,23 @@ double secondsOf(const Arguments& arguments)
     return seconds;
 }
 
-std::vector<Combination> ticketsOf(const QString& path, const QString& out)
-{
-    // A text file is read through a scratch combination file of our own; tickets of any game.
-    const ScratchRecords scratch(out, "repair");
-    const std::string records = recordsOfResult(path, kMaxBallCount, scratch);
-    filtration::CombinationReader reader(records, 0);
-    std::vector<Combination> tickets(reader.recordCount());
-    tickets.resize(reader.read(tickets));
-    return tickets;
-}
-
 int runWheel(CommandContext& context, const Arguments& arguments)
 {
     if (!arguments.has(QStringLiteral("--guarantee")) || !arguments.has(QStringLiteral("--out"))) {
         throw UsageError(QStringLiteral("--guarantee and --out are required"));
     }
-    filtration::WheelDesignParams params;
-    params.guarantee = arguments.intValue(QStringLiteral("--guarantee"), 5, 3, 5);
-    params.seconds = secondsOf(arguments);
-    params.universe = universeOf(context, arguments);
-    const QString out = arguments.value(QStringLiteral("--out"));
+    workspace::WheelDesignRequest request;
+    request.guarantee = arguments.intValue(QStringLiteral("--guarantee"), 5, 3, 5);
+    request.seconds = secondsOf(arguments);
+    request.universe = universeOf(context, arguments);
     if (arguments.has(QStringLiteral("--repair"))) {
-        params.kept = ticketsOf(arguments.value(QStringLiteral("--repair")), out);
+        request.repaired = workspace::ResultFile::named(arguments.value(QStringLiteral("--repair")));
     }
-    if (const std::optional<std::string> refusal = filtration::checkWheelDesign(params)) {
-        throw Failure(QString::fromStdString(*refusal));
-    }
-    const filtration::WheelDesignResult result =
-        workspace::designWheelInto(std::move(params), context.paths().wheelDatabase(), out);
+    request.target = workspace::ResultFile::named(arguments.value(QStringLiteral("--out")));
+    const workspace::Task<filtration::WheelDesignResult> task =
+        workspace::prepareWheelDesign(context.workspace(), request).value();
+    warnAboutDamagedPastDraws(context, request.universe);
+    const filtration::WheelDesignResult result = task.run().value();
     context.print(QStringLiteral("tickets %1\n").arg(result.tickets.size()).toUtf8());
     return 0;
 }

@@ -1,14 +1,13 @@
 #include "core/output/resultreport.h"
 
 #include "core/filtration/combinations/combinationtext.h"
+#include "core/filtration/combinations/resultrow.h"
 
 namespace kw::output {
 
 namespace {
 
 constexpr int kPerLine = 5;
-constexpr int kSerialWidth = 56;
-constexpr int kDrawingsWidth = 145;
 constexpr int kLabelWidth = 60;
 constexpr int kFirstDrawingsWidth = 131;
 constexpr int kDrawingsPrintWidth = 130;
@@ -17,11 +16,17 @@ constexpr int kDrawingsPrintWidth = 130;
 
 views::ViewTable resultPageTable(std::uint64_t firstIndex, const std::vector<Combination>& records)
 {
-    views::ViewTable table({{"Serial", kSerialWidth}, {"Drawings", kDrawingsWidth}});
+    std::vector<views::ViewColumn> columns;
+    for (const filtration::ResultColumnInfo& column : filtration::kResultColumns) {
+        columns.push_back({std::string(column.heading), column.width});
+    }
+    views::ViewTable table(std::move(columns));
     table.setRowCount(int(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i) {
-        table.cell(int(i), 0).text = std::to_string(firstIndex + i + 1);
-        table.cell(int(i), 1).text = filtration::drawingsText(records[i]);
+        const filtration::ResultRow row{firstIndex + i + 1, records[i]};
+        for (std::size_t c = 0; c < filtration::kResultColumns.size(); ++c) {
+            table.cell(int(i), int(c)).text = row.text(filtration::kResultColumns[c].column);
+        }
     }
     return table;
 }

@@ -4,7 +4,7 @@
 #include "core/statistics/tierlists.h"
 #include "core/tickets/prizetable.h"
 #include "core/tickets/resultfiletickets.h"
-#include "workspace/operations/resultfiles.h"
+#include "workspace/filtration/resultfile.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/workspace.h"
 

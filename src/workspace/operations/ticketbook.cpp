@@ -2,7 +2,7 @@
 
 #include "core/tickets/resultfiletickets.h"
 #include "core/tickets/ticketrules.h"
-#include "workspace/operations/resultfiles.h"
+#include "workspace/filtration/resultfile.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>

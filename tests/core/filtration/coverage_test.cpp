@@ -76,11 +76,11 @@ TEST(TicketCoverage, OneTicketOnAPoolOfSevenMatchesEveryDrawInFive)
 TEST(TicketCoverage, TheFiveIfSixWheelOfTenMatchesEveryDrawInFive)
 {
     const std::vector<int> pool{3, 7, 11, 19, 24, 30, 38, 42, 45, 49};
-    const WheelFileRead read =
+    const Expected<Wheel> read =
         readWheelFile(std::filesystem::path(KW_SOURCE_DIR) / "data" / "wheels" / "1065.txt", 10);
-    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_TRUE(read) << read.message();
     std::vector<Combination> tickets;
-    for (const WheelTicket& positions : read.wheel.tickets) {
+    for (const WheelTicket& positions : read->tickets) {
         Combination ticket{};
         std::transform(positions.begin(), positions.end(), ticket.begin(),
                        [&pool](std::uint8_t p) { return static_cast<std::uint8_t>(pool[p - 1U]); });
@@ -145,8 +145,8 @@ TEST(TicketCoverage, APoolOfSixtyCountsTheBallsOfOneTicket)
 
 TEST(TicketCoverage, RefusesPoolsItCannotMeasure)
 {
-    EXPECT_TRUE(checkCoveragePool(poolUpTo(5)).has_value());
-    EXPECT_FALSE(checkCoveragePool(poolUpTo(6)).has_value());
+    EXPECT_FALSE(checkCoveragePool(poolUpTo(5)));
+    EXPECT_TRUE(checkCoveragePool(poolUpTo(6)));
     EXPECT_THROW(TicketCoverage(poolUpTo(5)), kw::Failure);
     EXPECT_THROW(TicketCoverage({1, 2, 3, 5, 4, 6}), kw::Failure);
     EXPECT_THROW(TicketCoverage({1, 2, 3, 4, 5, 61}), kw::Failure);

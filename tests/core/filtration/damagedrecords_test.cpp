@@ -191,9 +191,7 @@ TEST_P(DamagedFileTest, FilterAndImportFailAndLeaveTheirTargetAsItWas)
     params.input = m_path;
     params.target = target;
     params.threads = 8;
-    const FilterResult result = filterCombinations(params);
-    EXPECT_EQ(result.status, FilterStatus::Failed);
-    EXPECT_EQ(result.message, m_path.string() + ": " + GetParam().fault);
+    expectRefusal([&] { filterCombinations(params); }, "the filter");
 
     expectRefusal([&] { importCombinationFile(m_path, GetParam().ballCount, target); }, "the import");
     EXPECT_EQ(test::fileBytes(target), previous);
@@ -237,9 +235,12 @@ TEST(DamagedFileTest, WhatNoGameHoldsIsRefusedWhereAnyGameIsRead)
     params.drawCount = 20;
     params.currentResult = input;
     params.target = folder.file("zhtemp.tmp");
-    const GenerationResult result = generateCombinations(params);
-    EXPECT_EQ(result.status, GenerationStatus::Failed);
-    EXPECT_EQ(result.message, fault);
+    try {
+        generateCombinations(params);
+        ADD_FAILURE() << "the sample took the file";
+    } catch (const RecordFileError& error) {
+        EXPECT_EQ(error.what(), fault);
+    }
     EXPECT_FALSE(std::filesystem::exists(params.target));
 }
 

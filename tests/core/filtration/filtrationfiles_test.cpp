@@ -30,11 +30,13 @@ class SelectionFileReadTest : public ::testing::TestWithParam<SelectionCase> {};
 TEST_P(SelectionFileReadTest, ReadsPairsUpToTheFirstThatIsNoNumberOfTheGame)
 {
     const SelectionCase c = GetParam();
-    const SelectionFile::Reading reading = SelectionFile::read(c.text, c.ballCount);
-    EXPECT_EQ(reading.ok, c.ok);
-    EXPECT_EQ(reading.pool, c.pool);
-    EXPECT_EQ(reading.pairsTaken, c.pairs);
-    EXPECT_EQ(reading.message, c.ok ? "" : kWrongGameFileMessage);
+    const Expected<SelectionFile::Reading> reading = SelectionFile::read(c.text, c.ballCount);
+    EXPECT_EQ(reading.ok(), c.ok);
+    EXPECT_EQ(reading.message(), c.ok ? "" : kWrongGameFileMessage);
+    if (reading) {
+        EXPECT_EQ(reading->pool, c.pool);
+        EXPECT_EQ(reading->pairsTaken, c.pairs);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,10 +57,10 @@ TEST(ResultTextFileTest, ARoundTripKeepsTheRecordsAndTheirOrder)
     EXPECT_EQ(ResultTextFile::write(folder.file("in.tmp"), folder.file("result.txt")), 2u);
     EXPECT_EQ(test::fileBytes(folder.file("result.txt")), " 03 11 17 25 38 44\r\n 01 02 03 04 05 06\r\n");
 
-    const ResultTextFile::Import import =
+    const Expected<std::uint64_t> count =
         ResultTextFile::read(folder.file("result.txt"), 49, folder.file("out.tmp"));
-    ASSERT_TRUE(import.ok);
-    EXPECT_EQ(import.count, 2u);
+    ASSERT_TRUE(count) << count.message();
+    EXPECT_EQ(*count, 2u);
     EXPECT_EQ(test::readRecords(folder.file("out.tmp")), records);
 }
 
@@ -66,10 +68,10 @@ TEST(ResultTextFileTest, ABadLineRefusesTheWholeFile)
 {
     test::ScratchFolder folder;
     std::ofstream(folder.file("result.txt"), std::ios::binary) << " 01 02 03 04 05 06\r\n 1 2 3 4 5 6\r\n";
-    const ResultTextFile::Import import =
+    const Expected<std::uint64_t> count =
         ResultTextFile::read(folder.file("result.txt"), 49, folder.file("out.tmp"));
-    EXPECT_FALSE(import.ok);
-    EXPECT_EQ(import.message, kNotResultFileMessage);
+    EXPECT_FALSE(count);
+    EXPECT_EQ(count.message(), kNotResultFileMessage);
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.tmp")));
 }
 

@@ -42,10 +42,12 @@ protected:
         m_before = test::fileBytes(m_params.target);
     }
 
-    GenerationResult run()
+    Expected<std::uint64_t> run()
     {
         m_percents.clear();
-        return generateCombinations(m_params, [this](int percent) { m_percents.push_back(percent); });
+        return attempt([this] {
+            return generateCombinations(m_params, [this](int percent) { m_percents.push_back(percent); });
+        });
     }
 
     void expectPreviousResultUntouched() const
@@ -63,9 +65,9 @@ protected:
 TEST_F(GenerationTest, AllEnumeratesPositionsInLexicographicOrder)
 {
     m_params.pool = poolUpTo(7);
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-    EXPECT_EQ(result.count, 7u);
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(*result, 7u);
     const std::vector<Combination> expected{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7},
                                             {1, 2, 3, 5, 6, 7}, {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7},
                                             {2, 3, 4, 5, 6, 7}};
@@ -76,8 +78,8 @@ TEST_F(GenerationTest, EnumerationMapsPositionsToThePoolAndReportsRisingPercents
 {
     m_params.mode = SelectionMode::Random;
     m_params.pool = {2, 5, 9, 14, 20, 27, 33, 41, 44, 49};
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
     const std::vector<Combination> records = readRecords(m_params.target);
     ASSERT_EQ(records.size(), 210u);
     EXPECT_EQ(records.front(), (Combination{2, 5, 9, 14, 20, 27}));
@@ -94,9 +96,9 @@ TEST_F(GenerationTest, ALargePoolWritesEveryCombinationOnceInOrder)
 {
     // C(30,6) = 593,775 records: more than one block, so the writing thread takes part.
     m_params.pool = poolUpTo(30);
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-    EXPECT_EQ(result.count, 593'775u);
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(*result, 593'775u);
     const std::vector<Combination> records = readRecords(m_params.target);
     ASSERT_EQ(records.size(), 593'775u);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -116,12 +118,12 @@ TEST_F(GenerationTest, AWriteFailureMidwayKeepsThePreviousResult)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
     m_params.pool = poolUpTo(30);
-    const GenerationResult result = run();
+    const Expected<std::uint64_t> result = run();
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(result.status, GenerationStatus::Failed);
-    EXPECT_NE(result.message.find("File too large"), std::string::npos) << result.message;
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message().find("File too large"), std::string::npos) << result.message();
     expectPreviousResultUntouched();
 }
 
@@ -136,21 +138,18 @@ struct RefusalCase {
 
 class GenerationRefusalTest : public GenerationTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(GenerationRefusalTest, IsRefusedBeforeTheCombinationFileIsTouched)
+TEST_P(GenerationRefusalTest, IsRefusedWithoutTouchingTheCombinationFile)
 {
     const RefusalCase c = GetParam();
     m_params.mode = c.mode;
     m_params.pool = poolUpTo(c.poolSize);
     m_params.inResults = c.inResults;
     m_params.drawCount = c.drawCount;
-    m_params.goldenCondition = "01|1-1;bad";
 
-    EXPECT_EQ(checkSelection(m_params), std::string(c.message));
-    const GenerationResult result = run();
-    EXPECT_EQ(result.status, GenerationStatus::Refused);
-    EXPECT_EQ(result.message, c.message);
+    const Expected<void> checked = checkSelection(m_params);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(checked.message(), c.message);
     expectPreviousResultUntouched();
-    EXPECT_TRUE(m_percents.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MoreDrawsThanShown", SelectionMode::RandomDraws, 0, true, 3, kResultTooSmallMessage},
         RefusalCase{"InResultsInAnyMode", SelectionMode::All, 10, true, 3, kResultTooSmallMessage},
         RefusalCase{"WheelOf34", SelectionMode::Wheel, 34, false, 20, kWheelPoolMessage},
-        RefusalCase{"BadGolden", SelectionMode::GoldenNum, 8, false, 20, kBadGoldenConditionMessage}),
+        RefusalCase{"PoolBeyondTheGame", SelectionMode::All, 50, false, 20,
+                    "The pool must hold distinct ascending numbers of the game."}),
     [](const ::testing::TestParamInfo<RefusalCase>& row) { return std::string(row.param.name); });
 
 TEST_F(GenerationTest, PoolTooSmallMessageKeepsItsTrailingBlank)
@@ -183,10 +183,10 @@ TEST_P(GoldenGenerationTest, KeepsExactlyTheEnumeratedCombinationsMeetingTheCond
     const GoldenCase c = GetParam();
     m_params.mode = SelectionMode::GoldenNum;
     m_params.pool = poolUpTo(c.poolSize);
-    m_params.goldenCondition = c.condition;
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-    EXPECT_EQ(result.count, c.count);
+    m_params.golden = *GoldenCondition::parse(c.condition);
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(*result, c.count);
     const std::vector<Combination> records = readRecords(m_params.target);
     ASSERT_EQ(records.size(), c.count);
     const GoldenCondition condition = *GoldenCondition::parse(c.condition);
@@ -209,9 +209,9 @@ TEST_F(GenerationTest, RandomDrawsAreAscendingDistinctNumbersOfTheGame)
     m_params.drawCount = 200;
     for (const int ballCount : {6, 7, 49, 60}) {
         m_params.ballCount = ballCount;
-        const GenerationResult result = run();
-        ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-        EXPECT_EQ(result.count, 200u);
+        const Expected<std::uint64_t> result = run();
+        ASSERT_TRUE(result) << result.message();
+        EXPECT_EQ(*result, 200u);
         const std::vector<Combination> records = readRecords(m_params.target);
         ASSERT_EQ(records.size(), 200u);
         std::set<int> seen;
@@ -237,9 +237,9 @@ TEST_F(GenerationTest, InResultsSamplesDistinctRecordsOverTheWholeResultInFileOr
     std::size_t highest = 0;
     for (int run_ = 0; run_ < 20; ++run_) {
         const std::vector<Combination> before = readRecords(m_params.currentResult);
-        const GenerationResult result = run();
-        ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-        EXPECT_EQ(result.count, 10u);
+        const Expected<std::uint64_t> result = run();
+        ASSERT_TRUE(result) << result.message();
+        EXPECT_EQ(*result, 10u);
         const std::vector<Combination> sample = readRecords(m_params.target);
         ASSERT_EQ(sample.size(), 10u);
         std::size_t from = 0;
@@ -264,8 +264,8 @@ TEST_F(GenerationTest, InResultsWithEveryRecordCopiesTheWholeResult)
     m_params.inResults = true;
     m_params.shownCount = 300;
     m_params.drawCount = 300;
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(readRecords(m_params.target), source);
 }
 
@@ -274,9 +274,9 @@ TEST_F(GenerationTest, WheelRowsBecomePoolNumbersInAscendingOrder)
     m_params.mode = SelectionMode::Wheel;
     m_params.pool = {3, 8, 15, 22, 29, 36, 43, 48};
     m_params.wheelItems = {"010203040506", "030405060708", "080102030405"};
-    const GenerationResult result = run();
-    ASSERT_EQ(result.status, GenerationStatus::Done) << result.message;
-    EXPECT_EQ(result.count, 3u);
+    const Expected<std::uint64_t> result = run();
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(*result, 3u);
     const std::vector<Combination> expected{
         {3, 8, 15, 22, 29, 36}, {15, 22, 29, 36, 43, 48}, {3, 8, 15, 22, 29, 48}};
     EXPECT_EQ(readRecords(m_params.target), expected);
@@ -288,9 +288,9 @@ TEST_F(GenerationTest, AFaultyWheelRowFailsAndKeepsThePreviousResult)
     m_params.pool = poolUpTo(8);
     for (const char* bad : {"010203040509", "01020304050", "0102030405x6", "010203040505"}) {
         m_params.wheelItems = {"010203040506", bad};
-        const GenerationResult result = run();
-        EXPECT_EQ(result.status, GenerationStatus::Failed) << bad;
-        EXPECT_NE(result.message.find(bad), std::string::npos) << result.message;
+        const Expected<std::uint64_t> result = run();
+        EXPECT_FALSE(result) << bad;
+        EXPECT_NE(result.message().find(bad), std::string::npos) << result.message();
         expectPreviousResultUntouched();
     }
 }
@@ -299,9 +299,9 @@ TEST_F(GenerationTest, AFileErrorFailsWithTheErrorsOwnText)
 {
     m_params.pool = poolUpTo(7);
     m_params.target = m_folder.file("no-such-folder") / "zhtemp.tmp";
-    const GenerationResult result = run();
-    EXPECT_EQ(result.status, GenerationStatus::Failed);
-    EXPECT_NE(result.message.find("No such file or directory"), std::string::npos) << result.message;
+    const Expected<std::uint64_t> result = run();
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message().find("No such file or directory"), std::string::npos) << result.message();
 }
 
 TEST_F(GenerationTest, AResultShorterThanShownFailsInsteadOfSamplingPastItsEnd)
@@ -310,8 +310,8 @@ TEST_F(GenerationTest, AResultShorterThanShownFailsInsteadOfSamplingPastItsEnd)
     m_params.inResults = true;
     m_params.shownCount = 50;
     m_params.drawCount = 5;
-    const GenerationResult result = run();
-    EXPECT_EQ(result.status, GenerationStatus::Failed);
+    const Expected<std::uint64_t> result = run();
+    EXPECT_FALSE(result);
     expectPreviousResultUntouched();
 }
 

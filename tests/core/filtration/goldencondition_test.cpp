@@ -42,18 +42,32 @@ TEST(GoldenConditionTest, MalformedGroupsAreRefused)
     }
 }
 
-TEST(GoldenConditionTest, TheDialogsGroupTextIsReadBackAsWritten)
+TEST(GoldenConditionTest, TheDialogsGroupsAreReadBackAsWritten)
 {
+    using Group = GoldenCondition::Group;
     const std::vector<int> numbers{3, 11, 25};
-    const std::string text = GoldenCondition::groupText(numbers, 2, 3);
-    EXPECT_EQ(text, "03,11,25|2-3");
-    const auto condition =
-        GoldenCondition::parse(text + ";" + GoldenCondition::groupText(std::vector<int>{7, 9}, 0, 1));
+    const Group group = Group::of(numbers, 2, 3);
+    EXPECT_EQ(group.text(), "03,11,25|2-3");
+    EXPECT_EQ(group.numbers(), numbers);
+    const GoldenCondition written({group, Group::of(std::vector<int>{7, 9}, 0, 1)});
+    EXPECT_EQ(written.text(), "03,11,25|2-3;07,09|0-1");
+    const auto condition = GoldenCondition::parse(written.text());
     ASSERT_TRUE(condition.has_value());
     ASSERT_EQ(condition->groups().size(), 2u);
     EXPECT_EQ(condition->groups()[0].members, (1ull << 3) | (1ull << 11) | (1ull << 25));
     EXPECT_EQ(condition->groups()[1].low, 0);
     EXPECT_EQ(condition->groups()[1].high, 1);
+    EXPECT_EQ(*condition, written);
+    EXPECT_EQ(GoldenCondition().text(), "");
+}
+
+TEST(GoldenConditionTest, AGroupReadFromAnyListIsWrittenInTheDialogsForm)
+{
+    // Membership is by the two-digit forms found in the list: "0311" holds 03, 31 and 11.
+    const auto condition = GoldenCondition::parse("0311|12-3;7,9,11|0-1");
+    ASSERT_TRUE(condition.has_value());
+    EXPECT_EQ(condition->text(), "03,11,31|1-3;11|0-1");
+    EXPECT_EQ(GoldenCondition::parse(condition->text()), condition);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "core/model/failure.h"
 
 #include <fstream>
-#include <stdexcept>
 #include <vector>
 
 namespace kw::filtration {
@@ -35,9 +34,9 @@ std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile
     return count;
 }
 
-ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFile, int ballCount,
-                                            const std::filesystem::path& combinationFile,
-                                            const ProgressCallback& progress)
+Expected<std::uint64_t> ResultTextFile::read(const std::filesystem::path& textFile, int ballCount,
+                                             const std::filesystem::path& combinationFile,
+                                             const ProgressCallback& progress)
 {
     std::ifstream in(textFile, std::ios::binary);
     if (!in) {
@@ -48,13 +47,11 @@ ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFil
     ProgressMeter meter(progress, unknownSize ? 0 : size);
     std::uint64_t consumed = 0;
     CombinationWriter writer(combinationFile);
-    Import import;
     std::string line;
     while (std::getline(in, line)) {
         const std::optional<Combination> record = parseResultLine(line, ballCount);
         if (!record) {
-            import.message = std::string(kNotResultFileMessage);
-            return import;
+            return Failure(std::string(kNotResultFileMessage));
         }
         writer.write(*record);
         consumed += line.size() + 1;
@@ -66,9 +63,7 @@ ResultTextFile::Import ResultTextFile::read(const std::filesystem::path& textFil
         throw Failure("Cannot read " + textFile.string());
     }
     writer.commit();
-    import.ok = true;
-    import.count = writer.count();
-    return import;
+    return writer.count();
 }
 
 } // namespace kw::filtration

@@ -17,19 +17,17 @@ constexpr std::uint64_t kWalkCost = 1;
 
 } // namespace
 
-std::optional<std::string> checkCoveragePool(const std::vector<int>& pool)
+Expected<void> checkCoveragePool(const std::vector<int>& pool)
 {
     if (static_cast<int>(pool.size()) < TicketCoverage::kMinPoolSize) {
-        return std::string(kCoveragePoolMessage);
+        return Failure(std::string(kCoveragePoolMessage));
     }
-    return std::nullopt;
+    return {};
 }
 
 CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress)
 {
-    if (checkCoveragePool(params.pool)) {
-        throw Failure(std::string(kCoveragePoolMessage));
-    }
+    checkCoveragePool(params.pool).value();
     TicketCoverage coverage(params.pool);
     // A pool and tickets of any game: every number of 1..60 may be in them.
     CombinationReader reader(params.combinations, kMaxBallCount);

@@ -2,9 +2,9 @@
 
 #include "core/filtration/coverage/coveragetable.h"
 #include "core/filtration/progress.h"
+#include "core/model/expected.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +20,8 @@ struct CoverageParams {
     std::filesystem::path combinations; ///< a combination file: the tickets
 };
 
-/// The refusal for a pool whose coverage cannot be measured; nothing when it can.
-std::optional<std::string> checkCoveragePool(const std::vector<int>& pool);
+/// Refuses a pool whose coverage cannot be measured: fewer than six numbers.
+Expected<void> checkCoveragePool(const std::vector<int>& pool);
 
 /// Reads the tickets of the combination file once, marking them, then counts the draws of the pool
 /// they match in 6, 5, 4 and 3 numbers. Throws Failure for a pool that checkCoveragePool

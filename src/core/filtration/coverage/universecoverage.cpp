@@ -20,9 +20,7 @@ std::size_t slotOf(int size)
 
 UniverseCoverage::UniverseCoverage(DrawUniverse universe) : m_universe(std::move(universe))
 {
-    if (const std::optional<std::string> refusal = checkDrawUniverse(m_universe)) {
-        throw Failure(*refusal);
-    }
+    checkDrawUniverse(m_universe).value();
     const int k = static_cast<int>(m_universe.pool.size());
     for (int size = kSmallestMatch; size <= 6; ++size) {
         m_marked[slotOf(size)].assign(subsetmasks::binomial(k, size) / 64 + 1, 0);

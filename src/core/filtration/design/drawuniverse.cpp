@@ -43,53 +43,48 @@ Combination DrawUniverse::numbersAt(std::uint64_t positions) const
     return numbers;
 }
 
-std::optional<std::string> checkDrawUniverse(const DrawUniverse& universe)
+Expected<void> checkDrawUniverse(const DrawUniverse& universe)
 {
     const std::vector<int>& pool = universe.pool;
     if (pool.size() < static_cast<std::size_t>(DrawUniverse::kMinPoolSize) ||
         pool.size() > static_cast<std::size_t>(kMaxBallCount)) {
-        return std::string("The pool must hold 6 to 60 numbers.");
+        return Failure("The pool must hold 6 to 60 numbers.");
     }
     for (std::size_t i = 0; i < pool.size(); ++i) {
         if (pool[i] < 1 || pool[i] > kMaxBallCount || (i > 0 && pool[i] <= pool[i - 1])) {
-            return std::string("The pool must hold ascending distinct numbers of 1 to 60.");
+            return Failure("The pool must hold ascending distinct numbers of 1 to 60.");
         }
     }
     if (universe.keys.size() > static_cast<std::size_t>(DrawUniverse::kMaxKeys)) {
-        return std::string("At most 3 key numbers can be given.");
+        return Failure("At most 3 key numbers can be given.");
     }
     for (std::size_t i = 0; i < universe.keys.size(); ++i) {
         const int key = universe.keys[i];
         if (!std::binary_search(pool.begin(), pool.end(), key)) {
-            return "The key number " + std::to_string(key) + " is not in the pool.";
+            return Failure("The key number " + std::to_string(key) + " is not in the pool.");
         }
         if (i > 0 && key <= universe.keys[i - 1]) {
-            return std::string("The key numbers must be ascending and distinct.");
+            return Failure("The key numbers must be ascending and distinct.");
         }
     }
     if (universe.filter) {
         const int ballCount = universe.filter->ballCount;
         if (ballCount < DrawUniverse::kMinPoolSize || ballCount > kMaxBallCount) {
-            return std::string("The filter settings need a game of 6 to 60 numbers.");
+            return Failure("The filter settings need a game of 6 to 60 numbers.");
         }
         if (pool.back() > ballCount) {
-            return "The pool holds " + std::to_string(pool.back()) + ", which the game of " +
-                   std::to_string(ballCount) + " numbers does not draw.";
-        }
-        if (std::optional<std::string> refusal = checkFilterSettings(universe.filter->settings)) {
-            return refusal;
+            return Failure("The pool holds " + std::to_string(pool.back()) + ", which the game of " +
+                           std::to_string(ballCount) + " numbers does not draw.");
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 void forEachUniverseDraw(
     const DrawUniverse& universe,
     const std::function<void(const Combination& numbers, std::uint64_t positions)>& visit)
 {
-    if (const std::optional<std::string> refusal = checkDrawUniverse(universe)) {
-        throw Failure(*refusal);
-    }
+    checkDrawUniverse(universe).value();
     std::optional<RecordFilter> filter;
     if (universe.filter) {
         filter.emplace(universe.filter->settings, universe.filter->ballCount, universe.filter->pastDraws);

@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/filtersettings.h"
 #include "core/model/combination.h"
+#include "core/model/expected.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,10 +39,9 @@ struct DrawUniverse {
     Combination numbersAt(std::uint64_t positions) const;
 };
 
-/// Why the universe cannot be set up, in words for the user; nothing when it can. Pools of 6 to 60
-/// numbers; keys must be numbers of the pool; filter settings must be able to run, for a game whose
-/// ball count takes in the whole pool.
-std::optional<std::string> checkDrawUniverse(const DrawUniverse& universe);
+/// Refuses, in words for the user, a universe that cannot be set up: pools of 6 to 60 numbers; keys
+/// must be numbers of the pool; filter settings need a game whose ball count takes in the whole pool.
+Expected<void> checkDrawUniverse(const DrawUniverse& universe);
 
 /// Calls visit(numbers, positions) for every draw of the universe, in lexicographic order of the
 /// numbers: every six-number subset of the pool is tried, those without every key are passed over,

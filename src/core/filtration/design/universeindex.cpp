@@ -20,9 +20,7 @@ constexpr std::uint64_t kStopInterval = 1 << 14;
 std::optional<UniverseIndex> UniverseIndex::build(const DrawUniverse& universe,
                                                   const std::function<bool()>& keepGoing)
 {
-    if (const std::optional<std::string> refusal = checkDrawUniverse(universe)) {
-        throw Failure(*refusal);
-    }
+    checkDrawUniverse(universe).value();
     const int k = static_cast<int>(universe.pool.size());
     UniverseIndex index(k, universe.keyPositions());
     std::optional<RecordFilter> filter;

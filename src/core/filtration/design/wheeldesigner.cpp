@@ -223,29 +223,27 @@ void checkDesignedWheel(const WheelDesignParams& params, const WheelDesignResult
     }
 }
 
-std::optional<std::string> checkWheelDesign(const WheelDesignParams& params)
+Expected<void> checkWheelDesign(const WheelDesignParams& params)
 {
-    if (std::optional<std::string> refusal = checkDrawUniverse(params.universe)) {
-        return refusal;
+    if (Expected<void> universe = checkDrawUniverse(params.universe); !universe) {
+        return universe;
     }
     if (params.guarantee < 3 || params.guarantee > 5) {
-        return std::string("The guarantee must be 3, 4 or 5 of the six drawn numbers.");
+        return Failure("The guarantee must be 3, 4 or 5 of the six drawn numbers.");
     }
     if (!params.universe.filter &&
         params.universe.pool.size() > static_cast<std::size_t>(kDesignMaxPlainPool)) {
-        return std::string("Without filter settings a wheel takes a pool of at most 33 numbers.");
+        return Failure("Without filter settings a wheel takes a pool of at most 33 numbers.");
     }
     if (!(params.seconds >= 0) || !std::isfinite(params.seconds)) {
-        return std::string("The time budget must be a number of seconds, 0 or more.");
+        return Failure("The time budget must be a number of seconds, 0 or more.");
     }
-    return std::nullopt;
+    return {};
 }
 
 WheelDesignResult designWheel(const WheelDesignParams& params)
 {
-    if (const std::optional<std::string> refusal = checkWheelDesign(params)) {
-        throw Failure(*refusal);
-    }
+    checkWheelDesign(params).value();
     DesignControl control(params);
     WheelDesignResult result;
     WheelDesignProgress progress;

@@ -89,10 +89,10 @@ inline constexpr int kDesignMaxPlainPool = 33;
 /// The most draws a design with filter settings takes on.
 inline constexpr std::uint64_t kDesignMaxUniverse = 6'000'000;
 
-/// Why the design cannot run, in words for the user; nothing when it can. Beyond checkDrawUniverse:
-/// a guarantee of 3, 4 or 5; pools of at most 33 numbers without filter settings; a time budget
-/// that is not negative.
-std::optional<std::string> checkWheelDesign(const WheelDesignParams& params);
+/// Refuses, in words for the user, a design that cannot run: beyond checkDrawUniverse, a guarantee
+/// of 3, 4 or 5; pools of at most 33 numbers without filter settings; a time budget that is not
+/// negative.
+Expected<void> checkWheelDesign(const WheelDesignParams& params);
 
 /// A designed wheel failed its check: a fault of the designer, never a result.
 class WheelCheckFault : public std::logic_error {

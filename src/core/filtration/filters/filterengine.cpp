@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace kw::filtration {
 
@@ -25,45 +24,31 @@ struct Survivors {
 
 FilterResult filterCombinations(const FilterParams& params, const ProgressCallback& progress)
 {
-    FilterResult result;
-    if (const std::optional<std::string> refusal = checkFilterSettings(params.settings)) {
-        result.status = FilterStatus::Refused;
-        result.message = *refusal;
-        return result;
-    }
-    try {
-        const RecordFilter filter(params.settings, params.ballCount, params.pastDraws);
-        ProgressMeter meter(progress, CombinationReader::recordCountOf(params.input));
-        CombinationWriter writer(params.target);
-        std::uint64_t read = 0;
-        OrderedBlocks<Survivors>::run(
-            params.input, params.inputBallCount != 0 ? params.inputBallCount : params.ballCount,
-            params.threads == 0 ? passThreads() : params.threads,
-            [&filter](std::span<const Combination> block, Survivors& survivors) {
-                if (survivors.room < block.size()) {
-                    survivors.records.reset(new Combination[block.size()]);
-                    survivors.room = block.size();
-                }
-                survivors.count = filter.filter(block, survivors.records.get());
-            },
-            [&](Survivors& survivors, std::span<const Combination> block) {
-                if (survivors.count > 0) {
-                    std::uint8_t* room = writer.claim(survivors.count);
-                    std::memcpy(room, survivors.records.get(), survivors.count * kRecordSize);
-                    writer.release(survivors.count);
-                }
-                read += block.size();
-                meter.report(read);
-            });
-        writer.commit();
-        result.status = FilterStatus::Done;
-        result.kept = writer.count();
-        result.read = read;
-    } catch (const std::exception& error) {
-        result.status = FilterStatus::Failed;
-        result.message = error.what();
-    }
-    return result;
+    const RecordFilter filter(params.settings, params.ballCount, params.pastDraws);
+    ProgressMeter meter(progress, CombinationReader::recordCountOf(params.input));
+    CombinationWriter writer(params.target);
+    std::uint64_t read = 0;
+    OrderedBlocks<Survivors>::run(
+        params.input, params.inputBallCount != 0 ? params.inputBallCount : params.ballCount,
+        params.threads == 0 ? passThreads() : params.threads,
+        [&filter](std::span<const Combination> block, Survivors& survivors) {
+            if (survivors.room < block.size()) {
+                survivors.records.reset(new Combination[block.size()]);
+                survivors.room = block.size();
+            }
+            survivors.count = filter.filter(block, survivors.records.get());
+        },
+        [&](Survivors& survivors, std::span<const Combination> block) {
+            if (survivors.count > 0) {
+                std::uint8_t* room = writer.claim(survivors.count);
+                std::memcpy(room, survivors.records.get(), survivors.count * kRecordSize);
+                writer.release(survivors.count);
+            }
+            read += block.size();
+            meter.report(read);
+        });
+    writer.commit();
+    return {writer.count(), read};
 }
 
 } // namespace kw::filtration

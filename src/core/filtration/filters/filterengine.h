@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,23 +29,17 @@ struct FilterParams {
     unsigned threads = 0;         ///< 0: every core
 };
 
-enum class FilterStatus {
-    Done,    ///< the target holds the survivors
-    Refused, ///< the settings cannot run; nothing was touched
-    Failed,  ///< a file error or a damaged input; the target is as it was
-};
-
+/// What a filter run did.
 struct FilterResult {
-    FilterStatus status = FilterStatus::Failed;
-    std::uint64_t kept = 0; ///< records written, when Done
-    std::uint64_t read = 0; ///< records read, when Done
-    std::string message;    ///< the refusal or the error, for the user
+    std::uint64_t kept = 0; ///< records written
+    std::uint64_t read = 0; ///< records read
 };
 
 /// Streams every record of the input through the switched-on rows and writes the survivors, in
 /// their order, to the target, which is replaced only when every record was written. The blocks of
 /// the file are filtered on every core at once. An input that holds anything but records of the
-/// game fails with the position of its first bad record (see CombinationReader).
+/// game fails with the position of its first bad record (see CombinationReader). Throws Failure
+/// for a file error or a damaged input; the target is then as it was.
 FilterResult filterCombinations(const FilterParams& params, const ProgressCallback& progress = {});
 
 } // namespace kw::filtration

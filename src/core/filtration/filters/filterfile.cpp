@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace kw::filtration {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::string_view kFirstLine = "Falconridge";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTicked = "True";
+constexpr std::string_view kToleranceCheck = "chkSTTWrong";
+constexpr std::string_view kToleranceEdit = "txtSTTWrong";
 
 // The order in which each tab's controls are written.
 constexpr std::array<std::string_view, 39> kTab1{
@@ -40,12 +44,123 @@ constexpr std::array<std::string_view, 29> kTab3{
     "cmbSHisR4",     "cmbSHisR3",     "chkSHisR6",     "cmbSHisR6",      "chkSHisR6Wrong",
 };
 
+/// A control of a filter row, as a line of the file names it.
+struct RowControl {
+    enum class Part { Check, Wrong, Edit, Combo };
+    const FilterRowInfo* row = nullptr;
+    Part part = Part::Check;
+};
+
+std::optional<RowControl> controlNamed(std::string_view name)
+{
+    using Part = RowControl::Part;
+    for (const FilterRowInfo& row : filterRows()) {
+        if (name == row.checkName()) {
+            return RowControl{&row, Part::Check};
+        }
+        if (row.hasWrongBox() && name == row.wrongName()) {
+            return RowControl{&row, Part::Wrong};
+        }
+        if (row.kind == FilterRowKind::PastDraws ? name == row.comboName() : name == row.editName()) {
+            return RowControl{&row, row.kind == FilterRowKind::PastDraws ? Part::Combo : Part::Edit};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> parseInteger(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// The combo's index of a window; the default window's when it offers no such entry.
+int windowIndex(int match, int window)
+{
+    const std::span<const int> entries = pastWindowEntries(match);
+    auto at = std::find(entries.begin(), entries.end(), window);
+    if (at == entries.end()) {
+        at = std::find(entries.begin(), entries.end(), defaultPastWindow(match));
+    }
+    return static_cast<int>(at - entries.begin());
+}
+
 void writeLine(std::string& text, std::string_view name, std::string_view value)
 {
     text += name;
     text += ':';
     text += value;
     text += kLineEnd;
+}
+
+void writeControl(std::string& text, std::string_view name, const FilterOptions& options)
+{
+    const std::optional<RowControl> control = controlNamed(name);
+    if (!control) {
+        return;
+    }
+    const FilterRowOptions& row = options[*control->row];
+    switch (control->part) {
+    case RowControl::Part::Check:
+        if (row.on) {
+            writeLine(text, name, kTicked);
+        }
+        break;
+    case RowControl::Part::Wrong:
+        if (row.wrong) {
+            writeLine(text, name, kTicked);
+        }
+        break;
+    case RowControl::Part::Edit:
+        writeLine(text, name, row.text);
+        break;
+    case RowControl::Part::Combo:
+        writeLine(text, name, std::to_string(windowIndex(control->row->pastMatch, row.window)));
+        break;
+    }
+}
+
+void readControl(std::string_view name, std::string_view value, FilterOptions& options)
+{
+    if (name == kToleranceCheck) {
+        options.toleranceOn = true;
+        return;
+    }
+    if (name == kToleranceEdit) {
+        // The spin edit holds only numbers of its range.
+        if (const std::optional<int> tolerance = parseInteger(value)) {
+            options.tolerance = std::clamp(*tolerance, kToleranceMinimum, kToleranceMaximum);
+        }
+        return;
+    }
+    const std::optional<RowControl> control = controlNamed(name);
+    if (!control) {
+        return;
+    }
+    FilterRowOptions& row = options[*control->row];
+    switch (control->part) {
+    case RowControl::Part::Check:
+        row.on = true;
+        break;
+    case RowControl::Part::Wrong:
+        row.wrong = true;
+        break;
+    case RowControl::Part::Edit:
+        row.text = value;
+        break;
+    case RowControl::Part::Combo: {
+        const std::span<const int> entries = pastWindowEntries(control->row->pastMatch);
+        const std::optional<int> index = parseInteger(value);
+        if (index && *index >= 0 && static_cast<std::size_t>(*index) < entries.size()) {
+            row.window = entries[static_cast<std::size_t>(*index)];
+        }
+        break;
+    }
+    }
 }
 
 std::string_view nextLine(std::string_view& text)
@@ -59,89 +174,44 @@ std::string_view nextLine(std::string_view& text)
     return line;
 }
 
-/// The number of entries of the combo with this name; 0 for a name that is no combo.
-std::size_t comboEntries(std::string_view name)
-{
-    for (const FilterRowInfo& row : filterRows()) {
-        if (row.kind == FilterRowKind::PastDraws && row.comboName() == name) {
-            return pastWindowEntries(row.pastMatch).size();
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
-std::string FilterFile::text(int ballCount, const FilterControls& controls)
+std::string FilterFile::text(int ballCount, const FilterOptions& options)
 {
     std::string text;
     text += kFirstLine;
     text += kLineEnd;
     text += std::to_string(ballCount);
     text += kLineEnd;
-    if (isTicked(controls, kToleranceCheck)) {
-        writeLine(text, kToleranceCheck, kTrue);
-        writeLine(text, kToleranceEdit, textOf(controls, kToleranceEdit));
+    if (options.toleranceOn) {
+        writeLine(text, kToleranceCheck, kTicked);
+        writeLine(text, kToleranceEdit, std::to_string(options.tolerance));
     }
     for (const auto& tab :
          {std::span<const std::string_view>(kTab1), std::span<const std::string_view>(kTab2),
           std::span<const std::string_view>(kTab3)}) {
         for (const std::string_view name : tab) {
-            if (name.starts_with("chk")) {
-                if (isTicked(controls, name)) {
-                    writeLine(text, name, kTrue);
-                }
-            } else {
-                writeLine(text, name, textOf(controls, name));
-            }
+            writeControl(text, name, options);
         }
     }
     return text;
 }
 
-FilterFile::Reading FilterFile::read(std::string_view text, int ballCount)
+Expected<FilterOptions> FilterFile::read(std::string_view text, int ballCount, FilterOptions options)
 {
-    Reading reading;
     nextLine(text);
     if (nextLine(text) != std::to_string(ballCount)) {
-        reading.message = kWrongGameFileMessage;
-        return reading;
+        return Failure(std::string(kWrongGameFileMessage));
     }
     while (!text.empty()) {
         const std::string_view line = nextLine(text);
         const std::size_t colon = line.find(':');
         // A line without ":" names nothing.
         if (colon != std::string_view::npos) {
-            reading.lines.emplace_back(std::string(line.substr(0, colon)),
-                                       std::string(line.substr(colon + 1)));
+            readControl(line.substr(0, colon), line.substr(colon + 1), options);
         }
     }
-    reading.ok = true;
-    return reading;
-}
-
-void FilterFile::apply(const Reading& reading, FilterControls& controls)
-{
-    for (const auto& [name, value] : reading.lines) {
-        if (!isFilterControl(name)) {
-            continue;
-        }
-        if (name == kToleranceEdit) {
-            // The spin edit holds only numbers of its range.
-            if (const std::optional<int> tolerance = parseInteger(value)) {
-                controls[name] = std::to_string(std::clamp(*tolerance, kToleranceMinimum, kToleranceMaximum));
-            }
-        } else if (name.find("txt") != std::string::npos) {
-            controls[name] = value;
-        } else if (name.find("chk") != std::string::npos) {
-            controls[name] = kTrue;
-        } else if (name.find("cmb") != std::string::npos) {
-            const std::optional<int> index = parseInteger(value);
-            if (index && *index >= 0 && static_cast<std::size_t>(*index) < comboEntries(name)) {
-                controls[name] = std::to_string(*index);
-            }
-        }
-    }
+    return options;
 }
 
 } // namespace kw::filtration

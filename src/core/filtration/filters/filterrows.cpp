@@ -86,7 +86,7 @@ constexpr std::array kRows{
     dialogRow("SRedW", "Number Units", FilterRowKind::NumberUnits, "Number Units Option"),
 };
 
-static_assert(kRows.size() == 34);
+static_assert(kRows.size() == kFilterRowCount);
 
 // Each filter metric has one value-list row, and each value-list row an option code of its own.
 constexpr bool valueRowsPairWithMetrics()
@@ -118,6 +118,15 @@ static_assert(valueRowsPairWithMetrics());
 std::span<const FilterRowInfo> filterRows()
 {
     return kRows;
+}
+
+std::size_t rowIndex(const FilterRowInfo& row)
+{
+    const auto index = static_cast<std::size_t>(&row - kRows.data());
+    if (index >= kRows.size()) {
+        throw std::logic_error("a filter row outside the rows");
+    }
+    return index;
 }
 
 const FilterRowInfo* findFilterRow(std::string_view mnemonic)

@@ -2,6 +2,7 @@
 
 #include "core/metrics/metrictable.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,8 +45,13 @@ struct FilterRowInfo {
     bool hasWrongBox() const { return kind != FilterRowKind::NumberUnits; }
 };
 
+inline constexpr std::size_t kFilterRowCount = 34;
+
 /// The 34 rows, tab by tab, each tab's rows in the order they are shown.
 std::span<const FilterRowInfo> filterRows();
+
+/// The place of a row of filterRows() in that list, from 0.
+std::size_t rowIndex(const FilterRowInfo& row);
 
 /// The row with this mnemonic ("SJSS"); nullptr when there is none.
 const FilterRowInfo* findFilterRow(std::string_view mnemonic);

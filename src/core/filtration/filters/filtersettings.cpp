@@ -1,8 +1,7 @@
 #include "core/filtration/filters/filtersettings.h"
 
-#include "core/filtration/selection/goldencondition.h"
-
 #include <algorithm>
+#include <optional>
 
 namespace kw::filtration {
 
@@ -119,48 +118,43 @@ int FilterSettings::pastDrawsNeeded() const
     return needed;
 }
 
-FilterSettings settingsFromControls(const FilterControls& controls)
+Expected<FilterSettings> filterSettingsOf(const FilterOptions& options)
 {
     FilterSettings settings;
     for (int metric = 0; metric < kFilterMetricCount; ++metric) {
-        const FilterRowInfo& row = rowOfMetric(static_cast<FilterMetric>(metric));
-        if (isTicked(controls, row.checkName())) {
-            settings.valueRows.push_back({row.metric, isTicked(controls, row.wrongName()),
-                                          parseValueList(textOf(controls, row.editName()))});
+        const FilterRowInfo& info = rowOfMetric(static_cast<FilterMetric>(metric));
+        if (const FilterRowOptions& row = options[info]; row.on) {
+            settings.valueRows.push_back({info.metric, row.wrong, parseValueList(row.text)});
         }
     }
-    for (const FilterRowInfo& row : filterRows()) {
-        if (!isTicked(controls, row.checkName())) {
+    for (const FilterRowInfo& info : filterRows()) {
+        const FilterRowOptions& row = options[info];
+        if (!row.on) {
             continue;
         }
-        switch (row.kind) {
-        case FilterRowKind::AdvNumbers:
-            settings.advNumbers = {true, isTicked(controls, row.wrongName()),
-                                   textOf(controls, row.editName())};
+        switch (info.kind) {
+        case FilterRowKind::AdvNumbers: {
+            std::optional<GoldenCondition> condition = GoldenCondition::parse(row.text);
+            if (!condition) {
+                return Failure(std::string(kBadAdvNumbersMessage));
+            }
+            settings.advNumbers = {true, row.wrong, std::move(*condition)};
             break;
+        }
         case FilterRowKind::NumberUnits:
             settings.numberUnitsEnabled = true;
-            settings.numberUnits = parseNumberUnits(textOf(controls, row.editName()));
+            settings.numberUnits = parseNumberUnits(row.text);
             break;
         case FilterRowKind::PastDraws:
-            settings.past[pastIndex(row.pastMatch)] = {true, isTicked(controls, row.wrongName()),
-                                                       pastWindowOf(controls, row.pastMatch)};
+            settings.past[pastIndex(info.pastMatch)] = {true, row.wrong, row.window};
             break;
         case FilterRowKind::ValueList:
             break;
         }
     }
-    settings.toleranceEnabled = isTicked(controls, kToleranceCheck);
-    settings.tolerance = toleranceOf(controls);
+    settings.toleranceEnabled = options.toleranceOn;
+    settings.tolerance = options.tolerance;
     return settings;
-}
-
-std::optional<std::string> checkFilterSettings(const FilterSettings& settings)
-{
-    if (settings.advNumbers.enabled && !GoldenCondition::parse(settings.advNumbers.condition)) {
-        return std::string(kBadAdvNumbersMessage);
-    }
-    return std::nullopt;
 }
 
 } // namespace kw::filtration

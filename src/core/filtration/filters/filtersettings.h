@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
+#include "core/filtration/selection/goldencondition.h"
+#include "core/model/expected.h"
 
 #include <array>
 #include <bitset>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ struct FilterSettings {
     struct AdvNumbers {
         bool enabled = false;
         bool wrong = false;
-        std::string condition; ///< a golden-number condition; empty passes every record
+        GoldenCondition condition; ///< empty passes every record
     };
     struct PastRow {
         bool enabled = false;
@@ -72,12 +73,10 @@ constexpr std::size_t pastIndex(int match)
     return static_cast<std::size_t>(6 - match);
 }
 
-/// The settings the controls describe.
-FilterSettings settingsFromControls(const FilterControls& controls);
-
 inline constexpr std::string_view kBadAdvNumbersMessage = "The Adv Numbers condition is not valid.";
 
-/// Why these settings cannot run, in words for the user; nothing when they can.
-std::optional<std::string> checkFilterSettings(const FilterSettings& settings);
+/// What a filter run with these options applies: the rows switched on. Refused with
+/// kBadAdvNumbersMessage when "Adv Numbers" is on and its condition cannot be read.
+Expected<FilterSettings> filterSettingsOf(const FilterOptions& options);
 
 } // namespace kw::filtration

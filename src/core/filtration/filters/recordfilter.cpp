@@ -1,11 +1,8 @@
 #include "core/filtration/filters/recordfilter.h"
 
-#include "core/model/failure.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <stdexcept>
 
 namespace kw::filtration {
 
@@ -28,9 +25,6 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
                            std::span<const Combination> pastNewestFirst)
     : m_context(ballCount)
 {
-    if (const std::optional<std::string> refusal = checkFilterSettings(settings)) {
-        throw Failure(*refusal);
-    }
     const bool counting = settings.toleranceEnabled;
     if (counting) {
         m_limit = std::clamp(settings.tolerance + 1, 1, kDrop);
@@ -45,7 +39,7 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     buildValueTables(valueRows);
 
     if (settings.advNumbers.enabled && applies(settings.advNumbers.wrong)) {
-        m_advNumbers = GoldenCondition::parse(settings.advNumbers.condition);
+        m_advNumbers = settings.advNumbers.condition;
         m_advCost = costOf(settings.advNumbers.wrong);
     }
     if (settings.numberUnitsEnabled) {

@@ -41,8 +41,7 @@ int filterMetricValue(FilterMetric metric, const metrics::fast::Probe& p);
 class RecordFilter {
 public:
     /// pastNewestFirst: the newest draws of the game, newest first; at least the largest window of a
-    /// switched-on Delete Past Num row when the game has that many. Throws Failure when
-    /// the settings cannot run (see checkFilterSettings).
+    /// switched-on Delete Past Num row when the game has that many.
     RecordFilter(const FilterSettings& settings, int ballCount, std::span<const Combination> pastNewestFirst);
 
     bool keeps(const Combination& record) const

@@ -2,9 +2,6 @@
 
 #include "core/metrics/fastmetrics.h"
 #include "core/metrics/metrictable.h"
-#include "core/model/failure.h"
-
-#include <stdexcept>
 
 namespace kw::filtration {
 
@@ -14,15 +11,12 @@ RowTests::RowTests(const FilterSettings& settings, int ballCount,
                    std::span<const Combination> pastNewestFirst)
     : m_context(ballCount)
 {
-    if (const std::optional<std::string> refusal = checkFilterSettings(settings)) {
-        throw Failure(*refusal);
-    }
     for (const FilterSettings::ValueRow& row : settings.valueRows) {
         m_names.push_back(rowOfMetric(row.metric).checkName());
         m_valueTests.push_back({metrics::metricInfo(row.metric).valueOf, row.allowed});
     }
     if (settings.advNumbers.enabled) {
-        m_advNumbers = GoldenCondition::parse(settings.advNumbers.condition);
+        m_advNumbers = settings.advNumbers.condition;
         m_names.emplace_back("chkSRedN");
     }
     if (settings.numberUnitsEnabled) {

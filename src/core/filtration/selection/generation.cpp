@@ -51,9 +51,9 @@ void writeEnumeration(const GenerationParams& params, CombinationWriter& writer,
     });
 }
 
-void writeGolden(const GenerationParams& params, const GoldenCondition& condition, CombinationWriter& writer,
-                 const ProgressCallback& progress)
+void writeGolden(const GenerationParams& params, CombinationWriter& writer, const ProgressCallback& progress)
 {
+    const GoldenCondition& condition = params.golden;
     const SubsetEnumerator<6> combinations(params.pool);
     ProgressMeter meter(progress, combinations.count());
     combinations.forEach(
@@ -179,65 +179,53 @@ bool poolIsValid(const GenerationParams& params)
 
 } // namespace
 
-std::optional<std::string> checkSelection(const GenerationParams& params)
+Expected<void> checkSelection(const GenerationParams& params)
 {
     const int k = static_cast<int>(params.pool.size());
     if (k < 7 && params.mode != SelectionMode::RandomDraws) {
-        return std::string(kPoolTooSmallMessage);
+        return Failure(std::string(kPoolTooSmallMessage));
     }
     if (params.inResults && params.drawCount >= 0 &&
         static_cast<std::uint64_t>(params.drawCount) > params.shownCount) {
-        return std::string(kResultTooSmallMessage);
+        return Failure(std::string(kResultTooSmallMessage));
     }
     if (params.mode == SelectionMode::Wheel && (k < kWheelMinPool || k > kWheelMaxPool)) {
-        return std::string(kWheelPoolMessage);
+        return Failure(std::string(kWheelPoolMessage));
     }
-    if (params.mode == SelectionMode::GoldenNum && !GoldenCondition::parse(params.goldenCondition)) {
-        return std::string(kBadGoldenConditionMessage);
+    if (!poolIsValid(params)) {
+        return Failure("The pool must hold distinct ascending numbers of the game.");
     }
-    return std::nullopt;
+    return {};
 }
 
-GenerationResult generateCombinations(const GenerationParams& params, const ProgressCallback& progress)
+std::uint64_t generateCombinations(const GenerationParams& params, const ProgressCallback& progress)
 {
-    if (std::optional<std::string> refusal = checkSelection(params)) {
-        return {GenerationStatus::Refused, 0, std::move(*refusal)};
-    }
-    try {
-        if (!poolIsValid(params)) {
-            throw Failure("The pool must hold distinct ascending numbers of the game.");
-        }
-        CombinationWriter writer(params.target);
-        switch (params.mode) {
-        case SelectionMode::All:
-        case SelectionMode::Random:
+    CombinationWriter writer(params.target);
+    switch (params.mode) {
+    case SelectionMode::All:
+    case SelectionMode::Random:
+        writeEnumeration(params, writer, progress);
+        break;
+    case SelectionMode::GoldenNum:
+        if (params.golden.empty()) {
             writeEnumeration(params, writer, progress);
-            break;
-        case SelectionMode::GoldenNum: {
-            const GoldenCondition condition = *GoldenCondition::parse(params.goldenCondition);
-            if (condition.empty()) {
-                writeEnumeration(params, writer, progress);
-            } else {
-                writeGolden(params, condition, writer, progress);
-            }
-            break;
+        } else {
+            writeGolden(params, writer, progress);
         }
-        case SelectionMode::RandomDraws:
-            if (params.inResults) {
-                writeSample(params, writer, progress);
-            } else {
-                writeRandomDraws(params, writer, progress);
-            }
-            break;
-        case SelectionMode::Wheel:
-            writeWheel(params, writer, progress);
-            break;
+        break;
+    case SelectionMode::RandomDraws:
+        if (params.inResults) {
+            writeSample(params, writer, progress);
+        } else {
+            writeRandomDraws(params, writer, progress);
         }
-        writer.commit();
-        return {GenerationStatus::Done, writer.count(), {}};
-    } catch (const std::exception& error) {
-        return {GenerationStatus::Failed, 0, error.what()};
+        break;
+    case SelectionMode::Wheel:
+        writeWheel(params, writer, progress);
+        break;
     }
+    writer.commit();
+    return writer.count();
 }
 
 } // namespace kw::filtration

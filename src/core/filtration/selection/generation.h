@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/filtration/progress.h"
+#include "core/filtration/selection/goldencondition.h"
 #include "core/filtration/selection/selectionmode.h"
+#include "core/model/expected.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +25,7 @@ struct GenerationParams {
     SelectionMode mode = SelectionMode::All;
     int ballCount = 0;            ///< N of the current game
     std::vector<int> pool;        ///< the pool list, ascending, each in 1..N
-    std::string goldenCondition;  ///< "Golden Num": the condition text, empty for no condition
+    GoldenCondition golden;       ///< "Golden Num": empty for no condition
     int drawCount = 20;           ///< "Random Draws": m, the records to draw
     bool inResults = false;       ///< "In Results" checked and enabled: m records out of the current result
     std::uint64_t shownCount = 0; ///< the result count on show, which "In Results" may not exceed
@@ -34,26 +34,15 @@ struct GenerationParams {
     std::filesystem::path target;        ///< the combination file to replace
 };
 
-enum class GenerationStatus {
-    Done,    ///< the target holds the new records
-    Refused, ///< the parameters were refused before anything was touched
-    Failed,  ///< a file or data error; the target is as it was
-};
+/// Refuses, with the message the user meets first, parameters that must not start a generation.
+Expected<void> checkSelection(const GenerationParams& params);
 
-struct GenerationResult {
-    GenerationStatus status = GenerationStatus::Failed;
-    std::uint64_t count = 0; ///< records written, when Done
-    std::string message;     ///< the refusal or the error, for the user
-};
-
-/// The refusal message for parameters that must not start a generation, in the order the
-/// user meets them; nothing when the generation may run.
-std::optional<std::string> checkSelection(const GenerationParams& params);
-
-/// Writes the records of the selection to params.target, replacing it only when all were written.
-/// Modes "All" and "Random" enumerate the pool's six-number combinations in lexicographic order of
-/// positions, "Golden Num" keeps those meeting the condition, "Random Draws" draws uniform combinations
-/// of 1..N (or samples distinct records of the current result), "Wheel" expands the wheel rows.
-GenerationResult generateCombinations(const GenerationParams& params, const ProgressCallback& progress = {});
+/// Writes the records of a selection that checkSelection accepts to params.target, replacing it only
+/// when all were written, and returns how many. Modes "All" and "Random" enumerate the pool's
+/// six-number combinations in lexicographic order of positions, "Golden Num" keeps those meeting the
+/// condition, "Random Draws" draws uniform combinations of 1..N (or samples distinct records of the
+/// current result), "Wheel" expands the wheel rows. Throws Failure for a file or data error; the
+/// target is then as it was.
+std::uint64_t generateCombinations(const GenerationParams& params, const ProgressCallback& progress = {});
 
 } // namespace kw::filtration

@@ -63,10 +63,34 @@ std::optional<GoldenCondition> GoldenCondition::parse(std::string_view text)
     }
 }
 
-std::string GoldenCondition::groupText(std::span<const int> numbers, int low, int high)
+GoldenCondition::Group GoldenCondition::Group::of(std::span<const int> numbers, int low, int high)
+{
+    Group group;
+    for (const int number : numbers) {
+        if (number >= 1 && number <= kMaxBallCount) {
+            group.members |= std::uint64_t{1} << number;
+        }
+    }
+    group.low = low;
+    group.high = high;
+    return group;
+}
+
+std::vector<int> GoldenCondition::Group::numbers() const
+{
+    std::vector<int> numbers;
+    for (int value = 1; value <= kMaxBallCount; ++value) {
+        if ((members >> value) & 1U) {
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
+std::string GoldenCondition::Group::text() const
 {
     std::string text;
-    for (const int number : numbers) {
+    for (const int number : numbers()) {
         if (!text.empty()) {
             text += ',';
         }
@@ -76,6 +100,18 @@ std::string GoldenCondition::groupText(std::span<const int> numbers, int low, in
     text += std::to_string(low);
     text += '-';
     text += std::to_string(high);
+    return text;
+}
+
+std::string GoldenCondition::text() const
+{
+    std::string text;
+    for (const Group& group : m_groups) {
+        if (!text.empty()) {
+            text += ';';
+        }
+        text += group.text();
+    }
     return text;
 }
 

@@ -22,7 +22,22 @@ public:
         std::uint64_t members = 0; ///< bit v set when v's two-digit form occurs in the list
         int low = 0;
         int high = 0;
+
+        /// The group of these numbers (each 1..60) with these bounds.
+        static Group of(std::span<const int> numbers, int low, int high);
+        /// The group's numbers, ascending.
+        std::vector<int> numbers() const;
+        /// The text the golden-number dialog lists: the numbers ascending as "%.2d" joined by ",",
+        /// then "|low-high", as 03,11,25|2-3.
+        std::string text() const;
+
+        bool operator==(const Group&) const = default;
     };
+
+    /// The condition that every combination meets.
+    GoldenCondition() = default;
+    /// The condition of these groups, in this order.
+    explicit GoldenCondition(std::vector<Group> groups) : m_groups(std::move(groups)) {}
 
     /// Reads the text form. A number belongs to a group when its "%.2d" form occurs in the group's
     /// list text, as the condition has always been read; each bound is the single character after
@@ -30,9 +45,8 @@ public:
     /// Returns nothing when a group lacks its "|", its "-" or a digit bound.
     static std::optional<GoldenCondition> parse(std::string_view text);
 
-    /// The group text the golden-number dialog adds: the numbers ascending as "%.2d" joined by ",",
-    /// then "|low-high".
-    static std::string groupText(std::span<const int> numbers, int low, int high);
+    /// The text form: the groups' texts joined by ";"; empty for no group.
+    std::string text() const;
 
     bool matches(const Combination& record) const
     {
@@ -51,6 +65,8 @@ public:
 
     bool empty() const { return m_groups.empty(); }
     const std::vector<Group>& groups() const { return m_groups; }
+
+    bool operator==(const GoldenCondition&) const = default;
 
 private:
     std::vector<Group> m_groups;

@@ -37,15 +37,13 @@ std::string SelectionFile::text(int ballCount, const std::vector<int>& pool)
     return text;
 }
 
-SelectionFile::Reading SelectionFile::read(std::string_view text, int ballCount)
+Expected<SelectionFile::Reading> SelectionFile::read(std::string_view text, int ballCount)
 {
-    Reading reading;
     const std::vector<std::string_view> lines = splitLines(text);
     if (lines.size() < 2 || lines[1] != std::to_string(ballCount)) {
-        reading.message = std::string(kWrongGameFileMessage);
-        return reading;
+        return Failure(std::string(kWrongGameFileMessage));
     }
-    reading.ok = true;
+    Reading reading;
     if (lines.size() < 3 || lines[2].size() < 2) {
         return reading;
     }

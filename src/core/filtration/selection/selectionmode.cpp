@@ -27,14 +27,4 @@ std::string_view modeCaption(SelectionMode mode)
     return {};
 }
 
-std::optional<SelectionMode> modeFromCaption(std::string_view caption)
-{
-    for (const auto& [mode, text] : kCaptions) {
-        if (text == caption) {
-            return mode;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace kw::filtration

@@ -18,14 +18,13 @@ std::string formatWheelItem(const WheelTicket& ticket)
     return item;
 }
 
-WheelFileRead readWheelFile(const std::filesystem::path& path, int poolSize)
+Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize)
 {
-    WheelFileRead read;
-    read.wheel.poolSize = poolSize;
+    Wheel wheel;
+    wheel.poolSize = poolSize;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        read.error = path.string() + ": cannot be opened";
-        return read;
+        return Failure(path.string() + ": cannot be opened");
     }
     std::set<WheelTicket> seen;
     std::string line;
@@ -38,20 +37,18 @@ WheelFileRead readWheelFile(const std::filesystem::path& path, int poolSize)
         const auto ticket = parseWheelItem(line, poolSize);
         // The reader of the database sorts the positions; our own files keep them ascending already.
         if (!ticket || formatWheelItem(*ticket) != line) {
-            read.error = path.string() + ":" + std::to_string(lineNumber) +
-                         ": not six ascending two-digit positions 01.." + std::to_string(poolSize);
-            return read;
+            return Failure(path.string() + ":" + std::to_string(lineNumber) +
+                           ": not six ascending two-digit positions 01.." + std::to_string(poolSize));
         }
         if (!seen.insert(*ticket).second) {
-            read.error = path.string() + ":" + std::to_string(lineNumber) + ": repeats an earlier row";
-            return read;
+            return Failure(path.string() + ":" + std::to_string(lineNumber) + ": repeats an earlier row");
         }
-        read.wheel.tickets.push_back(*ticket);
+        wheel.tickets.push_back(*ticket);
     }
-    if (read.wheel.tickets.empty()) {
-        read.error = path.string() + ": holds no tickets";
+    if (wheel.tickets.empty()) {
+        return Failure(path.string() + ": holds no tickets");
     }
-    return read;
+    return wheel;
 }
 
 void writeWheelFile(const std::filesystem::path& path, const Wheel& wheel)

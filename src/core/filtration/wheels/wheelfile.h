@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/wheels/wheelcover.h"
+#include "core/model/expected.h"
 
 #include <filesystem>
 #include <string>
@@ -10,18 +11,10 @@ namespace kw::filtration {
 /// A ticket as a wheel table's twelve-digit `item`.
 std::string formatWheelItem(const WheelTicket& ticket);
 
-/// A wheel read from a data file, or why the file was refused.
-struct WheelFileRead {
-    Wheel wheel;
-    std::string error;
-
-    bool ok() const { return error.empty(); }
-};
-
 /// Reads a wheel data file: one `item` per line, its six positions ascending within 1..poolSize.
 /// Refuses malformed rows, repeated rows and empty files, naming the first offending line; it does
 /// not check the covering promise.
-WheelFileRead readWheelFile(const std::filesystem::path& path, int poolSize);
+Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize);
 
 /// Writes one `item` per line, replacing `path` only once the whole table is written. Throws
 /// Failure when it cannot.

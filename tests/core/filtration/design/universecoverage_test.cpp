@@ -1,6 +1,6 @@
 #include "core/filtration/coverage/ticketcoverage.h"
 #include "core/filtration/coverage/universecoverage.h"
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filtersettings.h"
 #include "core/model/failure.h"
 #include "filtration/design/directcount.h"
 
@@ -55,10 +55,9 @@ TEST_P(UniverseCoverageTest, TheUncoveredDrawsAndTheTableAreThoseOfADirectCount)
     universe.keys = c.keys;
     std::function<bool(const Combination&)> rule;
     if (c.oddCountThreeOrFour) {
-        FilterControls controls = defaultFilterControls();
-        controls["chkSJSS"] = "True";
-        controls["txtSJSS"] = "3,4";
-        universe.filter = UniverseFilter{settingsFromControls(controls), 45, {}};
+        FilterOptions options;
+        options[rowOfMetric(FilterMetric::OddCount)] = {.on = true, .text = "3,4"};
+        universe.filter = UniverseFilter{filterSettingsOf(options).value(), 45, {}};
         rule = [](const Combination& draw) { return oddCount(draw) == 3 || oddCount(draw) == 4; };
     }
     const std::vector<Combination> draws = test::universeOf(kPool, c.keys, rule);
@@ -110,7 +109,7 @@ TEST(UniverseCoverage, RefusesUniversesItCannotSetUp)
     DrawUniverse universe;
     universe.pool = kPool;
     universe.keys = {5}; // not in the pool
-    EXPECT_TRUE(checkDrawUniverse(universe).has_value());
+    EXPECT_FALSE(checkDrawUniverse(universe));
     EXPECT_THROW(UniverseCoverage{universe}, kw::Failure);
     universe.keys = {};
     UniverseCoverage coverage(universe);

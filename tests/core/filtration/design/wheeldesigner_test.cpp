@@ -1,5 +1,5 @@
 #include "core/filtration/design/wheeldesigner.h"
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/wheels/wheelfile.h"
 #include "core/model/failure.h"
 #include "filtration/design/directcount.h"
@@ -31,10 +31,9 @@ WheelDesignParams oneThread()
 /// Filter settings keeping the draws whose odd count is listed ("2,3,4").
 UniverseFilter oddCountFilter(const std::string& counts)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSJSS"] = "True";
-    controls["txtSJSS"] = counts;
-    return {settingsFromControls(controls), kBallCount, {}};
+    FilterOptions options;
+    options[rowOfMetric(FilterMetric::OddCount)] = {.on = true, .text = counts};
+    return {filterSettingsOf(options).value(), kBallCount, {}};
 }
 
 /// The same rule, counted here.
@@ -46,11 +45,11 @@ std::function<bool(const Combination&)> oddCountRule(const std::set<int>& counts
 /// A wheel table of data/wheels, its positions turned into the numbers of the pool.
 std::vector<Combination> tableOf(const std::string& name, const std::vector<int>& pool)
 {
-    const WheelFileRead read =
-        readWheelFile(std::string(KW_SOURCE_DIR) + "/data/wheels/" + name, static_cast<int>(pool.size()));
-    EXPECT_TRUE(read.ok()) << read.error;
+    const Wheel wheel =
+        readWheelFile(std::string(KW_SOURCE_DIR) + "/data/wheels/" + name, static_cast<int>(pool.size()))
+            .value();
     std::vector<Combination> tickets;
-    for (const WheelTicket& positions : read.wheel.tickets) {
+    for (const WheelTicket& positions : wheel.tickets) {
         Combination numbers{};
         for (std::size_t e = 0; e < 6; ++e) {
             numbers[e] = static_cast<std::uint8_t>(pool[positions[e] - 1U]);
@@ -310,7 +309,7 @@ TEST(WheelDesign, RefusesWhatItCannotDesign)
 {
     WheelDesignParams good = oneThread();
     good.universe.pool = numbersUpTo(12);
-    EXPECT_FALSE(checkWheelDesign(good).has_value());
+    EXPECT_TRUE(checkWheelDesign(good));
 
     std::vector<WheelDesignParams> refused(8, good);
     refused[0].guarantee = 2;
@@ -323,7 +322,7 @@ TEST(WheelDesign, RefusesWhatItCannotDesign)
     refused[7].universe.filter = oddCountFilter("3");
     refused[7].universe.filter->ballCount = 10; // the pool holds 11 and 12
     for (std::size_t i = 0; i < refused.size(); ++i) {
-        EXPECT_TRUE(checkWheelDesign(refused[i]).has_value()) << i;
+        EXPECT_FALSE(checkWheelDesign(refused[i])) << i;
         EXPECT_THROW(designWheel(refused[i]), kw::Failure) << i;
     }
 
@@ -331,7 +330,7 @@ TEST(WheelDesign, RefusesWhatItCannotDesign)
     WheelDesignParams empty = good;
     empty.universe.pool = numbersUpTo(34);
     empty.universe.filter = oddCountFilter("7");
-    EXPECT_FALSE(checkWheelDesign(empty).has_value());
+    EXPECT_TRUE(checkWheelDesign(empty));
     EXPECT_THROW(designWheel(empty), kw::Failure);
 }
 

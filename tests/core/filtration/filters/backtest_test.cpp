@@ -1,6 +1,7 @@
 #include "core/filtration/filters/backtest.h"
 #include "core/filtration/filters/backtestreport.h"
 #include "core/metrics/counttables.h"
+#include "filtration/filters/optionsbyname.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@ DrawList drawsOf(std::initializer_list<Combination> newestFirst)
     return draws;
 }
 
-BacktestResult run(const FilterControls& controls, const DrawList& draws, int last = 100)
+using test::optionsWith;
+
+BacktestResult run(const FilterOptions& options, const DrawList& draws, int last = 100)
 {
     BacktestParams params;
-    params.settings = settingsFromControls(controls);
+    params.settings = filterSettingsOf(options).value();
     params.ballCount = kN;
     params.newestFirst = draws;
     params.last = last;
@@ -31,10 +34,8 @@ BacktestResult run(const FilterControls& controls, const DrawList& draws, int la
 
 TEST(BacktestTest, SettingsThatKeepEverythingMatchChance)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSJSS"] = "True";
-    controls["txtSJSS"] = "0,1,2,3,4,5,6";
-    const BacktestResult result = run(controls, drawsOf({{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}}));
+    const FilterOptions options = optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "0,1,2,3,4,5,6"}});
+    const BacktestResult result = run(options, drawsOf({{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}}));
     EXPECT_EQ(result.draws, 2);
     EXPECT_EQ(result.survived, 2);
     EXPECT_EQ(result.keptCombinations, 38760u);
@@ -48,15 +49,13 @@ TEST(BacktestTest, SettingsThatKeepEverythingMatchChance)
 
 TEST(BacktestTest, OddCountRemovesTheDrawsAndTheShareTheCountTableGives)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSJSS"] = "True";
-    controls["txtSJSS"] = "2,3";
+    const FilterOptions options = optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}});
     // Odd counts 2, 3, 0, 6 and 3: three survive.
-    const BacktestResult result = run(controls, drawsOf({{1, 3, 4, 6, 8, 10},
-                                                         {1, 3, 5, 6, 8, 10},
-                                                         {2, 4, 6, 8, 10, 12},
-                                                         {1, 3, 5, 7, 9, 11},
-                                                         {5, 7, 9, 10, 12, 14}}));
+    const BacktestResult result = run(options, drawsOf({{1, 3, 4, 6, 8, 10},
+                                                        {1, 3, 5, 6, 8, 10},
+                                                        {2, 4, 6, 8, 10, 12},
+                                                        {1, 3, 5, 7, 9, 11},
+                                                        {5, 7, 9, 10, 12, 14}}));
     using metrics::CountMetric;
     const std::int64_t kept =
         metrics::count(CountMetric::OddCount, kN, 2) + metrics::count(CountMetric::OddCount, kN, 3);
@@ -73,15 +72,15 @@ TEST(BacktestTest, OddCountRemovesTheDrawsAndTheShareTheCountTableGives)
 
 TEST(BacktestTest, DeletePastNumComparesADrawOnlyWithOlderDraws)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSHisR6"] = "True";
-    controls["cmbSHisR6"] = "0"; // the 5 newest
-    controls["chkSJSS"] = "True";
-    controls["chkSJSSWrong"] = "True"; // costs nothing without the tolerance box
+    const FilterOptions options = optionsWith({{"chkSHisR6", "True"},
+                                               {"cmbSHisR6", "0"}, // the 5 newest
+                                               {"chkSJSS", "True"},
+                                               // costs nothing without the tolerance box
+                                               {"chkSJSSWrong", "True"}});
     const Combination repeated{1, 2, 3, 4, 5, 6};
     // The newest draw repeats the third: only the newest is removed, for the third looks at older ones.
     const BacktestResult result = run(
-        controls,
+        options,
         drawsOf({repeated, {7, 8, 9, 10, 11, 12}, repeated, {2, 4, 6, 8, 10, 12}, {1, 3, 5, 7, 9, 11}}), 3);
     EXPECT_EQ(result.draws, 3);
     EXPECT_EQ(result.survived, 2);

@@ -1,5 +1,6 @@
 #include "core/filtration/filters/filterengine.h"
 #include "core/metrics/drawmetrics.h"
+#include "filtration/filters/optionsbyname.h"
 #include "filtration/filters/referencefilter.h"
 #include "filtration/scratchfolder.h"
 
@@ -11,6 +12,7 @@
 namespace kw::filtration {
 namespace {
 
+using test::optionsWith;
 using test::readRecords;
 using test::writeRecords;
 
@@ -37,15 +39,6 @@ std::vector<Combination> randomCombinations(std::size_t count, unsigned seed, in
     return records;
 }
 
-FilterControls controlsWith(std::initializer_list<std::pair<std::string, std::string>> values)
-{
-    FilterControls controls = defaultFilterControls();
-    for (const auto& [name, value] : values) {
-        controls[name] = value;
-    }
-    return controls;
-}
-
 int shared(const Combination& a, const Combination& b)
 {
     int common = 0;
@@ -57,19 +50,18 @@ int shared(const Combination& a, const Combination& b)
 
 class FilterEngineTest : public ::testing::Test {
 protected:
-    std::vector<Combination> run(const FilterControls& controls, const std::vector<Combination>& records,
+    std::vector<Combination> run(const FilterOptions& options, const std::vector<Combination>& records,
                                  const std::vector<Combination>& past = {}, unsigned threads = 0)
     {
         writeRecords(m_folder.file("zhtemp.tmp"), records);
         FilterParams params;
-        params.settings = settingsFromControls(controls);
+        params.settings = filterSettingsOf(options).value();
         params.ballCount = kN;
         params.pastDraws = past;
         params.input = m_folder.file("zhtemp.tmp");
         params.target = params.input;
         params.threads = threads;
         const FilterResult result = filterCombinations(params);
-        EXPECT_EQ(result.status, FilterStatus::Done) << result.message;
         EXPECT_EQ(result.read, records.size());
         const std::vector<Combination> kept = readRecords(params.target);
         EXPECT_EQ(result.kept, kept.size());
@@ -81,7 +73,7 @@ protected:
 
 struct EngineCase {
     const char* name;
-    FilterControls controls;
+    FilterOptions options;
     int pastDraws; ///< how many draws the game has
     std::function<bool(const Combination&, const std::vector<Combination>& past)> keeps;
 };
@@ -110,54 +102,54 @@ std::vector<EngineCase> engineCases()
                            [](int n) { return n % 10 == 1 || n % 10 == 3 || n % 10 == 5; });
     };
     return {
-        {"NoRowOn", controlsWith({}), 0, [](const Combination&, const auto&) { return true; }},
-        {"OddCount", controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}}), 0,
+        {"NoRowOn", optionsWith({}), 0, [](const Combination&, const auto&) { return true; }},
+        {"OddCount", optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "2,3"}}), 0,
          [odd](const Combination& a, const auto&) { return odd(a) == 2 || odd(a) == 3; }},
         {"TwoWrongRowsWithToleranceOne",
-         controlsWith({{"chkSJSS", "True"},
-                       {"txtSJSS", "2,3"},
-                       {"chkSJSSWrong", "True"},
-                       {"chkSDSS", "True"},
-                       {"txtSDSS", "3"},
-                       {"chkSDSSWrong", "True"},
-                       {"chkSTTWrong", "True"},
-                       {"txtSTTWrong", "1"}}),
+         optionsWith({{"chkSJSS", "True"},
+                      {"txtSJSS", "2,3"},
+                      {"chkSJSSWrong", "True"},
+                      {"chkSDSS", "True"},
+                      {"txtSDSS", "3"},
+                      {"chkSDSSWrong", "True"},
+                      {"chkSTTWrong", "True"},
+                      {"txtSTTWrong", "1"}}),
          0,
          [odd, big](const Combination& a, const auto&) {
              return (odd(a) == 2 || odd(a) == 3) || big(a) == 3;
          }},
         {"WrongRowsWithoutTheToleranceBox",
-         controlsWith({{"chkSJSS", "True"},
-                       {"txtSJSS", "2,3"},
-                       {"chkSJSSWrong", "True"},
-                       {"chkSDSS", "True"},
-                       {"txtSDSS", "3"},
-                       {"chkSDSSWrong", "True"},
-                       {"txtSTTWrong", "1"}}),
+         optionsWith({{"chkSJSS", "True"},
+                      {"txtSJSS", "2,3"},
+                      {"chkSJSSWrong", "True"},
+                      {"chkSDSS", "True"},
+                      {"txtSDSS", "3"},
+                      {"chkSDSSWrong", "True"},
+                      {"txtSTTWrong", "1"}}),
          0, [](const Combination&, const auto&) { return true; }},
-        {"EmptySumList", controlsWith({{"chkSSum", "True"}, {"txtSSum", ""}}), 0,
+        {"EmptySumList", optionsWith({{"chkSSum", "True"}, {"txtSSum", ""}}), 0,
          [](const Combination&, const auto&) { return false; }},
-        {"LeadingZeroNeverMatches", controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "03,3x,,"}}), 0,
+        {"LeadingZeroNeverMatches", optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "03,3x,,"}}), 0,
          [](const Combination&, const auto&) { return false; }},
-        {"PastDrawsThreeOfTheNewestThree", controlsWith({{"chkSHisR3", "True"}, {"cmbSHisR3", "2"}}), 100,
+        {"PastDrawsThreeOfTheNewestThree", optionsWith({{"chkSHisR3", "True"}, {"cmbSHisR3", "2"}}), 100,
          [within](const Combination& a, const auto& past) { return !within(past, 3, 3)(a); }},
-        {"PastDrawsEqualToTheNewestSixty", controlsWith({{"chkSHisR6", "True"}, {"cmbSHisR6", "6"}}), 100,
+        {"PastDrawsEqualToTheNewestSixty", optionsWith({{"chkSHisR6", "True"}, {"cmbSHisR6", "6"}}), 100,
          [](const Combination& a, const auto& past) {
              return std::find(past.begin(), past.begin() + 60, a) == past.begin() + 60;
          }},
-        {"AGameOfTenDrawsAndAWindowOfForty", controlsWith({{"chkSHisR4", "True"}, {"cmbSHisR4", "15"}}), 10,
+        {"AGameOfTenDrawsAndAWindowOfForty", optionsWith({{"chkSHisR4", "True"}, {"cmbSHisR4", "15"}}), 10,
          [within](const Combination& a, const auto& past) { return !within(past, 40, 4)(a); }},
-        {"NumberUnits", controlsWith({{"chkSRedW", "True"}, {"txtSRedW", "1,3,5|0;"}}), 0,
+        {"NumberUnits", optionsWith({{"chkSRedW", "True"}, {"txtSRedW", "1,3,5|0;"}}), 0,
          [endsIn135](const Combination& a, const auto&) { return !endsIn135(a); }},
         {"NumberUnitsWrongWithToleranceOne",
-         controlsWith({{"chkSRedW", "True"},
-                       {"txtSRedW", "1,3,5|0-W;"},
-                       {"chkSTTWrong", "True"},
-                       {"txtSTTWrong", "1"}}),
+         optionsWith({{"chkSRedW", "True"},
+                      {"txtSRedW", "1,3,5|0-W;"},
+                      {"chkSTTWrong", "True"},
+                      {"txtSTTWrong", "1"}}),
          0, [](const Combination&, const auto&) { return true; }},
-        {"AdvNumbers", controlsWith({{"chkSRedN", "True"}, {"txtSRedN", "01,02|1-2"}}), 0,
+        {"AdvNumbers", optionsWith({{"chkSRedN", "True"}, {"txtSRedN", "01,02|1-2"}}), 0,
          [](const Combination& a, const auto&) { return a[0] == 1 || a[0] == 2 || a[1] == 2; }},
-        {"AnEmptyAdvNumbersConditionPassesAll", controlsWith({{"chkSRedN", "True"}, {"txtSRedN", ""}}), 0,
+        {"AnEmptyAdvNumbersConditionPassesAll", optionsWith({{"chkSRedN", "True"}, {"txtSRedN", ""}}), 0,
          [](const Combination&, const auto&) { return true; }},
     };
 }
@@ -174,7 +166,7 @@ TEST_F(FilterEngineTest, KeepsExactlyTheRecordsTheRowsAllowInTheirOrder)
         std::vector<Combination> expected;
         std::copy_if(records.begin(), records.end(), std::back_inserter(expected),
                      [&](const Combination& a) { return c.keeps(a, draws); });
-        EXPECT_EQ(run(c.controls, records, draws), expected);
+        EXPECT_EQ(run(c.options, records, draws), expected);
     }
 }
 
@@ -190,77 +182,61 @@ TEST_F(FilterEngineTest, AgreesWithThePlainEvaluationOfTheRowsOnRandomSettings)
 
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
-        FilterControls controls = defaultFilterControls();
-        for (const FilterRowInfo& row : filterRows()) {
+        FilterOptions options;
+        for (const FilterRowInfo& info : filterRows()) {
             if (!chance(30)) {
                 continue;
             }
-            controls[row.checkName()] = "True";
-            if (row.hasWrongBox() && chance(50)) {
-                controls[row.wrongName()] = "True";
-            }
-            if (row.kind == FilterRowKind::ValueList) {
-                std::string list;
+            FilterRowOptions& row = options[info];
+            row.on = true;
+            row.wrong = info.hasWrongBox() && chance(50);
+            if (info.kind == FilterRowKind::ValueList) {
                 for (int v = 0; v < 300; ++v) {
                     if (chance(65)) {
-                        list += (list.empty() ? "" : ",") + std::to_string(v);
+                        row.text += (row.text.empty() ? "" : ",") + std::to_string(v);
                     }
                 }
-                controls[row.editName()] = list;
-            } else if (row.kind == FilterRowKind::PastDraws) {
-                const int entries = static_cast<int>(pastWindowEntries(row.pastMatch).size());
-                controls[row.comboName()] =
-                    std::to_string(std::uniform_int_distribution<int>(0, entries - 1)(random));
-            } else if (row.kind == FilterRowKind::AdvNumbers) {
-                controls[row.editName()] = "01,07,13,22,30,41|0-2;02,03,05,08,44,49|1-6";
+            } else if (info.kind == FilterRowKind::PastDraws) {
+                const std::span<const int> entries = pastWindowEntries(info.pastMatch);
+                const int last = static_cast<int>(entries.size()) - 1;
+                row.window =
+                    entries[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, last)(random))];
+            } else if (info.kind == FilterRowKind::AdvNumbers) {
+                row.text = "01,07,13,22,30,41|0-2;02,03,05,08,44,49|1-6";
             } else {
-                controls[row.editName()] = "1,3,5|012-W;0,2|123;7|0-W;";
+                row.text = "1,3,5|012-W;0,2|123;7|0-W;";
             }
         }
         if (chance(70)) {
-            controls["chkSTTWrong"] = "True";
-            controls["txtSTTWrong"] = std::to_string(std::uniform_int_distribution<int>(1, 4)(random));
+            options.toleranceOn = true;
+            options.tolerance = std::uniform_int_distribution<int>(1, 4)(random);
         }
-        const test::ReferenceFilter reference(controls, kN, past);
+        const test::ReferenceFilter reference(options, kN, past);
         std::vector<Combination> expected;
         std::copy_if(records.begin(), records.end(), std::back_inserter(expected),
                      [&](const Combination& a) { return reference.keeps(a); });
-        EXPECT_EQ(run(controls, records, past), expected);
+        EXPECT_EQ(run(options, records, past), expected);
     }
 }
 
 TEST_F(FilterEngineTest, FilteringTwiceGivesWhatFilteringOnceGave)
 {
-    const FilterControls controls = controlsWith(
+    const FilterOptions options = optionsWith(
         {{"chkSJSS", "True"}, {"txtSJSS", "2,3,4"}, {"chkSAC", "True"}, {"txtSAC", "6,7,8,9,10"}});
-    const std::vector<Combination> once = run(controls, randomCombinations(20000, 23));
-    EXPECT_EQ(run(controls, once), once);
+    const std::vector<Combination> once = run(options, randomCombinations(20000, 23));
+    EXPECT_EQ(run(options, once), once);
 }
 
 TEST_F(FilterEngineTest, OneThreadAndManyKeepTheSameRecordsInTheSameOrder)
 {
-    const FilterControls controls = controlsWith({{"chkSSum", "True"}, {"txtSSum", "140,141,142,150,160"}});
+    const FilterOptions options = optionsWith({{"chkSSum", "True"}, {"txtSSum", "140,141,142,150,160"}});
     const std::vector<Combination> records = randomCombinations(300000, 29);
-    EXPECT_EQ(run(controls, records, {}, 1), run(controls, records, {}, 8));
+    EXPECT_EQ(run(options, records, {}, 1), run(options, records, {}, 8));
 }
 
 TEST_F(FilterEngineTest, AnEmptyFileGivesAnEmptyResult)
 {
-    EXPECT_TRUE(run(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "3"}}), {}).empty());
-}
-
-TEST_F(FilterEngineTest, AMalformedAdvNumbersConditionIsRefusedBeforeAnythingIsTouched)
-{
-    const std::vector<Combination> records = randomCombinations(10, 31);
-    writeRecords(m_folder.file("zhtemp.tmp"), records);
-    FilterParams params;
-    params.settings = settingsFromControls(controlsWith({{"chkSRedN", "True"}, {"txtSRedN", "01,02|x"}}));
-    params.ballCount = kN;
-    params.input = params.target = m_folder.file("zhtemp.tmp");
-    const FilterResult result = filterCombinations(params);
-    EXPECT_EQ(result.status, FilterStatus::Refused);
-    EXPECT_EQ(result.message, kBadAdvNumbersMessage);
-    EXPECT_EQ(readRecords(params.target), records);
+    EXPECT_TRUE(run(optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "3"}}), {}).empty());
 }
 
 TEST_F(FilterEngineTest, AFailedRunLeavesThePreviousResult)
@@ -268,13 +244,13 @@ TEST_F(FilterEngineTest, AFailedRunLeavesThePreviousResult)
     const std::vector<Combination> records = randomCombinations(1000, 37);
     writeRecords(m_folder.file("zhtemp.tmp"), records);
     FilterParams params;
-    params.settings = settingsFromControls(controlsWith({{"chkSJSS", "True"}, {"txtSJSS", "3"}}));
+    params.settings = filterSettingsOf(optionsWith({{"chkSJSS", "True"}, {"txtSJSS", "3"}})).value();
     params.ballCount = kN;
     params.input = m_folder.file("missing.tmp");
     params.target = m_folder.file("zhtemp.tmp");
-    const FilterResult result = filterCombinations(params);
-    EXPECT_EQ(result.status, FilterStatus::Failed);
-    EXPECT_NE(result.message.find("missing.tmp"), std::string::npos) << result.message;
+    const Expected<FilterResult> result = attempt([&] { return filterCombinations(params); });
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.message().find("missing.tmp"), std::string::npos) << result.message();
     EXPECT_EQ(readRecords(params.target), records);
 }
 

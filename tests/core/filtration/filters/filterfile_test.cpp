@@ -8,13 +8,16 @@
 namespace kw::filtration {
 namespace {
 
+FilterRowOptions& rowOf(FilterOptions& options, std::string_view mnemonic)
+{
+    return options[*findFilterRow(mnemonic)];
+}
+
 TEST(FilterFileTest, WritesTheToleranceOnlyWhenTickedAndEveryEditOfEachTab)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSJSS"] = "True";
-    controls["txtSJSS"] = "2,3";
-    controls["chkSJSSWrong"] = "True";
-    std::string text = FilterFile::text(49, controls);
+    FilterOptions options;
+    rowOf(options, "SJSS") = {.on = true, .wrong = true, .text = "2,3"};
+    std::string text = FilterFile::text(49, options);
     EXPECT_TRUE(text.starts_with(
         "Falconridge\r\n49\r\nchkSJSS:True\r\ntxtSJSS:2,3\r\nchkSJSSWrong:True\r\ntxtSDSS:\r\n"))
         << text;
@@ -25,101 +28,102 @@ TEST(FilterFileTest, WritesTheToleranceOnlyWhenTickedAndEveryEditOfEachTab)
               std::string::npos);
     EXPECT_TRUE(text.ends_with("txtSRedW:\r\ncmbSHisR5:15\r\ncmbSHisR4:9\r\ncmbSHisR3:2\r\ncmbSHisR6:6\r\n"));
 
-    controls["chkSTTWrong"] = "True";
-    controls["txtSTTWrong"] = "4";
-    text = FilterFile::text(49, controls);
+    options.toleranceOn = true;
+    options.tolerance = 4;
+    text = FilterFile::text(49, options);
     EXPECT_TRUE(
         text.starts_with("Falconridge\r\n49\r\nchkSTTWrong:True\r\ntxtSTTWrong:4\r\nchkSJSS:True\r\n"));
 }
 
 TEST(FilterFileTest, ARoundTripRestoresExactlyTheSavedRows)
 {
-    FilterControls saved = defaultFilterControls();
-    saved["chkSJSS"] = "True";
-    saved["txtSJSS"] = "2,3";
-    saved["chkSJSSWrong"] = "True";
-    saved["chkSHisR4"] = "True";
-    saved["cmbSHisR4"] = "12";
-    saved["txtSRedW"] = "1,3|02-W;";
-    saved["chkSTTWrong"] = "True";
-    saved["txtSTTWrong"] = "5";
+    FilterOptions saved;
+    rowOf(saved, "SJSS") = {.on = true, .wrong = true, .text = "2,3"};
+    rowOf(saved, "SHisR4").on = true;
+    rowOf(saved, "SHisR4").window = 25;
+    rowOf(saved, "SRedW").text = "1,3|02-W;";
+    saved.toleranceOn = true;
+    saved.tolerance = 5;
 
-    FilterControls opened = defaultFilterControls();
-    opened["chkSAC"] = "True";
-    opened["txtSAC"] = "7";
-    resetFilterControls(opened);
-    const FilterFile::Reading reading = FilterFile::read(FilterFile::text(49, saved), 49);
-    ASSERT_TRUE(reading.ok);
-    FilterFile::apply(reading, opened);
-    EXPECT_EQ(opened, saved);
+    FilterOptions opened;
+    rowOf(opened, "SAC") = {.on = true, .text = "7"};
+    opened.reset();
+    const Expected<FilterOptions> read = FilterFile::read(FilterFile::text(49, saved), 49, opened);
+    ASSERT_TRUE(read) << read.message();
+    EXPECT_EQ(*read, saved);
 }
 
 TEST(FilterFileTest, AFileWithoutToleranceLinesKeepsTheCurrentValue)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["txtSTTWrong"] = "7";
-    resetFilterControls(controls);
-    FilterFile::apply(FilterFile::read("Falconridge\r\n49\r\nchkSJSS:True\r\ntxtSJSS:2,3\r\n", 49), controls);
-    EXPECT_EQ(controls["txtSTTWrong"], "7");
-    EXPECT_FALSE(isTicked(controls, "chkSTTWrong"));
-    EXPECT_TRUE(isTicked(controls, "chkSJSS"));
+    FilterOptions options;
+    options.tolerance = 7;
+    options.reset();
+    const Expected<FilterOptions> read =
+        FilterFile::read("Falconridge\r\n49\r\nchkSJSS:True\r\ntxtSJSS:2,3\r\n", 49, options);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tolerance, 7);
+    EXPECT_FALSE(read->toleranceOn);
+    EXPECT_TRUE((*read)[*findFilterRow("SJSS")].on);
 }
 
 TEST(FilterFileTest, ReadingRules)
 {
-    EXPECT_FALSE(FilterFile::read("Falconridge\r\n42\r\nchkSJSS:True\r\n", 49).ok);
-    EXPECT_EQ(FilterFile::read("Falconridge\r\n42\r\n", 49).message, kWrongGameFileMessage);
-    EXPECT_TRUE(FilterFile::read("anything\n49\n", 49).ok) << "the first line is not checked";
+    EXPECT_FALSE(FilterFile::read("Falconridge\r\n42\r\nchkSJSS:True\r\n", 49, FilterOptions()));
+    EXPECT_EQ(FilterFile::read("Falconridge\r\n42\r\n", 49, FilterOptions()).message(),
+              kWrongGameFileMessage);
+    EXPECT_TRUE(FilterFile::read("anything\n49\n", 49, FilterOptions())) << "the first line is not checked";
 
-    FilterControls controls = defaultFilterControls();
-    resetFilterControls(controls);
-    FilterFile::apply(FilterFile::read("Falconridge\r\n49\r\n"
-                                       "chkSDSS:False\r\n"      // a named box is ticked whatever the value
-                                       "txtSRedW:1,3|0;x:y\r\n" // the value is all after the first ":"
-                                       "cmbSHisR3:99\r\n"       // no such entry: the combo keeps its own
-                                       "cmbSHisR5:3\r\n"
-                                       "txtSTTWrong:abc\r\n"
-                                       "rdoSQZH:True\r\n" // not a control of the filter column
-                                       "txtSFZDJ:01|1-1\r\n"
-                                       "chkSJSS\r\n", // no ":", no name
-                                       49),
-                      controls);
-    EXPECT_TRUE(isTicked(controls, "chkSDSS"));
-    EXPECT_FALSE(isTicked(controls, "chkSJSS"));
-    EXPECT_EQ(controls["txtSRedW"], "1,3|0;x:y");
-    EXPECT_EQ(controls["cmbSHisR3"], "2");
-    EXPECT_EQ(controls["cmbSHisR5"], "3");
-    EXPECT_EQ(controls["txtSTTWrong"], "3");
-    EXPECT_EQ(controls.count("rdoSQZH") + controls.count("txtSFZDJ"), 0u);
+    const Expected<FilterOptions> read =
+        FilterFile::read("Falconridge\r\n49\r\n"
+                         "chkSDSS:False\r\n"      // a named box is ticked whatever the value
+                         "txtSRedW:1,3|0;x:y\r\n" // the value is all after the first ":"
+                         "cmbSHisR3:99\r\n"       // no such entry: the combo keeps its own
+                         "cmbSHisR5:3\r\n"
+                         "txtSTTWrong:abc\r\n"
+                         "rdoSQZH:True\r\n" // not a control of the filter column
+                         "txtSFZDJ:01|1-1\r\n"
+                         "txtSHisR6:5\r\n"        // past-draws rows have no edit
+                         "chkSRedWWrong:True\r\n" // nor has Number Units a Wrong box
+                         "chkSJSS\r\n",           // no ":", no name
+                         49, FilterOptions());
+    ASSERT_TRUE(read);
+    FilterOptions expected;
+    rowOf(expected, "SDSS").on = true;
+    rowOf(expected, "SRedW").text = "1,3|0;x:y";
+    rowOf(expected, "SHisR5").window = 4;
+    EXPECT_EQ(*read, expected);
 }
 
-TEST(FilterControlsTest, ResetClearsRowsAndKeepsCombosAndTolerance)
+TEST(FilterOptionsTest, ResetClearsRowsAndKeepsWindowsAndTolerance)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSTTWrong"] = "True";
-    controls["txtSTTWrong"] = "6";
-    controls["chkSHisR6"] = "True";
-    controls["cmbSHisR6"] = "3";
-    controls["txtSSum"] = "100";
-    resetFilterControls(controls);
-    FilterControls expected = defaultFilterControls();
-    expected["txtSTTWrong"] = "6";
-    expected["cmbSHisR6"] = "3";
-    EXPECT_EQ(controls, expected);
+    FilterOptions options;
+    options.toleranceOn = true;
+    options.tolerance = 6;
+    rowOf(options, "SHisR6") = {.on = true, .wrong = true, .text = "", .window = 30};
+    rowOf(options, "SSum") = {.wrong = true, .text = "100"};
+    options.reset();
+    FilterOptions expected;
+    expected.tolerance = 6;
+    rowOf(expected, "SHisR6").window = 30;
+    EXPECT_EQ(options, expected);
 }
 
-TEST(FilterControlsTest, PastWindowsComeFromTheComboEntries)
+TEST(FilterOptionsTest, PastWindowsStartAtTheirDefaultsAndComeFromTheComboEntries)
 {
-    const FilterControls controls = defaultFilterControls();
-    EXPECT_EQ(pastWindowOf(controls, 6), 60);
-    EXPECT_EQ(pastWindowOf(controls, 5), 40);
-    EXPECT_EQ(pastWindowOf(controls, 4), 10);
-    EXPECT_EQ(pastWindowOf(controls, 3), 3);
+    FilterOptions options;
+    EXPECT_EQ(rowOf(options, "SHisR6").window, 60);
+    EXPECT_EQ(rowOf(options, "SHisR5").window, 40);
+    EXPECT_EQ(rowOf(options, "SHisR4").window, 10);
+    EXPECT_EQ(rowOf(options, "SHisR3").window, 3);
     EXPECT_EQ(pastWindowEntries(6).back(), 150);
     EXPECT_EQ(pastWindowEntries(5).size(), 28u);
     EXPECT_EQ(pastWindowEntries(5).back(), 100);
     EXPECT_EQ(pastWindowEntries(4).back(), 40);
     EXPECT_EQ(pastWindowEntries(3).back(), 15);
+    EXPECT_EQ(options.pastDrawsNeeded(), 0) << "no row is on";
+    rowOf(options, "SHisR5").on = true;
+    rowOf(options, "SHisR3").on = true;
+    EXPECT_EQ(options.pastDrawsNeeded(), 40);
 }
 
 TEST(FilterSettingsTest, ValueListsNameOnlyPlainDecimalPieces)
@@ -144,22 +148,37 @@ TEST(FilterSettingsTest, NumberUnitsEntries)
     EXPECT_EQ(entries[2].allowedCounts, 1u << 6);
 }
 
-TEST(FilterSettingsTest, OnlyTickedRowsRunInTheEngineOrder)
+TEST(FilterSettingsTest, OnlyRowsSwitchedOnRunInTheEngineOrder)
 {
-    FilterControls controls = defaultFilterControls();
-    controls["chkSAC"] = "True";
-    controls["chkSZDM"] = "True"; // Max. Number runs first although it is shown fourth
-    controls["chkSZDMWrong"] = "True";
-    controls["chkSHisR5"] = "True";
-    controls["cmbSHisR5"] = "27";
-    controls["txtSJSS"] = "1"; // a value without its box is not applied
-    const FilterSettings settings = settingsFromControls(controls);
+    FilterOptions options;
+    rowOf(options, "SAC").on = true;
+    // Max. Number runs first although it is shown fourth.
+    rowOf(options, "SZDM") = {.on = true, .wrong = true, .text = ""};
+    rowOf(options, "SHisR5") = {.on = true, .text = "", .window = 100};
+    rowOf(options, "SJSS").text = "1"; // a value without its box is not applied
+    const FilterSettings settings = filterSettingsOf(options).value();
     ASSERT_EQ(settings.valueRows.size(), 2u);
     EXPECT_EQ(settings.valueRows[0].metric, FilterMetric::MaxNumber);
     EXPECT_TRUE(settings.valueRows[0].wrong);
     EXPECT_EQ(settings.valueRows[1].metric, FilterMetric::AcValue);
     EXPECT_EQ(settings.pastDrawsNeeded(), 100);
     EXPECT_FALSE(settings.toleranceEnabled);
+    EXPECT_FALSE(settings.advNumbers.enabled);
+}
+
+TEST(FilterSettingsTest, AdvNumbersRunTheirConditionOrAreRefused)
+{
+    FilterOptions options;
+    rowOf(options, "SRedN") = {.on = true, .wrong = true, .text = "01,02|1-2;03|0-0"};
+    const FilterSettings settings = filterSettingsOf(options).value();
+    EXPECT_TRUE(settings.advNumbers.enabled);
+    EXPECT_TRUE(settings.advNumbers.wrong);
+    EXPECT_EQ(settings.advNumbers.condition, *GoldenCondition::parse("01,02|1-2;03|0-0"));
+
+    rowOf(options, "SRedN").text = "01,02|x";
+    EXPECT_EQ(filterSettingsOf(options).message(), kBadAdvNumbersMessage);
+    rowOf(options, "SRedN").on = false;
+    EXPECT_TRUE(filterSettingsOf(options)) << "a condition switched off is not read";
 }
 
 struct OptionsCase {

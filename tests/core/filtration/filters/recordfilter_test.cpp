@@ -60,44 +60,41 @@ std::vector<Combination> recordsFor(std::mt19937& random, const std::vector<Comb
 
 /// Rows switched on with the given chance, each with Wrong ticked with its own chance, and value
 /// lists that keep most values, so that records come through several rows before one removes them.
-FilterControls randomControls(std::mt19937& random, int onPercent, int wrongPercent)
+FilterOptions randomOptions(std::mt19937& random, int onPercent, int wrongPercent)
 {
     const auto chance = [&random](int percent) {
         return std::uniform_int_distribution<int>(0, 99)(random) < percent;
     };
-    FilterControls controls = defaultFilterControls();
-    for (const FilterRowInfo& row : filterRows()) {
+    FilterOptions options;
+    for (const FilterRowInfo& info : filterRows()) {
         if (!chance(onPercent)) {
             continue;
         }
-        controls[row.checkName()] = "True";
-        if (row.hasWrongBox() && chance(wrongPercent)) {
-            controls[row.wrongName()] = "True";
-        }
-        if (row.kind == FilterRowKind::ValueList) {
-            std::string list;
+        FilterRowOptions& row = options[info];
+        row.on = true;
+        row.wrong = info.hasWrongBox() && chance(wrongPercent);
+        if (info.kind == FilterRowKind::ValueList) {
             for (int v = 0; v < 350; ++v) {
                 if (chance(80)) {
-                    list += (list.empty() ? "" : ",") + std::to_string(v);
+                    row.text += (row.text.empty() ? "" : ",") + std::to_string(v);
                 }
             }
-            controls[row.editName()] = list;
-        } else if (row.kind == FilterRowKind::PastDraws) {
-            const int entries = static_cast<int>(pastWindowEntries(row.pastMatch).size());
-            controls[row.comboName()] =
-                std::to_string(std::uniform_int_distribution<int>(0, entries - 1)(random));
-        } else if (row.kind == FilterRowKind::AdvNumbers) {
-            controls[row.editName()] = "01,07,13,22,30,41|0-2;02,03,05,08,44,49|0-3";
+        } else if (info.kind == FilterRowKind::PastDraws) {
+            const std::span<const int> entries = pastWindowEntries(info.pastMatch);
+            const int last = static_cast<int>(entries.size()) - 1;
+            row.window =
+                entries[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, last)(random))];
+        } else if (info.kind == FilterRowKind::AdvNumbers) {
+            row.text = "01,07,13,22,30,41|0-2;02,03,05,08,44,49|0-3";
         } else {
-            controls[row.editName()] =
-                chance(50) ? "1,3,5|0123-W;0,2|0123;7|01-W;" : "0,1,2,3,4,5,6,7,8,9|3456-W;";
+            row.text = chance(50) ? "1,3,5|0123-W;0,2|0123;7|01-W;" : "0,1,2,3,4,5,6,7,8,9|3456-W;";
         }
     }
     if (chance(80)) {
-        controls["chkSTTWrong"] = "True";
-        controls["txtSTTWrong"] = std::to_string(std::uniform_int_distribution<int>(1, 10)(random));
+        options.toleranceOn = true;
+        options.tolerance = std::uniform_int_distribution<int>(1, 10)(random);
     }
-    return controls;
+    return options;
 }
 
 struct Outcomes {
@@ -107,11 +104,11 @@ struct Outcomes {
     std::vector<Combination> byReference;
 };
 
-Outcomes outcomesOf(const FilterControls& controls, int ballCount, const std::vector<Combination>& past,
+Outcomes outcomesOf(const FilterOptions& options, int ballCount, const std::vector<Combination>& past,
                     const std::vector<Combination>& records)
 {
-    const RecordFilter filter(settingsFromControls(controls), ballCount, past);
-    const test::ReferenceFilter reference(controls, ballCount, past);
+    const RecordFilter filter(filterSettingsOf(options).value(), ballCount, past);
+    const test::ReferenceFilter reference(options, ballCount, past);
     Outcomes outcomes;
     for (const Combination& record : records) {
         if (filter.keeps(record)) {
@@ -150,8 +147,8 @@ TEST(RecordFilter, KeepsFilterAndThePortableFilterAgreeWithThePlainEvaluationOnR
         const std::vector<Combination> records = recordsFor(random, past, ballCount, 3001);
         const int onPercent = std::array{30, 60, 100}[static_cast<std::size_t>(round % 3)];
         const int wrongPercent = std::array{50, 100}[static_cast<std::size_t>(round / 3 % 2)];
-        const FilterControls controls = randomControls(random, onPercent, wrongPercent);
-        const Outcomes outcomes = outcomesOf(controls, ballCount, past, records);
+        const FilterOptions options = randomOptions(random, onPercent, wrongPercent);
+        const Outcomes outcomes = outcomesOf(options, ballCount, past, records);
         expectAllAgree(outcomes);
         keptSomewhere += !outcomes.byKeeps.empty() && outcomes.byKeeps.size() < records.size() ? 1 : 0;
     }
@@ -170,10 +167,10 @@ TEST(RecordFilter, EveryRowWithWrongIsCountedAgainstTheTolerance)
     const std::vector<Combination> records = recordsFor(random, past, 49, 5000);
     for (const int tolerance : {1, 3, 6, 10}) {
         SCOPED_TRACE(tolerance);
-        FilterControls controls = randomControls(random, 100, 100);
-        controls["chkSTTWrong"] = "True";
-        controls["txtSTTWrong"] = std::to_string(tolerance);
-        expectAllAgree(outcomesOf(controls, 49, past, records));
+        FilterOptions options = randomOptions(random, 100, 100);
+        options.toleranceOn = true;
+        options.tolerance = tolerance;
+        expectAllAgree(outcomesOf(options, 49, past, records));
     }
 }
 
@@ -195,18 +192,18 @@ TEST(RecordFilter, AFewMetricRowsOfTablesOfTheirOwnAloneAgree)
     }
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE(round);
-        FilterControls controls = defaultFilterControls();
+        FilterOptions options;
         for (int r = 0; r <= round % 3; ++r) {
-            const FilterRowInfo& row = *rows[static_cast<std::size_t>(
-                std::uniform_int_distribution<int>(0, static_cast<int>(rows.size()) - 1)(random))];
-            controls[row.checkName()] = "True";
-            std::string list;
+            FilterRowOptions& row = options[*rows[static_cast<std::size_t>(
+                std::uniform_int_distribution<int>(0, static_cast<int>(rows.size()) - 1)(random))]];
+            row.on = true;
+            row.text.clear();
             for (int v = 0; v < 64; ++v) {
-                list += std::uniform_int_distribution<int>(0, 1)(random) != 0 ? std::to_string(v) + "," : "";
+                row.text +=
+                    std::uniform_int_distribution<int>(0, 1)(random) != 0 ? std::to_string(v) + "," : "";
             }
-            controls[row.editName()] = list;
         }
-        expectAllAgree(outcomesOf(controls, 49, {}, records));
+        expectAllAgree(outcomesOf(options, 49, {}, records));
     }
 }
 

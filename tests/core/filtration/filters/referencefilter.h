@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filtration/filters/filtercontrols.h"
+#include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
 #include "core/metrics/drawmetrics.h"
 #include "core/model/combination.h"
@@ -11,14 +11,14 @@
 
 namespace kw::filtration::test {
 
-/// The filter rules applied the plain way, one record and one row at a time, to the controls' texts:
+/// The filter rules applied the plain way, one record and one row at a time, to the rows' texts:
 /// the list membership by text, the metrics of the full metric computation, the Adv Numbers groups
 /// and the number-units entries cut from their texts, the past draws compared one by one. The engine
 /// must agree with it on every record.
 class ReferenceFilter {
 public:
-    ReferenceFilter(const FilterControls& controls, int ballCount, std::span<const Combination> newestFirst)
-        : m_controls(controls), m_bounds(metrics::boundariesFor(ballCount)), m_past(newestFirst)
+    ReferenceFilter(const FilterOptions& options, int ballCount, std::span<const Combination> newestFirst)
+        : m_options(options), m_bounds(metrics::boundariesFor(ballCount)), m_past(newestFirst)
     {
     }
 
@@ -26,39 +26,44 @@ public:
     {
         const metrics::DrawMetrics m = metrics::computeMetrics(a, m_bounds);
         int wrong = 0;
-        const auto failed = [&](const std::string& wrongBox) {
-            if (!ticked(wrongBox)) {
+        const auto failed = [&](const FilterRowOptions& row) {
+            if (!row.wrong) {
                 return true;
             }
             ++wrong;
             return false;
         };
         for (int order = 0; order < kFilterMetricCount; ++order) {
-            const FilterRowInfo& row = rowOfMetric(static_cast<FilterMetric>(order));
-            if (!ticked(row.checkName())) {
+            const FilterRowInfo& info = rowOfMetric(static_cast<FilterMetric>(order));
+            const FilterRowOptions& row = m_options[info];
+            if (!row.on) {
                 continue;
             }
-            const std::string list = "," + textOf(m_controls, row.editName()) + ",";
-            const std::string value = "," + std::to_string(valueOf(row.metric, m)) + ",";
-            if (list.find(value) == std::string::npos && failed(row.wrongName())) {
+            const std::string list = "," + row.text + ",";
+            const std::string value = "," + std::to_string(valueOf(info.metric, m)) + ",";
+            if (list.find(value) == std::string::npos && failed(row)) {
                 return false;
             }
         }
-        if (ticked("chkSRedN") && !advNumbersHold(a, textOf(m_controls, "txtSRedN")) &&
-            failed("chkSRedNWrong")) {
+        if (const FilterRowOptions& adv = row("SRedN");
+            adv.on && !advNumbersHold(a, adv.text) && failed(adv)) {
             return false;
         }
-        if (ticked("chkSRedW") && !numberUnitsHold(a, textOf(m_controls, "txtSRedW"), wrong)) {
+        if (const FilterRowOptions& units = row("SRedW");
+            units.on && !numberUnitsHold(a, units.text, wrong)) {
             return false;
         }
         if (!pastDrawsHold(a, wrong)) {
             return false;
         }
-        return !(ticked("chkSTTWrong") && wrong > toleranceOf(m_controls));
+        return !(m_options.toleranceOn && wrong > m_options.tolerance);
     }
 
 private:
-    bool ticked(const std::string& name) const { return isTicked(m_controls, name); }
+    const FilterRowOptions& row(const std::string& mnemonic) const
+    {
+        return m_options[*findFilterRow(mnemonic)];
+    }
 
     static int valueOf(FilterMetric metric, const metrics::DrawMetrics& m)
     {
@@ -184,14 +189,10 @@ private:
     {
         struct Row {
             int match;
-            bool on;
-            int window;
+            const FilterRowOptions& options;
             bool flag = false;
         };
-        Row rows[] = {{3, ticked("chkSHisR3"), pastWindowOf(m_controls, 3)},
-                      {5, ticked("chkSHisR5"), pastWindowOf(m_controls, 5)},
-                      {4, ticked("chkSHisR4"), pastWindowOf(m_controls, 4)},
-                      {6, ticked("chkSHisR6"), pastWindowOf(m_controls, 6)}};
+        Row rows[] = {{3, row("SHisR3")}, {5, row("SHisR5")}, {4, row("SHisR4")}, {6, row("SHisR6")}};
         for (std::size_t j = 0; j < m_past.size(); ++j) {
             int common = 0;
             for (const std::uint8_t d : m_past[j]) {
@@ -199,15 +200,15 @@ private:
                     common += d == n ? 1 : 0;
                 }
             }
-            for (Row& row : rows) {
-                if (row.on && !row.flag && row.window >= static_cast<int>(j) + 1) {
-                    row.flag = row.match == 6 ? m_past[j] == a : common >= row.match;
+            for (Row& past : rows) {
+                if (past.options.on && !past.flag && past.options.window >= static_cast<int>(j) + 1) {
+                    past.flag = past.match == 6 ? m_past[j] == a : common >= past.match;
                 }
             }
         }
-        for (const Row& row : rows) {
-            if (row.on && row.flag) {
-                if (!ticked("chkSHisR" + std::to_string(row.match) + "Wrong")) {
+        for (const Row& past : rows) {
+            if (past.options.on && past.flag) {
+                if (!past.options.wrong) {
                     return false;
                 }
                 ++wrong;
@@ -216,7 +217,7 @@ private:
         return true;
     }
 
-    FilterControls m_controls;
+    FilterOptions m_options;
     metrics::Boundaries m_bounds;
     std::span<const Combination> m_past;
 };

@@ -19,13 +19,13 @@ TEST(WheelFile, WrittenTablesReadBackRowForRow)
     writeWheelFile(folder.file("1265.txt"), wheel);
     EXPECT_EQ(test::fileBytes(folder.file("1265.txt")), "010203040506\n030507091112\n020406081012\n");
 
-    const WheelFileRead read = readWheelFile(folder.file("1265.txt"), 12);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.wheel.poolSize, 12);
-    EXPECT_EQ(read.wheel.tickets, wheel.tickets);
+    const Expected<Wheel> read = readWheelFile(folder.file("1265.txt"), 12);
+    ASSERT_TRUE(read) << read.message();
+    EXPECT_EQ(read->poolSize, 12);
+    EXPECT_EQ(read->tickets, wheel.tickets);
 
     writeText(folder.file("crlf.txt"), "010203040506\r\n020406081012\r\n");
-    EXPECT_TRUE(readWheelFile(folder.file("crlf.txt"), 12).ok());
+    EXPECT_TRUE(readWheelFile(folder.file("crlf.txt"), 12));
 }
 
 TEST(WheelFile, MalformedRowsAreRefusedWithTheirLine)
@@ -47,13 +47,13 @@ TEST(WheelFile, MalformedRowsAreRefusedWithTheirLine)
     const test::ScratchFolder folder;
     for (const Case& c : cases) {
         writeText(folder.file("bad.txt"), c.text);
-        const WheelFileRead read = readWheelFile(folder.file("bad.txt"), 12);
-        EXPECT_FALSE(read.ok()) << c.text;
-        EXPECT_NE(read.error.find(c.where), std::string::npos) << read.error;
+        const Expected<Wheel> read = readWheelFile(folder.file("bad.txt"), 12);
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_NE(read.message().find(c.where), std::string::npos) << read.message();
     }
     writeText(folder.file("empty.txt"), "");
-    EXPECT_FALSE(readWheelFile(folder.file("empty.txt"), 12).ok());
-    EXPECT_FALSE(readWheelFile(folder.file("missing.txt"), 12).ok());
+    EXPECT_FALSE(readWheelFile(folder.file("empty.txt"), 12));
+    EXPECT_FALSE(readWheelFile(folder.file("missing.txt"), 12));
 }
 
 } // namespace

@@ -34,11 +34,11 @@ TEST_P(CommittedWheelTable, KeepsItsPromise)
     const std::string name = wheelTableName(table.poolSize, table.type.suffix);
     const std::filesystem::path path =
         std::filesystem::path(KW_SOURCE_DIR) / "data" / "wheels" / (name + ".txt");
-    WheelFileRead read = readWheelFile(path, table.poolSize);
-    ASSERT_TRUE(read.ok()) << read.error;
-    read.wheel.guarantee = table.type.guarantee;
+    Expected<Wheel> read = readWheelFile(path, table.poolSize);
+    ASSERT_TRUE(read) << read.message();
+    read->guarantee = table.type.guarantee;
 
-    const WheelCoverCheck check = checkWheelCover(read.wheel);
+    const WheelCoverCheck check = checkWheelCover(*read);
     EXPECT_TRUE(check.fault.empty()) << check.fault;
     EXPECT_EQ(check.uncoveredCount, 0U)
         << name << ": first uncovered draw "

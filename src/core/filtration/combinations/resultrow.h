@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/model/combination.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kw::filtration {
+
+/// The columns of the result grid, in the order it shows them.
+enum class ResultColumn { Serial, Drawings };
+
+struct ResultColumnInfo {
+    ResultColumn column;
+    std::string_view heading;
+    int width; ///< pixels
+};
+
+/// "Serial", 56 pixels: the record's 1-based position in the result; "Drawings", 145 pixels: its
+/// numbers.
+inline constexpr std::array<ResultColumnInfo, 2> kResultColumns{{
+    {ResultColumn::Serial, "Serial", 56},
+    {ResultColumn::Drawings, "Drawings", 145},
+}};
+
+/// One record of a result as the grid shows it, the grid text export writes it and a sort orders it.
+struct ResultRow {
+    std::uint64_t serial = 0; ///< the 1-based position in the result
+    Combination numbers{};
+
+    /// "7"; "  03 11 17 25 38 44".
+    std::string text(ResultColumn column) const;
+    /// The value a column sorts by: the serial, or the numbers in the order of their text.
+    std::uint64_t value(ResultColumn column) const;
+};
+
+} // namespace kw::filtration

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/filtration/coverage/coveragetable.h"
+#include "core/model/expected.h"
+#include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/task.h"
+#include "workspace/filtration/universe.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace kw::workspace {
+
+class Workspace;
+
+/// Wheel Coverage: what the tickets of a result guarantee on the draws of a universe, and
+/// optionally which draws of it they leave uncovered.
+struct CoverageRequest {
+    UniverseRequest universe;
+    ResultFile tickets = ResultFile::shown(); ///< tickets of any game
+    /// Where the draws that no ticket matches in `match` (3..6) numbers are written: a result file of
+    /// either kind; empty for none.
+    QString uncoveredFile;
+    int match = 3;
+};
+
+/// What a set of tickets guarantees on the draws of a universe.
+struct CoverageMeasure {
+    filtration::CoverageTable table; ///< over the universe: `draws` is its size
+    std::uint64_t uncovered = 0;     ///< the draws written to the uncovered file
+};
+
+/// The coverage, checked: a pool of fewer than six numbers is refused first, then a universe that
+/// cannot be set up (see drawUniverse). Over every draw inside the pool the tickets are counted as
+/// the plain coverage always counts them; a narrowed universe (keys or filter options), or one whose
+/// uncovered draws are written, is marked draw by draw. The uncovered draws go to their file in
+/// lexicographic order; it is replaced only when it is whole.
+Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRequest request);
+
+} // namespace kw::workspace

@@ -1,0 +1,51 @@
+#include "workspace/filtration/resultrecords.h"
+
+#include "core/filtration/combinations/resulttextfile.h"
+#include "core/model/combination.h"
+#include "core/model/failure.h"
+#include "workspace/workspace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kw::workspace {
+
+ResultRecords::ResultRecords(const Workspace& workspace, const ResultFile& file, int ballCount,
+                             const QString& scratchBeside)
+    : m_ballCount(ballCount)
+{
+    if (file.isShown()) {
+        m_path = workspace.paths().combinationFile().toStdString();
+        m_ballCount = kMaxBallCount;
+        return;
+    }
+    const QString& name = file.name();
+    filtration::recoverInterruptedSave(name.toStdString());
+    if (!QFile::exists(name)) {
+        throw Failure(QStringLiteral("%1 does not exist").arg(name));
+    }
+    if (!isTextResult(name)) {
+        m_path = name.toStdString();
+        return;
+    }
+    QString beside = scratchBeside;
+    if (beside.isEmpty()) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!m_folder->isValid()) {
+            throw Failure(QStringLiteral("cannot make a folder for the records of %1: %2")
+                              .arg(name, m_folder->errorString()));
+        }
+        beside = m_folder->filePath(QStringLiteral("records"));
+    }
+    m_scratch = std::make_unique<filtration::ScratchFile>(beside.toStdString(), "in.records");
+    m_path = m_scratch->path();
+    const Expected<std::uint64_t> read =
+        filtration::ResultTextFile::read(name.toStdString(), ballCount, m_path);
+    if (!read) {
+        throw Failure(QStringLiteral("%1: %2").arg(name, QString::fromStdString(read.message())));
+    }
+}
+
+ResultRecords::~ResultRecords() = default;
+
+} // namespace kw::workspace

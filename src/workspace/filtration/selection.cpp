@@ -1,0 +1,54 @@
+#include "workspace/filtration/selection.h"
+
+#include "core/filtration/combinations/combinationimport.h"
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/selection/generation.h"
+#include "data/wheeldatabase.h"
+#include "workspace/filtration/resultrecords.h"
+#include "workspace/filtration/resulttarget.h"
+#include "workspace/workspace.h"
+
+#include <memory>
+
+namespace kw::workspace {
+
+Expected<Task<std::uint64_t>> prepareSelection(Workspace& workspace, SelectionRequest request)
+{
+    return attempt([&] {
+        filtration::GenerationParams params;
+        params.mode = request.mode;
+        params.ballCount = request.game.ballCount;
+        params.pool = std::move(request.pool);
+        params.golden = std::move(request.golden);
+        params.drawCount = request.drawCount;
+        std::shared_ptr<ResultRecords> sampled;
+        if (request.sampled) {
+            // A named result is read whole first: a sample reads only some of its records.
+            sampled = std::make_shared<ResultRecords>(workspace, *request.sampled, params.ballCount,
+                                                      request.target.name());
+            params.inResults = true;
+            params.currentResult = sampled->path();
+            params.shownCount = request.sampled->isShown()
+                                    ? filtration::CombinationReader::recordCountOf(sampled->path())
+                                    : filtration::checkCombinationFile(sampled->path(), sampled->ballCount());
+        }
+        filtration::checkSelection(params).value();
+        auto target = std::make_shared<ResultTarget>(workspace, request.target);
+        params.target = target->records();
+        const QString wheelDatabase = workspace.paths().wheelDatabase();
+        const QString wheelSuffix = QString::fromUtf8(request.wheel.suffix);
+        return Task<std::uint64_t>([params, sampled, target, wheelDatabase,
+                                    wheelSuffix](const filtration::ProgressCallback& progress) {
+            filtration::GenerationParams run = params;
+            if (run.mode == filtration::SelectionMode::Wheel) {
+                data::WheelDatabase wheels(wheelDatabase);
+                run.wheelItems = wheels.wheelItems(static_cast<int>(run.pool.size()), wheelSuffix);
+            }
+            const std::uint64_t count = filtration::generateCombinations(run, progress);
+            target->commit();
+            return count;
+        });
+    });
+}
+
+} // namespace kw::workspace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/filtration/design/drawuniverse.h"
+#include "core/filtration/filters/filteroptions.h"
+#include "core/model/expected.h"
+#include "core/model/game.h"
+
+#include <optional>
+#include <vector>
+
+namespace kw::workspace {
+
+class Workspace;
+
+/// The draws inside a pool that a wheel is designed for or a set of tickets is measured on: those
+/// holding every key number and, with filter options, those the options keep for the game.
+struct UniverseRequest {
+    std::vector<int> pool; ///< ascending; without filter options, numbers of any game (1..60)
+    std::vector<int> keys; ///< 0 to 3 numbers of the pool, ascending
+    std::optional<filtration::FilterOptions> filter;
+    Game game; ///< the game the filter options run for
+};
+
+/// The universe, refused in words for the user when it cannot be set up (see checkDrawUniverse and
+/// filterSettingsOf), with the game's newest draws that the options' Delete Past Num rows look at.
+Expected<filtration::DrawUniverse> drawUniverse(Workspace& workspace, const UniverseRequest& request);
+
+} // namespace kw::workspace

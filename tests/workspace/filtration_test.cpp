@@ -1,0 +1,319 @@
+#include "core/filtration/filters/filterrows.h"
+#include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/selection/generation.h"
+#include "testdatabase.h"
+#include "workspace/filtration/coverage.h"
+#include "workspace/filtration/filterrun.h"
+#include "workspace/filtration/resultfiles.h"
+#include "workspace/filtration/selection.h"
+#include "workspace/filtration/ticketcheck.h"
+#include "workspace/filtration/wheeldesign.h"
+#include "workspace/workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kw::Combination;
+using kw::Expected;
+using kw::testing::makeDraw;
+using kw::testing::makeGame;
+using kw::workspace::ResultFile;
+using kw::workspace::Workspace;
+
+namespace {
+
+/// An application folder whose game of 49 numbers has three draws, the newest holding 1..5 and 8.
+struct Folder {
+    QTemporaryDir dir;
+    Workspace workspace{dir.path()};
+    kw::Game game;
+
+    Folder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        kw::testing::writeLotteryDatabase(
+            dir.filePath(QStringLiteral("data/db.sqlite")),
+            {{makeGame(1, "TEST49", "Test Lotto", 49),
+              {makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6}), makeDraw("2024-01-06", {1, 2, 3, 4, 5, 7}),
+               makeDraw("2024-01-10", {1, 2, 3, 4, 5, 8})}}});
+        game = workspace.game(QStringLiteral("TEST49"));
+    }
+
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QByteArray bytes(const QString& path) const
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    void write(const QString& path, const QByteArray& bytes) const
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QByteArray shown() const { return bytes(workspace.paths().combinationFile()); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    /// The records of a pool of 1..k in the result on show.
+    void selectAll(int k)
+    {
+        kw::workspace::SelectionRequest request;
+        request.game = game;
+        request.pool = pool(k);
+        const Expected<std::uint64_t> made =
+            kw::workspace::prepareSelection(workspace, request).value().run();
+        ASSERT_TRUE(made) << made.message();
+    }
+    static std::vector<int> pool(int k)
+    {
+        std::vector<int> numbers;
+        for (int n = 1; n <= k; ++n) {
+            numbers.push_back(n);
+        }
+        return numbers;
+    }
+};
+
+QByteArray recordBytes(std::initializer_list<Combination> records)
+{
+    QByteArray bytes;
+    for (const Combination& record : records) {
+        bytes.append(reinterpret_cast<const char*>(record.data()), 6);
+    }
+    return bytes;
+}
+
+kw::filtration::FilterOptions withRow(const char* mnemonic, const std::string& text, int window = 0)
+{
+    kw::filtration::FilterOptions options;
+    kw::filtration::FilterRowOptions& row = options[*kw::filtration::findFilterRow(mnemonic)];
+    row.on = true;
+    row.text = text;
+    if (window > 0) {
+        row.window = window;
+    }
+    return options;
+}
+
+TEST(FiltrationUseCases, ASelectionIntoANamedTextFileLeavesOnlyThatFile)
+{
+    Folder folder;
+    kw::workspace::SelectionRequest request;
+    request.game = folder.game;
+    request.pool = Folder::pool(7);
+    request.target = ResultFile::named(folder.file("seven.txt"));
+    const Expected<std::uint64_t> made =
+        kw::workspace::prepareSelection(folder.workspace, request).value().run();
+    ASSERT_TRUE(made) << made.message();
+    EXPECT_EQ(*made, 7u);
+    const QByteArray text = folder.bytes(folder.file("seven.txt"));
+    EXPECT_TRUE(text.startsWith(" 01 02 03 04 05 06\r\n 01 02 03 04 05 07\r\n")) << text.constData();
+    EXPECT_EQ(text.count("\r\n"), 7);
+    EXPECT_EQ(folder.files(), QStringList{QStringLiteral("seven.txt")}) << "a scratch file was left";
+}
+
+TEST(FiltrationUseCases, RefusedSelectionsTouchNothing)
+{
+    Folder folder;
+    folder.selectAll(7);
+    const QByteArray before = folder.shown();
+    struct Case {
+        kw::filtration::SelectionMode mode;
+        int poolSize;
+        bool sampled;
+        std::string_view message;
+    } cases[] = {
+        {kw::filtration::SelectionMode::All, 6, false, kw::filtration::kPoolTooSmallMessage},
+        {kw::filtration::SelectionMode::Wheel, 34, false, kw::filtration::kWheelPoolMessage},
+        // The result on show holds seven records, not the twenty asked for.
+        {kw::filtration::SelectionMode::RandomDraws, 0, true, kw::filtration::kResultTooSmallMessage},
+    };
+    for (const Case& c : cases) {
+        kw::workspace::SelectionRequest request;
+        request.game = folder.game;
+        request.mode = c.mode;
+        request.pool = Folder::pool(c.poolSize);
+        if (c.sampled) {
+            request.sampled = ResultFile::shown();
+        }
+        const auto task = kw::workspace::prepareSelection(folder.workspace, request);
+        EXPECT_FALSE(task);
+        EXPECT_EQ(task.message(), c.message);
+        EXPECT_EQ(folder.shown(), before);
+    }
+}
+
+TEST(FiltrationUseCases, RandomDrawsSampleTheResultOnShow)
+{
+    Folder folder;
+    folder.selectAll(7);
+    kw::workspace::SelectionRequest request;
+    request.game = folder.game;
+    request.mode = kw::filtration::SelectionMode::RandomDraws;
+    request.drawCount = 7;
+    request.sampled = ResultFile::shown();
+    const QByteArray all = folder.shown();
+    const Expected<std::uint64_t> made =
+        kw::workspace::prepareSelection(folder.workspace, request).value().run();
+    ASSERT_TRUE(made) << made.message();
+    EXPECT_EQ(folder.shown(), all) << "every record, in file order";
+}
+
+TEST(FiltrationUseCases, FilterReadsTheNewestDrawsAndWritesANamedFile)
+{
+    Folder folder;
+    folder.write(folder.file("in.bin"),
+                 recordBytes({{1, 2, 3, 4, 5, 8}, {1, 2, 3, 4, 5, 9}, {10, 11, 12, 13, 14, 15}}));
+    kw::workspace::FilterRequest request;
+    request.game = folder.game;
+    // Five numbers or more in common with the newest draw: the first two records go.
+    request.options = withRow("SHisR5", {}, 1);
+    request.input = ResultFile::named(folder.file("in.bin"));
+    request.target = ResultFile::named(folder.file("out.txt"));
+    const Expected<kw::filtration::FilterResult> result =
+        kw::workspace::prepareFilter(folder.workspace, request).value().run();
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(result->read, 3u);
+    EXPECT_EQ(result->kept, 1u);
+    EXPECT_EQ(folder.bytes(folder.file("out.txt")), " 10 11 12 13 14 15\r\n");
+}
+
+TEST(FiltrationUseCases, FilterOptionsThatCannotRunAreRefusedBeforeAnythingIsTouched)
+{
+    Folder folder;
+    folder.selectAll(7);
+    const QByteArray before = folder.shown();
+    const auto task =
+        kw::workspace::prepareFilter(folder.workspace, {folder.game, withRow("SRedN", "01,02|x")});
+    EXPECT_FALSE(task);
+    EXPECT_EQ(task.message(), kw::filtration::kBadAdvNumbersMessage);
+    EXPECT_EQ(folder.shown(), before);
+}
+
+TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
+{
+    Folder folder;
+    folder.selectAll(8);
+    const QByteArray made = folder.shown();
+    const Expected<std::uint64_t> saved =
+        kw::workspace::prepareSaveResult(folder.workspace, folder.file("saved.txt")).value().run();
+    ASSERT_TRUE(saved) << saved.message();
+    EXPECT_EQ(*saved, 28u);
+
+    folder.selectAll(7);
+    const Expected<std::uint64_t> opened =
+        kw::workspace::prepareOpenResult(folder.workspace, folder.game, folder.file("saved.txt"))
+            .value()
+            .run();
+    ASSERT_TRUE(opened) << opened.message();
+    EXPECT_EQ(*opened, 28u);
+    EXPECT_EQ(folder.shown(), made);
+
+    // Page 2 of pages of ten records.
+    const Expected<kw::workspace::ResultPage> page =
+        kw::workspace::readResultPage(folder.workspace, ResultFile::shown(), folder.game, 2, 10);
+    ASSERT_TRUE(page) << page.message();
+    EXPECT_EQ(page->firstIndex, 10u);
+    EXPECT_EQ(page->count, 28u);
+    ASSERT_EQ(page->records.size(), 10u);
+    EXPECT_EQ(page->records.front(), (Combination{1, 2, 4, 5, 6, 7}));
+}
+
+TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)
+{
+    Folder folder;
+    folder.selectAll(7);
+    const QByteArray before = folder.shown();
+    folder.write(folder.file("other.txt"), " 01 02 03 04 05 50\r\n");
+    const Expected<std::uint64_t> opened =
+        kw::workspace::prepareOpenResult(folder.workspace, folder.game, folder.file("other.txt"))
+            .value()
+            .run();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.message(), "This file isn't a filter result file for current game type.");
+    EXPECT_EQ(folder.shown(), before);
+
+    // A named file is read whole: a damaged record anywhere refuses its page.
+    folder.write(folder.file("damaged.bin"), recordBytes({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 50}}));
+    const Expected<kw::workspace::ResultPage> page = kw::workspace::readResultPage(
+        folder.workspace, ResultFile::named(folder.file("damaged.bin")), folder.game, 1, 1);
+    EXPECT_FALSE(page);
+    EXPECT_NE(page.message().find("record 2"), std::string::npos) << page.message();
+}
+
+TEST(FiltrationUseCases, CheckMatchesTheTicketsOfANamedTextFile)
+{
+    Folder folder;
+    folder.write(folder.file("tickets.txt"), " 01 02 03 04 05 08\r\n 01 02 03 20 21 22\r\n");
+    kw::workspace::CheckRequest request;
+    request.game = folder.game;
+    request.tickets = ResultFile::named(folder.file("tickets.txt"));
+    const Expected<kw::filtration::TicketCheck> check =
+        kw::workspace::prepareCheck(folder.workspace, request).value().run();
+    ASSERT_TRUE(check) << check.message();
+    ASSERT_EQ(check->draws.size(), 1u);
+    EXPECT_EQ(check->draws[0].draw.date, "2024-01-10");
+    EXPECT_EQ(check->total(6), 1u);
+    EXPECT_EQ(check->total(3), 1u);
+    EXPECT_EQ(kw::workspace::drawDates(folder.workspace, folder.game),
+              (QStringList{"2024-01-03", "2024-01-06", "2024-01-10"}));
+}
+
+TEST(FiltrationUseCases, CoverageRefusesASmallPoolFirstAndCountsNarrowedUniversesDrawByDraw)
+{
+    Folder folder;
+    folder.selectAll(7);
+    kw::workspace::CoverageRequest request;
+    request.universe.pool = Folder::pool(5);
+    request.universe.keys = {9}; // not in the pool either
+    const auto refused = kw::workspace::prepareCoverage(folder.workspace, request);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message(), "Please select at least 6 numbers for the wheel coverage.");
+
+    // Every draw of 1..8 against the 7 tickets of 1..7: the plain count and the one with a key agree.
+    request.universe.pool = Folder::pool(8);
+    request.universe.keys = {};
+    const Expected<kw::workspace::CoverageMeasure> plain =
+        kw::workspace::prepareCoverage(folder.workspace, request).value().run();
+    ASSERT_TRUE(plain) << plain.message();
+    EXPECT_EQ(plain->table.draws, 28u);
+    EXPECT_EQ(plain->table.covered[0], 7u);
+
+    request.universe.keys = {8};
+    request.uncoveredFile = folder.file("uncovered.txt");
+    request.match = 6;
+    const Expected<kw::workspace::CoverageMeasure> keyed =
+        kw::workspace::prepareCoverage(folder.workspace, request).value().run();
+    ASSERT_TRUE(keyed) << keyed.message();
+    EXPECT_EQ(keyed->table.draws, 21u) << "the draws of 1..8 holding 8";
+    EXPECT_EQ(keyed->table.covered[0], 0u);
+    EXPECT_EQ(keyed->uncovered, 21u);
+    EXPECT_EQ(folder.bytes(request.uncoveredFile).count("\r\n"), 21);
+}
+
+TEST(FiltrationUseCases, AWheelRepairKeepsTheTicketsOfTheNamedFileFirst)
+{
+    Folder folder;
+    folder.write(folder.file("kept.bin"), recordBytes({{1, 2, 3, 4, 5, 6}}));
+    kw::workspace::WheelDesignRequest request;
+    request.universe.pool = Folder::pool(8);
+    request.guarantee = 5;
+    request.seconds = 0;
+    request.repaired = ResultFile::named(folder.file("kept.bin"));
+    request.target = ResultFile::named(folder.file("wheel.bin"));
+    const Expected<kw::filtration::WheelDesignResult> result =
+        kw::workspace::prepareWheelDesign(folder.workspace, request).value().run();
+    ASSERT_TRUE(result) << result.message();
+    ASSERT_FALSE(result->tickets.empty());
+    EXPECT_EQ(result->tickets.front(), (Combination{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(folder.bytes(folder.file("wheel.bin")).size(), qsizetype(6 * result->tickets.size()));
+
+    request.guarantee = 6;
+    const auto refused = kw::workspace::prepareWheelDesign(folder.workspace, request);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message(), "The guarantee must be 3, 4 or 5 of the six drawn numbers.");
+}
+
+} // namespace
