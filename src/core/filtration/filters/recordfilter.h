@@ -73,11 +73,8 @@ public:
     /// Copies the records that are kept to out (room for records.size()); returns how many. The
     /// same outcome as keeps() for each record, found for a batch of records at a time (see
     /// BatchFilter in recordfilter.cpp).
+    /// The code built for AVX2 where the processor runs it (cpu::has), else the portable code.
     std::size_t filter(std::span<const Combination> records, Combination* out) const;
-
-    /// filter() with the code built for the default target, whatever the processor offers: for the
-    /// tests, which compare it with the code chosen at startup.
-    std::size_t filterPortably(std::span<const Combination> records, Combination* out) const;
 
 private:
     friend class BatchFilter; // filter()'s work, in recordfilter.cpp
