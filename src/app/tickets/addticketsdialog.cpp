@@ -4,7 +4,7 @@
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/tickets/drawstoplayfields.h"
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -128,7 +128,7 @@ void AddTicketsDialog::addTyped()
     }
     for (const Combination& ticket : reading.tickets) {
         m_typed.push_back(ticket);
-        m_typedList->addItem(QString::fromStdString(filtration::numbersText(ticket)));
+        m_typedList->addItem(QString::fromStdString(numbersText(ticket)));
     }
     m_numbersEdit->clear();
 }

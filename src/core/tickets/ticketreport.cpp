@@ -1,6 +1,6 @@
 #include "core/tickets/ticketreport.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 
 namespace kw::tickets {
 
@@ -27,7 +27,7 @@ std::string ticketReportCsv(const TicketBook& book)
     }
     text += ",won\n";
     for (const DrawTickets& row : book.draws) {
-        text += row.draw.date + ',' + filtration::numbersText(row.draw.numbers) + countsText(row);
+        text += row.draw.date + ',' + numbersText(row.draw.numbers) + countsText(row);
     }
     text += "total," + countsText(book.total());
     text += "balance,,," + amountText(book.balance()) + '\n';

@@ -1,8 +1,8 @@
 #include "core/tickets/ticketrules.h"
 
-#include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/recordcheck.h"
-#include "core/maintenance/drawcheck.h"
+#include "core/text/isodate.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
 
 std::optional<std::string> setProblem(const TicketSet& set, int ballCount)
 {
-    if (!maintenance::isIsoDate(set.firstDate)) {
+    if (!isIsoDate(set.firstDate)) {
         return "The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.";
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
@@ -45,7 +45,7 @@ std::optional<std::string> setProblem(const TicketSet& set, int ballCount)
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
         if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
-            return "Ticket " + std::to_string(i + 1) + " (" + filtration::numbersText(set.tickets[i]) + ") " +
+            return "Ticket " + std::to_string(i + 1) + " (" + numbersText(set.tickets[i]) + ") " +
                    notATicketText(ballCount) + "; no ticket was recorded.";
         }
     }

@@ -1,6 +1,6 @@
 #include "core/tickets/ticketviews.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ views::ViewTable ticketBookTable(const TicketBook& book)
         table.cell(row, 0).text = draw.draw.round > 1
                                       ? draw.draw.date + " (" + std::to_string(draw.draw.round) + ")"
                                       : draw.draw.date;
-        table.cell(row, 1).text = filtration::numbersText(draw.draw.numbers);
+        table.cell(row, 1).text = numbersText(draw.draw.numbers);
         fillCounts(table, row, draw);
     }
     table.cell(rows, 0).text = "Total";

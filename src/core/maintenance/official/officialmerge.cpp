@@ -1,6 +1,6 @@
 #include "core/maintenance/official/officialmerge.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 #include <map>
@@ -46,8 +46,7 @@ OfficialMerge mergeOfficialDraws(const DrawList& stored, const std::vector<Offic
         if (numbers != draw.numbers) {
             merge.added.clear();
             merge.error = "the draw of " + drawName(draw) + (isStored ? " is stored as " : " is given as ") +
-                          views::numbersText(numbers) + ", but the results give " +
-                          views::numbersText(draw.numbers);
+                          numbersText(numbers) + ", but the results give " + numbersText(draw.numbers);
             return merge;
         }
     }
