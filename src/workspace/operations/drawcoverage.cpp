@@ -1,6 +1,6 @@
 #include "workspace/operations/drawcoverage.h"
 
-#include "core/filtration/coverage/universecoverage.h"
+#include "core/filtration/design/universecoverage.h"
 #include "workspace/operations/resultwriter.h"
 
 namespace kw::workspace {
