@@ -4,8 +4,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commandtable.h"
 #include "core/model/failure.h"
-#include "data/appfolderchoice.h"
-#include "data/programversion.h"
+#include "workspace/appfolder.h"
+#include "workspace/programversion.h"
 #include "workspace/text.h"
 
 #include <cstdio>
@@ -88,7 +88,8 @@ int runCli(const QStringList& arguments, const QString& executableDir)
             printTo(stdout, generalUsage());
             return 0;
         } else if (arg == QLatin1String("--version")) {
-            printTo(stdout, QStringLiteral("kestrelwing-cli %1\n").arg(QLatin1String(data::kProgramVersion)));
+            printTo(stdout,
+                    QStringLiteral("kestrelwing-cli %1\n").arg(QLatin1String(workspace::kProgramVersion)));
             return 0;
         } else {
             break;
@@ -126,7 +127,7 @@ int runCli(const QStringList& arguments, const QString& executableDir)
             printTo(stdout, commandUsage(*command));
             return 0;
         }
-        const auto choice = data::AppFolderChoice::choose(appFolder, executableDir);
+        const auto choice = workspace::AppFolderChoice::choose(appFolder, executableDir);
         choice.prepare();
         CommandContext context(choice.folder());
         return command->run(context, parsed);

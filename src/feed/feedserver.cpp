@@ -2,7 +2,6 @@
 
 #include "core/maintenance/drawfeed.h"
 #include "core/model/failure.h"
-#include "data/drawstore.h"
 #include "feed/feedlistener.h"
 #include "workspace/text.h"
 
@@ -113,7 +112,7 @@ QByteArray FeedServer::reply(const QString& value)
         }
         // From here on the names are the catalogue's.
         const QString shortName = QString::fromStdString(game->shortName);
-        const data::DrawStore store = m_workspace.drawStore(*game);
+        const auto store = m_workspace.drawStore(*game);
         // The damaged rows a reader leaves out are named once per game while the service runs.
         if (m_checkedGames.insert(game->shortName).second) {
             if (const auto damaged = store.damagedDraws(); !damaged.empty()) {
