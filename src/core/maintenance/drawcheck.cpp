@@ -3,8 +3,6 @@
 #include "core/model/combination.h"
 #include "core/text/quotedinput.h"
 
-#include <charconv>
-
 namespace kw::maintenance {
 
 std::string numbersProblem(const std::array<int, 6>& numbers, int ballCount)

@@ -72,8 +72,8 @@ public:
 
     /// Copies the records that are kept to out (room for records.size()); returns how many. The
     /// same outcome as keeps() for each record, found for a batch of records at a time (see
-    /// BatchFilter in recordfilter.cpp).
-    /// The code built for AVX2 where the processor runs it (cpu::has), else the portable code.
+    /// BatchFilter in recordfilter.cpp) by the code built for AVX2 where cpu::has() says it runs,
+    /// else by the portable code.
     std::size_t filter(std::span<const Combination> records, Combination* out) const;
 
 private:
