@@ -6,8 +6,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/filtration/combinations/scratchfile.h"
 #include "core/model/failure.h"
-#include "data/appfolderchoice.h"
-#include "data/apppaths.h"
+#include "workspace/appfolder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,10 +24,11 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrelwing.Kestrelwing"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrelwing.Kestrelwing")));
 
-    const auto choice = kw::data::AppFolderChoice::choose(
-        kw::data::AppPaths::appDirArgument(QApplication::arguments()), QApplication::applicationDirPath());
+    const auto choice = kw::workspace::AppFolderChoice::choose(
+        kw::workspace::AppPaths::appDirArgument(QApplication::arguments()),
+        QApplication::applicationDirPath());
     const QString folder = choice.folder();
-    const kw::data::AppPaths paths(folder);
+    const kw::workspace::AppPaths paths(folder);
     // The lock is held before anything else in the folder is read or written.
     kw::app::InstanceLock lock(paths);
     if (!lock.claim()) {

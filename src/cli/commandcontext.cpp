@@ -1,7 +1,7 @@
 #include "cli/commandcontext.h"
 
 #include "cli/arguments.h"
-#include "data/savedfile.h"
+#include "workspace/savedfile.h"
 #include "workspace/text.h"
 
 #include <QFile>
@@ -63,7 +63,7 @@ void CommandContext::print(const QByteArray& text)
 
 void CommandContext::writeFile(const QString& path, const QByteArray& content)
 {
-    if (const QString failure = data::saveWholeFile(path, content); !failure.isEmpty()) {
+    if (const QString failure = workspace::saveWholeFile(path, content); !failure.isEmpty()) {
         throw Failure(QStringLiteral("cannot write %1: %2").arg(path, failure));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/failure.h"
 #include "core/model/game.h"
+#include "workspace/appfolder.h"
 #include "workspace/workspace.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ public:
     ~CommandContext();
 
     workspace::Workspace& workspace() { return m_workspace; }
-    const data::AppPaths& paths() const { return m_workspace.paths(); }
+    const workspace::AppPaths& paths() const { return m_workspace.paths(); }
     data::Settings& settings() { return m_workspace.settings(); }
     /// Throws Failure when the database cannot be opened.
     data::LotteryDatabase& database() { return m_workspace.database(); }

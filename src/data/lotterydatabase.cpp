@@ -2,7 +2,6 @@
 
 #include "core/model/failure.h"
 #include "data/quotedtext.h"
-#include "data/seeddatabase.h"
 #include "data/sqlnames.h"
 
 #include <QFileInfo>
@@ -41,8 +40,9 @@ LotteryDatabase::~LotteryDatabase()
 void LotteryDatabase::open()
 {
     close();
+    // SQLite would make an empty file, which is no lottery database.
     if (!QFileInfo::exists(m_filePath)) {
-        createSeedDatabase(m_filePath);
+        throw Failure(QStringLiteral("The lottery database %1 does not exist.").arg(m_filePath));
     }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)

@@ -19,8 +19,8 @@ public:
     LotteryDatabase(const LotteryDatabase&) = delete;
     LotteryDatabase& operator=(const LotteryDatabase&) = delete;
 
-    /// Opens the file, creating it from the built-in seed when it does not exist. Throws Failure,
-    /// naming the file, when it cannot be opened, is not a database, is locked or has no `Game` table.
+    /// Opens the file. Throws Failure, naming the file, when it does not exist (a new database is made
+    /// with createSeedDatabase), cannot be opened, is not a database, is locked or has no `Game` table.
     void open();
     void close();
     bool isOpen() const;

@@ -1,8 +1,8 @@
 #include "data/ticketstore.h"
 
 #include "core/filtration/combinations/recordcheck.h"
-#include "core/maintenance/drawcheck.h"
 #include "core/model/failure.h"
+#include "core/text/isodate.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/qtext.h"
@@ -127,7 +127,7 @@ std::vector<tickets::TicketSet> TicketStore::sets() const
         const auto source = tickets::sourceOfCode(query.value(3).toString().toStdString());
         set.firstDate = query.value(1).toString().toStdString();
         if (!id || !drawCount || *drawCount < 1 || *drawCount > 1'000'000 || !source ||
-            !maintenance::isIsoDate(set.firstDate)) {
+            !isIsoDate(set.firstDate)) {
             continue;
         }
         set.id = *id;

@@ -3,6 +3,7 @@
 #include "core/model/failure.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
+#include "data/seeddatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +41,8 @@ void Workspace::reopenDatabase()
             throw Failure(QStringLiteral("the application folder %1 has no lottery database data/db.sqlite")
                               .arg(data::quoted(QDir::toNativeSeparators(m_paths.root()))));
         }
-    } else {
-        m_paths.ensureDataDir();
+    } else if (!QFileInfo::exists(m_paths.lotteryDatabase())) {
+        data::createSeedDatabase(m_paths.lotteryDatabase());
     }
     auto database = std::make_unique<data::LotteryDatabase>(
         m_paths.lotteryDatabase(), m_access == Access::ReadOnly ? data::LotteryDatabase::Access::ReadOnly

@@ -3,10 +3,10 @@
 
 #include "app/output/gridreports.h"
 #include "app/output/printpreview.h"
+#include "app/output/viewtabledialog.h"
 #include "app/panels/basepanel.h"
 #include "app/panels/statisticspanel.h"
 #include "app/panels/trendlinepanel.h"
-#include "app/views/viewtabledialog.h"
 #include "core/output/gridtext.h"
 #include "core/views/statistical/statisticalview.h"
 #include "filtrationprogram.h"

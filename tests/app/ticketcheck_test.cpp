@@ -1,6 +1,6 @@
 #include "app/filtration/checkrangedialog.h"
 #include "app/filtration/filtercolumn.h"
-#include "app/views/viewtabledialog.h"
+#include "app/output/viewtabledialog.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
 #include "guitest.h"

@@ -3,8 +3,8 @@
 #include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/universechoice.h"
 #include "app/filtration/wheeldesigndialog.h"
-#include "app/views/viewtabledialog.h"
-#include "core/filtration/coverage/universecoverage.h"
+#include "app/output/viewtabledialog.h"
+#include "core/filtration/design/universecoverage.h"
 #include "filtrationprogram.h"
 
 #include <QCheckBox>

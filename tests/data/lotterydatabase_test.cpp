@@ -2,6 +2,7 @@
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/lotterydatabase.h"
+#include "data/seeddatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,25 @@ using kw::data::DrawStore;
 using kw::data::GameCatalog;
 using kw::data::LotteryDatabase;
 
-TEST(LotteryDatabase, MissingFileIsCreatedFromTheSeed)
+TEST(LotteryDatabase, AMissingFileIsRefusedAndNotMade)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    LotteryDatabase database(path);
+    try {
+        database.open();
+        FAIL() << "a missing database was opened";
+    } catch (const Failure& error) {
+        EXPECT_TRUE(QString::fromStdString(error.message()).contains(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(LotteryDatabase, TheSeedHoldsTheCatalogueAndTheBuiltInHistories)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data/db.sqlite"));
+    kw::data::createSeedDatabase(path);
     LotteryDatabase database(path);
     database.open();
     EXPECT_TRUE(QFileInfo::exists(path));
@@ -111,9 +127,7 @@ TEST_F(BrokenDatabase, ADatabaseWithoutTheCatalogueIsRefused)
 TEST_F(BrokenDatabase, ALockedDatabaseIsReportedNotHung)
 {
     const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
-    LotteryDatabase seeded(path);
-    seeded.open();
-    seeded.close();
+    kw::data::createSeedDatabase(path);
 
     QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
     locker.setDatabaseName(path);

@@ -51,6 +51,15 @@ TEST(Workspace, TheGameSwitchIsSavedBeforeTheGameBecomesCurrent)
     EXPECT_FALSE(blocked.hasCurrentGame());
 }
 
+TEST(Workspace, AMissingDatabaseIsMadeFromTheSeed)
+{
+    QTemporaryDir empty;
+    Workspace workspace(empty.path());
+    EXPECT_EQ(workspace.game(QStringLiteral("CA649")).ballCount, 49);
+    EXPECT_EQ(workspace.latestDraws(workspace.game(QStringLiteral("CA649")), 1).front().date, "2024-11-02");
+    EXPECT_EQ(QDir(empty.filePath(QStringLiteral("data"))).entryList(QDir::Files), QStringList{"db.sqlite"});
+}
+
 TEST(Workspace, AReadOnlyWorkspaceMakesNoDatabase)
 {
     QTemporaryDir empty;

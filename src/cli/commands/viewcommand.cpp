@@ -127,7 +127,8 @@ Command viewCommand()
              {},
              1,
              1},
-            runView};
+            runView,
+            [](const Arguments& arguments) { return arguments.has(QStringLiteral("--pdf")); }};
 }
 
 } // namespace kw::cli

@@ -3,8 +3,6 @@
 #include "core/model/combination.h"
 #include "core/text/quotedinput.h"
 
-#include <charconv>
-
 namespace kw::maintenance {
 
 std::string numbersProblem(const std::array<int, 6>& numbers, int ballCount)
@@ -25,23 +23,6 @@ std::string bonusProblem(int bonus, int ballCount)
         return "a bonus number must be within 1.." + std::to_string(ballCount);
     }
     return {};
-}
-
-bool isIsoDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return false;
-    }
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (!readWholeNumber(text.substr(0, 4), year) || !readWholeNumber(text.substr(5, 2), month) ||
-        !readWholeNumber(text.substr(8, 2), day) || year < 1 || month < 1 || month > 12 || day < 1) {
-        return false;
-    }
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 std::string storedDrawProblem(const StoredDrawRow& row, int ballCount, int bonusCount)
@@ -99,20 +80,6 @@ std::string gameProblem(const Game& game)
         return "its BounCount " + std::to_string(game.bonusCount) + " is outside 0..2";
     }
     return {};
-}
-
-bool readWholeNumber(std::string_view text, int& value)
-{
-    if (text.empty() || text.front() < '0' || text.front() > '9') {
-        return false;
-    }
-    int read = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return false;
-    }
-    value = read;
-    return true;
 }
 
 std::string nextRoundProblem(const std::vector<Draw>& before, Draw& draw)

@@ -2,6 +2,9 @@
 
 #include "core/model/draw.h"
 #include "core/model/game.h"
+// The date and number readers the checks build on, which every reader of draws uses with them.
+#include "core/text/isodate.h"
+#include "core/text/wholenumber.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +24,6 @@ std::string numbersProblem(const std::array<int, 6>& numbers, int ballCount);
 
 /// Why a bonus number cannot belong to a game with `ballCount` numbers; empty when it can.
 std::string bonusProblem(int bonus, int ballCount);
-
-/// True for a real calendar date written yyyy-mm-dd.
-bool isIsoDate(std::string_view text);
 
 /// Gives `draw` its round among the draws read before it: a draw dated as the one right before it is
 /// the next round of that date. Says why it cannot be when it repeats that draw's numbers (a line
@@ -59,9 +59,5 @@ std::string damagedDrawsWarning(std::string_view shortName, const std::vector<Da
 /// Why a catalogue row cannot be played as a pick-six game: a `BallCount` outside 6..60 or a
 /// `BounCount` outside 0..2. Empty when it can.
 std::string gameProblem(const Game& game);
-
-/// Reads a whole number written with decimal digits only, no sign and no blanks; `value` is left as
-/// it was when the text is not one.
-bool readWholeNumber(std::string_view text, int& value);
 
 } // namespace kw::maintenance

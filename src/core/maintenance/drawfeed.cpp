@@ -2,8 +2,9 @@
 
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/drawcsv.h"
+#include "core/text/numbertext.h"
 #include "core/text/quotedinput.h"
-#include "core/views/drawtext.h"
+#include "core/text/textlines.h"
 
 #include <algorithm>
 #include <array>
@@ -16,25 +17,6 @@ namespace {
 
 constexpr std::size_t kShortestLine = 23;
 constexpr std::size_t kLongestLine = 50;
-
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        result.push_back(line);
-        start = end + 1;
-    }
-    return result;
-}
 
 std::string withoutBlanks(std::string_view line)
 {
@@ -136,10 +118,10 @@ std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_vi
         out += draw.date;
         out += ':';
         for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
-            out += (i == 0 ? "" : ",") + views::twoDigits(draw.numbers[i]);
+            out += (i == 0 ? "" : ",") + twoDigits(draw.numbers[i]);
         }
         out += ';';
-        const auto bonus = [](int n) { return n > 0 ? views::twoDigits(n) : std::string(); };
+        const auto bonus = [](int n) { return n > 0 ? twoDigits(n) : std::string(); };
         if (bonusCount >= 1) {
             out += bonus(draw.bonus1) + "-";
         }
@@ -161,7 +143,7 @@ FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
 {
     FeedReading reading;
     std::set<std::string> taken(storedDates.begin(), storedDates.end());
-    const std::vector<std::string_view> all = lines(reply);
+    const std::vector<std::string_view> all = textLines(reply);
     for (std::size_t index = 2; index < all.size(); ++index) {
         const std::string line = withoutBlanks(all[index]);
         if (line.size() < kShortestLine || line.size() > kLongestLine) {

@@ -1,6 +1,6 @@
 #include "core/maintenance/drawlisttable.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 namespace kw::maintenance {
 
@@ -12,7 +12,7 @@ views::ViewTable drawListTable(const DrawList& draws)
         const Draw& draw = draws[static_cast<std::size_t>(row)];
         std::string numbers;
         for (std::uint8_t n : draw.numbers) {
-            numbers += (numbers.empty() ? "" : ",") + views::twoDigits(n);
+            numbers += (numbers.empty() ? "" : ",") + twoDigits(n);
         }
         table.cell(row, 0).text = draw.date;
         table.cell(row, 1).text = std::move(numbers);

@@ -1,8 +1,8 @@
 #include "core/tickets/ticketrules.h"
 
-#include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/recordcheck.h"
-#include "core/maintenance/drawcheck.h"
+#include "core/text/isodate.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
 
 Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
 {
-    if (!maintenance::isIsoDate(set.firstDate)) {
+    if (!isIsoDate(set.firstDate)) {
         return Failure("The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.");
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
@@ -45,9 +45,8 @@ Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
         if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
-            return Failure("Ticket " + std::to_string(i + 1) + " (" +
-                           filtration::numbersText(set.tickets[i]) + ") " + notATicketText(ballCount) +
-                           "; no ticket was recorded.");
+            return Failure("Ticket " + std::to_string(i + 1) + " (" + numbersText(set.tickets[i]) + ") " +
+                           notATicketText(ballCount) + "; no ticket was recorded.");
         }
     }
     return {};

@@ -1,5 +1,6 @@
 #include "core/tickets/ticketviews.h"
 
+#include "core/text/numbertext.h"
 #include "core/tickets/ticketbookcolumns.h"
 
 #include <algorithm>

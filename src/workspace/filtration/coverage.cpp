@@ -1,7 +1,7 @@
 #include "workspace/filtration/coverage.h"
 
 #include "core/filtration/coverage/resultcoverage.h"
-#include "core/filtration/coverage/universecoverage.h"
+#include "core/filtration/design/universecoverage.h"
 #include "workspace/filtration/resultrecords.h"
 #include "workspace/filtration/resulttarget.h"
 

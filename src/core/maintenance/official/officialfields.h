@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/jsonvalue.h"
+#include "core/text/textlines.h"
 
 #include <cstdint>
 #include <string>
@@ -13,10 +14,6 @@ namespace kw::maintenance {
 
 /// The text without a UTF-8 byte order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);
-
-/// The lines of a text, split at LF, without their line-end CRs (CRLF, LF and CR CR LF files read
-/// alike). Line i of the file is element i - 1; a final line end gives no empty last line.
-std::vector<std::string_view> textLines(std::string_view text);
 
 /// Splits a CSV line at its commas; a field may be quoted ("a, b", with "" for a quote). Blanks
 /// around a field are dropped. False when a quoted field is not closed on the line.

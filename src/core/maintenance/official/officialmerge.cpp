@@ -1,6 +1,6 @@
 #include "core/maintenance/official/officialmerge.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 #include <map>
@@ -45,8 +45,7 @@ Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::ve
         const auto& [numbers, isStored] = found->second;
         if (numbers != draw.numbers) {
             return Failure("the draw of " + drawName(draw) + (isStored ? " is stored as " : " is given as ") +
-                           views::numbersText(numbers) + ", but the results give " +
-                           views::numbersText(draw.numbers));
+                           numbersText(numbers) + ", but the results give " + numbersText(draw.numbers));
         }
     }
     std::sort(merge.added.begin(), merge.added.end(), [](const Draw& a, const Draw& b) {

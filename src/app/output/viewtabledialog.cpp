@@ -1,4 +1,4 @@
-#include "app/views/viewtabledialog.h"
+#include "app/output/viewtabledialog.h"
 
 #include "app/common/filedialogs.h"
 #include "app/common/userfiles.h"

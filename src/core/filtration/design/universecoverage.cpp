@@ -1,4 +1,4 @@
-#include "core/filtration/coverage/universecoverage.h"
+#include "core/filtration/design/universecoverage.h"
 
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/design/subsetmasks.h"
