@@ -95,32 +95,28 @@ void Workspace::switchGame(const Game& game)
     m_game = game;
 }
 
+QString Workspace::currentShortName()
+{
+    return settings().currentGame();
+}
+
 const Game& Workspace::currentGame() const
 {
     static const Game kNoGame;
     return m_game ? *m_game : kNoGame;
 }
 
-data::DrawStore Workspace::drawStore(const Game& game)
-{
-    return data::DrawStore(database(), game);
-}
-
 DrawList Workspace::draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order)
 {
     // Dates compare as text, so these bounds take in every stored date.
-    return drawStore(game).range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
-                                 to.isEmpty() ? QStringLiteral("9999-99-99") : to, order);
+    return data::DrawStore(database(), game)
+        .range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
+               to.isEmpty() ? QStringLiteral("9999-99-99") : to, order);
 }
 
 DrawList Workspace::latestDraws(const Game& game, int count)
 {
-    return drawStore(game).latest(count);
-}
-
-data::TicketStore Workspace::ticketStore(const Game& game)
-{
-    return data::TicketStore(database(), game);
+    return data::DrawStore(database(), game).latest(count);
 }
 
 } // namespace kw::workspace

@@ -102,7 +102,7 @@ void AnalysisGridsTest::initTestCase()
     const QString table = QString::fromStdString(context.game().shortName);
     QSqlQuery wipe(workspace.database().connection());
     QVERIFY(wipe.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table)));
-    workspace.drawStore(context.game()).importDraws(fixtureDraws());
+    kw::data::DrawStore(workspace.database(), context.game()).importDraws(fixtureDraws());
 }
 
 void AnalysisGridsTest::init()

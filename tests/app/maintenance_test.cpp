@@ -109,7 +109,10 @@ struct Program {
         return child<DrawMaintenance>(window.get(), QStringLiteral("drawMaintenance"));
     }
     QComboBox* list(const char* name) const { return child<QComboBox>(window.get(), QLatin1String(name)); }
-    kw::data::DrawStore store() const { return context->workspace().drawStore(context->game()); }
+    kw::data::DrawStore store() const
+    {
+        return kw::data::DrawStore(context->workspace().database(), context->game());
+    }
     QString storedCPType() const
     {
         return QSettings(folder.file(QStringLiteral("data/Drawbook.ini")), QSettings::IniFormat)

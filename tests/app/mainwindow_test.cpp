@@ -3,6 +3,7 @@
 #include "app/common/splashwindow.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/output/panel.h"
+#include "data/drawstore.h"
 #include "guitest.h"
 
 #include <QAction>
@@ -303,7 +304,7 @@ void MainWindowTest::reloadAfterDrawChangeTakesEveryDateAndRebuilds()
     kw::Draw added;
     added.date = "2007-07-01";
     added.numbers = {2, 3, 5, 7, 11, 13};
-    context.workspace().drawStore(context.game()).insert(added);
+    kw::data::DrawStore(context.workspace().database(), context.game()).insert(added);
     window.reloadAfterDrawChange();
 
     auto* from1 = child<QComboBox>(&window, QStringLiteral("cboFrom1"));

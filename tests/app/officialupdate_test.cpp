@@ -61,7 +61,8 @@ struct Program {
     QString status() const { return child<QLabel>(window.get(), QStringLiteral("statusMiddle"))->text(); }
     kw::data::DrawStore store(const char* game) const
     {
-        return context->workspace().drawStore(context->workspace().game(QLatin1String(game)));
+        return kw::data::DrawStore(context->workspace().database(),
+                                   context->workspace().game(QLatin1String(game)));
     }
 };
 

@@ -32,7 +32,7 @@ QByteArray fixture(const std::string& name)
 /// Deletes the game's stored draws dated on or after `from`.
 void removeFrom(Workspace& workspace, const kw::Game& game, const std::string& from)
 {
-    kw::data::DrawStore store = workspace.drawStore(game);
+    kw::data::DrawStore store = kw::data::DrawStore(workspace.database(), game);
     for (const kw::Draw& draw :
          store.range(QString::fromStdString(from), QStringLiteral("9999-12-31"), DrawOrder::OldestFirst)) {
         store.remove(QString::fromStdString(draw.date), draw.round);
@@ -63,7 +63,8 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
     ASSERT_TRUE(first.ok()) << first.message();
 
     // The file's draws the game keeps: none before its oldest stored draw.
-    const std::string oldest = m_workspace.drawStore(game).all(DrawOrder::OldestFirst).front().date;
+    const std::string oldest =
+        kw::data::DrawStore(m_workspace.database(), game).all(DrawOrder::OldestFirst).front().date;
     const auto format = kw::data::detectOfficialFormat(bytes);
     ASSERT_TRUE(format.has_value());
     const auto reading = kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount);
@@ -87,7 +88,7 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
         kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value();
     ASSERT_TRUE(update.ok()) << update.message();
     EXPECT_EQ(update->added, removed);
-    kw::data::DrawStore store = m_workspace.drawStore(game);
+    kw::data::DrawStore store = kw::data::DrawStore(m_workspace.database(), game);
     for (const kw::Draw& draw : kept) {
         const auto stored = store.find(QString::fromStdString(draw.date), draw.round);
         ASSERT_TRUE(stored.has_value()) << draw.date;
@@ -119,7 +120,7 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     const kw::Game game = workspace.game(QStringLiteral("TXLOTTO"));
     // The file's newest draws are removed, and one older one changed: the draws stored disagree.
     removeFrom(workspace, game, "2025-01-08");
-    kw::data::DrawStore store = workspace.drawStore(game);
+    kw::data::DrawStore store = kw::data::DrawStore(workspace.database(), game);
     store.updateNumbers(QStringLiteral("2025-01-04"), 1, {1, 2, 3, 4, 5, 6});
     const std::size_t before = store.all(DrawOrder::OldestFirst).size();
 
@@ -176,7 +177,7 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
     QTemporaryDir dir;
     Workspace workspace(dir.path());
     const kw::Game game = workspace.game(QStringLiteral("BRMEGASENA"));
-    kw::data::DrawStore store = workspace.drawStore(game);
+    kw::data::DrawStore store = kw::data::DrawStore(workspace.database(), game);
     const kw::Draw newest = store.latest(1).front();
     ASSERT_EQ(newest.date, "2025-12-20");
 

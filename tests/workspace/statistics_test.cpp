@@ -1,3 +1,4 @@
+#include "data/ticketstore.h"
 #include "workspace/operations/odds.h"
 #include "workspace/operations/statistics.h"
 #include "workspace/workspace.h"
@@ -40,7 +41,7 @@ TEST(WorkspaceStatistics, TheOddsTakeThePricesOfTheTicketBookAndTheTicketsOfARes
     kw::tickets::PrizeTable prizes;
     prizes.price = 120;
     prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 500'050;
-    workspace.ticketStore(game).setPrizes(prizes);
+    kw::data::TicketStore(workspace.database(), game).setPrizes(prizes);
 
     kw::workspace::OddsRequest request{game, {}, {}};
     auto odds = kw::workspace::gameOdds(workspace, request);

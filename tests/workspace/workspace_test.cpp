@@ -1,4 +1,5 @@
 #include "core/model/failure.h"
+#include "data/drawstore.h"
 #include "testdatabase.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/drawimport.h"
@@ -186,7 +187,8 @@ TEST(WorkspaceOperations, ADrawFileWithABadRowAddsNothing)
             .value();
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.message().find("line 3"), std::string::npos) << refused.message();
-    EXPECT_TRUE(workspace.drawStore(game).all(kw::data::DrawOrder::OldestFirst).empty());
+    EXPECT_TRUE(
+        kw::data::DrawStore(workspace.database(), game).all(kw::data::DrawOrder::OldestFirst).empty());
 
     const auto imported =
         kw::workspace::importDrawHistory(workspace, game,

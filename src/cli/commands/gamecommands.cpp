@@ -24,7 +24,7 @@ int runGames(CommandContext& context, const Arguments& /*arguments*/)
 
 int runCurrent(CommandContext& context, const Arguments& arguments)
 {
-    QString shortName = context.settings().currentGame();
+    QString shortName = context.workspace().currentShortName();
     if (!arguments.positionals().isEmpty()) {
         shortName = arguments.positionals().front();
         context.workspace().switchGame(context.gameNamed(shortName));

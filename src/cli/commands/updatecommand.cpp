@@ -34,7 +34,7 @@ int runUpdateAll(CommandContext& context)
     for (const workspace::GameUpdate& update : updates) {
         const QString shortName = QString::fromStdString(update.shortName);
         if (update.game) {
-            context.drawStore(*update.game); // the warning about damaged draws, once
+            context.warnOfDamagedDraws(*update.game);
         }
         if (update.outcome) {
             context.print(
@@ -55,7 +55,7 @@ workspace::OfficialUpdate updateGame(CommandContext& context, const Arguments& a
 {
     const std::optional<maintenance::OfficialFormat> format = formatOption(arguments);
     const Game game = context.game(arguments);
-    context.drawStore(game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(game);
     if (arguments.has(QStringLiteral("--file"))) {
         const QByteArray bytes = CommandContext::readFile(arguments.value(QStringLiteral("--file")));
         return workspace::importOfficialFile(context.workspace(), game, bytes, format).value().value();

@@ -2,6 +2,8 @@
 
 #include "core/tickets/resultfiletickets.h"
 #include "core/tickets/ticketrules.h"
+#include "data/drawstore.h"
+#include "data/ticketstore.h"
 #include "workspace/filtration/resultfile.h"
 #include "workspace/workspace.h"
 
@@ -37,12 +39,12 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
         return checked.failure();
     }
     return attempt([&]() -> std::size_t {
-        const DrawList first = workspace.drawStore(game).all(data::DrawOrder::OldestFirst);
+        const DrawList first = data::DrawStore(workspace.database(), game).all(data::DrawOrder::OldestFirst);
         if (!first.empty() && set.firstDate < first.front().date) {
             throw Failure("The draw date " + set.firstDate + " lies before the first draw of " +
                           game.displayName + ", " + first.front().date + "; no ticket was recorded.");
         }
-        workspace.ticketStore(game).addSet(set);
+        data::TicketStore(workspace.database(), game).addSet(set);
         return set.tickets.size();
     });
 }
@@ -50,26 +52,27 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
 Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketBookRequest& request)
 {
     return attempt([&] {
-        data::TicketStore store = workspace.ticketStore(request.game);
-        return tickets::scoreTickets(store.sets(),
-                                     workspace.drawStore(request.game).all(data::DrawOrder::OldestFirst),
-                                     store.prizes(), request.from.toStdString(), request.to.toStdString());
+        data::TicketStore store = data::TicketStore(workspace.database(), request.game);
+        return tickets::scoreTickets(
+            store.sets(),
+            data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
+            store.prizes(), request.from.toStdString(), request.to.toStdString());
     });
 }
 
 Expected<void> removeTicketSet(Workspace& workspace, const Game& game, long long setId)
 {
-    return attempt([&] { workspace.ticketStore(game).removeSet(setId); });
+    return attempt([&] { data::TicketStore(workspace.database(), game).removeSet(setId); });
 }
 
 Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& game)
 {
-    return attempt([&] { return workspace.ticketStore(game).prizes(); });
+    return attempt([&] { return data::TicketStore(workspace.database(), game).prizes(); });
 }
 
 Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes)
 {
-    return attempt([&] { workspace.ticketStore(game).setPrizes(prizes); });
+    return attempt([&] { data::TicketStore(workspace.database(), game).setPrizes(prizes); });
 }
 
 } // namespace kw::workspace
