@@ -76,7 +76,7 @@ views::ViewCell bookCell(const DrawTickets& row, BookColumn column)
         return views::textCell(row.draw.date);
     case BookColumn::Numbers:
         return views::textCell(row.draw.date.empty() ? std::string()
-                                                     : filtration::numbersText(row.draw.numbers));
+                                                     : filtration::numbersText(sixNumbers(row.draw)));
     case BookColumn::Tickets:
         return countCell(row.tickets);
     case BookColumn::Cost:

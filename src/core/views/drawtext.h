@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/combination.h"
+#include "core/model/pick.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ std::string shortDate(std::string_view date);
 /// "07" for 7: a number as the grids and number lists show it.
 std::string twoDigits(int number);
 
-/// "01 06 12 20 31 46": the six numbers, two digits each, joined by one blank.
-std::string numbersText(const Combination& numbers);
+/// "01 06 12 20 31 46": the numbers, two digits each, joined by one blank.
+std::string numbersText(const MainNumbers& numbers);
 
 } // namespace kw::views
