@@ -51,10 +51,10 @@ void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount, bool withRound
     }
     const auto bonus = [](int value) { return value > 0 ? QVariant(value) : QVariant(); };
     if (bonusCount >= 1) {
-        query.addBindValue(bonus(draw.bonus1));
+        query.addBindValue(bonus(draw.bonusAt(0)));
     }
     if (bonusCount >= 2) {
-        query.addBindValue(bonus(draw.bonus2));
+        query.addBindValue(bonus(draw.bonusAt(1)));
     }
     if (withRound) {
         query.addBindValue(draw.round);
@@ -216,11 +216,12 @@ DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
         }
         Draw& draw = rows.draws.emplace_back();
         draw.date = row.date;
-        for (std::size_t i = 0; i < 6; ++i) {
-            draw.numbers[i] = static_cast<std::uint8_t>(row.numbers[i]);
+        for (const std::int64_t n : row.numbers) {
+            draw.numbers.push_back(static_cast<std::uint8_t>(n));
         }
-        draw.bonus1 = static_cast<int>(row.bonus[0]);
-        draw.bonus2 = static_cast<int>(row.bonus[1]);
+        for (std::size_t b = 0; b < row.bonus.size(); ++b) {
+            draw.setBonus(b, static_cast<int>(row.bonus[b]));
+        }
         draw.round = round;
     }
     return rows;

@@ -59,8 +59,8 @@ kw::Game gameIn(const char* country, kw::Game game)
 
 kw::Draw withBonus(kw::Draw draw, int bonus1, int bonus2)
 {
-    draw.bonus1 = bonus1;
-    draw.bonus2 = bonus2;
+    draw.setBonus(0, bonus1);
+    draw.setBonus(1, bonus2);
     return draw;
 }
 
@@ -594,8 +594,7 @@ void MaintenanceTest::downloadAddsTheNewerDrawsAndReloadsOnClose()
     const auto added = p.store().find(QStringLiteral("2008-05-14"));
     QVERIFY(added.has_value());
     QCOMPARE(added->numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
-    QCOMPARE(added->bonus1, 7);
-    QCOMPARE(added->bonus2, 12);
+    QCOMPARE(added->bonus, (kw::BonusNumbers{7, 12}));
     QCOMPARE(p.store().all(kw::data::DrawOrder::OldestFirst).size(), 3u);
 
     QCOMPARE(p.list("cboTo2")->currentText(), QStringLiteral("2008-05-10"));

@@ -39,7 +39,7 @@ namespace {
 kw::Draw withBonus(const char* date, kw::Combination numbers, int bonus)
 {
     kw::Draw draw = makeDraw(date, numbers);
-    draw.bonus1 = bonus;
+    draw.setBonus(0, bonus);
     return draw;
 }
 

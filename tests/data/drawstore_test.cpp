@@ -278,9 +278,8 @@ TEST_F(DrawWritesTest, AFeedReplyAddsItsDrawsWithTheirBonusNumbersUpToABadLine)
     const auto added = draws.find(QStringLiteral("2008-05-14"));
     ASSERT_TRUE(added.has_value());
     EXPECT_EQ(added->numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
-    EXPECT_EQ(added->bonus1, 7);
-    EXPECT_EQ(added->bonus2, 12);
-    EXPECT_EQ(draws.find(QStringLiteral("2008-05-17"))->bonus1, 0);
+    EXPECT_EQ(added->bonus, (kw::BonusNumbers{7, 12}));
+    EXPECT_TRUE(draws.find(QStringLiteral("2008-05-17"))->bonus.empty());
     EXPECT_FALSE(draws.find(QStringLiteral("2008-05-24")).has_value());
 }
 

@@ -57,7 +57,7 @@ TEST(LotteryDatabase, TheSeedHoldsTheCatalogueAndTheBuiltInHistories)
     ASSERT_EQ(draws.size(), 4256u);
     EXPECT_EQ(draws.front().date, "1982-06-12");
     EXPECT_EQ(draws.front().numbers, (kw::Combination{3, 11, 12, 14, 41, 43}));
-    EXPECT_EQ(draws.front().bonus1, 13);
+    EXPECT_EQ(draws.front().bonus, kw::BonusNumbers{13});
     EXPECT_EQ(draws.back().date, "2024-11-02");
 
     // Every history of the seed is an offered game with its whole history.

@@ -10,8 +10,8 @@ namespace kw::testing {
 
 inline Draw withBonus(Draw draw, int bonus1, int bonus2 = 0)
 {
-    draw.bonus1 = bonus1;
-    draw.bonus2 = bonus2;
+    draw.setBonus(0, bonus1);
+    draw.setBonus(1, bonus2);
     return draw;
 }
 

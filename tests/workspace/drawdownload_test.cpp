@@ -89,7 +89,7 @@ TEST(DrawDownload, AddsTheReplysDrawsFromAnotherThread)
     const kw::DrawList added =
         kw::workspace::drawsAfter(*folder.workspace, folder.game(), "2024-01-10").value();
     ASSERT_EQ(added.size(), 2u);
-    EXPECT_EQ(added[0].bonus1, 7);
+    EXPECT_EQ(added[0].bonus, kw::BonusNumbers{7});
     EXPECT_EQ(added[1].numbers, (kw::Combination{1, 2, 3, 4, 5, 10}));
 }
 

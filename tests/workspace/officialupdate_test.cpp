@@ -94,7 +94,8 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
         ASSERT_TRUE(stored.has_value()) << draw.date;
         EXPECT_EQ(stored->numbers, draw.numbers) << draw.date;
         // The built-in Saturday Lotto history keeps its supplementaries ascending, the file as drawn.
-        EXPECT_EQ(std::minmax(stored->bonus1, stored->bonus2), std::minmax(draw.bonus1, draw.bonus2))
+        EXPECT_EQ(std::minmax(stored->bonusAt(0), stored->bonusAt(1)),
+                  std::minmax(draw.bonusAt(0), draw.bonusAt(1)))
             << draw.date;
     }
     EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value()->summary(),
@@ -134,7 +135,8 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
         << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
-    store.updateNumbers(QStringLiteral("2025-01-04"), 1, store.find(QStringLiteral("2025-01-04"))->numbers);
+    store.updateNumbers(QStringLiteral("2025-01-04"), 1,
+                        kw::sixNumbers(*store.find(QStringLiteral("2025-01-04"))));
     // The newest line (the file is newest first) holds a number the game does not have.
     const std::string bad = officialtest::withLine(text, 1, "Lotto Texas,1,15,2025,24,40,29,46,42,99");
     update = kw::workspace::importOfficialFile(workspace, game, QByteArray::fromStdString(bad),

@@ -32,7 +32,7 @@ struct Arrival {
 };
 
 // The draw after the newest of the built-in Lotto 6/49 history (2024-11-02).
-const kw::Draw kNext{"2024-11-06", {2, 11, 19, 27, 35, 43}, 8, 0};
+const kw::Draw kNext{"2024-11-06", {2, 11, 19, 27, 35, 43}, {8}};
 
 const Arrival kArrivals[] = {
     {"the editor",

@@ -61,10 +61,9 @@ std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& 
     if (std::string problem = numbersProblem(numbers, ballCount); !problem.empty()) {
         return problem;
     }
-    for (std::size_t i = 0; i < 6; ++i) {
-        draw.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
+    for (const int n : numbers) {
+        draw.numbers.push_back(static_cast<std::uint8_t>(n));
     }
-    int* bonuses[2] = {&draw.bonus1, &draw.bonus2};
     for (std::size_t b = 0; b < 2; ++b) {
         const std::size_t index = 7 + b;
         const std::string_view cell = index < fields.size() ? trimmed(fields[index]) : std::string_view{};
@@ -80,7 +79,7 @@ std::string readRow(std::string_view line, int ballCount, int bonusCount, Draw& 
         if (std::string problem = bonusProblem(n, ballCount); !problem.empty()) {
             return problem;
         }
-        *bonuses[b] = n;
+        draw.setBonus(b, n);
     }
     return {};
 }
@@ -145,12 +144,12 @@ std::string writeDrawCsv(const DrawList& draws, int bonusCount)
             out += std::to_string(n);
         }
         out += ',';
-        if (bonusCount >= 1 && draw.bonus1 > 0) {
-            out += std::to_string(draw.bonus1);
+        if (bonusCount >= 1 && draw.bonusAt(0) > 0) {
+            out += std::to_string(draw.bonusAt(0));
         }
         out += ',';
-        if (bonusCount >= 2 && draw.bonus2 > 0) {
-            out += std::to_string(draw.bonus2);
+        if (bonusCount >= 2 && draw.bonusAt(1) > 0) {
+            out += std::to_string(draw.bonusAt(1));
         }
         out += '\n';
     }

@@ -67,24 +67,25 @@ std::string readLine(std::string_view line, int ballCount, int bonusCount, std::
     if (std::string problem = numbersProblem(numbers, highest); !problem.empty()) {
         return problem;
     }
-    for (std::size_t i = 0; i < 6; ++i) {
-        draw.numbers[i] = static_cast<Combination::value_type>(numbers[i]);
+    for (const int n : numbers) {
+        draw.numbers.push_back(static_cast<std::uint8_t>(n));
     }
     const std::string_view bonusPart = line.substr(semicolon + 1);
     const std::size_t dash = bonusPart.find('-');
     const std::string_view bonusTexts[2] = {bonusPart.substr(0, dash), dash == std::string_view::npos
                                                                            ? std::string_view{}
                                                                            : bonusPart.substr(dash + 1)};
-    int* bonuses[2] = {&draw.bonus1, &draw.bonus2};
     for (std::size_t b = 0; b < 2 && static_cast<int>(b) < bonusCount; ++b) {
         // A draw typed in by hand has no bonus numbers; the feed leaves them empty.
         if (bonusTexts[b].empty()) {
             continue;
         }
-        readWholeNumber(bonusTexts[b], *bonuses[b]);
-        if (std::string problem = bonusProblem(*bonuses[b], ballCount); !problem.empty()) {
+        int bonus = 0;
+        readWholeNumber(bonusTexts[b], bonus);
+        if (std::string problem = bonusProblem(bonus, ballCount); !problem.empty()) {
             return problem;
         }
+        draw.setBonus(b, bonus);
     }
     return {};
 }
@@ -123,10 +124,10 @@ std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_vi
         out += ';';
         const auto bonus = [](int n) { return n > 0 ? twoDigits(n) : std::string(); };
         if (bonusCount >= 1) {
-            out += bonus(draw.bonus1) + "-";
+            out += bonus(draw.bonusAt(0)) + "-";
         }
         if (bonusCount >= 2) {
-            out += bonus(draw.bonus2);
+            out += bonus(draw.bonusAt(1));
         }
         out += '\n';
     }

@@ -19,7 +19,7 @@ std::string twoDigits(int number)
     return text;
 }
 
-std::string numbersText(const Combination& numbers)
+std::string numbersText(const MainNumbers& numbers)
 {
     std::string text;
     text.reserve(numbers.size() * 3);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/combination.h"
+#include "core/model/pick.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ std::string twoDigits(int number);
 /// Appends twoDigits(number) to text.
 void appendTwoDigits(std::string& text, int number);
 
-/// "01 06 12 20 31 46": the six numbers, two digits each, joined by one blank.
-std::string numbersText(const Combination& numbers);
+/// "01 06 12 20 31 46": the numbers, two digits each, joined by one blank.
+std::string numbersText(const MainNumbers& numbers);
 
 } // namespace kw

@@ -7,8 +7,8 @@ namespace kw::tickets {
 DrawMasks masksOf(const Draw& draw)
 {
     DrawMasks masks;
-    masks.main = metrics::fast::numberMask(draw.numbers);
-    for (const int bonus : {draw.bonus1, draw.bonus2}) {
+    masks.main = metrics::fast::numberMask(sixNumbers(draw));
+    for (const int bonus : draw.bonus) {
         if (bonus >= 1 && bonus <= kMaxBallCount) {
             masks.bonus |= std::uint64_t{1} << bonus;
         }

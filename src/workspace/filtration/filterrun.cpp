@@ -14,7 +14,7 @@ std::vector<Combination> pastDrawsFor(Workspace& workspace, const Game& game,
     std::vector<Combination> past;
     if (const int needed = settings.pastDrawsNeeded(); needed > 0) {
         for (const Draw& draw : workspace.latestDraws(game, needed)) {
-            past.push_back(draw.numbers);
+            past.push_back(sixNumbers(draw));
         }
     }
     return past;

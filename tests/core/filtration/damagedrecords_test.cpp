@@ -180,7 +180,7 @@ TEST_P(DamagedFileTest, EveryReaderRefusesItAtItsFirstBadRecord)
     }
     expectRefusal(
         [&] {
-            checkTickets(m_path, ballCount, {{"2024-01-03", {1, 2, 3, 4, 5, 6}, 0, 0}}, {}, 8);
+            checkTickets(m_path, ballCount, {{"2024-01-03", {1, 2, 3, 4, 5, 6}}}, {}, 8);
         },
         "the ticket check");
 }

@@ -29,8 +29,8 @@ TEST(DrawCsv, ReadsRowsWithAndWithoutBonusNumbers)
     ASSERT_EQ(reading->size(), 2u);
     EXPECT_EQ((*reading)[0].date, "2020-01-01");
     EXPECT_EQ((*reading)[0].numbers, (kw::Combination{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ((*reading)[0].bonus1, 7);
-    EXPECT_EQ((*reading)[1].bonus1, 0);
+    EXPECT_EQ((*reading)[0].bonus, kw::BonusNumbers{7});
+    EXPECT_TRUE((*reading)[1].bonus.empty());
 }
 
 TEST(DrawCsv, TheFirstBadRowIsNamedAndNothingIsKept)
@@ -89,7 +89,7 @@ TEST(DrawCsv, WritesEmptyCellsForBonusBallsTheGameDoesNotHave)
     kw::Draw draw;
     draw.date = "2020-01-01";
     draw.numbers = {1, 2, 3, 4, 5, 6};
-    draw.bonus1 = 7;
+    draw.bonus = {7};
     EXPECT_EQ(writeDrawCsv({draw}, 1),
               "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2020-01-01,1,2,3,4,5,6,7,\n");
     EXPECT_EQ(writeDrawCsv({draw}, 0),

@@ -20,8 +20,8 @@ kw::Draw draw(const char* date, kw::Combination numbers, int bonus1 = 0, int bon
     kw::Draw d;
     d.date = date;
     d.numbers = numbers;
-    d.bonus1 = bonus1;
-    d.bonus2 = bonus2;
+    d.setBonus(0, bonus1);
+    d.setBonus(1, bonus2);
     return d;
 }
 
@@ -73,8 +73,8 @@ TEST(DrawFeed, WhatTheServiceWritesTheProgramReadsBack)
         for (std::size_t i = 0; i < sent.size(); ++i) {
             EXPECT_EQ(reading.draws[i].date, sent[i].date);
             EXPECT_EQ(reading.draws[i].numbers, sent[i].numbers);
-            EXPECT_EQ(reading.draws[i].bonus1, bonusCount >= 1 ? sent[i].bonus1 : 0);
-            EXPECT_EQ(reading.draws[i].bonus2, bonusCount >= 2 ? sent[i].bonus2 : 0);
+            EXPECT_EQ(reading.draws[i].bonusAt(0), bonusCount >= 1 ? sent[i].bonusAt(0) : 0);
+            EXPECT_EQ(reading.draws[i].bonusAt(1), bonusCount >= 2 ? sent[i].bonusAt(1) : 0);
         }
     }
     EXPECT_EQ(writeFeedReply({sent[1]}, 2, "1 draw"),
@@ -89,8 +89,7 @@ TEST(DrawFeed, BlanksAnywhereInALineAreIgnored)
     ASSERT_EQ(reading.draws.size(), 1u);
     EXPECT_EQ(reading.draws[0].date, "2008-05-14");
     EXPECT_EQ(reading.draws[0].numbers, (kw::Combination{3, 15, 22, 31, 40, 44}));
-    EXPECT_EQ(reading.draws[0].bonus1, 7);
-    EXPECT_EQ(reading.draws[0].bonus2, 12);
+    EXPECT_EQ(reading.draws[0].bonus, (kw::BonusNumbers{7, 12}));
 }
 
 TEST(DrawFeed, ALineOfAnotherLengthEndsTheDrawsQuietly)

@@ -289,8 +289,7 @@ TEST(OfficialCsv, AGameWithFewerBonusBallsKeepsOnlyThose)
     EXPECT_EQ(one->draws.front().bonus, std::vector<int>{44});
     const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2)->draws.front().toDraw();
     EXPECT_EQ(stored.numbers, (kw::Combination{8, 15, 25, 34, 37, 39}));
-    EXPECT_EQ(stored.bonus1, 44);
-    EXPECT_EQ(stored.bonus2, 42);
+    EXPECT_EQ(stored.bonus, (kw::BonusNumbers{44, 42}));
 }
 
 TEST(OfficialCsv, AWebPageIsRefusedAsNoResults)

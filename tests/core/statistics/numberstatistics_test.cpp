@@ -29,8 +29,8 @@ TEST(NumberStatisticsTest, EveryNumberWithItsTestsThenTheChiSquareOfAll)
 
 TEST(NumberStatisticsTest, TheMainNumbersOfTheDrawsAreCountedBonusNumbersNot)
 {
-    const DrawList draws{{"2024-01-03", {1, 2, 3, 4, 5, 6}, 7, 8},
-                         {"2024-01-06", {2, 4, 6, 8, 10, 12}, 1, 0}};
+    const DrawList draws{{"2024-01-03", {1, 2, 3, 4, 5, 6}, {7, 8}},
+                         {"2024-01-06", {2, 4, 6, 8, 10, 12}, {1}}};
     const std::vector<int> counts = mainNumberCounts(draws, 12);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 2, 1, 2, 0, 1, 0, 1, 0, 1}));
 }

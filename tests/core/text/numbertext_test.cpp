@@ -1,3 +1,4 @@
+#include "core/model/combination.h"
 #include "core/text/numbertext.h"
 
 #include <gtest/gtest.h>

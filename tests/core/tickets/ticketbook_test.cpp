@@ -10,9 +10,9 @@ namespace kw::tickets {
 namespace {
 
 // The newest three draws of Lotto 6/49 as the seed holds them.
-const DrawList kDraws{{"2024-10-26", {7, 16, 19, 25, 28, 29}, 15, 0},
-                      {"2024-10-30", {4, 9, 14, 17, 30, 44}, 3, 0},
-                      {"2024-11-02", {7, 13, 37, 42, 46, 47}, 48, 0}};
+const DrawList kDraws{{"2024-10-26", {7, 16, 19, 25, 28, 29}, {15}},
+                      {"2024-10-30", {4, 9, 14, 17, 30, 44}, {3}},
+                      {"2024-11-02", {7, 13, 37, 42, 46, 47}, {48}}};
 
 TicketSet setOf(const char* firstDate, int drawCount, std::vector<Combination> tickets, long long id = 0)
 {
@@ -62,7 +62,7 @@ TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
     EXPECT_EQ(before.waitingPlays, 4u);
 
     DrawList later = kDraws;
-    later.push_back({"2024-11-06", {5, 8, 11, 20, 33, 45}, 41, 0});
+    later.push_back({"2024-11-06", {5, 8, 11, 20, 33, 45}, {41}});
     const TicketBook after = scoreTickets(sets, later, {});
     ASSERT_EQ(after.draws.size(), 1u);
     EXPECT_EQ(after.draws[0].draw.date, "2024-11-06");
@@ -75,7 +75,7 @@ TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
     EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(before, scoreTickets(sets, later, prizes))),
               "My Tickets: 2 tickets on 2024-11-06 won 85.50 (best: 5 numbers + bonus)");
     EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(after, after)), "");
-    later.push_back({"2024-11-09", {1, 2, 3, 4, 5, 6}, 7, 0});
+    later.push_back({"2024-11-09", {1, 2, 3, 4, 5, 6}, {7}});
     const std::vector<TicketSet> more{sets[0], setOf("2024-11-09", 1, {{1, 2, 3, 10, 11, 12}})};
     EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(before, scoreTickets(more, later, {}))),
               "My Tickets: 2 draws played, 5 tickets, won 0.00 (best: 5 numbers + bonus)");
@@ -83,9 +83,9 @@ TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
 
 TEST(TicketBookTest, EachDrawOfADateWithTwoIsADrawOfItsOwn)
 {
-    const DrawList draws{{"2026-06-10", {1, 2, 3, 4, 5, 6}, 7, 0, 1},
-                         {"2026-06-10", {11, 12, 13, 14, 15, 16}, 17, 0, 2},
-                         {"2026-06-13", {21, 22, 23, 24, 25, 26}, 27, 0, 1}};
+    const DrawList draws{{"2026-06-10", {1, 2, 3, 4, 5, 6}, {7}, {}, 1},
+                         {"2026-06-10", {11, 12, 13, 14, 15, 16}, {17}, {}, 2},
+                         {"2026-06-13", {21, 22, 23, 24, 25, 26}, {27}, {}, 1}};
     const TicketBook book = scoreTickets({setOf("2026-06-10", 2, {{1, 2, 3, 14, 15, 16}})}, draws, {});
     EXPECT_EQ(rowDates(book), (std::vector<std::string>{"2026-06-10/1:1", "2026-06-10/2:1"}));
     EXPECT_EQ(book.total().hits[indexOf(Tier::Match3)], 2u);

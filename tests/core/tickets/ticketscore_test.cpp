@@ -12,9 +12,9 @@ struct TierCase {
 };
 
 // Lotto 6/49 of 2024-10-30: 04 09 14 17 30 44, bonus 03.
-const Draw kCanadian{"2024-10-30", {4, 9, 14, 17, 30, 44}, 3, 0};
+const Draw kCanadian{"2024-10-30", {4, 9, 14, 17, 30, 44}, {3}};
 // Saturday Lotto of 2025-12-27: 03 05 20 26 28 40, bonus numbers 22 and 42.
-const Draw kSaturday{"2025-12-27", {3, 5, 20, 26, 28, 40}, 22, 42};
+const Draw kSaturday{"2025-12-27", {3, 5, 20, 26, 28, 40}, {22, 42}};
 
 TEST(TicketTierTest, EachTicketReachesItsBestTierOnly)
 {
@@ -48,7 +48,7 @@ TEST(TicketTierTest, EitherBonusNumberOfATwoBonusGameMakesFivePlusBonus)
 
 TEST(TicketTierTest, AGameWithoutBonusNumbersHasNoFivePlusBonus)
 {
-    const Draw noBonus{"2025-12-20", {1, 9, 37, 39, 42, 44}, 0, 0};
+    const Draw noBonus{"2025-12-20", {1, 9, 37, 39, 42, 44}};
     EXPECT_EQ(tierOf(Combination{1, 9, 37, 39, 42, 43}, noBonus), Tier::Match5);
 }
 

@@ -8,7 +8,7 @@ std::string checkCsv(const TicketCheck& check)
 {
     std::string text = "date,numbers,match6,match5,match4,match3\n";
     for (const DrawCheck& draw : check.draws) {
-        text += draw.draw.date + ',' + numbersText(draw.draw.numbers);
+        text += draw.draw.date + ',' + numbersText(sixNumbers(draw.draw));
         for (int m = 6; m >= 3; --m) {
             text += ',' + std::to_string(draw.hits[static_cast<std::size_t>(m)]);
         }
@@ -37,7 +37,7 @@ views::ViewTable checkTable(const TicketCheck& check)
     int row = 0;
     for (const DrawCheck& draw : check.draws) {
         table.cell(row, 0).text = draw.draw.date;
-        table.cell(row, 1).text = numbersText(draw.draw.numbers);
+        table.cell(row, 1).text = numbersText(sixNumbers(draw.draw));
         for (int m = 6; m >= 3; --m) {
             table.cell(row, 8 - m).text = std::to_string(draw.hits[static_cast<std::size_t>(m)]);
         }

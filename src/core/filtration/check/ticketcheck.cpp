@@ -71,7 +71,7 @@ TicketCheck checkTickets(const std::filesystem::path& combinationFile, int ballC
     std::vector<std::uint64_t> drawMasks;
     for (const Draw& draw : draws) {
         check.draws.push_back({draw, {}, 0, 0, {}});
-        drawMasks.push_back(metrics::fast::numberMask(draw.numbers));
+        drawMasks.push_back(metrics::fast::numberMask(sixNumbers(draw)));
     }
     ProgressMeter meter(progress, CombinationReader::recordCountOf(combinationFile));
     std::uint64_t done = 0;

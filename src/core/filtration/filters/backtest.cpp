@@ -19,7 +19,7 @@ std::vector<Combination> numbersOf(const DrawList& draws, std::size_t from)
 {
     std::vector<Combination> numbers;
     for (std::size_t i = from; i < draws.size(); ++i) {
-        numbers.push_back(draws[i].numbers);
+        numbers.push_back(sixNumbers(draws[i]));
     }
     return numbers;
 }
@@ -51,7 +51,7 @@ BacktestResult backtest(const BacktestParams& params, const ProgressCallback& pr
     }
     for (int i = 0; i < result.draws; ++i) {
         const std::vector<Combination> older = numbersOf(params.newestFirst, static_cast<std::size_t>(i) + 1);
-        const Combination& drawn = params.newestFirst[static_cast<std::size_t>(i)].numbers;
+        const Combination drawn = sixNumbers(params.newestFirst[static_cast<std::size_t>(i)]);
         if (RecordFilter(params.settings, n, older).keeps(drawn)) {
             ++result.survived;
         }

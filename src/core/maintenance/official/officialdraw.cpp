@@ -11,14 +11,11 @@ Draw OfficialDraw::toDraw() const
     draw.round = round;
     std::array<int, 6> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        draw.numbers[i] = static_cast<std::uint8_t>(sorted[i]);
+    for (const int n : sorted) {
+        draw.numbers.push_back(static_cast<std::uint8_t>(n));
     }
-    if (!bonus.empty()) {
-        draw.bonus1 = bonus[0];
-    }
-    if (bonus.size() >= 2) {
-        draw.bonus2 = bonus[1];
+    for (std::size_t b = 0; b < bonus.size(); ++b) {
+        draw.setBonus(b, bonus[b]);
     }
     return draw;
 }

@@ -21,7 +21,7 @@ std::string drawName(const Draw& draw)
 Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::vector<OfficialDraw>& official)
 {
     // What each date and round holds: the stored draws first, then the ones the results add.
-    std::map<std::pair<std::string, int>, std::pair<Combination, bool>> known;
+    std::map<std::pair<std::string, int>, std::pair<MainNumbers, bool>> known;
     std::string oldest;
     for (const Draw& draw : stored) {
         known.emplace(std::pair(draw.date, draw.round), std::pair(draw.numbers, true));

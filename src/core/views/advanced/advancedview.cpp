@@ -58,8 +58,9 @@ ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewReque
     for (int row = 0; row < table.rowCount(); ++row) {
         const Draw& draw = oldestFirst[static_cast<std::size_t>(row)];
         table.cell(row, kDateColumn).text = shortDate(draw.date);
-        table.cell(row, kNumbersColumn).text = numbersText(draw.numbers);
-        const std::uint64_t hits = metric->hits(draw.numbers, metrics::computeMetrics(draw.numbers, bounds));
+        const Combination numbers = sixNumbers(draw);
+        table.cell(row, kNumbersColumn).text = numbersText(numbers);
+        const std::uint64_t hits = metric->hits(numbers, metrics::computeMetrics(numbers, bounds));
         for (int offset = 0; offset < valueColumns; ++offset) {
             const int value = metric->firstValue + offset;
             ViewCell& cell = table.cell(row, kFirstValueColumn + offset);

@@ -59,10 +59,11 @@ ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& requ
     // Row by row from the bottom: the newest draw, then every interval-th older one.
     for (int row = rows - 1, drawIndex = 0; row >= 0; --row, drawIndex += request.interval) {
         const Draw& draw = newestFirst[static_cast<std::size_t>(drawIndex)];
-        const auto drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
-        const BaseRowInput input{draw.numbers, drawMetrics, bounds};
+        const Combination numbers = sixNumbers(draw);
+        const auto drawMetrics = metrics::computeMetrics(numbers, bounds);
+        const BaseRowInput input{numbers, drawMetrics, bounds};
         table.cell(row, kDateColumn).text = shortDate(draw.date);
-        table.cell(row, kNumbersColumn).text = numbersText(draw.numbers);
+        table.cell(row, kNumbersColumn).text = numbersText(numbers);
         for (std::size_t used = 0; used < metricColumns.size(); ++used)
             table.cell(row, kFirstMetricColumn + static_cast<int>(used)).text =
                 metricColumns[used].text(input);

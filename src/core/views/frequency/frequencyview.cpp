@@ -35,7 +35,7 @@ FrequencyTally tallyOf(const DrawList& newestFirst, const FrequencyMetric& metri
     int position = 0;
     for (const Draw& draw : newestFirst) {
         ++position;
-        std::uint64_t hits = metric.hits(metrics::fast::probe(context, draw.numbers));
+        std::uint64_t hits = metric.hits(metrics::fast::probe(context, sixNumbers(draw)));
         for (; hits != 0; hits &= hits - 1)
             tally.count(std::countr_zero(hits), position);
     }

@@ -78,7 +78,7 @@ std::vector<PairRow> tallyPairs(const DrawList& newestFirst, const PairTableRequ
     int position = 0;
     for (const Draw& draw : newestFirst) {
         ++position;
-        const Combination& n = draw.numbers;
+        const Combination n = sixNumbers(draw);
         for (std::size_t a = 0; a < 6; ++a) {
             for (std::size_t b = a + 1; b < 6; ++b) {
                 if (request.size == 2) {

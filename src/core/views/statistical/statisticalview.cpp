@@ -138,7 +138,7 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
             for (const std::uint8_t n : draw.numbers)
                 countValue(n);
         } else {
-            countValue(info.valueOf(metrics::fast::probe(context, draw.numbers)) + shift);
+            countValue(info.valueOf(metrics::fast::probe(context, sixNumbers(draw))) + shift);
         }
     }
 

@@ -19,8 +19,7 @@ TEST(TicketCheckTest, CountsTheMatchesOfEveryTicketWithEachDraw)
     test::writeRecords(
         folder.file("tickets.tmp"),
         {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 10, 11, 12}, {20, 21, 22, 23, 24, 25}});
-    const DrawList draws{{"2024-01-03", {1, 2, 3, 4, 5, 6}, 0, 0},
-                         {"2024-01-06", {1, 2, 3, 10, 11, 40}, 0, 0}};
+    const DrawList draws{{"2024-01-03", {1, 2, 3, 4, 5, 6}}, {"2024-01-06", {1, 2, 3, 10, 11, 40}}};
     const TicketCheck check = checkTickets(folder.file("tickets.tmp"), 49, draws);
 
     EXPECT_EQ(check.tickets, 4u);
@@ -59,7 +58,7 @@ TEST(TicketCheckTest, ManyThreadsAgreeWithOneAndTheBestTicketIsTheFirst)
     const Combination winner = tickets[250000];
     tickets[280000] = winner; // a later copy does not take the place of the first
     test::writeRecords(folder.file("tickets.tmp"), tickets);
-    const DrawList draws{{"2024-01-03", winner, 0, 0}, {"2024-01-06", tickets[7], 0, 0}};
+    const DrawList draws{{"2024-01-03", winner}, {"2024-01-06", tickets[7]}};
 
     const TicketCheck one = checkTickets(folder.file("tickets.tmp"), 49, draws, {}, 1);
     const TicketCheck many = checkTickets(folder.file("tickets.tmp"), 49, draws, {}, 8);
@@ -90,7 +89,7 @@ TEST(TicketCheckTest, BothCountsOfSharedNumbersAgreeWithAPlainCount)
     test::writeRecords(folder.file("tickets.tmp"), tickets);
     DrawList draws;
     for (std::size_t d = 0; d < 40; ++d) {
-        draws.push_back({"2024-01-" + std::to_string(10 + d), tickets[d * 499], 0, 0});
+        draws.push_back({"2024-01-" + std::to_string(10 + d), tickets[d * 499]});
     }
     // The plain count: every ticket's numbers looked up one by one.
     std::vector<std::array<std::uint64_t, 7>> expected(draws.size());
@@ -118,8 +117,7 @@ TEST(TicketCheckTest, AnEmptyResultMatchesNothing)
 {
     test::ScratchFolder folder;
     test::writeRecords(folder.file("none.tmp"), {});
-    const TicketCheck check =
-        checkTickets(folder.file("none.tmp"), 49, {{"2024-01-03", {1, 2, 3, 4, 5, 6}, 0, 0}});
+    const TicketCheck check = checkTickets(folder.file("none.tmp"), 49, {{"2024-01-03", {1, 2, 3, 4, 5, 6}}});
     EXPECT_EQ(check.total(3), 0u);
     EXPECT_TRUE(checkTable(check).cell(0, 6).text.empty());
     EXPECT_THROW(checkTickets(folder.file("missing.tmp"), 49, {}), kw::Failure);

@@ -15,7 +15,7 @@ DrawList drawsOf(std::initializer_list<Combination> newestFirst)
     DrawList draws;
     int day = 28;
     for (const Combination& numbers : newestFirst) {
-        draws.push_back({"2024-01-" + std::to_string(day--), numbers, 0, 0});
+        draws.push_back({"2024-01-" + std::to_string(day--), numbers});
     }
     return draws;
 }
