@@ -128,7 +128,7 @@ Pass filterOnce(const FilterOptions& options, const std::vector<Combination>& pa
     FilterParams params;
     params.settings = filterSettingsOf(options).value();
     params.ballCount = 60;
-    params.pastDraws = past;
+    params.pastDraws = {past.begin(), past.end()};
     params.input = input;
     params.target = target;
     const double cpuStart = cpuSeconds();

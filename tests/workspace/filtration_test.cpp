@@ -198,7 +198,9 @@ TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
     folder.selectAll(8);
     const QByteArray made = folder.shown();
     const Expected<std::uint64_t> saved =
-        kw::workspace::prepareSaveResult(folder.workspace, folder.file("saved.txt")).value().run();
+        kw::workspace::prepareSaveResult(folder.workspace, folder.game, folder.file("saved.txt"))
+            .value()
+            .run();
     ASSERT_TRUE(saved) << saved.message();
     EXPECT_EQ(*saved, 28u);
 
@@ -218,7 +220,7 @@ TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
     EXPECT_EQ(page->firstIndex, 10u);
     EXPECT_EQ(page->count, 28u);
     ASSERT_EQ(page->records.size(), 10u);
-    EXPECT_EQ(page->records.front(), (Combination{1, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(page->records.front(), kw::filtration::Record::of({1, 2, 4, 5, 6, 7}));
 }
 
 TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)

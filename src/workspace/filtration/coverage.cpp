@@ -14,8 +14,8 @@ Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRe
     return attempt([&] {
         filtration::checkCoveragePool(request.universe.pool).value();
         const filtration::DrawUniverse universe = drawUniverse(workspace, request.universe).value();
-        auto tickets =
-            std::make_shared<ResultRecords>(workspace, request.tickets, kMaxBallCount, request.uncoveredFile);
+        auto tickets = std::make_shared<ResultRecords>(
+            workspace, request.tickets, filtration::RecordLayout::sixNumbers(0), request.uncoveredFile);
         std::shared_ptr<ResultTarget> uncovered;
         if (!request.uncoveredFile.isEmpty()) {
             uncovered = std::make_shared<ResultTarget>(workspace, ResultFile::named(request.uncoveredFile));

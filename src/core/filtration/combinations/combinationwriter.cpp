@@ -9,8 +9,9 @@ constexpr std::size_t kBlockCount = 3;
 
 } // namespace
 
-CombinationWriter::CombinationWriter(std::filesystem::path target)
-    : m_file(std::move(target)), m_bytes(kBlockBytes + kClaimSlack)
+CombinationWriter::CombinationWriter(std::filesystem::path target, std::size_t recordSize)
+    : m_file(std::move(target)), m_recordSize(recordSize), m_blockBytes(kBlockRecords * recordSize),
+      m_bytes(m_blockBytes + kClaimSlack)
 {
 }
 
@@ -29,7 +30,7 @@ void CombinationWriter::handOver()
     // Small results never start the thread: commit() writes their only block itself.
     if (!m_thread.joinable()) {
         for (std::size_t i = 1; i < kBlockCount; ++i) {
-            m_free.emplace_back(kBlockBytes + kClaimSlack);
+            m_free.emplace_back(m_blockBytes + kClaimSlack);
         }
         m_thread = std::thread(&CombinationWriter::writeBlocks, this);
     }
@@ -38,7 +39,7 @@ void CombinationWriter::handOver()
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_free.empty() || m_error; });
     if (m_free.empty()) {
-        m_free.emplace_back(kBlockBytes + kClaimSlack);
+        m_free.emplace_back(m_blockBytes + kClaimSlack);
     }
     m_bytes = std::move(m_free.back());
     m_free.pop_back();

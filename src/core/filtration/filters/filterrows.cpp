@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace kw::filtration {
 
@@ -88,6 +89,15 @@ constexpr std::array kRows{
 
 static_assert(kRows.size() == kFilterRowCount);
 
+constexpr FilterRowInfo kSecondDrumRow = [] {
+    FilterRowInfo row;
+    row.mnemonic = "SSecond";
+    row.caption = "Second Drum";
+    row.tab = 3;
+    row.kind = FilterRowKind::SecondDrum;
+    return row;
+}();
+
 // Each filter metric has one value-list row, and each value-list row an option code of its own.
 constexpr bool valueRowsPairWithMetrics()
 {
@@ -147,6 +157,20 @@ const FilterRowInfo& rowOfMetric(FilterMetric metric)
         }
     }
     throw std::logic_error("a filter metric without its row");
+}
+
+const FilterRowInfo& secondDrumRow()
+{
+    return kSecondDrumRow;
+}
+
+std::string rowCaption(const FilterRowInfo& row, int mainCount)
+{
+    if (row.kind != FilterRowKind::PastDraws) {
+        return std::string(row.caption);
+    }
+    const int match = pastMatchFor(row, mainCount);
+    return "Delete Past Num(" + std::string(match == mainCount ? "=" : ">=") + std::to_string(match) + ")";
 }
 
 } // namespace kw::filtration

@@ -52,14 +52,22 @@ struct FilterSettings {
         bool wrong = false;
         int window = 0; ///< the newest draws looked at
     };
+    /// The Second Drum row: a ticket passes when every number of its second drum is listed.
+    struct SecondDrum {
+        bool enabled = false;
+        bool wrong = false;
+        ValueSet allowed;
+    };
 
     std::vector<ValueRow> valueRows; ///< in engine order
     AdvNumbers advNumbers;
     bool numberUnitsEnabled = false;
     std::vector<NumberUnitsEntry> numberUnits;
     /// Delete Past Num rows by the numbers in common they delete: [0] = 6 (equal), [1] >= 5,
-    /// [2] >= 4, [3] >= 3.
+    /// [2] >= 4, [3] >= 3; in a game of k numbers [0] = k, [1] >= k - 1 and so on.
     std::array<PastRow, 4> past{};
+    /// Read only for a game with a second drum; after the Delete Past Num rows.
+    SecondDrum secondDrum;
     bool toleranceEnabled = false;
     int tolerance = kToleranceDefault;
 
