@@ -16,7 +16,8 @@ namespace kw::filtration {
 /// The values of a value list that a metric can take. A list such as "2,3,4" names a value v when
 /// "," + v + "," occurs in "," + list + ",", so only pieces between commas that are the plain
 /// decimal form of a number count: "02", "" and " 2" name nothing, and an empty list passes nothing.
-using ValueSet = std::bitset<512>;
+/// Values run up to 999, past every sum of seven numbers of 90.
+using ValueSet = std::bitset<1000>;
 ValueSet parseValueList(std::string_view list);
 
 /// The values a list names, ascending, with every run of three or more consecutive values written as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/combinations/record.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
 #include "core/metrics/drawmetrics.h"
@@ -8,22 +9,31 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kw::filtration::test {
 
 /// The filter rules applied the plain way, one record and one row at a time, to the rows' texts:
 /// the list membership by text, the metrics of the full metric computation, the Adv Numbers groups
-/// and the number-units entries cut from their texts, the past draws compared one by one. The engine
-/// must agree with it on every record.
+/// and the number-units entries cut from their texts, the past draws compared one by one, and the
+/// Second Drum row's list read as text. The engine must agree with it on every record of any shape.
 class ReferenceFilter {
 public:
+    ReferenceFilter(const FilterOptions& options, int ballCount, std::vector<MainNumbers> newestFirst)
+        : m_options(options), m_bounds(metrics::boundariesFor(ballCount)), m_past(std::move(newestFirst))
+    {
+    }
     ReferenceFilter(const FilterOptions& options, int ballCount, std::span<const Combination> newestFirst)
-        : m_options(options), m_bounds(metrics::boundariesFor(ballCount)), m_past(newestFirst)
+        : ReferenceFilter(options, ballCount,
+                          std::vector<MainNumbers>(newestFirst.begin(), newestFirst.end()))
     {
     }
 
-    bool keeps(const Combination& a) const
+    bool keeps(const Combination& a) const { return keeps(Record::of(a)); }
+
+    bool keeps(const Record& record) const
     {
+        const MainNumbers& a = record.numbers;
         const metrics::DrawMetrics m = metrics::computeMetrics(a, m_bounds);
         int wrong = 0;
         const auto failed = [&](const FilterRowOptions& row) {
@@ -56,6 +66,11 @@ public:
         if (!pastDrawsHold(a, wrong)) {
             return false;
         }
+        if (const FilterRowOptions& second = m_options.secondDrum;
+            second.on && !record.second.empty() && !secondDrumHolds(record.second, second.text) &&
+            failed(second)) {
+            return false;
+        }
         return !(m_options.toleranceOn && wrong > m_options.tolerance);
     }
 
@@ -69,7 +84,7 @@ private:
     {
         switch (metric) {
         case FilterMetric::MaxNumber:
-            return m.rank[5];
+            return m.rank.back();
         case FilterMetric::MinNumber:
             return m.rank[0];
         case FilterMetric::OddCount:
@@ -107,7 +122,7 @@ private:
         case FilterMetric::RemainderSum6:
             return m.remainderSum6;
         case FilterMetric::Average:
-            return (m.sum + 3) / 6;
+            return (m.sum + static_cast<int>(m.rank.size()) / 2) / static_cast<int>(m.rank.size());
         case FilterMetric::AcValue:
             return m.acValue;
         case FilterMetric::SerialCount:
@@ -132,7 +147,18 @@ private:
         return -1;
     }
 
-    static bool advNumbersHold(const Combination& a, std::string text)
+    static bool secondDrumHolds(const SecondNumbers& second, const std::string& text)
+    {
+        const std::string list = "," + text + ",";
+        for (const std::uint8_t n : second) {
+            if (list.find("," + std::to_string(n) + ",") == std::string::npos) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool advNumbersHold(const MainNumbers& a, std::string text)
     {
         while (!text.empty()) {
             const std::size_t end = text.find(';');
@@ -154,7 +180,7 @@ private:
         return true;
     }
 
-    bool numberUnitsHold(const Combination& a, std::string text, int& wrong) const
+    bool numberUnitsHold(const MainNumbers& a, std::string text, int& wrong) const
     {
         while (!text.empty()) {
             const std::size_t end = text.find(';');
@@ -185,8 +211,10 @@ private:
         return true;
     }
 
-    bool pastDrawsHold(const Combination& a, int& wrong) const
+    /// The rows of (=6) .. (>=3) compare k, k - 1, k - 2 and k - 3 numbers in a game of k.
+    bool pastDrawsHold(const MainNumbers& a, int& wrong) const
     {
+        const int k = static_cast<int>(a.size());
         struct Row {
             int match;
             const FilterRowOptions& options;
@@ -202,7 +230,8 @@ private:
             }
             for (Row& past : rows) {
                 if (past.options.on && !past.flag && past.options.window >= static_cast<int>(j) + 1) {
-                    past.flag = past.match == 6 ? m_past[j] == a : common >= past.match;
+                    const int match = k - (6 - past.match);
+                    past.flag = match == k ? m_past[j] == a : common >= match;
                 }
             }
         }
@@ -219,7 +248,7 @@ private:
 
     FilterOptions m_options;
     metrics::Boundaries m_bounds;
-    std::span<const Combination> m_past;
+    std::vector<MainNumbers> m_past;
 };
 
 } // namespace kw::filtration::test
