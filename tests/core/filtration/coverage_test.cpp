@@ -65,7 +65,7 @@ TEST(TicketCoverage, OneTicketOnAPoolOfSevenMatchesEveryDrawInFive)
 {
     const CoverageTable table = coverageOf(poolUpTo(7), {{1, 2, 3, 4, 5, 6}});
     EXPECT_EQ(table.draws, 7U);
-    EXPECT_EQ(table.covered, (std::array<std::uint64_t, 4>{1, 7, 7, 7}));
+    EXPECT_EQ(table.covered, (std::array<std::uint64_t, 5>{1, 7, 7, 7, 0}));
     EXPECT_EQ(coverageCsv(table), "match,covered,draws,share\n"
                                   "6,1,7,0.142857\n"
                                   "5,7,7,1.000000\n"
@@ -128,7 +128,7 @@ TEST(TicketCoverage, SetsWithHolesAgreeWithADirectCount)
             return covered > 0 && covered < table.draws;
         })) << "the case should leave a hole";
     }
-    EXPECT_EQ(coverageOf(poolUpTo(9), {}).covered, (std::array<std::uint64_t, 4>{}));
+    EXPECT_EQ(coverageOf(poolUpTo(9), {}).covered, (std::array<std::uint64_t, 5>{}));
 }
 
 TEST(TicketCoverage, APoolOfSixtyCountsTheBallsOfOneTicket)
