@@ -28,7 +28,7 @@ KW_AVX2_INLINE Bytes look16(const std::uint8_t* table, Bytes x)
     return _mm256_shuffle_epi8(rows16(table), x);
 }
 
-/// Numbers below 64 (or, Wide, below 128) with the bits that pick a row of 16 moved to the top of each
+/// Numbers below 64 (or, Wide, below 96) with the bits that pick a row of 16 moved to the top of each
 /// byte, where the byte blend reads them; made once for all the tables a number looks up.
 template <bool Wide = false> struct NumberIndex {
     Bytes x;
@@ -62,21 +62,27 @@ template <bool Wide> KW_AVX2_INLINE Bytes look64(const std::uint8_t* table, cons
     return _mm256_blendv_epi8(low, high, index.bit5);
 }
 
-/// table[x] in each byte, for x below 64 or, Wide, below 128: the look-up of a table by number.
+/// table[x] in each byte, for x below 32 (the rows of 16 picked by bit 4, the bits above ignored).
+template <bool Wide> KW_AVX2_INLINE Bytes look32(const std::uint8_t* table, const NumberIndex<Wide>& index)
+{
+    return _mm256_blendv_epi8(look16(table, index.x), look16(table + 16, index.x), index.bit4);
+}
+
+KW_AVX2_INLINE Bytes look32(const std::uint8_t* table, Bytes x)
+{
+    return look32(table, index64(x));
+}
+
+/// table[x] in each byte, for x below 64 or, Wide, below 96 (numbers of at most 90): the look-up of a
+/// table by number. The numbers from 64 on take a table of 32 of their own.
 template <bool Wide>
 KW_AVX2_INLINE Bytes lookNumber(const std::uint8_t* table, const NumberIndex<Wide>& index)
 {
     if constexpr (Wide) {
-        return _mm256_blendv_epi8(look64(table, index), look64(table + 64, index), index.bit6);
+        return _mm256_blendv_epi8(look64(table, index), look32(table + 64, index), index.bit6);
     } else {
         return look64(table, index);
     }
-}
-
-/// table[x] in each byte, for x below 32.
-KW_AVX2_INLINE Bytes look32(const std::uint8_t* table, Bytes x)
-{
-    return _mm256_blendv_epi8(look16(table, x), look16(table + 16, x), _mm256_slli_epi16(x, 3));
 }
 
 /// Adds one for each byte where the comparison mask is set (0xFF).

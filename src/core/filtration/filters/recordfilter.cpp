@@ -359,13 +359,6 @@ private:
     }
 #endif
 
-    static void addSecondCosts(const Filter& filter, const Record* records, Still& still)
-    {
-        still.add(
-            filter.m_limit, [&](std::size_t i, std::size_t)
-                                __attribute__((always_inline)) { return filter.secondCost(records[i]); });
-    }
-
     /// Both AVX2 checks in one pass (see Joining).
     static void addJoinedRowsCosts(const Filter& filter, const Record* records, Still& still)
     {
@@ -392,12 +385,17 @@ private:
     {
         const int limit = filter.m_limit;
         Still still;
-        if (!filter.m_ends.empty()) {
+        // The Second Drum row, cheap and read by every record, joins the first group.
+        const bool second = Shape::kSecond > 0 && filter.m_secondCost != 0;
+        if (!filter.m_ends.empty() || second) {
             // The one group that every record meets: unrolled, since the loop's own steps are a
             // third of its work.
 #pragma GCC unroll 4
             for (std::size_t i = 0; i < count; ++i) {
-                const int c = filter.endsCost(records[i]);
+                int c = filter.m_ends.empty() ? 0 : filter.endsCost(records[i]);
+                if constexpr (Shape::kSecond > 0) {
+                    c += filter.secondCost(records[i]);
+                }
                 still.at[still.count] = static_cast<std::uint16_t>(i);
                 still.cost[still.count] = c;
                 still.count += c < limit ? 1 : 0;
@@ -447,11 +445,6 @@ private:
 #else
             addPastCosts(filter, records, still);
 #endif
-        }
-        if constexpr (Shape::kSecond > 0) {
-            if (still.count != 0 && filter.m_secondCost != 0) {
-                addSecondCosts(filter, records, still);
-            }
         }
         for (std::size_t j = 0; j < still.count; ++j) {
             out[j] = records[still.at[j]];
