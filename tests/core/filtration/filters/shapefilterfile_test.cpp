@@ -1,6 +1,7 @@
 #include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/filterrows.h"
 #include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/filters/valueoptions.h"
 #include "core/filtration/selection/selectionfile.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,59 @@ TEST(ShapeFilterRows, TheDeletePastNumCaptionsCountTheMainNumbersOfTheGame)
     EXPECT_EQ(secondDrumRow().editName(), "txtSSecond");
     EXPECT_EQ(secondDrumRow().wrongName(), "chkSSecondWrong");
     EXPECT_EQ(secondDrumRow().caption, "Second Drum");
+}
+
+} // namespace
+} // namespace kw::filtration
+
+namespace kw::filtration {
+namespace {
+
+TEST(ShapeValueOptions, EachRowOffersTheValuesOfItsCountTableForTheShape)
+{
+    const struct {
+        int code;
+        Pick pick;
+        int first;
+        int last;
+        std::vector<int> disabled;
+    } cases[] = {
+        {1, {5, 69}, 15, 335, {}}, // Sum
+        {1, {7, 50}, 28, 329, {}}, // Sum
+        {1, {6, 90}, 21, 525, {}}, // Sum
+        {6, {5, 69}, 5, 69, {}},   // Max. Number
+        {7, {7, 50}, 1, 44, {}},   // Min. Number
+        {22, {7, 50}, 0, 15, {}},  // AC Value
+        {22, {5, 69}, 0, 6, {}},   // AC Value
+        {23, {7, 50}, 0, 7, {1}},  // Serial Number Count
+        {3, {5, 69}, 0, 5, {}},    // Odd Count
+        {15, {7, 50}, 0, 7, {}},   // 2 Type Count
+        {21, {5, 69}, 1, 4, {}},   // Adjacent Span Count
+        {25, {7, 50}, 4, 47, {}},  // Average
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::optional<ValueOptions> options = valueOptionsFor(c.code, c.pick);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->first, c.first);
+        EXPECT_EQ(options->last, c.last);
+        EXPECT_EQ(options->disabled, c.disabled);
+    }
+}
+
+TEST(ShapeFilterFile, AFilterFileOfTodayReadsAsItAlwaysHas)
+{
+    const std::string today = "Falconridge\r\n49\r\nchkSTTWrong:True\r\ntxtSTTWrong:2\r\nchkSJSS:True\r\n"
+                              "txtSJSS:2,3\r\nchkSJSSWrong:True\r\nchkSHisR3:True\r\ncmbSHisR3:2\r\n";
+    for (const GameShape& game : {GameShape{6, 49, 0, 0, 0}, GameShape{6, 49, 2, 0, 0}}) {
+        const Expected<FilterOptions> read = FilterFile::read(today, game, FilterOptions());
+        ASSERT_TRUE(read) << read.message();
+        EXPECT_TRUE(read->toleranceOn);
+        EXPECT_EQ(read->tolerance, 2);
+        EXPECT_EQ((*read)[*findFilterRow("SJSS")], (FilterRowOptions{true, true, "2,3", 0}));
+        EXPECT_EQ((*read)[*findFilterRow("SHisR3")].window, 3);
+        EXPECT_EQ(FilterFile::read(FilterFile::text(game, *read), game, FilterOptions()).value(), *read);
+    }
 }
 
 } // namespace
