@@ -133,8 +133,23 @@ void addRows(ReportPage& page, const GridReport& report, const Metrics& metrics,
         addLine(top + i * metrics.row, metrics.row, rows.first + i);
 }
 
-void addSummary(ReportPage& page, const Box& area, double top, int records)
+/// The room the table's note takes above the record count: two lines, wrapped, when it has one.
+double noteHeight(const GridReport& report)
 {
+    return report.table.note().empty() ? 0 : 2 * kLineHeight;
+}
+
+void addSummary(ReportPage& page, const Box& area, double top, const GridReport& report, int records)
+{
+    if (const double height = noteHeight(report); height > 0) {
+        page.texts.push_back({report.table.note(),
+                              {area.left, top, area.width, height},
+                              TextAlign::Left,
+                              kTitleFontSize,
+                              false,
+                              true});
+        top += height;
+    }
     page.texts.push_back({recordCountText(records),
                           {area.left, top, area.width, kLineHeight},
                           TextAlign::Left,
@@ -179,10 +194,11 @@ ReportDocument layoutGridReport(const GridReport& report)
         next += count;
     } while (next < total);
 
-    // The record count and the end label follow the last row, on a page of their own if need be.
+    // The note, the record count and the end label follow the last row, on a page of their own if
+    // need be.
     const PageRows& last = pages.back();
     double summaryTop = rowsTop(area, pages.size() == 1, metrics) + last.count * metrics.row + kGap;
-    const bool summaryPage = summaryTop + 2 * kLineHeight > area.bottom();
+    const bool summaryPage = summaryTop + noteHeight(report) + 2 * kLineHeight > area.bottom();
     const int pageCount = int(pages.size()) + (summaryPage ? 1 : 0);
 
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -198,7 +214,7 @@ ReportDocument layoutGridReport(const GridReport& report)
         document.pages.push_back(std::move(page));
         summaryTop = headerTop(area, false) + kLineHeight + kGap;
     }
-    addSummary(document.pages.back(), area, summaryTop, report.records.value_or(total));
+    addSummary(document.pages.back(), area, summaryTop, report, report.records.value_or(total));
     return document;
 }
 
