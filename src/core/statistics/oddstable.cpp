@@ -41,6 +41,8 @@ OddsTable computeOdds(const OddsParams& params)
     const std::size_t tickets = std::max<std::size_t>(1, params.tickets.size());
     const std::vector<DrawCount> ways = waysPerTier(params.shape, params.tiers);
     OddsTable table;
+    table.tickets = tickets;
+    table.price = params.price;
     table.total.name = "total";
     for (std::size_t i = 0; i < params.tiers.size(); ++i) {
         OddsRow row;

@@ -36,6 +36,8 @@ struct OddsRow {
 };
 
 struct OddsTable {
+    std::size_t tickets = 1;             ///< the tickets played together on the draw
+    std::optional<tickets::Cents> price; ///< of one ticket; nothing when none is set
     std::vector<OddsRow> tiers;
     OddsRow total; ///< winning any tier: for a set, the draws in which at least one ticket wins
     std::optional<double> expectedReturn; ///< expected / what the tickets cost; nothing without a price

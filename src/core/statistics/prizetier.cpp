@@ -102,6 +102,28 @@ std::string prizeTierName(const PrizeTier& tier)
     return name;
 }
 
+std::string prizeTierWords(const PrizeTier& tier)
+{
+    std::string words = std::to_string(tier.fewestMain);
+    if (tier.mostMain == tier.fewestMain + 1) {
+        words += " or " + std::to_string(tier.mostMain);
+    } else if (tier.mostMain > tier.fewestMain) {
+        words += " to " + std::to_string(tier.mostMain);
+    }
+    words += tier.mostMain == 1 ? " number" : " numbers";
+    if (tier.bonus == 1) {
+        words += " + bonus";
+    } else if (tier.bonus > 1) {
+        words += " + " + std::to_string(tier.bonus) + " bonus numbers";
+    }
+    if (tier.second == 0) {
+        words += ", none of the second drum";
+    } else if (tier.second > 0) {
+        words += " + " + std::to_string(tier.second) + " of the second drum";
+    }
+    return words;
+}
+
 std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonusMatched, int secondMatched)
 {
     for (std::size_t i = 0; i < tiers.size(); ++i) {

@@ -35,6 +35,10 @@ std::string prizeTierName(const PrizeTier& tier);
 /// without a bonus number.
 using TierList = std::vector<PrizeTier>;
 
+/// The tier in words, for a player: "6 numbers", "5 numbers + bonus", "1 or 2 numbers + 2 bonus
+/// numbers", "5 numbers + 1 of the second drum", "4 numbers, none of the second drum".
+std::string prizeTierWords(const PrizeTier& tier);
+
 /// The index in the list of the tier a ticket with these matches is in; nothing when it wins nothing.
 std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonusMatched, int secondMatched);
 

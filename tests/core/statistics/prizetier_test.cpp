@@ -1,6 +1,7 @@
 #include "core/model/failure.h"
 #include "core/statistics/prizetier.h"
 #include "core/statistics/tierlists.h"
+#include "core/tickets/tier.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,26 @@ TEST(PrizeTierTest, EachNameIsReadAsTheMatchesItNeedsAndWrittenBackAsItWas)
         ASSERT_TRUE(tier.has_value()) << c.name;
         EXPECT_EQ(*tier, c.tier) << c.name;
         EXPECT_EQ(prizeTierName(*tier), c.name);
+    }
+}
+
+TEST(PrizeTierTest, EachTierInWordsAndThePickSixTiersAsTheTicketBookNamesThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"m5s1", "5 numbers + 1 of the second drum"},
+        {"m4s0", "4 numbers, none of the second drum"},
+        {"m0s1", "0 numbers + 1 of the second drum"},
+        {"m1-2b2", "1 or 2 numbers + 2 bonus numbers"},
+        {"m6b", "6 numbers + bonus"},
+        {"m3b", "3 numbers + bonus"},
+        {"m2-4", "2 to 4 numbers"},
+        {"m5s2", "5 numbers + 2 of the second drum"},
+    };
+    for (const auto& [name, words] : cases) {
+        EXPECT_EQ(prizeTierWords(*prizeTierNamed(name)), words) << name;
+    }
+    for (const tickets::Tier tier : tickets::kTiers) {
+        EXPECT_EQ(prizeTierWords(*prizeTierNamed(tickets::tierName(tier))), tickets::tierLabel(tier));
     }
 }
 
