@@ -41,23 +41,43 @@ std::vector<statistics::PlayedTicket> ticketsOf(const QString& file, int ballCou
 
 } // namespace
 
+statistics::OddsParams oddsParams(const Game& game, const tickets::PrizeTable& prizes)
+{
+    statistics::OddsParams params;
+    params.shape = statistics::shapeOf(game);
+    params.tiers = statistics::tiersOf(game);
+    params.price = prizes.price;
+    for (const statistics::PrizeTier& tier : params.tiers) {
+        params.prizes.push_back(prizeOf(prizes, tier));
+    }
+    return params;
+}
+
+Expected<statistics::OddsTable> ticketFileOdds(statistics::OddsParams params, const QString& ticketFile,
+                                               const filtration::ProgressCallback& progress)
+{
+    return attempt([&] {
+        params.tickets = ticketsOf(ticketFile, params.shape.ballCount);
+        params.progress = progress;
+        return statistics::computeOdds(params);
+    });
+}
+
 Expected<statistics::OddsTable> gameOdds(Workspace& workspace, const OddsRequest& request)
 {
     return attempt([&] {
-        statistics::OddsParams params;
-        params.shape = statistics::shapeOf(request.game);
-        params.tiers = statistics::tiersOf(request.game);
-        const tickets::PrizeTable prizes = ticketPrizes(workspace, request.game).value();
-        params.price = prizes.price;
-        for (const statistics::PrizeTier& tier : params.tiers) {
-            params.prizes.push_back(prizeOf(prizes, tier));
-        }
+        statistics::OddsParams params =
+            oddsParams(request.game, ticketPrizes(workspace, request.game).value());
         if (!request.ticketFile.isEmpty()) {
-            params.tickets = ticketsOf(request.ticketFile, request.game.ballCount);
+            return ticketFileOdds(std::move(params), request.ticketFile, request.progress).value();
         }
-        params.progress = request.progress;
         return statistics::computeOdds(params);
     });
+}
+
+Expected<double> expectedWinnings(const Game& game, const tickets::PrizeTable& prizes)
+{
+    return attempt([&] { return statistics::computeOdds(oddsParams(game, prizes)).total.expected; });
 }
 
 } // namespace kw::workspace

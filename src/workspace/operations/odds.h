@@ -4,6 +4,7 @@
 #include "core/model/expected.h"
 #include "core/model/game.h"
 #include "core/statistics/oddstable.h"
+#include "core/tickets/prizetable.h"
 
 #include <QString>
 
@@ -24,5 +25,20 @@ struct OddsRequest {
 /// when the ticket file is no result of the game, when the set cannot be counted
 /// (statistics::drawsWinningAny) and when the database cannot read the prizes.
 Expected<statistics::OddsTable> gameOdds(Workspace& workspace, const OddsRequest& request);
+
+/// What the odds of the game's tickets are worked out from at these prices and prizes (the ticket
+/// book's, as ticketPrizes reads them): the game's shape, its tiers with the prize of each, the price.
+statistics::OddsParams oddsParams(const Game& game, const tickets::PrizeTable& prizes);
+
+/// The odds of the tickets of a result file of the game (a result text file or a combination file)
+/// played together on one draw, from the params oddsParams gives. Reads the file and nothing of the
+/// workspace, so that a window runs it on a worker thread; fails as gameOdds does for a ticket file.
+Expected<statistics::OddsTable> ticketFileOdds(statistics::OddsParams params, const QString& ticketFile,
+                                               const filtration::ProgressCallback& progress);
+
+/// What one ticket of the game wins on one draw on average at these prizes, in units of the currency:
+/// what the tickets of the ticket book were expected to win is this for each ticket played. A tier
+/// without a prize counts 0, as it does in what the book says was won.
+Expected<double> expectedWinnings(const Game& game, const tickets::PrizeTable& prizes);
 
 } // namespace kw::workspace
