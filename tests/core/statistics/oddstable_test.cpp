@@ -1,20 +1,13 @@
 #include "core/statistics/oddstable.h"
 #include "core/statistics/tierlists.h"
+#include "statistics/lottoodds.h"
 
 #include <gtest/gtest.h>
 
 namespace kw::statistics {
 namespace {
 
-OddsParams lotto649()
-{
-    OddsParams params;
-    params.shape = {6, 49, 1, 0, 0};
-    params.tiers = operatorTiers(kPickSixTiers);
-    params.prizes = {500'000'000, 25'000'050, std::nullopt, 1'000, 500};
-    params.price = 300;
-    return params;
-}
+using testing::lotto649;
 
 TEST(OddsTableTest, EachTierOfOneTicketWithItsPrizeAndWhatItReturns)
 {

@@ -1,6 +1,6 @@
 #include "core/metrics/fastmetrics.h"
 #include "core/statistics/oddsview.h"
-#include "core/statistics/tierlists.h"
+#include "statistics/lottoodds.h"
 #include "views/frequencyfixture.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +11,7 @@ namespace {
 using kw::testing::columnTexts;
 using kw::testing::rowTexts;
 
-OddsParams lotto649()
-{
-    OddsParams params;
-    params.shape = {6, 49, 1, 0, 0};
-    params.tiers = operatorTiers(kPickSixTiers);
-    params.prizes = {500'000'000, 25'000'050, std::nullopt, 1'000, 500};
-    params.price = 300;
-    return params;
-}
+using testing::lotto649;
 
 TEST(OddsViewTest, LottoSixFortyNineTierByTierThenAnyPrizeAndTheReturn)
 {
