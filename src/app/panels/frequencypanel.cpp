@@ -69,6 +69,14 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrequencyPanel::sortByHeading);
 
+    // The pair table's heat map stands beside it; the other tables take the whole width.
+    m_area = new QSplitter(Qt::Horizontal, this);
+    m_area->setObjectName(QStringLiteral("frequencyArea"));
+    m_area->setChildrenCollapsible(false);
+    m_area->addWidget(m_grid);
+    m_area->addWidget(m_heatMap);
+    m_area->setStretchFactor(1, 1);
+    m_heatMap->hide();
     setViewArea(makeViewArea());
 
     QTabWidget* tabs = makeRadioTabs(QStringLiteral("pageYL"), QStringLiteral("pnYLRDO"));
@@ -89,15 +97,6 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
 
 QWidget* FrequencyPanel::makeViewArea()
 {
-    // The pair table's heat map stands beside it; the other tables take the whole width.
-    m_area = new QSplitter(Qt::Horizontal, this);
-    m_area->setObjectName(QStringLiteral("frequencyArea"));
-    m_area->setChildrenCollapsible(false);
-    m_area->addWidget(m_grid);
-    m_area->addWidget(m_heatMap);
-    m_area->setStretchFactor(1, 1);
-    m_heatMap->hide();
-
     m_note->setObjectName(QStringLiteral("frequencyNote"));
     m_note->setWordWrap(true);
     m_note->hide();

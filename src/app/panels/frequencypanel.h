@@ -37,8 +37,6 @@ public:
     QLabel* noteLine() const { return m_note; }
     /// Whether the numbers' table lists only the numbers whose adjusted p is below the level.
     QCheckBox* significantOnlyBox() const { return m_significantOnly; }
-    /// Whether the heat map shades the pairs by their p rather than by their difference.
-    QCheckBox* heatByChanceBox() const { return m_heatByChance; }
 
 protected:
     Expected<void> build(views::ViewCode view) override;
@@ -52,7 +50,7 @@ private:
     void addCompanionChoice(QWidget& pairsPage);
     /// The shading of the heat map, below the Pairs button.
     void addHeatShadingChoice(QWidget& pairsPage);
-    /// The grid with the heat map beside it, and the note and the numbers' filter under them.
+    /// The grid and the heat map beside it, with the note and the numbers' filter under them.
     QWidget* makeViewArea();
     /// The table of the view as the builder or, for the numbers, the figures of chance give it.
     Expected<views::ViewTable> tableOf(const workspace::ViewRequest& request);

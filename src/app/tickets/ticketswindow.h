@@ -22,10 +22,9 @@ class ViewTableModel;
 
 /// Tools > "My Tickets": the ticket book of the current game. The grid `ticketBookGrid` holds a row
 /// per draw played, newest first, with the totals, and beside what was won what the same tickets were
-/// expected to win; the chart `balanceChart` the running balance over
-/// those draws; the tabs the sets recorded (`ticketSetsGrid`) and the game's price and prizes. "Add
-/// Tickets..." records more, "Delete Tickets..." the set chosen after asking, "Save Report..."
-/// writes the book as CSV. The book is scored
+/// expected to win; the chart `balanceChart` the running balance over those draws; the tabs the sets
+/// recorded (`ticketSetsGrid`) and the game's price and prizes. "Add Tickets..." records more, "Delete
+/// Tickets..." the set chosen after asking, "Save Report..." writes the book as CSV. The book is scored
 /// whenever it is shown, so draws stored since the tickets were recorded count at once. A result
 /// file is read on a worker thread.
 class TicketsWindow : public QDialog {

@@ -133,15 +133,20 @@ void addRows(ReportPage& page, const GridReport& report, const Metrics& metrics,
         addLine(top + i * metrics.row, metrics.row, rows.first + i);
 }
 
-/// The room the table's note takes above the record count: two lines, wrapped, when it has one.
-double noteHeight(const GridReport& report)
+/// The room the table's note takes above the record count, wrapped to the width: its lines, counted
+/// generously (a character of the title font is taken as wide as 0.6 of its height), and one more.
+double noteHeight(const GridReport& report, double width)
 {
-    return report.table.note().empty() ? 0 : 2 * kLineHeight;
+    constexpr double kCharacterWidth = 0.6 * kTitleFontSize;
+    const std::size_t length = report.table.note().size();
+    if (length == 0)
+        return 0;
+    return (std::ceil(double(length) * kCharacterWidth / width) + 1) * kLineHeight;
 }
 
 void addSummary(ReportPage& page, const Box& area, double top, const GridReport& report, int records)
 {
-    if (const double height = noteHeight(report); height > 0) {
+    if (const double height = noteHeight(report, area.width); height > 0) {
         page.texts.push_back({report.table.note(),
                               {area.left, top, area.width, height},
                               TextAlign::Left,
@@ -198,7 +203,7 @@ ReportDocument layoutGridReport(const GridReport& report)
     // need be.
     const PageRows& last = pages.back();
     double summaryTop = rowsTop(area, pages.size() == 1, metrics) + last.count * metrics.row + kGap;
-    const bool summaryPage = summaryTop + noteHeight(report) + 2 * kLineHeight > area.bottom();
+    const bool summaryPage = summaryTop + noteHeight(report, area.width) + 2 * kLineHeight > area.bottom();
     const int pageCount = int(pages.size()) + (summaryPage ? 1 : 0);
 
     for (std::size_t i = 0; i < pages.size(); ++i) {

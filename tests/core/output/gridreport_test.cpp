@@ -197,6 +197,19 @@ TEST(GridReport, TheNoteIsPrintedWrappedBetweenTheLastRowAndTheRecordCount)
         EXPECT_FALSE(has(document.pages[i], report.table.note()));
     EXPECT_EQ(document.pages.size(), layoutGridReport(numberedReport(150)).pages.size());
 
+    // A long note gets the lines it needs: 400 characters of the title font do not fit on two.
+    GridReport longer = numberedReport(3);
+    longer.table.setNote(std::string(400, 'x'));
+    bool placed = false;
+    const ReportDocument longDocument = layoutGridReport(longer);
+    for (const PageText& text : longDocument.pages.back().texts) {
+        if (text.text == longer.table.note()) {
+            placed = true;
+            EXPECT_GT(text.box.height, 3 * 18.0);
+        }
+    }
+    EXPECT_TRUE(placed);
+
     // However few rows the last page leaves room for, the note, the record count and the end label
     // stay together on the paper, on a page of their own when they must.
     const std::size_t firstPageRows = rowsByPage(layoutGridReport(numberedReport(500))).front().size();
