@@ -84,6 +84,7 @@ private slots:
     void cleanup();
 
     void savingAGridWritesItsGridText();
+    void theNumbersFiguresOfChanceAreSavedAndPrintedWithTheirLine();
     void anExistingFileIsReplacedOnlyWhenConfirmed();
     void aFileThatCannotBeWrittenIsReported();
     void filtrationSavesThePageOnShowOrRefuses();
@@ -192,6 +193,34 @@ void OutputTest::savingAGridWritesItsGridText()
                         kw::output::gridText(kw::app::GridReports::tableOf(*find<QTableView>("tsYL")))));
     QVERIFY2(pairs.startsWith("\"Pair\",\"Amount\",\"Expected\",\"Difference\",\"NowMiss\",\"MaxMiss\","),
              pairs.left(120).constData());
+}
+
+void OutputTest::theNumbersFiguresOfChanceAreSavedAndPrintedWithTheirLine()
+{
+    start();
+    action("xpmnuFrequenceAnalysis")->trigger();
+    const auto& table = kw::app::GridReports::tableOf(*find<QTableView>("tsYL"));
+    const QString name = m_out->filePath(QStringLiteral("numbers.csv"));
+    m_program->folder.chooseFiles({name});
+    action("xpmnuSave")->trigger();
+    const QByteArray saved = fileBytes(name);
+    QCOMPARE(saved, QByteArray::fromStdString(kw::output::gridText(table)));
+    QVERIFY(
+        saved.startsWith("\"Numbers\",\"Amount\",\"Percent\",\"Probability\",\"Difference\",\"AverageMiss\","
+                         "\"MaxMiss\",\"LastMiss\",\"NowMiss\",\"z\",\"p\",\"Adjusted p\",\r\n"));
+    QVERIFY(table.note().starts_with("Over 120 draws the counts are "));
+    QVERIFY(saved.endsWith("\r\n\r\n\"" + QByteArray::fromStdString(table.note()) + "\",\r\n"));
+
+    // Both prints end with the line under the grid, the new columns with the others.
+    action("xpmnuPrintAll")->trigger();
+    action("xpmnuPrintCurrentView")->trigger();
+    QCOMPARE(m_printed.size(), std::size_t(2));
+    for (const ReportDocument& printed : m_printed) {
+        const auto texts = textsOf(printed);
+        QVERIFY(contains(texts, table.note()));
+        QVERIFY(contains(texts, "Adjusted p"));
+        QVERIFY(contains(texts, table.cell(0, 11).text));
+    }
 }
 
 void OutputTest::anExistingFileIsReplacedOnlyWhenConfirmed()

@@ -7,6 +7,7 @@
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/maintenance/drawmaintenance.h"
+#include "app/odds/oddsdialog.h"
 #include "app/output/viewoutput.h"
 #include "app/panels/advancedpanel.h"
 #include "app/panels/basepanel.h"
@@ -120,6 +121,7 @@ void MainWindow::connectActions()
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(a.myTickets, &QAction::triggered, this, &MainWindow::showTickets);
+    connect(a.odds, &QAction::triggered, this, &MainWindow::showOdds);
     connect(a.web, &QAction::triggered, this,
             [this] { ExternalOpener::openOrSay(this, QUrl(m_context.workspace().settings().webAddress())); });
     connect(a.about, &QAction::triggered, this, [this] {
@@ -214,6 +216,12 @@ void MainWindow::showTickets()
 {
     TicketsWindow tickets(m_context, m_context.paths().combinationFile(), m_filtration->resultCount(), this);
     tickets.exec();
+}
+
+void MainWindow::showOdds()
+{
+    OddsDialog odds(m_context, this);
+    odds.exec();
 }
 
 void MainWindow::placeOnScreen(const std::optional<QRect>& saved)

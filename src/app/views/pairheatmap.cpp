@@ -1,6 +1,8 @@
 #include "app/views/pairheatmap.h"
 
+#include "core/statistics/figuretext.h"
 #include "core/views/pairs/heatscale.h"
+#include "core/views/pairs/pairchance.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -16,6 +18,7 @@ constexpr int kMargin = 6;
 constexpr int kLabelRoom = 22;  ///< the numbers along the top and the left
 constexpr int kLegendRoom = 56; ///< the colour scale at the right and its figures
 constexpr int kLegendWidth = 14;
+constexpr int kPDigits = 3;
 const QColor kDiagonal(200, 200, 200);
 
 QColor colourOf(const views::Rgb& rgb)
@@ -37,6 +40,13 @@ void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, int ballCoun
     m_rows = rows;
     m_ballCount = ballCount;
     m_scale = views::heatScale(rows);
+    m_pValues = views::pairPValues(rows, ballCount);
+    update();
+}
+
+void PairHeatMap::setShading(Shading shading)
+{
+    m_shading = shading;
     update();
 }
 
@@ -55,10 +65,19 @@ const views::PairRow* PairHeatMap::rowOf(int a, int b) const
     return &m_rows[place];
 }
 
+double PairHeatMap::pOf(const views::PairRow& row) const
+{
+    return m_pValues[std::size_t(&row - m_rows.data())];
+}
+
 QColor PairHeatMap::colourOf(int a, int b) const
 {
     const views::PairRow* row = rowOf(a, b);
-    return row ? app::colourOf(views::heatColour(row->difference(), m_scale)) : kDiagonal;
+    if (!row) {
+        return kDiagonal;
+    }
+    return app::colourOf(m_shading == Shading::Chance ? views::chanceHeatColour(row->difference(), pOf(*row))
+                                                      : views::heatColour(row->difference(), m_scale));
 }
 
 QString PairHeatMap::toolTipOf(int a, int b) const
@@ -67,11 +86,27 @@ QString PairHeatMap::toolTipOf(int a, int b) const
     if (!row) {
         return {};
     }
-    return QStringLiteral("%1: drawn %2 times, %3 expected, difference %4")
-        .arg(QString::fromStdString(views::pairText(*row)))
-        .arg(row->amount)
-        .arg(QString::fromStdString(views::fourDecimals(row->expected)),
-             QString::fromStdString(views::fourDecimals(row->difference())));
+    QString tip = QStringLiteral("%1: drawn %2 times, %3 expected, difference %4")
+                      .arg(QString::fromStdString(views::pairText(*row)))
+                      .arg(row->amount)
+                      .arg(QString::fromStdString(views::fourDecimals(row->expected)),
+                           QString::fromStdString(views::fourDecimals(row->difference())));
+    if (m_shading == Shading::Chance) {
+        tip += QStringLiteral(", p = %1")
+                   .arg(QString::fromStdString(statistics::significantText(pOf(*row), kPDigits)));
+    }
+    return tip;
+}
+
+std::array<QString, 3> PairHeatMap::legendTexts() const
+{
+    if (m_shading == Shading::Chance) {
+        // The colours deepen with a smaller p either way, red for more often, blue for less.
+        const QString full = QString::fromStdString(statistics::significantText(views::kFullShadeP));
+        return {full, QStringLiteral("1"), full};
+    }
+    const QString scale = QString::number(m_scale, 'f', 1);
+    return {QStringLiteral("+") + scale, QStringLiteral("0"), QStringLiteral("-") + scale};
 }
 
 int PairHeatMap::squareSide() const
@@ -156,15 +191,12 @@ void PairHeatMap::paintEvent(QPaintEvent*)
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(legend.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    const QString scale = QString::number(m_scale, 'f', 1);
+    const std::array<QString, 3> figures = legendTexts();
     const int textLeft = legend.right() + 4;
     const int textWidth = kLegendRoom - kLegendWidth - kMargin;
-    painter.drawText(QRect(textLeft, legend.top(), textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("+") + scale);
-    painter.drawText(QRect(textLeft, legend.center().y() - 7, textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("0"));
-    painter.drawText(QRect(textLeft, legend.bottom() - 14, textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("-") + scale);
+    painter.drawText(QRect(textLeft, legend.top(), textWidth, 14), Qt::AlignLeft, figures[0]);
+    painter.drawText(QRect(textLeft, legend.center().y() - 7, textWidth, 14), Qt::AlignLeft, figures[1]);
+    painter.drawText(QRect(textLeft, legend.bottom() - 14, textWidth, 14), Qt::AlignLeft, figures[2]);
 }
 
 bool PairHeatMap::event(QEvent* event)

@@ -187,5 +187,27 @@ TEST(TicketBookTest, TheGridRunsNewestFirstAndTheChartCarriesTheRunningBalance)
     EXPECT_GT(chart.leftAxis->max, 4);
 }
 
+TEST(TicketBookTest, GivenWhatATicketWinsOnAverageTheGridSaysWhatEachRowWasExpectedToWin)
+{
+    const TicketBook book =
+        scoreTickets({setOf("2024-10-26", 3, {{4, 9, 14, 20, 21, 22}, {1, 2, 3, 4, 5, 6}}),
+                      setOf("2024-10-30", 1, {{1, 2, 3, 4, 5, 7}})},
+                     kDraws, {});
+    const views::ViewTable plain = ticketBookTable(book);
+    const views::ViewTable grid = ticketBookTable(book, 0.125);
+    ASSERT_EQ(grid.columnCount(), plain.columnCount() + 1);
+    const int expected = plain.columnCount();
+    EXPECT_EQ(grid.column(expected).heading, "Expected");
+    // Newest first: two tickets on 2024-11-02, three on 2024-10-30, two on 2024-10-26; seven in all.
+    const std::vector<std::string> texts{"0.25", "0.38", "0.25", "0.88"};
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        EXPECT_EQ(grid.cell(row, expected).text, texts[std::size_t(row)]) << row;
+        for (int column = 0; column < plain.columnCount(); ++column)
+            EXPECT_EQ(grid.cell(row, column).text, plain.cell(row, column).text);
+    }
+    EXPECT_DOUBLE_EQ(*grid.cell(3, expected).value, 0.875);
+    EXPECT_TRUE(grid.cell(3, expected).bold);
+}
+
 } // namespace
 } // namespace kw::tickets

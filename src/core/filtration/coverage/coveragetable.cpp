@@ -1,6 +1,6 @@
 #include "core/filtration/coverage/coveragetable.h"
 
-#include "core/views/frequency/frequencytext.h"
+#include "core/text/decimaltext.h"
 
 namespace kw::filtration {
 
@@ -14,7 +14,7 @@ std::string coverageCsv(const CoverageTable& table)
     std::string csv = "match,covered,draws,share\n";
     for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
         csv += std::to_string(CoverageTable::kMatches[row]) + ',' + std::to_string(table.covered[row]) + ',' +
-               std::to_string(table.draws) + ',' + views::fixedText(table.share(row), 6) + '\n';
+               std::to_string(table.draws) + ',' + fixedText(table.share(row), 6) + '\n';
     }
     return csv;
 }
@@ -28,7 +28,7 @@ views::ViewTable coverageView(const CoverageTable& table)
         view.cell(r, 0).text = std::to_string(CoverageTable::kMatches[row]);
         view.cell(r, 1).text = std::to_string(table.covered[row]);
         view.cell(r, 2).text = std::to_string(table.draws);
-        view.cell(r, 3).text = views::fixedText(table.share(row), 6);
+        view.cell(r, 3).text = fixedText(table.share(row), 6);
     }
     return view;
 }
