@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -223,13 +224,23 @@ void MaintenanceTest::lotterySetChecksOneGameAtATime()
     QCOMPARE(list->topLevelItemCount(), 3); // the offered games only
     QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Canada"));
     QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("42"));
+    // Each game with how much history it has.
+    QCOMPARE(list->headerItem()->text(3), QStringLiteral("Draws"));
+    QCOMPARE(list->topLevelItem(1)->text(3), QLocale().toString(int(weeklyDraws().size())));
+    QCOMPARE(list->headerItem()->text(4), QStringLiteral("Newest Draw"));
+    QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("2007-06-24"));
     QCOMPARE(checkedRows(list), QStringList{QStringLiteral("Test Lotto 6/49")});
     auto* name = child<QLabel>(dialog, QStringLiteral("labName"));
     QCOMPARE(name->text(), QStringLiteral("Test Lotto 6/49"));
+    auto* countries = child<QComboBox>(dialog, QStringLiteral("cmbCountry"));
+    QCOMPARE(countries->currentText(), QStringLiteral("United States"));
+    // Every country and name is whole.
+    QVERIFY(list->columnWidth(0) >= list->fontMetrics().horizontalAdvance(QStringLiteral("United States")));
 
     clickRow(list, 1);
     QCOMPARE(checkedRows(list), QStringList{QStringLiteral("Test Lotto 6/42")});
     QCOMPARE(name->text(), QStringLiteral("Test Lotto 6/42"));
+    QCOMPARE(countries->currentText(), QStringLiteral("Canada")); // the country follows the game
     QCOMPARE(list->currentItem(), list->topLevelItem(1));
     QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                       list->visualItemRect(list->topLevelItem(2)).center());
@@ -255,6 +266,8 @@ void MaintenanceTest::lotterySetChecksOneGameAtATime()
     LotterySetDialog* one = single.maintenance()->lotterySetDialog();
     one->show();
     auto* oneList = child<QTreeWidget>(one, QStringLiteral("List1"));
+    QCOMPARE(oneList->topLevelItem(0)->text(3), QStringLiteral("0"));
+    QCOMPARE(oneList->topLevelItem(0)->text(4), QStringLiteral("no draws yet: import or update"));
     oneList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     clickRow(oneList, 0);
     QCOMPARE(checkedRows(oneList), QStringList{QStringLiteral("Only Lotto")});
