@@ -301,6 +301,14 @@ void OutputTest::chartsAreSavedAsPicturesAtTheirSize()
         return false;
     };
     QVERIFY(stripHolds(numbers, kw::views::kRealColour));
+
+    // The type chosen in the dialog names the picture typed without an extension.
+    QCOMPARE(m_program->folder.fileDialogFilters().last(), QStringLiteral("*.bmp;;*.png"));
+    m_program->folder.chooseFiles({m_out->filePath(QStringLiteral("stat2"))});
+    m_program->folder.chooseFileTypes({QStringLiteral("*.png")});
+    action("xpmnuSave")->trigger();
+    QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("stat2.bmp"))));
+    QCOMPARE(QImageReader(m_out->filePath(QStringLiteral("stat2.png"))).format(), QByteArray("png"));
 }
 
 void OutputTest::printEntriesFollowThePanel()

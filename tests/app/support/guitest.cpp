@@ -25,10 +25,15 @@ GuiTestFolder::GuiTestFolder()
     });
     auto files = m_fileAnswers;
     auto titles = m_fileDialogTitles;
-    app::FileDialogs::setHook([files, titles](app::FileDialogs::Mode, const QString& title) {
-        titles->append(title);
-        return files->isEmpty() ? QString() : files->takeFirst();
-    });
+    auto types = m_fileTypeAnswers;
+    auto filters = m_fileDialogFilters;
+    app::FileDialogs::setChoosingHook(
+        [files, titles, types, filters](app::FileDialogs::Mode, const QString& title, const QString& shown) {
+            titles->append(title);
+            filters->append(shown);
+            return app::FileDialogs::Choice{files->isEmpty() ? QString() : files->takeFirst(),
+                                            types->isEmpty() ? QString() : types->takeFirst()};
+        });
 }
 
 GuiTestFolder::~GuiTestFolder()

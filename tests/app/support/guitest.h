@@ -38,6 +38,11 @@ public:
     /// The names the next open and save dialogs answer with, one each; a dialog with no name left
     /// is cancelled.
     void chooseFiles(const QStringList& names) { *m_fileAnswers = names; }
+    /// The file types the next open and save dialogs are answered with, one each ("*.png"); a dialog
+    /// with none left keeps its first type.
+    void chooseFileTypes(const QStringList& filters) { *m_fileTypeAnswers = filters; }
+    /// The filters of every open and save dialog shown since the folder was made.
+    const QStringList& fileDialogFilters() const { return *m_fileDialogFilters; }
     /// The title of every open and save dialog shown since the folder was made.
     const QStringList& fileDialogTitles() const { return *m_fileDialogTitles; }
 
@@ -49,6 +54,8 @@ private:
     std::shared_ptr<bool> m_desktopOpens = std::make_shared<bool>(true);
     std::shared_ptr<QStringList> m_fileAnswers = std::make_shared<QStringList>();
     std::shared_ptr<QStringList> m_fileDialogTitles = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_fileTypeAnswers = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_fileDialogFilters = std::make_shared<QStringList>();
 };
 
 /// The child of `parent` with this object name and type; throws when there is none.
