@@ -12,9 +12,11 @@ GuiTestFolder::GuiTestFolder()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     auto messages = m_messages;
+    auto kinds = m_messageKinds;
     auto answer = m_confirmAnswer;
-    app::MessageBoxes::setHook([messages, answer](app::MessageBoxes::Kind kind, const QString& text) {
+    app::MessageBoxes::setHook([messages, kinds, answer](app::MessageBoxes::Kind kind, const QString& text) {
         messages->append(text);
+        kinds->append(kind);
         return kind == app::MessageBoxes::Kind::Confirmation ? *answer : true;
     });
     auto urls = m_urls;

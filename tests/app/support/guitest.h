@@ -29,7 +29,13 @@ public:
 
     /// Every message shown since the folder was made (or since the last clear).
     const QStringList& messages() const { return *m_messages; }
-    void clearMessages() { m_messages->clear(); }
+    /// The kind of each of those messages, which gives its box its icon.
+    const QList<app::MessageBoxes::Kind>& messageKinds() const { return *m_messageKinds; }
+    void clearMessages()
+    {
+        m_messages->clear();
+        m_messageKinds->clear();
+    }
     /// The answer the recorder gives to confirmations.
     void answerConfirmations(bool ok) { *m_confirmAnswer = ok; }
     const QList<QUrl>& openedUrls() const { return *m_urls; }
@@ -49,6 +55,8 @@ public:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<QStringList> m_messages = std::make_shared<QStringList>();
+    std::shared_ptr<QList<app::MessageBoxes::Kind>> m_messageKinds =
+        std::make_shared<QList<app::MessageBoxes::Kind>>();
     std::shared_ptr<bool> m_confirmAnswer = std::make_shared<bool>(true);
     std::shared_ptr<QList<QUrl>> m_urls = std::make_shared<QList<QUrl>>();
     std::shared_ptr<bool> m_desktopOpens = std::make_shared<bool>(true);
