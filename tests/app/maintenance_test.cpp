@@ -181,6 +181,7 @@ private slots:
     void choosingACountryBringsItsFirstGameIntoView();
     void editorChecksEntries_data();
     void editorChecksEntries();
+    void aGameWithABonusBallTakesItsDrawWithTheBonusOnly();
     void entryFieldsTakeDigitsAndCommasOnly();
     void editChangesTheNumbersAndDeleteAsksFirst();
     void editAndDeleteOnAnEmptyGridDoNothing();
@@ -424,7 +425,7 @@ void MaintenanceTest::editorChecksEntries_data()
     const QDate stored(2007, 6, 24);
     const QString wrong = QStringLiteral("You entered an incorrect draw.");
     QTest::newRow("fits N = 46") << "TEST46"
-                                 << "01,06,12,20,31,46" << fresh << "Add new winning number successfully.";
+                                 << "01,06,12,20,31,46" << fresh << "The draw of 2008-01-06 was added.";
     QTest::newRow("above N = 45") << "HIDDEN45"
                                   << "01,06,12,20,31,46" << fresh << wrong;
     QTest::newRow("not ascending") << "TEST46"
@@ -471,7 +472,7 @@ void MaintenanceTest::editorChecksEntries()
     });
     click(editor, "cmdAdd");
     QCOMPARE(p.folder.messages(), QStringList{message});
-    const bool added = message.startsWith(QStringLiteral("Add new"));
+    const bool added = message.endsWith(QStringLiteral("was added."));
     QCOMPARE(stayedOpen, !added);
     QCOMPARE(p.store().all(kw::data::DrawOrder::OldestFirst).size(), before + (added ? 1 : 0));
     if (added) {
@@ -481,6 +482,70 @@ void MaintenanceTest::editorChecksEntries()
         QCOMPARE(grid->model()->index(last, 1).data().toString(), QStringLiteral("01,06,12,20,31,46"));
         QCOMPARE(grid->currentIndex().row(), last);
     }
+    editor->reject();
+}
+
+void MaintenanceTest::aGameWithABonusBallTakesItsDrawWithTheBonusOnly()
+{
+    Program p("BONUS49", {{makeGame(1, "BONUS49", "Bonus Lotto 6/49", 49, 1),
+                           {withBonus(makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6}), 7, 0)}}});
+    WinningNumberDialog* editor = p.maintenance()->winningNumberDialog();
+    editor->show();
+    // The grid shows the bonus number whole.
+    auto* grid = child<QTableView>(editor, QStringLiteral("tsGD"));
+    const QString shown = grid->model()->index(0, 1).data().toString();
+    QCOMPARE(shown, QStringLiteral("01,02,03,04,05,06 + 07"));
+    QVERIFY(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(shown));
+
+    QStringList hints;
+    onModal([&](QDialog* dialog) {
+        auto* bonus = child<QLineEdit>(dialog, QStringLiteral("addBonus1"));
+        QVERIFY(bonus->isVisibleTo(dialog));
+        QVERIFY(!child<QLineEdit>(dialog, QStringLiteral("addBonus2"))->isVisibleTo(dialog));
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            hints << label->text();
+        }
+        child<kw::app::DateField>(dialog, QStringLiteral("timDate"))->setDate(QDate(2024, 1, 6));
+        child<QLineEdit>(dialog, QStringLiteral("txtNumber"))->setText(QStringLiteral("01,06,12,20,31,46"));
+        bonus->clear();
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // refused without its bonus number
+        bonus->setText(QStringLiteral("12"));
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // one of the six
+        bonus->setText(QStringLiteral("50"));
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // beyond N
+        bonus->setText(QStringLiteral("09"));
+        click(dialog, "cmdOK");
+        QVERIFY(!dialog->isVisible());
+    });
+    click(editor, "cmdAdd");
+    QVERIFY(hints.contains(QStringLiteral("Please input the drawings in the format as follows: "
+                                          "01,06,12,20,31,46, and the bonus number as 07")));
+    const QString wrongBonus =
+        QStringLiteral("A bonus number is one of 01 to 49 that is not among the six numbers.");
+    QCOMPARE(p.folder.messages(),
+             (QStringList{QStringLiteral("Please enter the bonus number of the draw."), wrongBonus,
+                          wrongBonus, QStringLiteral("The draw of 2024-01-06 was added.")}));
+    using Kind = kw::app::MessageBoxes::Kind;
+    QCOMPARE(p.folder.messageKinds(),
+             (QList<Kind>{Kind::Warning, Kind::Warning, Kind::Warning, Kind::Information}));
+    QCOMPARE(p.store().find(QStringLiteral("2024-01-06"))->bonus1, 9);
+
+    // Changing a draw changes its bonus number too.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    onModal([&](QDialog* dialog) {
+        child<QLineEdit>(dialog, QStringLiteral("txtNumberEdit"))
+            ->setText(QStringLiteral("02,03,05,07,11,13"));
+        child<QLineEdit>(dialog, QStringLiteral("changeBonus1"))->setText(QStringLiteral("17"));
+        click(dialog, "cmdOKEdit");
+        QVERIFY(!dialog->isVisible());
+    });
+    click(editor, "cmdEdit");
+    const auto changed = p.store().find(QStringLiteral("2024-01-03"));
+    QCOMPARE(changed->numbers, (kw::Combination{2, 3, 5, 7, 11, 13}));
+    QCOMPARE(changed->bonus1, 17);
     editor->reject();
 }
 
@@ -521,7 +586,7 @@ void MaintenanceTest::editChangesTheNumbersAndDeleteAsksFirst()
     });
     click(editor, "cmdEdit");
     QCOMPARE(p.folder.messages(), (QStringList{QStringLiteral("Please enter the draws."),
-                                               QStringLiteral("Change the winning number successfully.")}));
+                                               QStringLiteral("The draw of 2007-06-24 was changed.")}));
     QCOMPARE(p.store().find(QStringLiteral("2007-06-24"))->numbers, (kw::Combination{2, 3, 5, 7, 11, 13}));
     QCOMPARE(grid->model()->index(last, 1).data().toString(), QStringLiteral("02,03,05,07,11,13"));
 
