@@ -663,7 +663,8 @@ void MaintenanceTest::downloadAddsTheNewerDrawsAndReloadsOnClose()
              QStringLiteral("Host1"));
     click(dialog.get(), "cmdOK");
     QCOMPARE(status->text(), QStringLiteral("Downloading ..."));
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Update database successfully."), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Added 2 draws: the database is up to date."),
+                              15000);
     QCOMPARE(child<QLabel>(dialog.get(), QStringLiteral("labBCount"))->text(), QStringLiteral("2"));
     QVERIFY(p.folder.messages().isEmpty());
     const auto added = p.store().find(QStringLiteral("2008-05-14"));
@@ -690,7 +691,7 @@ void MaintenanceTest::aDownloadWithoutNewDrawsStillReloads()
     dialog->show();
     click(dialog.get(), "cmdOK");
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog.get(), QStringLiteral("labStatus"))->text(),
-                              QStringLiteral("Update database successfully."), 15000);
+                              QStringLiteral("No new draws: the database is up to date."), 15000);
     QVERIFY(dialog->drawsChanged());
     dialog->reject();
     QCOMPARE(p.list("cboFrom1")->itemText(0), QStringLiteral("2003-01-05")); // the after-change lists

@@ -134,7 +134,7 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
     QVERIFY2(summary.startsWith(QStringLiteral("Spent 10.00, won 120.00, balance 110.00.")),
              qPrintable(summary));
-    QVERIFY(summary.contains(QStringLiteral("No prize is set for match3")));
+    QVERIFY(summary.contains(QStringLiteral("No prize is set for matching 3 numbers, so the tickets won")));
     QVERIFY(summary.contains(QStringLiteral("1 plays wait")));
     QCOMPARE(child<QTableView>(&window, QStringLiteral("ticketSetsGrid"))->model()->rowCount(), 2);
 
