@@ -91,14 +91,13 @@ void MainWindow::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusGame = new QLabel(bar);
     m_statusGame->setObjectName(QStringLiteral("statusGame"));
-    m_statusGame->setMinimumWidth(160);
     // The middle takes the room the game and the date leave; a long note is cut, never the window widened.
     m_statusMiddle = new QLabel(bar);
     m_statusMiddle->setObjectName(QStringLiteral("statusMiddle"));
     m_statusMiddle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusDate = new QLabel(bar);
+    // The game and the date take what their texts need, so that the note between them has the rest.
     m_statusDate->setObjectName(QStringLiteral("statusDate"));
-    m_statusDate->setMinimumWidth(140);
     m_statusDate->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_statusGame);
     bar->addWidget(m_statusMiddle, 1);

@@ -9,9 +9,9 @@
 
 namespace kw::app {
 
-/// The heat map of a pair table: an N x N grid of squares, the square of a and b (and of b and a)
-/// coloured by how much more or less often the pair was drawn than chance gives, with a legend of
-/// the colour scale at the right. A square's tooltip gives the pair, its count, the expected count
+/// The heat map of a pair table: an N x N grid of squares that fills the room it has, the square of a and b
+/// (and of b and a) coloured by how much more or less often the pair was drawn than chance gives, with a
+/// legend of the colour scale at the right. A square's tooltip gives the pair, its count, the expected count
 /// and the difference.
 class PairHeatMap : public QWidget {
     Q_OBJECT
@@ -39,9 +39,9 @@ protected:
 
 private:
     const views::PairRow* rowOf(int a, int b) const;
-    /// The grid's top left corner and the side of one square.
+    /// Where the grid stands, and the size of one of its squares.
     QRect gridRect() const;
-    int squareSide() const;
+    QSize cellSize() const;
 
     int m_ballCount = 0;
     std::vector<views::PairRow> m_rows;
