@@ -329,6 +329,18 @@ void DrawStore::updateNumbers(const QString& date, int round, const Combination&
                values, date, round, QStringLiteral("Changing a draw"));
 }
 
+void DrawStore::updateBonus(const QString& date, int round, int bonus1, int bonus2)
+{
+    if (m_game.bonusCount == 0) {
+        return;
+    }
+    const bool two = m_game.bonusCount == 2;
+    changeDraw(QStringLiteral("UPDATE %1 SET %2")
+                   .arg(table(), two ? QStringLiteral("Blue1 = ?, Blue2 = ?") : QStringLiteral("Blue1 = ?")),
+               two ? QVariantList{bonus1, bonus2} : QVariantList{bonus1}, date, round,
+               QStringLiteral("Changing a draw"));
+}
+
 void DrawStore::remove(const QString& date, int round)
 {
     changeDraw(QStringLiteral("DELETE FROM %1").arg(table()), {}, date, round,

@@ -56,6 +56,8 @@ public:
 
     void insert(const Draw& draw);
     void updateNumbers(const QString& date, int round, const Combination& numbers);
+    /// Changes the bonus numbers of a draw; nothing for a game without bonus balls.
+    void updateBonus(const QString& date, int round, int bonus1, int bonus2);
     void remove(const QString& date, int round);
     /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
     maintenance::ImportCount importDraws(const DrawList& draws);

@@ -3,6 +3,7 @@
 #include "app/maintenance/drawmaintenance.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/tickets/addticketsdialog.h"
+#include "app/tickets/drawstoplayfields.h"
 #include "app/tickets/playticketsdialog.h"
 #include "app/tickets/ticketswindow.h"
 #include "core/tickets/ticketreport.h"
@@ -98,6 +99,7 @@ private slots:
     void theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance();
     void ticketsAreAddedTypedOrFromAFileAndDeletedAfterAsking();
     void playTheseTicketsRecordsTheResultOnShow();
+    void aFirstDrawWithoutADateIsAskedFor();
     void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
     void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
 };
@@ -136,7 +138,7 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
     QVERIFY2(summary.startsWith(QStringLiteral("Spent 10.00, won 120.00, balance 110.00.")),
              qPrintable(summary));
-    QVERIFY(summary.contains(QStringLiteral("No prize is set for match3")));
+    QVERIFY(summary.contains(QStringLiteral("No prize is set for matching 3 numbers, so the tickets won")));
     QVERIFY(summary.contains(QStringLiteral("1 plays wait")));
     QCOMPARE(child<QTableView>(&window, QStringLiteral("ticketSetsGrid"))->model()->rowCount(), 2);
 
@@ -267,6 +269,20 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(book.sets[0].drawCount, 2);
     QCOMPARE(book.sets[0].source, std::string("Filtration result"));
     QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
+}
+
+void MyTicketsTest::aFirstDrawWithoutADateIsAskedFor()
+{
+    kw::testing::GuiTestFolder folder;
+    kw::app::DrawsToPlayFields fields(nullptr);
+    fields.setFirstDate(QDate());
+    QVERIFY(!fields.checkFirstDate());
+    QCOMPARE(folder.messages(),
+             QStringList{QStringLiteral("Please enter the date of the first draw as yyyy-mm-dd.")});
+    QCOMPARE(folder.messageKinds(), QList<kw::app::MessageBoxes::Kind>{kw::app::MessageBoxes::Kind::Warning});
+    fields.setFirstDate(QDate(2024, 1, 3));
+    QVERIFY(fields.checkFirstDate());
+    QCOMPARE(folder.messages().size(), 1);
 }
 
 void MyTicketsTest::drawsThatArriveSayWhatTheTicketsWaitingForThemWon()

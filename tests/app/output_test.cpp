@@ -330,6 +330,14 @@ void OutputTest::chartsAreSavedAsPicturesAtTheirSize()
         return false;
     };
     QVERIFY(stripHolds(numbers, kw::views::kRealColour));
+
+    // The type chosen in the dialog names the picture typed without an extension.
+    QCOMPARE(m_program->folder.fileDialogFilters().last(), QStringLiteral("*.bmp;;*.png"));
+    m_program->folder.chooseFiles({m_out->filePath(QStringLiteral("stat2"))});
+    m_program->folder.chooseFileTypes({QStringLiteral("*.png")});
+    action("xpmnuSave")->trigger();
+    QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("stat2.bmp"))));
+    QCOMPARE(QImageReader(m_out->filePath(QStringLiteral("stat2.png"))).format(), QByteArray("png"));
 }
 
 void OutputTest::printEntriesFollowThePanel()
@@ -389,8 +397,9 @@ void OutputTest::printAllPrintsTheWholeGridToPdf()
     if (text.isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the PDF");
     for (const char* label :
-         {"Print Time : ", "Page: 1 of 2", "Page: 2 of 2", "Falconridge", "Base Analysis"})
+         {"Print Time : ", "Page: 1 of 2", "Page: 2 of 2", "Kestrelwing", "Base Analysis"})
         QVERIFY2(text.contains(QLatin1String(label)), label);
+    QVERIFY(!text.contains(QLatin1String("Falconridge"))); // the report ends with the program's own name
     QVERIFY(text.contains(QStringLiteral("%1 Records").arg(table.rowCount())));
     QVERIFY(text.contains(QString::fromStdString(table.cell(0, 0).text)));
     QVERIFY(text.contains(QString::fromStdString(table.cell(table.rowCount() - 1, 0).text)));
@@ -419,7 +428,7 @@ void OutputTest::printAllLaysTheResultOutFiveToALine()
         QSKIP("pdftotext (poppler-utils) is needed to read the PDF");
     QVERIFY(text.contains(QStringLiteral("Total: 11")));
     QVERIFY(text.contains(m_program->cell(10, 1).trimmed()));
-    QVERIFY(text.contains(QStringLiteral("Falconridge")));
+    QVERIFY(text.contains(QStringLiteral("Kestrelwing")));
 }
 
 void OutputTest::chartsPrintInLandscapeAndTheOrientationComesBack()

@@ -146,13 +146,49 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     EXPECT_NE(update.message().find("line 1"), std::string::npos) << update.message();
     EXPECT_EQ(store.all(DrawOrder::OldestFirst).size(), before);
 
-    // A file of another operator is refused unless its format is chosen.
+    // A file of another operator is refused unless its format is chosen, naming the game that takes it.
     update = kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt).value();
-    EXPECT_NE(update.message().find("the file holds bclc results"), std::string::npos) << update.message();
+    EXPECT_EQ(update.message(), "This is a Canadian Lotto 6/49 file. Switch to Lotto 6/49 to import it.");
+    update = kw::workspace::importOfficialFile(workspace, workspace.game(QStringLiteral("CA649")),
+                                               fixture("UKLOTTO.csv"), std::nullopt)
+                 .value();
+    EXPECT_EQ(update.message(), "This is a UK Lotto file. Switch to UK Lotto 6/59 to import it.");
+    update = kw::workspace::importOfficialFile(
+                 workspace, game, fixture("KRLOTTO645_selectPstLt645Info_all_excerpt.json"), std::nullopt)
+                 .value();
+    EXPECT_EQ(update.message(),
+              "This is a Korean Lotto 6/45 file, and no game of the catalogue takes its results.");
     update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
                                                std::nullopt)
                  .value();
     EXPECT_EQ(update.message(), "the site answered a page, not results");
+}
+
+TEST(OfficialUpdate, AFileThatSkipsPartOfTheHistoryNamesTheGapItLeaves)
+{
+    // The operator's sample holds the first and the newest draws only: a year is missing after the
+    // built-in history's newest draw, 2024-11-02.
+    QTemporaryDir dir;
+    Workspace workspace(dir.path());
+    const kw::Game game = workspace.game(QStringLiteral("CA649"));
+    const kw::Expected<OfficialUpdate> update =
+        kw::workspace::importOfficialFile(workspace, game, fixture("CA649.csv"), std::nullopt).value();
+    ASSERT_TRUE(update.ok()) << update.message();
+    ASSERT_TRUE(update->gap.has_value());
+    EXPECT_EQ(update->gap->after, "2024-11-02");
+    EXPECT_EQ(update->gap->before, "2025-10-04");
+    EXPECT_EQ(update->gap->warning(), "No draws between 2024-11-02 and 2025-10-04: about " +
+                                          std::to_string(update->gap->missing) +
+                                          " are missing. Import a file that holds them to fill the gap.");
+    EXPECT_GT(update->gap->missing, 90);
+    EXPECT_LT(update->gap->missing, 110);
+
+    // Draws of the game's own rhythm leave none, and a break of a week or two is no gap.
+    const kw::DrawList weekly = kw::testing::weeklyDraws({1, 2, 3, 4, 5, 6});
+    const kw::DrawList stored(weekly.begin(), weekly.end() - 4);
+    EXPECT_FALSE(kw::workspace::gapLeftByImport(stored, kw::DrawList(weekly.end() - 4, weekly.end())));
+    EXPECT_FALSE(kw::workspace::gapLeftByImport(stored, kw::DrawList(weekly.end() - 2, weekly.end())));
+    EXPECT_TRUE(kw::workspace::gapLeftByImport(stored, kw::DrawList(weekly.end() - 1, weekly.end())));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/common/aboutdialog.h"
 #include "app/common/appcontext.h"
+#include "app/common/bundledhelp.h"
 #include "app/common/externalopener.h"
 #include "app/common/helpwindow.h"
 #include "app/common/messageboxes.h"
@@ -21,12 +22,14 @@
 #include "core/model/expected.h"
 #include "core/output/panel.h"
 #include "workspace/operations/drawstatus.h"
+#include "workspace/operations/gamehistories.h"
 #include "workspace/viewranges.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,14 +92,13 @@ void MainWindow::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusGame = new QLabel(bar);
     m_statusGame->setObjectName(QStringLiteral("statusGame"));
-    m_statusGame->setMinimumWidth(160);
     // The middle takes the room the game and the date leave; a long note is cut, never the window widened.
     m_statusMiddle = new QLabel(bar);
     m_statusMiddle->setObjectName(QStringLiteral("statusMiddle"));
     m_statusMiddle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusDate = new QLabel(bar);
+    // The game and the date take what their texts need, so that the note between them has the rest.
     m_statusDate->setObjectName(QStringLiteral("statusDate"));
-    m_statusDate->setMinimumWidth(140);
     m_statusDate->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_statusGame);
     bar->addWidget(m_statusMiddle, 1);
@@ -176,6 +178,12 @@ void MainWindow::setUpWorkingState()
 
     try {
         m_context.workspace().reopenDatabase();
+        // A new folder opens on a game with draws, the user's country's where one is built in.
+        const Expected<void> started = workspace::startOnAGameWithDraws(
+            m_context.workspace(), QLocale::territoryToString(QLocale().territory()).toStdString());
+        if (!started) {
+            reportError(QString::fromStdString(started.message()));
+        }
         m_context.workspace().loadCurrentGame();
     } catch (const Failure& error) {
         reportError(QString::fromStdString(error.message()));
@@ -204,7 +212,16 @@ HelpWindow* MainWindow::showHelp()
 {
     // One window, brought forward again on the next F1; it stays open beside the program.
     if (!m_help) {
-        m_help = new HelpWindow(m_context.paths().helpIndex(), this);
+        const QString index = m_context.paths().helpIndex();
+        QString whyMissing;
+        if (!QFileInfo(index).isFile()) {
+            try {
+                installBundledHelp(QFileInfo(index).absolutePath());
+            } catch (const Failure& error) {
+                whyMissing = QString::fromStdString(error.message());
+            }
+        }
+        m_help = new HelpWindow(index, this, whyMissing);
     }
     m_help->show();
     m_help->raise();
@@ -439,6 +456,10 @@ void MainWindow::showStatusNote()
         const Expected<QString> newest = workspace::newestDrawDate(m_context.workspace(), m_context.game());
         if (!newest) {
             reportError(QString::fromStdString(newest.message()));
+        } else if (newest->isEmpty()) {
+            m_statusNote = QString::fromStdString(std::string(workspace::kNoDrawsYet));
+            m_statusMiddle->setToolTip(
+                QStringLiteral("My Lottery > Import Draws or Tools > Update from Official Results"));
         } else if (const qint64 days = QDate::fromString(*newest, Qt::ISODate).daysTo(QDate::currentDate());
                    !newest->isEmpty() && days > kStaleDrawDays) {
             m_statusNote =

@@ -13,7 +13,9 @@
 #include "app/views/viewtablemodel.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
+#include "core/tickets/tier.h"
 #include "workspace/operations/odds.h"
+#include "workspace/text.h"
 
 #include <QChartView>
 #include <QDir>
@@ -165,8 +167,14 @@ void TicketsWindow::showSummary()
                          luck >= 0 ? QStringLiteral("more") : QStringLiteral("less"));
     }
     if (const std::vector<tickets::Tier> unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
-        text += QStringLiteral(" No prize is set for %1, so the tickets won at least that much.")
-                    .arg(QString::fromStdString(tickets::tierList(unpriced)));
+        QStringList tiers;
+        for (const tickets::Tier tier : unpriced) {
+            tiers << workspace::qtext(std::string(tickets::tierLabel(tier)));
+        }
+        const QString last = tiers.takeLast();
+        text += QStringLiteral(" No prize is set for matching %1, so the tickets won at least that much.")
+                    .arg(tiers.isEmpty() ? last
+                                         : tiers.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
     }
     if (m_book.waitingPlays > 0) {
         text += QStringLiteral(" %L1 plays wait for draws not stored yet.").arg(m_book.waitingPlays);

@@ -109,20 +109,22 @@ std::array<QString, 3> PairHeatMap::legendTexts() const
     return {QStringLiteral("+") + scale, QStringLiteral("0"), QStringLiteral("-") + scale};
 }
 
-int PairHeatMap::squareSide() const
+QSize PairHeatMap::cellSize() const
 {
     if (m_ballCount <= 0) {
-        return 0;
+        return {};
     }
-    const int room =
-        std::min(width() - kLabelRoom - kLegendRoom - 2 * kMargin, height() - kLabelRoom - 2 * kMargin);
-    return std::max(1, room / m_ballCount);
+    // The squares fill the room the map has, wider or taller than square where the room is.
+    const int across = width() - kLabelRoom - kLegendRoom - 2 * kMargin;
+    const int down = height() - kLabelRoom - 2 * kMargin;
+    return QSize(std::max(1, across / m_ballCount), std::max(1, down / m_ballCount));
 }
 
 QRect PairHeatMap::gridRect() const
 {
-    const int side = squareSide() * m_ballCount;
-    return QRect(kMargin + kLabelRoom, kMargin + kLabelRoom, side, side);
+    const QSize cell = cellSize();
+    return QRect(kMargin + kLabelRoom, kMargin + kLabelRoom, cell.width() * m_ballCount,
+                 cell.height() * m_ballCount);
 }
 
 std::optional<std::pair<int, int>> PairHeatMap::pairAt(const QPoint& point) const
@@ -131,8 +133,9 @@ std::optional<std::pair<int, int>> PairHeatMap::pairAt(const QPoint& point) cons
     if (m_ballCount <= 0 || !grid.contains(point)) {
         return std::nullopt;
     }
-    const int side = squareSide();
-    return std::pair((point.y() - grid.top()) / side + 1, (point.x() - grid.left()) / side + 1);
+    const QSize cell = cellSize();
+    return std::pair((point.y() - grid.top()) / cell.height() + 1,
+                     (point.x() - grid.left()) / cell.width() + 1);
 }
 
 QSize PairHeatMap::sizeHint() const
@@ -153,11 +156,11 @@ void PairHeatMap::paintEvent(QPaintEvent*)
         return;
     }
     const QRect grid = gridRect();
-    const int side = squareSide();
+    const QSize cell = cellSize();
     for (int a = 1; a <= m_ballCount; ++a) {
         for (int b = 1; b <= m_ballCount; ++b) {
-            painter.fillRect(grid.left() + (b - 1) * side, grid.top() + (a - 1) * side, side, side,
-                             colourOf(a, b));
+            painter.fillRect(grid.left() + (b - 1) * cell.width(), grid.top() + (a - 1) * cell.height(),
+                             cell.width(), cell.height(), colourOf(a, b));
         }
     }
     painter.setPen(QColor(160, 160, 160));
@@ -168,16 +171,17 @@ void PairHeatMap::paintEvent(QPaintEvent*)
     QFont small = font();
     small.setPixelSize(10);
     painter.setFont(small);
-    const int step = side * 5 >= 22 ? 5 : 10;
+    const int step = std::min(cell.width(), cell.height()) * 5 >= 22 ? 5 : 10;
     for (int n = 1; n <= m_ballCount; ++n) {
         if (n != 1 && n % step != 0) {
             continue;
         }
         const QString label = QString::number(n);
-        const int middle = (n - 1) * side + side / 2;
-        painter.drawText(QRect(grid.left() + middle - 12, kMargin, 24, kLabelRoom - 4), Qt::AlignCenter,
+        const int across = (n - 1) * cell.width() + cell.width() / 2;
+        const int down = (n - 1) * cell.height() + cell.height() / 2;
+        painter.drawText(QRect(grid.left() + across - 12, kMargin, 24, kLabelRoom - 4), Qt::AlignCenter,
                          label);
-        painter.drawText(QRect(kMargin, grid.top() + middle - 8, kLabelRoom - 4, 16),
+        painter.drawText(QRect(kMargin, grid.top() + down - 8, kLabelRoom - 4, 16),
                          Qt::AlignRight | Qt::AlignVCenter, label);
     }
 

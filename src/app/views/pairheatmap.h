@@ -10,11 +10,11 @@
 
 namespace kw::app {
 
-/// The heat map of a pair table: an N x N grid of squares, the square of a and b (and of b and a)
-/// coloured by how much more or less often the pair was drawn than chance gives, or by how unlikely
-/// so large a difference is by chance (its p), with a legend of the colour scale at the right. A
-/// square's tooltip gives the pair, its count, the expected count and the difference, and its p
-/// when the map is shaded by p.
+/// The heat map of a pair table: an N x N grid of squares that fills the room it has, the square of a
+/// and b (and of b and a) coloured by how much more or less often the pair was drawn than chance gives,
+/// or by how unlikely so large a difference is by chance (its p), with a legend of the colour scale at
+/// the right. A square's tooltip gives the pair, its count, the expected count and the difference, and
+/// its p when the map is shaded by p.
 class PairHeatMap : public QWidget {
     Q_OBJECT
 
@@ -53,9 +53,9 @@ private:
     double pOf(const views::PairRow& row) const;
     /// The legend's figures at its top, middle and bottom.
     std::array<QString, 3> legendTexts() const;
-    /// The grid's top left corner and the side of one square.
+    /// Where the grid stands, and the size of one of its squares.
     QRect gridRect() const;
-    int squareSide() const;
+    QSize cellSize() const;
 
     int m_ballCount = 0;
     std::vector<views::PairRow> m_rows;

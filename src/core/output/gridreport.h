@@ -12,7 +12,7 @@ namespace kw::output {
 inline constexpr std::string_view kPrintTimeLabel = "Print Time : ";
 inline constexpr std::string_view kPageLabel = "Page: ";
 inline constexpr std::string_view kRecordCountLabel = " Records";
-inline constexpr std::string_view kEndLabel = "**  Falconridge  **";
+inline constexpr std::string_view kEndLabel = "**  Kestrelwing  **";
 
 /// The print grid's geometry in pixels: heading, rows and the empty row bar at their left.
 inline constexpr int kPrintHeadingHeight = 26;

@@ -24,14 +24,16 @@ Expected<OfficialUpdate> storeReading(const data::LotteryDatabase& database, con
         return reading.failure();
     }
     data::DrawStore store(database, game);
+    const DrawList stored = store.all(data::DrawOrder::OldestFirst);
     const Expected<maintenance::OfficialMerge> merge =
-        maintenance::mergeOfficialDraws(store.all(data::DrawOrder::OldestFirst), reading->draws);
+        maintenance::mergeOfficialDraws(stored, reading->draws);
     if (!merge) {
         return Failure(merge.message() + "; nothing was stored");
     }
     OfficialUpdate update;
     update.added = store.importDraws(merge->added).imported;
     update.older = merge->older;
+    update.gap = gapLeftByImport(stored, merge->added);
     return update;
 }
 
@@ -72,6 +74,21 @@ std::vector<std::string> gamesOf(Workspace& workspace, const UpdateRequest& requ
     return names;
 }
 
+// What to do with a results file of another game's format: switch to the game that takes it.
+std::string otherGamesFileProblem(Workspace& workspace, maintenance::OfficialFormat format)
+{
+    const std::string kind(maintenance::factsOf(format).title);
+    for (const QString& name : data::gamesWithSources(workspace.settings())) {
+        const std::optional<data::OfficialSource> source = data::officialSource(workspace.settings(), name);
+        const std::optional<Game> game =
+            source && source->format == format ? workspace.findGame(name) : std::nullopt;
+        if (game) {
+            return "This is a " + kind + " file. Switch to " + game->displayName + " to import it.";
+        }
+    }
+    return "This is a " + kind + " file, and no game of the catalogue takes its results.";
+}
+
 } // namespace
 
 std::string OfficialUpdate::summary() const
@@ -105,10 +122,7 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
             }
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
             if (source && source->format != *format) {
-                return Failure("the file holds " + std::string(maintenance::officialFormatName(*format)) +
-                               " results, and " + game.displayName + " takes " +
-                               std::string(maintenance::officialFormatName(source->format)) +
-                               " results; choose the format to read it anyway");
+                return Failure(otherGamesFileProblem(workspace, *format));
             }
         }
         return storeReading(workspace.database(), game,
@@ -177,7 +191,7 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
     auto reading = readings.begin();
     for (const Planned& planned : m_games) {
         if (!planned.source) {
-            updates.push_back({planned.shortName, std::nullopt, planned.source.failure()});
+            updates.push_back({planned.shortName, std::nullopt, planned.source.failure(), {}, false});
             continue;
         }
         const Game& game = planned.source->game;
@@ -188,8 +202,9 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
             }
             return storeReading(database, game, fetched);
         });
-        updates.push_back(
-            {planned.shortName, game, stored ? *stored : Expected<OfficialUpdate>(stored.failure())});
+        updates.push_back({planned.shortName, game,
+                           stored ? *stored : Expected<OfficialUpdate>(stored.failure()), planned.source->url,
+                           !fetched.ok()});
     }
     return updates;
 }

@@ -4,6 +4,7 @@
 #include "core/maintenance/official/officialformat.h"
 #include "core/model/expected.h"
 #include "core/model/game.h"
+#include "workspace/operations/drawgap.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,8 @@ class Workspace;
 struct OfficialUpdate {
     int added = 0;
     int older = 0; ///< draws older than the oldest stored one, left out
+    /// The widest stretch the added draws leave without draws after the newest one stored before.
+    std::optional<DrawGap> gap = {};
 
     /// "added 52 draws" or "up to date".
     std::string summary() const;
@@ -61,6 +64,11 @@ struct GameUpdate {
     /// The draws stored, or why none were: the site's failure, the results' refusal, a draw stored
     /// with other numbers, the database's failure.
     Expected<OfficialUpdate> outcome;
+    /// Where the results were fetched from; empty when the update could not be set up.
+    QString sourceUrl = {};
+    /// The site gave no results the program could read (it could not be reached, or answered
+    /// something else): a file saved from it is the other way.
+    bool sourceFailed = false;
 };
 
 /// Told how far an update is, in percent (0..97); answers false to stop it.

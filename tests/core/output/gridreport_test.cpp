@@ -82,7 +82,7 @@ TEST(GridReport, EveryRowOnceInOrderAcrossPagesWithHeaderOnEach)
         EXPECT_TRUE(has(page, "Row") && has(page, "Other")) << "headings on page " << i + 1;
         EXPECT_EQ(has(page, "Test Lotto - Base Analysis - Sum"), i == 0) << "title on the first page only";
         EXPECT_EQ(has(page, "150 Records"), i == 2);
-        EXPECT_EQ(has(page, "**  Falconridge  **"), i == 2);
+        EXPECT_EQ(has(page, "**  Kestrelwing  **"), i == 2);
         EXPECT_FALSE(has(page, "Hidden") || has(page, "secret"));
     }
 }
@@ -170,7 +170,7 @@ TEST(GridReport, ASummaryThatDoesNotFitGoesOnAPageOfItsOwn)
     EXPECT_TRUE(rowsByPage(document)[1].empty());
     EXPECT_TRUE(has(document.pages[1], "Page: 2 of 2"));
     EXPECT_TRUE(has(document.pages[1], std::to_string(firstPageRows) + " Records"));
-    EXPECT_FALSE(has(document.pages[0], "**  Falconridge  **"));
+    EXPECT_FALSE(has(document.pages[0], "**  Kestrelwing  **"));
 }
 
 TEST(GridReport, TheNoteIsPrintedWrappedBetweenTheLastRowAndTheRecordCount)
@@ -219,7 +219,7 @@ TEST(GridReport, TheNoteIsPrintedWrappedBetweenTheLastRowAndTheRecordCount)
         const ReportDocument printed = layoutGridReport(noted);
         const ReportPage& end = printed.pages.back();
         EXPECT_TRUE(has(end, "a note") && has(end, std::to_string(rows) + " Records") &&
-                    has(end, "**  Falconridge  **"))
+                    has(end, "**  Kestrelwing  **"))
             << rows << " rows";
         for (const PageText& text : end.texts)
             EXPECT_TRUE(inside(text.box, printed.paper.printable())) << rows << " rows: " << text.text;

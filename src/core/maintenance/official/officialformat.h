@@ -32,6 +32,7 @@ using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results
 struct OfficialFormatFacts {
     OfficialFormat format = OfficialFormat::Bclc;
     std::string_view name = {};       ///< what `--format` and the settings file's sources call it
+    std::string_view title = {};      ///< what a player calls the results: "UK Lotto"
     std::string_view fileFilter = {}; ///< the file type the import dialog offers for it
     /// The end of the name of the file inside the zip archive the results may come in (".csv" for
     /// BCLC's `649.zip`); empty when they never come zipped.
