@@ -112,7 +112,7 @@ TEST(CaixaService, AsksForTheNewestConcursoThenEachMissingOne)
     // The newest stored draw is 3082's: the walk stops there, having seen that it agrees.
     auto reading = kw::data::downloadOfficialResults(source, game, QStringLiteral("2026-11-06"), {});
     ASSERT_TRUE(reading.ok()) << reading.message();
-    EXPECT_EQ(datesOf(*reading), (std::vector<std::string>{"2026-11-08", "2026-11-06"}));
+    EXPECT_EQ(datesOf(reading->reading), (std::vector<std::string>{"2026-11-08", "2026-11-06"}));
     EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082"}));
 
     // Further back the site answers a page: nothing at all is read.

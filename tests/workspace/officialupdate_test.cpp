@@ -149,7 +149,9 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
                                                std::nullopt)
                  .value();
-    EXPECT_EQ(update.message(), "the site answered a page, not results");
+    EXPECT_EQ(update.message(),
+              "the file is a web page, not results: save the results file the operator's page "
+              "offers, not the page");
 }
 
 namespace {

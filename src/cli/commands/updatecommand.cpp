@@ -57,8 +57,10 @@ workspace::OfficialUpdate updateGame(CommandContext& context, const Arguments& a
     const Game game = context.game(arguments);
     context.drawStore(game); // the warning about damaged draws, once
     if (arguments.has(QStringLiteral("--file"))) {
-        const QByteArray bytes = CommandContext::readFile(arguments.value(QStringLiteral("--file")));
-        return workspace::importOfficialFile(context.workspace(), game, bytes, format).value().value();
+        return workspace::importOfficialFileAt(context.workspace(), game,
+                                               arguments.value(QStringLiteral("--file")), format)
+            .value()
+            .value();
     }
     const std::vector<workspace::GameUpdate> updates =
         workspace::updateFromSources(context.workspace(),
