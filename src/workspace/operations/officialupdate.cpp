@@ -9,6 +9,7 @@
 #include "data/officialresults.h"
 #include "data/officialsources.h"
 #include "data/resultsfile.h"
+#include "data/transaction.h"
 #include "workspace/workspace.h"
 
 #include <algorithm>
@@ -25,18 +26,23 @@ Expected<OfficialUpdate> storeReading(const data::LotteryDatabase& database, con
     if (!reading) {
         return reading.failure();
     }
-    data::DrawStore store(database, game);
-    const Expected<maintenance::OfficialMerge> merge =
-        maintenance::mergeOfficialDraws(store.all(data::DrawOrder::OldestFirst), reading->draws);
-    if (!merge) {
-        return Failure(merge.message() + "; nothing was stored");
-    }
-    OfficialUpdate update;
-    update.added = store.importDraws(merge->added).imported;
-    update.older = merge->older;
-    update.end = end;
-    update.unread = unread;
-    return update;
+    // One transaction from reading the stored draws to adding the new ones: another program's update
+    // of the same folder waits, and finds them stored.
+    Expected<OfficialUpdate> outcome = OfficialUpdate();
+    data::inTransaction(database, QStringLiteral("Storing the official draws"), [&] {
+        data::DrawStore store(database, game);
+        const Expected<maintenance::OfficialMerge> merge =
+            maintenance::mergeOfficialDraws(store.all(data::DrawOrder::OldestFirst), reading->draws);
+        if (!merge) {
+            outcome = Failure(merge.message() + "; nothing was stored");
+            return;
+        }
+        outcome->added = store.importDraws(merge->added).imported;
+        outcome->older = merge->older;
+        outcome->end = end;
+        outcome->unread = unread;
+    });
+    return outcome;
 }
 
 // The game's source as the settings file gives it, with its address or format replaced when given.
