@@ -6,7 +6,7 @@
 #include "core/filtration/coverage/resultcoverage.h"
 #include "workspace/operations/drawcoverage.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 
 namespace kw::cli {
 
@@ -24,9 +24,10 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
     const int match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
     const filtration::DrawUniverse universe = universeOf(context, arguments, filtration::checkCoveragePool);
     const QString in = arguments.value(QStringLiteral("--in"));
-    // The records of a text file are read through a scratch combination file of our own.
-    const QTemporaryDir scratchFolder;
-    const ScratchRecords scratch(scratchFolder.filePath(QStringLiteral("in")));
+    // The records of a text file are read through a scratch combination file of our own in the
+    // temporary folder, which every exit path removes, a stop by a signal too, and which the next run
+    // removes when this one was killed outright.
+    const ScratchRecords scratch(QDir::temp().filePath(QStringLiteral("kestrelwing-cli-coverage")), "in");
     const std::string records = recordsOfResult(in, kMaxBallCount, scratch);
 
     std::optional<workspace::DrawCoverage> measured;
