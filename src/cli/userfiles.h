@@ -25,6 +25,12 @@ private:
 /// Failure when the file is missing or is no result of the game.
 std::string recordsOfResult(const QString& path, int ballCount, const ScratchRecords& scratch);
 
+/// Why a selection or filter file cannot be read (`message`, its reader's), named by its path; for a
+/// file saved for a game of another ball count, also which game it was saved for and what to give
+/// instead.
+QString userFileProblem(const QString& path, const std::string& message, const QByteArray& text,
+                        int ballCount);
+
 /// The controls a filter file sets, read as "Open Filter Option" reads it into reset controls.
 /// Throws Failure when the file cannot be read or is for another ball count.
 filtration::FilterControls filterControlsOf(const QString& path, int ballCount);

@@ -85,6 +85,11 @@ TEST(CliFilter, RefusesAFilterFileOfAnotherGameAndBadUsage)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.indexOf("This file isn't not a file for current game type."), -1)
         << run.err.toStdString();
+    // Which game it was saved for, and what to give instead.
+    EXPECT_TRUE(
+        run.err.endsWith("This file isn't not a file for current game type. It was saved for a game of 42 "
+                         "numbers, and this game has 49: give a file saved for a game of 49 numbers.\n"))
+        << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
 
     run = runCli(dir.path(), {"filter", "--game", "CA649", "--filters", filters, "--in", all});

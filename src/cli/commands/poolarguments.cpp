@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandcontext.h"
+#include "cli/userfiles.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/model/combination.h"
 #include "workspace/text.h"
@@ -45,7 +46,7 @@ std::vector<int> poolFromFile(const QString& path, int ballCount)
     const filtration::SelectionFile::Reading reading = filtration::SelectionFile::read(
         std::string_view(text.constData(), std::size_t(text.size())), ballCount);
     if (!reading.ok) {
-        throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.message)));
+        throw Failure(userFileProblem(path, reading.message, text, ballCount));
     }
     return reading.pool;
 }
