@@ -275,9 +275,8 @@ TEST(OfficialUpdate, TheSummaryOfAWalkEndedEarlySaysWhatIsLeft)
          "concursos "
          "were left: update again for them"},
         {{0, 0, WalkEnd::OutOfTime, 0},
-         "nothing added; the service did not answer every concurso within 5 minutes before the concursos "
-         "after "
-         "the stored draws were found, so nothing was read: update again"},
+         "nothing added; the service did not answer every concurso within 5 minutes before a new draw was "
+         "read: update again"},
         {{1000, 0, WalkEnd::TooMany, 2000},
          "added 1000 draws; more concursos are missing than the 1000 one update asks for, and the 2000 "
          "newest "

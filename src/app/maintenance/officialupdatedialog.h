@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class QPlainTextEdit;
@@ -19,7 +21,9 @@ class AppContext;
 
 /// Tools > Update from Official Results: fetches the results of the current game, or of every game
 /// with a source, from the lottery operators' sites on a worker thread, stores the draws the games
-/// lack, and says per game what it did ("Lotto 6/49: added 52 draws"). Made for each use.
+/// lack, and says per game what it did ("Lotto 6/49: added 52 draws"). While it runs, the bar shows how
+/// far it is (for CAIXA's service, the share of the concursos read), Stop ends it storing what it has
+/// read, and Cancel ends it storing nothing. Made for each use.
 class OfficialUpdateDialog : public QDialog {
     Q_OBJECT
 
@@ -51,7 +55,10 @@ private:
     QProgressBar* m_progress;
     QPlainTextEdit* m_summary;
     QPushButton* m_update;
+    QPushButton* m_stop;
     QPushButton* m_close;
+    /// Set by Stop: the update under way stores what it has read and says what it left.
+    std::shared_ptr<std::atomic<bool>> m_stopWanted = std::make_shared<std::atomic<bool>>(false);
     bool m_currentHasSource = false;
 };
 

@@ -100,8 +100,7 @@ std::string OfficialUpdate::summary() const
                                       std::to_string(data::kMostServiceRequests) + " one update asks for";
     const std::string left = unread > 0 ? ", and the " + std::to_string(unread) +
                                               " newest concursos were left: update again for them"
-                                        : " before the concursos after the stored draws were found, so "
-                                          "nothing was read: update again";
+                                        : " before a new draw was read: update again";
     return (added == 0 ? std::string("nothing added") : stored) + "; " + why + left;
 }
 
