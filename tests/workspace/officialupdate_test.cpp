@@ -173,6 +173,11 @@ QByteArray concurso(int number, const QString& date, const QList<int>& numbers)
     return QJsonDocument(json).toJson();
 }
 
+QList<int> numbersOf(const kw::Draw& draw)
+{
+    return QList<int>(draw.numbers.begin(), draw.numbers.end());
+}
+
 } // namespace
 
 TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
@@ -188,11 +193,8 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
     server.answer(QStringLiteral("/megasena"), fixture("BRMEGASENA_api_3083.json"));
     server.answer(QStringLiteral("/megasena/3082"), fixture("BRMEGASENA_api_3082.json"));
     // The concurso before them is the newest one stored.
-    QList<int> stored;
-    for (int n : newest.numbers) {
-        stored << n;
-    }
-    server.answer(QStringLiteral("/megasena/3081"), concurso(3081, QStringLiteral("20/12/2025"), stored));
+    server.answer(QStringLiteral("/megasena/3081"),
+                  concurso(3081, QStringLiteral("20/12/2025"), numbersOf(newest)));
     // The game's own source, at another address.
     const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
 
@@ -219,10 +221,6 @@ TEST(OfficialUpdate, AStoppedServiceWalkStoresWhatItReadAndTheNextGoesOn)
     const kw::Game game = workspace.game(QStringLiteral("BRMEGASENA"));
     kw::data::DrawStore store = workspace.drawStore(game);
     const kw::Draw newest = store.latest(1).front();
-    QList<int> stored;
-    for (int n : newest.numbers) {
-        stored << n;
-    }
     // Concurso 2954 is the newest stored one; 2955..3000 follow, a day apart.
     kw::testing::ResultsServer server;
     const QDate last = QDate::fromString(QString::fromStdString(newest.date), Qt::ISODate);
@@ -231,9 +229,9 @@ TEST(OfficialUpdate, AStoppedServiceWalkStoresWhatItReadAndTheNextGoesOn)
     };
     server.answer(QStringLiteral("/megasena"), concurso(3000, dated(3000), {1, 2, 3, 4, 5, 6}));
     for (int number = 1; number < 3000; ++number) {
-        server.answer(
-            QStringLiteral("/megasena/%1").arg(number),
-            concurso(number, dated(number), number == 2954 ? stored : QList<int>{1, 2, 3, 4, 5, 6}));
+        server.answer(QStringLiteral("/megasena/%1").arg(number),
+                      concurso(number, dated(number),
+                               number == 2954 ? numbersOf(newest) : QList<int>{1, 2, 3, 4, 5, 6}));
     }
     server.answer(QStringLiteral("/megasena/2970"), concurso(2970, dated(2970), {1, 2, 3, 4, 5, 6}), 2000);
     const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
