@@ -251,7 +251,7 @@ TEST(TwoDrawsOfADate, AreRefusedUnlessTheFileMarksThemAndTheGameHeldTwo)
          OfficialFormat::Uk,
          {{"2022-01-15", 2720, kFirst, 1}, {"2022-01-15", 2720, kOther, 2}},
          true,
-         "line 3: round 2 of 2022-01-15: UK Lotto held one draw a day then"},
+         "line 3: round 2 of 2022-01-15: UK Lotto held one draw a day on that date"},
         {"two UK lines of a date with two rounds, not marked",
          OfficialFormat::Uk,
          {{"2026-07-01", 3100, kFirst}, {"2026-07-01", 3101, kOther}},

@@ -97,13 +97,25 @@ std::string DrawCollector::place(int position) const
     return (m_positions == Positions::Lines ? "line " : "item ") + std::to_string(position);
 }
 
+bool DrawCollector::holdsTwoDraws(const std::string& date) const
+{
+    return m_facts.twoDrawsOn != nullptr && m_facts.twoDrawsOn(date);
+}
+
+std::string DrawCollector::drawsADay(const std::string& date) const
+{
+    const std::string game(m_facts.game);
+    if (holdsTwoDraws(date)) {
+        return game + " holds two draws a day";
+    }
+    return m_facts.twoDrawsOn == nullptr ? game + " holds one draw a day"
+                                         : game + " held one draw a day on that date";
+}
+
 std::string DrawCollector::secondDrawProblem(const OfficialDraw& first, int firstPosition,
                                              const OfficialDraw& draw, SecondDraws marks) const
 {
-    const bool twoThen = m_facts.twoDrawsOn != nullptr && m_facts.twoDrawsOn(draw.date);
-    const std::string game(m_facts.game);
-    const std::string oneADay = m_facts.twoDrawsOn == nullptr ? game + " holds one draw a day"
-                                                              : game + " held one draw a day on that date";
+    const bool twoThen = holdsTwoDraws(draw.date);
     const bool marked = (marks == SecondDraws::ByRound && draw.round != first.round) ||
                         (marks == SecondDraws::ByDrawNumber && draw.drawNumber != first.drawNumber);
     const std::string earlier = place(firstPosition);
@@ -111,10 +123,12 @@ std::string DrawCollector::secondDrawProblem(const OfficialDraw& first, int firs
         return "the draw of " + draw.date +
                (marks == SecondDraws::ByRound ? " round " + std::to_string(draw.round) : "") +
                " is given again with other numbers (first on " + earlier + ")" +
-               (twoThen ? ", and the file does not mark it as a second draw of that date" : "; " + oneADay);
+               (twoThen ? ", and the file does not mark it as a second draw of that date"
+                        : "; " + drawsADay(draw.date));
     }
     if (!twoThen) {
-        return "a second draw of " + draw.date + " is given (the first on " + earlier + "), and " + oneADay;
+        return "a second draw of " + draw.date + " is given (the first on " + earlier + "), and " +
+               drawsADay(draw.date);
     }
     return {};
 }
@@ -131,8 +145,7 @@ Expected<OfficialReading> DrawCollector::finish(SecondDraws marks)
     }
     std::vector<bool> repeated(draws.size(), false);
     for (auto& [date, indices] : byDate) {
-        const bool twoThen = m_facts.twoDrawsOn != nullptr && m_facts.twoDrawsOn(date);
-        const std::size_t mostDraws = twoThen ? 2 : 1;
+        const std::size_t mostDraws = holdsTwoDraws(date) ? 2 : 1;
         std::vector<std::size_t> kept;
         for (std::size_t i : indices) {
             const OfficialDraw& draw = draws[i];
@@ -145,9 +158,7 @@ Expected<OfficialReading> DrawCollector::finish(SecondDraws marks)
             }
             if (marks == SecondDraws::ByRound && draw.round > static_cast<int>(mostDraws)) {
                 refuse(m_drawPositions[i],
-                       "round " + std::to_string(draw.round) + " of " + date + ": " +
-                           std::string(m_facts.game) +
-                           (twoThen ? " holds two draws a day" : " held one draw a day then"));
+                       "round " + std::to_string(draw.round) + " of " + date + ": " + drawsADay(date));
                 return m_outcome.failure();
             }
             if (!kept.empty()) {
@@ -161,7 +172,7 @@ Expected<OfficialReading> DrawCollector::finish(SecondDraws marks)
                 if (problem.empty() && kept.size() >= mostDraws) {
                     problem = "a third draw of " + date + " is given (the others on " +
                               place(m_drawPositions[kept[0]]) + " and " + place(m_drawPositions[kept[1]]) +
-                              "), and " + std::string(m_facts.game) + " holds two draws a day";
+                              "), and " + drawsADay(date);
                 }
                 if (!problem.empty()) {
                     refuse(m_drawPositions[i], problem);

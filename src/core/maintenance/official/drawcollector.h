@@ -44,6 +44,11 @@ public:
     std::string place(int position) const;
 
 private:
+    /// Whether the game held two draws on the date.
+    bool holdsTwoDraws(const std::string& date) const;
+    /// "Lotto Texas holds one draw a day", "UK Lotto held one draw a day on that date", "UK Lotto holds
+    /// two draws a day": how many draws the game held on the date, for messages.
+    std::string drawsADay(const std::string& date) const;
     /// Why the draw cannot be a further draw of the date besides `first`, read before it; empty when
     /// it can.
     std::string secondDrawProblem(const OfficialDraw& first, int firstPosition, const OfficialDraw& draw,
