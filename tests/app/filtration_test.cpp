@@ -188,7 +188,9 @@ void FiltrationTest::selectShowsProgressAndPublishesTheResult()
     QCOMPARE(p.cell(1, 1), QStringLiteral("  01 02 03 04 05 07"));
     QCOMPARE(p.cell(6, 1), QStringLiteral("  02 03 04 05 06 07"));
     QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
-    QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    // Seven combinations are one page: nothing before it, nothing after it.
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
     QVERIFY(p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->isEnabled());
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->text(), QStringLiteral("1"));
     QVERIFY(p.folder.messages().isEmpty());
@@ -431,10 +433,11 @@ void FiltrationTest::pagingFollowsTheResultCount_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("pages");
     QTest::addColumn<int>("rows");
-    QTest::newRow("empty") << 0 << "1" << 0;
-    QTest::newRow("200") << 200 << "1" << 200;
-    QTest::newRow("201") << 201 << "2" << 200;
-    QTest::newRow("450") << 450 << "3" << 200;
+    QTest::addColumn<bool>("next");
+    QTest::newRow("empty") << 0 << "1" << 0 << false;
+    QTest::newRow("200") << 200 << "1" << 200 << false;
+    QTest::newRow("201") << 201 << "2" << 200 << true;
+    QTest::newRow("450") << 450 << "3" << 200 << true;
 }
 
 void FiltrationTest::pagingFollowsTheResultCount()
@@ -442,6 +445,7 @@ void FiltrationTest::pagingFollowsTheResultCount()
     QFETCH(int, count);
     QFETCH(QString, pages);
     QFETCH(int, rows);
+    QFETCH(bool, next);
     Program p;
     QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
     QVERIFY(!p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->isEnabled());
@@ -452,6 +456,17 @@ void FiltrationTest::pagingFollowsTheResultCount()
     QCOMPARE(p.grid()->model()->rowCount(), rows);
     QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
     QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+    QCOMPARE(p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled(), next);
+
+    // A smaller result that follows a later page starts again with nothing before its first page.
+    if (next) {
+        p.click("cmdSNxtPage");
+        QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+        p.writeResult(records(5));
+        p.panel->publishResult(5);
+        QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+        QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    }
 }
 
 void FiltrationTest::nextStopsOnTheLastPage()

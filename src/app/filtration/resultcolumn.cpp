@@ -198,14 +198,14 @@ void ResultColumn::previousPage()
 
 void ResultColumn::gotoPage()
 {
-    m_paging.gotoPage(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
 }
 
 void ResultColumn::enterPage()
 {
-    m_paging.enter(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
     m_gotoPageButton->setFocus();
