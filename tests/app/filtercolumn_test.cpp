@@ -38,9 +38,9 @@ using kw::testing::GuiTestFolder;
 namespace {
 
 const QString kEnterDigits = QStringLiteral("Please enter the digits.");
-const QString kTooManyEntries = QStringLiteral("The count of options should be lower than 10.");
-const QString kSetCounts = QStringLiteral("Please set the count of digits that maybe appear in the draw.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kTooManyEntries = QStringLiteral("There can be at most 10 options.");
+const QString kSetCounts = QStringLiteral("Please tick how many of the digits may appear in the draw.");
+const QString kWrongGame = QStringLiteral("This file isn't a file for the current game type.");
 
 QString qname(const std::string& name)
 {
@@ -214,7 +214,7 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
         QCOMPARE(combo->currentText(), chosen);
     }
 
-    QCOMPARE(c.box(QStringLiteral("chkSTTWrong"))->text(), QStringLiteral("Max permit wrong <="));
+    QCOMPARE(c.box(QStringLiteral("chkSTTWrong"))->text(), QStringLiteral("Wrongs allowed <="));
     auto* tolerance = c.find<QSpinBox>(QStringLiteral("txtSTTWrong"));
     QCOMPARE(tolerance->minimum(), 1);
     QCOMPARE(tolerance->maximum(), 10);
@@ -330,7 +330,7 @@ void FilterColumnTest::setOffersTheValuesOfTheRow_data()
         << "SZXM"
         << ""
         << "RzButton1 40 30"
-        << "Min. Number Count"
+        << "Min. Number Option"
         << "Min. Number Option" << range(1, 44) << "" << 3 << "";
     QTest::newRow("a value outside the list is dropped")
         << "SAC"
@@ -600,7 +600,7 @@ void FilterColumnTest::advNumbersOpensTheGoldenNumberDialog()
     c.switchOn(QStringLiteral("SRedN"));
     workDialog<kw::app::GoldenNumberDialog>(
         c.find<QPushButton>(QStringLiteral("cmdSRedN")), [&](kw::app::GoldenNumberDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Advance Numbers Option"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Advanced Numbers Option"));
             QVERIFY(!child<kw::app::NumberPanel>(dialog, QStringLiteral("pnSRed9"))->isEnabled());
             for (const int n : {1, 2}) {
                 QTest::mouseClick(child<kw::app::NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)),

@@ -27,8 +27,9 @@ namespace {
 
 const QString kNothingToFilter =
     QStringLiteral("You haven't finished the first step. Please select numbers before you filter. ");
-const QString kNotAResultFile = QStringLiteral("This file isn't a filter result file for current game type.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kNotAResultFile =
+    QStringLiteral("This file isn't a filter result file for the current game type.");
+const QString kWrongGame = QStringLiteral("This file isn't a file for the current game type.");
 
 /// The options with one row switched on: its mnemonic, its text and, for Delete Past Num, its window.
 FilterOptions withRow(const char* mnemonic, const std::string& text = {}, int window = 0)
@@ -224,8 +225,8 @@ void FilterRunTest::saveAndOpenFilterResultRoundTrip()
     p.folder.clearMessages();
     QVERIFY(p.runJob([&] { action(p, "pMnuS3Open")->trigger(); }));
     QCOMPARE(p.folder.messages(),
-             QStringList{QStringLiteral("This operation will change the current results in grid.\n"
-                                        "Do you really want to continue?  ")});
+             QStringList{QStringLiteral("This operation will replace the result in the grid.\n"
+                                        "Do you really want to continue?")});
     QCOMPARE(p.resultRecords(), made);
     QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
     QCOMPARE(p.text("labSPage"), QStringLiteral("3"));
@@ -310,7 +311,7 @@ void FilterRunTest::saveWithoutAResultSaysSo()
     Program p;
     p.click("cmdSSave");
     QCOMPARE(p.folder.messages(),
-             QStringList{QStringLiteral("Maybe you have not performed the filter.Or the result is 0.")});
+             QStringList{QStringLiteral("The result is empty: make combinations with Select >> first.")});
     QVERIFY(p.folder.fileDialogTitles().isEmpty());
 }
 

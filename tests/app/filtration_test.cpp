@@ -38,9 +38,9 @@ using kw::testing::records;
 namespace {
 
 const QString kPoolTooSmall = QStringLiteral("The count of selected numbers shouldn't be less than 7. ");
-const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using wheel.");
+const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using a wheel.");
 const QString kResultTooSmall =
-    QStringLiteral("The drawing count in result grid is smaller than the set number.");
+    QStringLiteral("The result holds fewer combinations than the number of random draws asked for.");
 
 } // namespace
 
@@ -163,6 +163,14 @@ void FiltrationTest::theModesOfBothPagesActAsOneGroup()
     }
     // Once Random Draws was chosen, "In Results" stays enabled.
     QVERIFY(p.find<QCheckBox>(QStringLiteral("chkSJG"))->isEnabled());
+
+    // The note under the wheel types, in plain English.
+    QStringList notes;
+    for (const QLabel* label : p.find<QWidget>(QStringLiteral("pnS12"))->findChildren<QLabel*>()) {
+        notes.append(label->text());
+    }
+    QCOMPARE(notes, (QStringList{QStringLiteral("With a wheel, we suggest"),
+                                 QStringLiteral("using no other filters.")}));
 }
 
 void FiltrationTest::selectShowsProgressAndPublishesTheResult()
@@ -173,7 +181,7 @@ void FiltrationTest::selectShowsProgressAndPublishesTheResult()
     p.click("cmdSelect");
     auto* progress = child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"));
     QVERIFY(progress->isVisible());
-    QCOMPARE(progress->caption(), QStringLiteral("Number Selecting ..."));
+    QCOMPARE(progress->caption(), QStringLiteral("Selecting numbers..."));
     QVERIFY(!p.window->isEnabled());
     QVERIFY(ended.wait(10000));
 

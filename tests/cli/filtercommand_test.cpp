@@ -83,7 +83,7 @@ TEST(CliFilter, RefusesAFilterFileOfAnotherGameAndBadUsage)
     CliRun run = runCli(dir.path(), {"filter", "--game", "CA649", "--filters", filters, "--in", all, "--out",
                                      dir.filePath("out.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.indexOf("This file isn't not a file for current game type."), -1)
+    EXPECT_NE(run.err.indexOf("This file isn't a file for the current game type."), -1)
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
 

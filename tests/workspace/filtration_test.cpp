@@ -232,7 +232,7 @@ TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)
             .value()
             .run();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(opened.message(), "This file isn't a filter result file for current game type.");
+    EXPECT_EQ(opened.message(), "This file isn't a filter result file for the current game type.");
     EXPECT_EQ(folder.shown(), before);
 
     // A named file is read whole: a damaged record anywhere refuses its page.

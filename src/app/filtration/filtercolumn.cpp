@@ -66,7 +66,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     }
 
     m_toleranceCheck =
-        named(new QCheckBox(QStringLiteral("Max permit wrong <="), this), QStringLiteral("chkSTTWrong"));
+        named(new QCheckBox(QStringLiteral("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
     m_toleranceSpin =
         named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
                                          filtration::kToleranceDefault, this),

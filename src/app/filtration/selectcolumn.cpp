@@ -163,8 +163,8 @@ QTabWidget* SelectColumn::buildModePages()
     designButton->setToolTip(QStringLiteral("A wheel of its own for the pool: with key numbers, only for the "
                                             "draws the filters keep, or repairing the tickets on show"));
     grid2->addWidget(designButton, 3, 1);
-    grid2->addWidget(new QLabel(QStringLiteral("When using wheel, we suggest"), page2), 4, 0, 1, 2);
-    grid2->addWidget(new QLabel(QStringLiteral("you not to use other filters"), page2), 5, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("With a wheel, we suggest"), page2), 4, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("using no other filters."), page2), 5, 0, 1, 2);
 
     m_modePages->addTab(page1, QStringLiteral("Select1"));
     m_modePages->addTab(page2, QStringLiteral("Select2"));

@@ -6,6 +6,7 @@
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/filtration/checkrangedialog.h"
+#include "app/filtration/countedtext.h"
 #include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
@@ -37,6 +38,20 @@
 #include <QVBoxLayout>
 
 namespace kw::app {
+
+namespace {
+
+QString tickets(std::uint64_t count)
+{
+    return countedText(count, QStringLiteral("ticket"), QStringLiteral("tickets"));
+}
+
+QString combinations(std::uint64_t count)
+{
+    return countedText(count, QStringLiteral("combination"), QStringLiteral("combinations"));
+}
+
+} // namespace
 
 FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, QWidget* parent)
     : QWidget(parent), m_context(context), m_progress(progress), m_jobs(new JobRunner(this)),
@@ -143,7 +158,7 @@ void FiltrationPanel::select()
     if (task) {
         m_result->clearGrid();
     }
-    startResultTask(QStringLiteral("Number Selecting ..."), task);
+    startResultTask(QStringLiteral("Selecting numbers..."), task);
 }
 
 void FiltrationPanel::filter(const filtration::FilterOptions& options)
@@ -161,7 +176,7 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
               [this](const filtration::FilterResult& result) {
                   m_result->publish(result.kept);
                   emit feedback(
-                      QStringLiteral("Kept %L1 of %L2 combinations").arg(result.kept).arg(result.read));
+                      QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
               });
 }
 
@@ -195,9 +210,8 @@ void FiltrationPanel::openResult()
     if (isBusy()) {
         return;
     }
-    if (!MessageBoxes::confirm(this,
-                               QStringLiteral("This operation will change the current results in grid.\n"
-                                              "Do you really want to continue?  "))) {
+    if (!MessageBoxes::confirm(this, QStringLiteral("This operation will replace the result in the grid.\n"
+                                                    "Do you really want to continue?"))) {
         return;
     }
     const QString name = FileDialogs::openFileName(
@@ -241,7 +255,7 @@ void FiltrationPanel::checkTickets()
     request.to = range.to();
     startTask(QStringLiteral("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
               [this](const filtration::TicketCheck& check) {
-                  showReport(QStringLiteral("Check of %1 tickets").arg(check.tickets),
+                  showReport(QStringLiteral("Check of %1").arg(tickets(check.tickets)),
                              filtration::checkTable(check));
               });
 }
@@ -255,9 +269,9 @@ void FiltrationPanel::measureCoverage()
     request.universe.pool = m_select->pool();
     startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
               [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
-                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2 tickets")
+                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2")
                                  .arg(pool)
-                                 .arg(m_result->resultCount()),
+                                 .arg(tickets(m_result->resultCount())),
                              filtration::coverageView(measure.table));
               });
 }
@@ -309,13 +323,14 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
         [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
          match = request.match](const workspace::CoverageMeasure& measure) {
             showReport(
-                QStringLiteral("Coverage of %1 by %2 tickets").arg(drawsChosen).arg(m_result->resultCount()),
+                QStringLiteral("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
                 filtration::coverageView(measure.table));
             if (!uncoveredFile.isEmpty()) {
-                emit feedback(QStringLiteral("Wrote %L1 draws that no ticket matches in %2 numbers to %3")
-                                  .arg(measure.uncovered)
-                                  .arg(match)
-                                  .arg(QDir::toNativeSeparators(uncoveredFile)));
+                emit feedback(
+                    QStringLiteral("Wrote %1 that no ticket matches in %2 numbers to %3")
+                        .arg(countedText(measure.uncovered, QStringLiteral("draw"), QStringLiteral("draws")))
+                        .arg(match)
+                        .arg(QDir::toNativeSeparators(uncoveredFile)));
             }
         });
 }
@@ -362,7 +377,9 @@ void FiltrationPanel::backtest(const filtration::FilterOptions& options)
         return;
     }
     startTask(QStringLiteral("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
-        showReport(QStringLiteral("Backtest of the filter options on the last %1 draws").arg(result.draws),
+        showReport(QStringLiteral("Backtest of the filter options on the %1")
+                       .arg(result.draws == 1 ? QStringLiteral("last draw")
+                                              : QStringLiteral("last %1 draws").arg(result.draws)),
                    filtration::backtestTable(result));
     });
 }
@@ -400,8 +417,7 @@ void FiltrationPanel::startResultTask(const QString& caption,
 {
     startTask(caption, task, [this](std::uint64_t count) {
         m_result->publish(count);
-        emit feedback(count == 1 ? QStringLiteral("1 combination")
-                                 : QStringLiteral("%L1 combinations").arg(count));
+        emit feedback(combinations(count));
     });
 }
 

@@ -7,7 +7,7 @@ namespace kw::filtration {
 
 /// What Save, Check and the main window's Save say when the result is empty.
 inline constexpr std::string_view kNoResultMessage =
-    "Maybe you have not performed the filter.Or the result is 0.";
+    "The result is empty: make combinations with Select >> first.";
 
 /// The page state of the result column: result count, current page, the page edit's range and the
 /// enabled states of Previous, Next, Goto and the page edit. Every paging action of the panel is a

@@ -16,8 +16,8 @@ namespace kw::filtration {
 inline constexpr std::string_view kPoolTooSmallMessage =
     "The count of selected numbers shouldn't be less than 7. ";
 inline constexpr std::string_view kResultTooSmallMessage =
-    "The drawing count in result grid is smaller than the set number.";
-inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using wheel.";
+    "The result holds fewer combinations than the number of random draws asked for.";
+inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using a wheel.";
 inline constexpr std::string_view kBadGoldenConditionMessage = "The golden-number condition is not valid.";
 
 /// What Select >> works from: the pool, the mode and its parameters, and where the records go.

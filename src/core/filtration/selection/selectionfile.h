@@ -8,7 +8,7 @@
 
 namespace kw::filtration {
 
-inline constexpr std::string_view kWrongGameFileMessage = "This file isn't not a file for current game type.";
+inline constexpr std::string_view kWrongGameFileMessage = "This file isn't a file for the current game type.";
 
 /// A selection file (".sfs"): "Kestrelwing", the ball count N, and "R:" followed by the pool
 /// numbers ascending as "%.2d" without separators; lines end with CR LF.
