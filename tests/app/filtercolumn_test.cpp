@@ -138,6 +138,7 @@ class FilterColumnTest : public QObject {
 
 private slots:
     void rowsAreLaidOutOnTheirTabs();
+    void everyCaptionIsExplainedAtTheRowAndInTheManual();
     void aRowFollowsItsCheckBox_data();
     void aRowFollowsItsCheckBox();
     void setOffersTheValuesOfTheRow_data();
@@ -177,6 +178,7 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
         pages->setCurrentWidget(page);
         const auto* check = child<QCheckBox>(page, qname(row.checkName()));
         QCOMPARE(check->text(), QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())));
+        QCOMPARE(check->toolTip(), QString::fromUtf8(row.tip.data(), qsizetype(row.tip.size())));
         QVERIFY(!check->isChecked());
         const int top = check->mapTo(page, QPoint()).y();
         QVERIFY2(top > lastTop.value(row.tab, -1), row.checkName().c_str());
@@ -235,6 +237,38 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
     QSignalSpy filter(c.filter, &FilterColumn::filterRequested);
     QTest::mouseClick(c.find<QPushButton>(QStringLiteral("cmdSCut")), Qt::LeftButton);
     QCOMPARE(filter.count(), 1);
+}
+
+void FilterColumnTest::everyCaptionIsExplainedAtTheRowAndInTheManual()
+{
+    Columns c;
+    QSet<QString> tips;
+    for (const kw::filtration::FilterRowInfo& row : kw::filtration::filterRows()) {
+        const QString tip = c.box(qname(row.checkName()))->toolTip();
+        QVERIFY2(tip.size() > 20, row.checkName().c_str());
+        tips.insert(tip);
+        if (row.hasWrongBox()) {
+            QVERIFY(c.box(qname(row.wrongName()))->toolTip().startsWith(QStringLiteral("Wrong: ")));
+        }
+    }
+    QCOMPARE(tips.size(), int(kw::filtration::kFilterRowCount));
+    QVERIFY(!c.box(QStringLiteral("chkSTTWrong"))->toolTip().isEmpty());
+
+    // The manual laid out beside the program has a row of its table for each option, and the
+    // Filtration section leads to it.
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/help/");
+    QFile page(help + QStringLiteral("filters.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    for (const kw::filtration::FilterRowInfo& row : kw::filtration::filterRows()) {
+        const QString caption = QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+        QVERIFY2(
+            manual.contains(QStringLiteral("<tr><td>") + caption.toHtmlEscaped() + QStringLiteral("</td>")),
+            qPrintable(caption));
+    }
+    QFile index(help + QStringLiteral("index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(index.readAll().contains("href=\"filters.html\""));
 }
 
 void FilterColumnTest::aRowFollowsItsCheckBox_data()

@@ -38,6 +38,10 @@ constexpr int kSetButtonWidth = 40;
 constexpr int kEditMinimumWidth = 44;
 constexpr int kWrongColumn = 3;
 
+const QString kWrongTip = QStringLiteral(
+    "Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed <= "
+    "ticked, a combination with more wrongs than it allows goes.");
+
 QString qname(const std::string& name)
 {
     return QString::fromStdString(name);
@@ -67,6 +71,9 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
 
     m_toleranceCheck =
         named(new QCheckBox(QStringLiteral("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
+    m_toleranceCheck->setToolTip(
+        QStringLiteral("Removes the combinations that fail more of the options with Wrong ticked than "
+                       "this many."));
     m_toleranceSpin =
         named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
                                          filtration::kToleranceDefault, this),
@@ -102,7 +109,9 @@ QWidget* FilterColumn::buildTab(int tab)
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Filter Option"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Wrong"), page), 0, kWrongColumn, Qt::AlignHCenter);
+    auto* wrongHeading = new QLabel(QStringLiteral("Wrong"), page);
+    wrongHeading->setToolTip(kWrongTip);
+    grid->addWidget(wrongHeading, 0, kWrongColumn, Qt::AlignHCenter);
     int line = 1;
     for (const FilterRowInfo& info : filtration::filterRows()) {
         if (info.tab == tab) {
@@ -120,6 +129,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
     Row row;
     row.info = &info;
     row.check = named(new QCheckBox(workspace::qtext(info.caption), page), qname(info.checkName()));
+    row.check->setToolTip(workspace::qtext(info.tip));
     grid->addWidget(row.check, line, 0);
     if (info.kind == FilterRowKind::PastDraws) {
         row.combo = named(new QComboBox(page), qname(info.comboName()));
@@ -161,6 +171,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
     }
     if (info.hasWrongBox()) {
         row.wrong = named(new QCheckBox(page), qname(info.wrongName()));
+        row.wrong->setToolTip(kWrongTip);
         grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
     }
     connect(row.check, &QCheckBox::toggled, this, [this, row] { rowCheckToggled(row); });
