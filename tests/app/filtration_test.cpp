@@ -61,6 +61,7 @@ private slots:
     void goldenNumberDialogBuildsTheCondition();
     void goldenNumberDialogShowsTheCurrentGroups();
     void setOpensTheDialogOnThePool();
+    void goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog();
     void pagingFollowsTheResultCount_data();
     void pagingFollowsTheResultCount();
     void nextStopsOnTheLastPage();
@@ -434,6 +435,43 @@ void FiltrationTest::setOpensTheDialogOnThePool()
     p.click("cmdSFZDJ");
     QVERIFY(seen);
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->text(), QStringLiteral("01,02|2-2"));
+}
+
+void FiltrationTest::goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog()
+{
+    Program p;
+    p.find<QRadioButton>(QStringLiteral("rdoSFZDJ"))->click();
+    p.choosePool(1, 20);
+    auto* box = p.find<QLineEdit>(QStringLiteral("txtSFZDJ"));
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->placeholderText(), QStringLiteral("No group yet: press Set"));
+
+    // Not the 38,760 combinations of the pool without a word: nothing is made, and the user is told why.
+    QVERIFY(!p.select());
+    QCOMPARE(p.folder.messages(), QStringList{QStringLiteral(
+                                      "Golden Num has no group of golden numbers yet. Press Set beside it to "
+                                      "choose them, or choose All for every combination of the pool.")});
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QVERIFY(!QFile::exists(p.combinationFile()));
+
+    // A click on the box opens the dialog that edits it, as Set does, once the click is done with.
+    QTest::mouseClick(box, Qt::LeftButton);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = child<kw::app::GoldenNumberDialog>(p.window.get(), QStringLiteral("TfrmFZDJ"));
+        opened = dialog->isVisible();
+        for (const int n : {1, 2}) {
+            QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+        }
+        child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
+        child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return opened && !box->text().isEmpty(); }, 5000));
+    QCOMPARE(box->text(), QStringLiteral("01,02|2-2"));
+    QVERIFY(p.select());
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("3060")); // C(18, 4): both of 1 and 2, four of the rest
 }
 
 void FiltrationTest::pagingFollowsTheResultCount_data()

@@ -59,7 +59,12 @@ signals:
     /// "Design Wheel..." beside the wheel type.
     void designWheelRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// "Set" beside the golden numbers: the dialog on the pool edits them.
+    void editGoldenCondition();
     QWidget* buildPoolArea();
     QTabWidget* buildModePages();
     QToolButton* buildOperationList();

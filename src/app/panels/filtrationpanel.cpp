@@ -20,6 +20,7 @@
 #include "core/filtration/combinations/resultpaging.h"
 #include "core/filtration/filters/backtestreport.h"
 #include "core/filtration/filters/filterengine.h"
+#include "core/filtration/selection/generation.h"
 #include "workspace/filtration/coverage.h"
 #include "workspace/filtration/filterrun.h"
 #include "workspace/filtration/resultfiles.h"
@@ -153,8 +154,14 @@ void FiltrationPanel::select()
         request.sampled = workspace::ResultFile::shown();
     }
     request.wheel = m_select->wheelType();
+    const bool withoutGoldenGroup =
+        request.mode == filtration::SelectionMode::GoldenNum && request.golden.empty();
     const Expected<workspace::Task<std::uint64_t>> task =
         workspace::prepareSelection(m_context.workspace(), std::move(request));
+    if (task && withoutGoldenGroup) {
+        MessageBoxes::information(this, workspace::qtext(filtration::kNoGoldenGroupMessage));
+        return;
+    }
     if (task) {
         m_result->clearGrid();
     }
