@@ -146,6 +146,7 @@ private slots:
     void valueListCancelWritesNothing();
     void keyFiltersLetOnlyValuesThrough_data();
     void keyFiltersLetOnlyValuesThrough();
+    void aFieldTakesRangesAndSaysAtTheFieldWhatItCannotRead();
     void numberUnitsEntriesRoundTrip();
     void numberUnitsRefusals();
     void advNumbersOpensTheGoldenNumberDialog();
@@ -472,14 +473,20 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::newRow("value edit") << "txtSJSS"
-                                << "1a2, 3;-x\b4"
-                                << "12,4";
+                                << "1a2, 3;x-\b4"
+                                << "12,34";
+    QTest::newRow("a range keeps its hyphen") << "txtSSum"
+                                              << "120-180"
+                                              << "120-180";
+    QTest::newRow("values and ranges") << "txtSJSS"
+                                       << "1,3,5-7"
+                                       << "1,3,5-7";
     QTest::newRow("Sum edit") << "txtSSum"
                               << "100,1 2"
                               << "100,12";
     QTest::newRow("golden numbers") << "txtSFZDJ"
                                     << "01,0x2|2-3"
-                                    << "01,0223";
+                                    << "01,022-3";
     QTest::newRow("digits: 1 then 3") << "txtDMSZ"
                                       << "13"
                                       << "1";
@@ -489,6 +496,9 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough_data()
     QTest::newRow("digits: doubled comma, letters") << "txtDMSZ"
                                                     << "1,,a3"
                                                     << "1,3";
+    QTest::newRow("digits: no hyphen") << "txtDMSZ"
+                                       << "1-3"
+                                       << "1";
     QTest::newRow("digits: backspace") << "txtDMSZ"
                                        << "1\b2"
                                        << "2";
@@ -518,6 +528,76 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough()
     target->setEnabled(true);
     QTest::keyClicks(target, keys);
     QCOMPARE(target->text(), text);
+}
+
+void FilterColumnTest::aFieldTakesRangesAndSaysAtTheFieldWhatItCannotRead()
+{
+    Columns c;
+    c.switchOn(QStringLiteral("SSum"));
+    QLineEdit* sum = c.edit(QStringLiteral("txtSSum"));
+    auto* problem = c.find<QLabel>(QStringLiteral("filterFieldProblem"));
+    const auto type = [&](const QString& keys) {
+        sum->selectAll();
+        QTest::keyClicks(sum, keys);
+        QTest::keyClick(sum, Qt::Key_Return);
+    };
+
+    // What its tooltip shows, it takes.
+    type(QStringLiteral("120-180"));
+    QCOMPARE(sum->text(), QStringLiteral("120-180"));
+    QVERIFY(!problem->isVisible());
+    QVERIFY(sum->styleSheet().isEmpty());
+    QCOMPARE(sum->toolTip(), QStringLiteral("120-180"));
+    const std::optional<FilterOptions> checked = c.filter->checkedOptions();
+    QVERIFY(checked.has_value());
+    QCOMPARE((*checked)[*kw::filtration::findFilterRow("SSum")].text, std::string("120-180"));
+
+    // What it cannot read is said at the field, and the options are not handed out.
+    const QString beyond = QStringLiteral("Sum takes 21-279 in this game: 120180 is not one of them.");
+    type(QStringLiteral("120180"));
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), beyond);
+    QCOMPARE(sum->toolTip(), beyond);
+    QVERIFY(!sum->styleSheet().isEmpty());
+    auto* pages = c.find<QTabWidget>(QStringLiteral("RzPageControl1"));
+    pages->setCurrentIndex(2);
+    QVERIFY(!c.filter->checkedOptions().has_value());
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(c.folder.messages().isEmpty());
+
+    // Put right, the field is read again as it is typed; a row switched off is not judged.
+    sum->selectAll();
+    QTest::keyClicks(sum, QStringLiteral("150"));
+    QVERIFY(!problem->isVisible());
+    type(QStringLiteral("180-120"));
+    QCOMPARE(problem->text(), QStringLiteral("Sum: the range 180-120 runs backwards; write 120-180."));
+    c.box(QStringLiteral("chkSSum"))->setChecked(false);
+    QVERIFY(!problem->isVisible());
+    QVERIFY(c.filter->checkedOptions().has_value());
+
+    // Options opened from a file are judged as they come.
+    FilterOptions opened;
+    opened[*kw::filtration::findFilterRow("SJSS")] = {true, false, "02", 0};
+    c.filter->setOptions(opened);
+    QCOMPARE(problem->text(), QStringLiteral("Odd Count: write 2, not 02."));
+
+    // A range goes into a filter file as it was typed; the lists of today's form as they always did.
+    c.filter->resetFilterOptions();
+    c.switchOn(QStringLiteral("SSum"));
+    sum->setText(QStringLiteral("120-180"));
+    c.switchOn(QStringLiteral("SJSS"));
+    c.edit(QStringLiteral("txtSJSS"))->setText(QStringLiteral("2,3"));
+    c.chosenFile = c.folder.file(QStringLiteral("ranges.sfl"));
+    c.trigger("pMnuS2SaveFlt");
+    QFile written(c.chosenFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("\r\ntxtSJSS:2,3\r\n"));
+    QVERIFY(bytes.contains("\r\ntxtSSum:120-180\r\n"));
+    c.filter->resetFilterOptions();
+    c.trigger("pMnuS2OpenFlt");
+    QCOMPARE(sum->text(), QStringLiteral("120-180"));
+    QVERIFY(!problem->isVisible());
 }
 
 void FilterColumnTest::numberUnitsEntriesRoundTrip()
