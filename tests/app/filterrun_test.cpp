@@ -4,6 +4,7 @@
 #include "filtrationprogram.h"
 #include "guitest.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,8 @@ const QString kNothingToFilter =
 const QString kNotAResultFile =
     QStringLiteral("This file isn't a filter result file for the current game type.");
 const QString kWrongGame = QStringLiteral("This file isn't a file for the current game type.");
+const QString kEmptiesTheResult =
+    QStringLiteral("The filters keep none of the %1 combinations.\nEmpty the result?");
 
 /// The options with one row switched on: its mnemonic, its text and, for Delete Past Num, its window.
 FilterOptions withRow(const char* mnemonic, const std::string& text = {}, int window = 0)
@@ -99,6 +102,7 @@ class FilterRunTest : public QObject {
 private slots:
     void filterKeepsWhatTheRowsAllowAndPublishesIt();
     void filterWithoutAResultSaysSo();
+    void filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult();
     void aFailedFilterKeepsThePreviousResult();
     void deletePastNumComparesTheNewestDraws();
     void saveAndOpenFilterResultRoundTrip();
@@ -138,8 +142,9 @@ void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
     QCOMPARE(child<QLabel>(p.window.get(), QStringLiteral("statusMiddle"))->text(),
              QStringLiteral("Kept %1 of 210 combinations").arg(expected.size()));
 
-    // An empty Sum list keeps nothing; a further Filter >> has nothing to work on.
+    // An empty Sum list keeps nothing, once the user agreed; a further Filter >> has nothing to work on.
     QVERIFY(p.runJob([&] { p.panel->filter(withRow("SSum")); }));
+    QCOMPARE(p.folder.messages(), QStringList{kEmptiesTheResult.arg(expected.size())});
     QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
     QCOMPARE(p.text("labSPage"), QStringLiteral("1"));
     p.folder.clearMessages();
@@ -156,6 +161,57 @@ void FilterRunTest::filterWithoutAResultSaysSo()
     QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
 }
 
+void FilterRunTest::filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult()
+{
+    Program p;
+    p.choosePool(1, 10);
+    QVERIFY(p.select());
+    const std::vector<Combination> all = p.resultRecords();
+    auto* odd = p.find<QLineEdit>(QStringLiteral("txtSJSS"));
+    p.find<QCheckBox>(QStringLiteral("chkSJSS"))->setChecked(true);
+
+    // A field it cannot read stops Filter >> at the field, without a word elsewhere.
+    odd->setText(QStringLiteral("2-x"));
+    p.click("cmdSCut");
+    QVERIFY(!p.panel->isBusy());
+    QVERIFY(p.folder.messages().isEmpty());
+    QVERIFY(p.find<QLabel>(QStringLiteral("filterFieldProblem"))->isVisible());
+    QCOMPARE(p.resultRecords(), all);
+
+    // The range it shows in its tooltip, typed: the combinations with two or three odd numbers.
+    odd->setText(QStringLiteral("2-3"));
+    QVERIFY(!p.find<QLabel>(QStringLiteral("filterFieldProblem"))->isVisible());
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    std::vector<Combination> expected;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                 [](const Combination& r) { return oddCount(r) == 2 || oddCount(r) == 3; });
+    QCOMPARE(p.resultRecords(), expected);
+    QVERIFY(p.folder.messages().isEmpty());
+
+    // Options that keep nothing ask first; Cancel leaves the result as it was.
+    odd->setText(QStringLiteral("6"));
+    p.folder.answerConfirmations(false);
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    QCOMPARE(p.folder.messages(), QStringList{kEmptiesTheResult.arg(expected.size())});
+    QCOMPARE(p.resultRecords(), expected);
+    QCOMPARE(p.text("labTotalS"), QString::number(expected.size()));
+    QCOMPARE(p.grid()->model()->rowCount(), int(expected.size()));
+    QVERIFY(p.window->isEnabled());
+    QVERIFY(!child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"))->isVisible());
+    QVERIFY(child<QLabel>(p.window.get(), QStringLiteral("statusMiddle"))
+                ->text()
+                .startsWith(QStringLiteral("The result stays")));
+    QVERIFY(!QFile::exists(p.context->paths().filterOutputFile()));
+
+    // OK empties it.
+    p.folder.clearMessages();
+    p.folder.answerConfirmations(true);
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    QCOMPARE(p.folder.messages().size(), 1);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QVERIFY(p.resultRecords().empty());
+}
+
 void FilterRunTest::aFailedFilterKeepsThePreviousResult()
 {
     Program p;
@@ -169,7 +225,10 @@ void FilterRunTest::aFailedFilterKeepsThePreviousResult()
         QVERIFY(p.runJob([&] { p.panel->filter(withRow("SJSS", "2,3")); }));
     }
     QCOMPARE(p.folder.messages().size(), 1);
-    QVERIFY(p.folder.messages().front().contains(QStringLiteral("zhtemp.tmp")));
+    // The message names no work file of the program, which the user never chose.
+    QVERIFY2(p.folder.messages().front().startsWith(QStringLiteral("Cannot write the result on show: ")),
+             qPrintable(p.folder.messages().front()));
+    QVERIFY(!p.folder.messages().front().contains(QStringLiteral("zhtemp")));
     QCOMPARE(p.resultBytes(), before);
     QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
     QCOMPARE(p.cell(0, 0), QStringLiteral("201"));

@@ -49,6 +49,7 @@ class FiltrationTest : public QObject {
 
 private slots:
     void thePoolFollowsTheGame();
+    void eachGameKeepsItsOwnPoolFiltersAndResult();
     void clicksToggleNumbersAndCount();
     void makeDrawsANewPoolAndKeepsTheMode();
     void theModesOfBothPagesActAsOneGroup();
@@ -96,6 +97,84 @@ void FiltrationTest::thePoolFollowsTheGame()
     QCOMPARE(p.find<QLabel>(QStringLiteral("labSRCount"))->y(), 4 * 24 + 96);
     p.panel->resetPool(60);
     QCOMPARE(p.find<QLabel>(QStringLiteral("labSRCount"))->y(), 5 * 24 + 96);
+}
+
+void FiltrationTest::eachGameKeepsItsOwnPoolFiltersAndResult()
+{
+    using kw::testing::makeDraw;
+    Program p({makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})},
+              {{kw::testing::makeGame(2, "TEST59", "Test Lotto 6/59", 59),
+                {makeDraw("2024-01-04", {50, 51, 52, 53, 54, 55})}}});
+    const auto box = [&p](const char* name) { return p.find<QCheckBox>(QLatin1String(name)); };
+    const auto edit = [&p](const char* name) { return p.find<QLineEdit>(QLatin1String(name)); };
+    const auto allWithin = [&p](int from, int to) {
+        for (const kw::Combination& record : p.resultRecords()) {
+            if (record.front() < from || record.back() > to) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // Lotto 6/49: a pool, golden numbers, a filter row and a result of 28 combinations.
+    p.choosePool(1, 8);
+    p.panel->selectColumn()->setGoldenCondition(*kw::filtration::GoldenCondition::parse("01,02|1-2"));
+    box("chkSJSS")->setChecked(true);
+    edit("txtSJSS")->setText(QStringLiteral("2,3"));
+    QVERIFY(p.select());
+    const QByteArray of49 = p.resultBytes();
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+
+    // Lotto 6/59 shows none of it: not 6/49's tickets for its draws, nor 6/49's filter settings.
+    p.switchTo("TEST59");
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 0"));
+    QVERIFY(p.number(59)->isVisible());
+    QVERIFY(p.panel->selectColumn()->goldenCondition().empty());
+    QVERIFY(edit("txtSFZDJ")->text().isEmpty());
+    QVERIFY(!box("chkSJSS")->isChecked());
+    QVERIFY(edit("txtSJSS")->text().isEmpty());
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QCOMPARE(p.grid()->model()->rowCount(), 0);
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
+    QVERIFY(!QFile::exists(p.combinationFile()));
+    p.click("cmdSCheck");
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("The result is empty: make combinations with Select >> first.")});
+    p.folder.clearMessages();
+
+    // A result of 6/59's own: 50..57.
+    p.choosePool(50, 57);
+    box("chkSZDM")->setChecked(true);
+    edit("txtSZDM")->setText(QStringLiteral("55-59"));
+    QVERIFY(p.select());
+    QVERIFY(allWithin(50, 57));
+    const QByteArray of59 = p.resultBytes();
+
+    // Back on 6/49, all of its work is as it was left, and back on 6/59 all of that one's.
+    p.switchTo("TEST49");
+    QCOMPARE(p.panel->selectColumn()->pool(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 8"));
+    QCOMPARE(edit("txtSFZDJ")->text(), QStringLiteral("01,02|1-2"));
+    QVERIFY(box("chkSJSS")->isChecked());
+    QVERIFY(edit("txtSJSS")->isEnabled());
+    QCOMPARE(edit("txtSJSS")->text(), QStringLiteral("2,3"));
+    QVERIFY(!box("chkSZDM")->isChecked());
+    QCOMPARE(p.resultBytes(), of49);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  01 02 03 04 05 06"));
+    QVERIFY(!p.number(50)->isVisible());
+
+    p.switchTo("TEST59");
+    QCOMPARE(p.panel->selectColumn()->pool(), (std::vector<int>{50, 51, 52, 53, 54, 55, 56, 57}));
+    QCOMPARE(edit("txtSZDM")->text(), QStringLiteral("55-59"));
+    QCOMPARE(p.resultBytes(), of59);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  50 51 52 53 54 55"));
+    QVERIFY(p.folder.messages().isEmpty());
+
+    // What was set aside lives no longer than the window.
+    p.window.reset();
+    QVERIFY(QDir(p.context->paths().dataDir()).entryList({QStringLiteral("zhtemp*")}, QDir::Files).isEmpty());
 }
 
 void FiltrationTest::clicksToggleNumbersAndCount()

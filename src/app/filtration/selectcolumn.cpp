@@ -341,6 +341,17 @@ std::vector<int> SelectColumn::pool() const
     return m_pool->selectedNumbers();
 }
 
+void SelectColumn::setPool(const std::vector<int>& numbers)
+{
+    m_pool->clearSelection();
+    for (const int number : numbers) {
+        if (number <= m_pool->ballCount()) {
+            m_pool->setSelected(number, true);
+        }
+    }
+    countSelected();
+}
+
 void SelectColumn::setGoldenCondition(filtration::GoldenCondition condition)
 {
     m_goldenCondition = std::move(condition);

@@ -25,6 +25,7 @@
 #include "workspace/filtration/filterrun.h"
 #include "workspace/filtration/resultfiles.h"
 #include "workspace/filtration/selection.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
@@ -82,8 +83,17 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     layout->addWidget(scroll);
 
     connect(m_select, &SelectColumn::selectRequested, this, &FiltrationPanel::select);
-    connect(m_filter, &FilterColumn::filterRequested, this, [this] { filter(m_filter->options()); });
-    connect(m_filter, &FilterColumn::backtestRequested, this, [this] { backtest(m_filter->options()); });
+    // A field that cannot be read is said at the field, and nothing runs.
+    connect(m_filter, &FilterColumn::filterRequested, this, [this] {
+        if (const std::optional<filtration::FilterOptions> options = m_filter->checkedOptions()) {
+            filter(*options);
+        }
+    });
+    connect(m_filter, &FilterColumn::backtestRequested, this, [this] {
+        if (const std::optional<filtration::FilterOptions> options = m_filter->checkedOptions()) {
+            backtest(*options);
+        }
+    });
     connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::saveResult);
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::openResult);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::checkTickets);
@@ -105,7 +115,10 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
 }
 
 // A job under way is cancelled by the runner: its file is complete or untouched.
-FiltrationPanel::~FiltrationPanel() = default;
+FiltrationPanel::~FiltrationPanel()
+{
+    workspace::removeResultsSetAside(m_context.workspace());
+}
 
 const ResultPageModel* FiltrationPanel::shownResultPage() const
 {
@@ -117,10 +130,48 @@ bool FiltrationPanel::isBusy() const
     return m_jobs->isBusy();
 }
 
+void FiltrationPanel::gameLoaded()
+{
+    const Game& game = m_context.game();
+    const bool first = m_shownGame.shortName.empty();
+    if (!first && game.shortName == m_shownGame.shortName) {
+        return;
+    }
+    if (first) {
+        // What a session that ended without closing its window left aside.
+        workspace::removeResultsSetAside(m_context.workspace());
+    } else {
+        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->goldenCondition(),
+                                             m_filter->options()};
+        if (const Expected<void> aside = workspace::setResultAside(m_context.workspace(), m_shownGame);
+            !aside) {
+            MessageBoxes::error(this,
+                                workspace::toldWithoutWorkFiles(m_context.workspace(), aside.message()));
+        }
+    }
+    m_shownGame = game;
+    resetPool(game.ballCount);
+    const auto kept = m_setAside.find(game.shortName);
+    const GameWork work = kept != m_setAside.end() ? kept->second : GameWork{};
+    m_select->setPool(work.pool);
+    m_select->setGoldenCondition(work.golden);
+    m_filter->setOptions(work.filters);
+
+    const Expected<std::optional<std::uint64_t>> result =
+        workspace::takeBackResult(m_context.workspace(), game);
+    if (result && *result) {
+        m_result->publish(**result);
+    } else {
+        m_result->showNoResult();
+    }
+    if (!result) {
+        MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), result.message()));
+    }
+}
+
 void FiltrationPanel::resetPool(int ballCount)
 {
     m_select->resetPool(ballCount);
-    // The filter settings stay; values outside the new game's range simply match nothing.
     m_filter->setBallCount(ballCount);
 }
 
@@ -177,14 +228,34 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
         MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
         return;
     }
+    workspace::FilterRequest request{m_context.game(), options};
+    request.target = workspace::pendingResult(m_context.workspace());
     // The past draws, at most 150 rows, are read here, before the worker starts.
     startTask(QStringLiteral("Filtering..."),
-              workspace::prepareFilter(m_context.workspace(), {m_context.game(), options}),
-              [this](const filtration::FilterResult& result) {
-                  m_result->publish(result.kept);
-                  emit feedback(
-                      QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
-              });
+              workspace::prepareFilter(m_context.workspace(), std::move(request)),
+              [this](const filtration::FilterResult& result) { filterDone(result); });
+}
+
+void FiltrationPanel::filterDone(const filtration::FilterResult& result)
+{
+    if (result.kept == 0 && result.read > 0) {
+        // The question is asked in a message box, which the disabled window would keep from the user.
+        m_progress->end();
+        if (!MessageBoxes::confirm(this, QStringLiteral("The filters keep none of the %1.\n"
+                                                        "Empty the result?")
+                                             .arg(combinations(result.read)))) {
+            workspace::dropPendingResult(m_context.workspace());
+            emit feedback(QStringLiteral("The result stays: the filters keep none of its combinations"));
+            return;
+        }
+    }
+    if (const Expected<void> shown = workspace::showPendingResult(m_context.workspace()); !shown) {
+        workspace::dropPendingResult(m_context.workspace());
+        jobFailed(QString::fromStdString(shown.message()));
+        return;
+    }
+    m_result->publish(result.kept);
+    emit feedback(QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
 }
 
 bool FiltrationPanel::hasResult()
@@ -361,9 +432,12 @@ void FiltrationPanel::playTickets()
         [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); });
     startTask(QStringLiteral("Reading the tickets..."),
               Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
-              [this](const Expected<tickets::TicketSet>& set) {
+              [this](Expected<tickets::TicketSet> set) {
                   // A refusal is said in a message box, which the disabled window would keep from the user.
                   m_progress->end();
+                  if (!set) {
+                      set = Failure(workspace::toldWithoutWorkFiles(m_context.workspace(), set.message()));
+                  }
                   if (const std::optional<QString> done = recordRequestedTickets(m_context, set, this)) {
                       emit feedback(*done);
                   }
@@ -403,7 +477,8 @@ template <typename T, typename Done>
 void FiltrationPanel::startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done)
 {
     if (!task) {
-        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        MessageBoxes::information(this,
+                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
         return;
     }
     m_progress->begin(caption);
@@ -433,7 +508,7 @@ void FiltrationPanel::jobFailed(const QString& message)
     // The combination file was left as it was: show its page again.
     m_result->showPage();
     m_progress->end();
-    MessageBoxes::error(this, message);
+    MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
 }
 
 } // namespace kw::app
