@@ -1,5 +1,6 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/selectcolumn.h"
+#include "app/tickets/playticketsdialog.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <csignal>
@@ -104,6 +106,7 @@ private slots:
     void filterWithoutAResultSaysSo();
     void filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult();
     void aFailedFilterKeepsThePreviousResult();
+    void aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile();
     void deletePastNumComparesTheNewestDraws();
     void saveAndOpenFilterResultRoundTrip();
     void openFilterResultOfAnotherGameKeepsTheResult();
@@ -232,6 +235,21 @@ void FilterRunTest::aFailedFilterKeepsThePreviousResult()
     QCOMPARE(p.resultBytes(), before);
     QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
     QCOMPARE(p.cell(0, 0), QStringLiteral("201"));
+}
+
+void FilterRunTest::aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile()
+{
+    Program p({kw::testing::makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})});
+    // A result that is no result of the game: Play These Tickets refuses it in words the user knows.
+    p.writeResult({{1, 2, 3, 4, 5, 50}});
+    p.panel->publishResult(1);
+    QTimer::singleShot(0, [&] {
+        child<kw::app::PlayTicketsDialog>(p.window.get(), QStringLiteral("playTicketsDialog"))->accept();
+    });
+    QVERIFY(p.runJob([&] { action(p, "playTicketsAction")->trigger(); }));
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("The result on show: record 1 is not six distinct "
+                                        "ascending numbers in 1..49; no ticket was recorded.")});
 }
 
 void FilterRunTest::deletePastNumComparesTheNewestDraws()

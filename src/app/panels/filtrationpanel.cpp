@@ -432,12 +432,9 @@ void FiltrationPanel::playTickets()
         [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); });
     startTask(QStringLiteral("Reading the tickets..."),
               Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
-              [this](Expected<tickets::TicketSet> set) {
+              [this](const Expected<tickets::TicketSet>& set) {
                   // A refusal is said in a message box, which the disabled window would keep from the user.
                   m_progress->end();
-                  if (!set) {
-                      set = Failure(workspace::toldWithoutWorkFiles(m_context.workspace(), set.message()));
-                  }
                   if (const std::optional<QString> done = recordRequestedTickets(m_context, set, this)) {
                       emit feedback(*done);
                   }

@@ -120,7 +120,12 @@ void removeResultsSetAside(const Workspace& workspace)
 
 QString toldWithoutWorkFiles(const Workspace& workspace, const std::string& message)
 {
-    const QString folder = workspace.paths().dataDir() + QLatin1Char('/');
+    return toldWithoutWorkFiles(workspace.paths().dataDir(), message);
+}
+
+QString toldWithoutWorkFiles(const QString& dataFolder, const std::string& message)
+{
+    const QString folder = dataFolder + QLatin1Char('/');
     static const QString kWorkFile = QStringLiteral("(zhtemp|tteemmpp)[^\\s:\"]*");
     const QRegularExpression workFile(QRegularExpression::escape(folder) + kWorkFile);
     QString told = QString::fromStdString(message);

@@ -36,5 +36,7 @@ void removeResultsSetAside(const Workspace& workspace);
 /// scratch files beside them), which the user never chose and cannot find, are called "the result
 /// on show": "The result on show: record 1 is not six distinct ascending numbers in 1..49".
 QString toldWithoutWorkFiles(const Workspace& workspace, const std::string& message);
+/// The same, for the work files in this data folder.
+QString toldWithoutWorkFiles(const QString& dataFolder, const std::string& message);
 
 } // namespace kw::workspace

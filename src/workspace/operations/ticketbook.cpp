@@ -3,6 +3,7 @@
 #include "core/tickets/resultfiletickets.h"
 #include "core/tickets/ticketrules.h"
 #include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
@@ -24,6 +25,10 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     }
     Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
         request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    if (!tickets && request.source == tickets::TicketSource::ShownResult) {
+        // The window's work file is no file the user knows.
+        return Failure(toldWithoutWorkFiles(QFileInfo(request.resultFile).path(), tickets.message()));
+    }
     if (!tickets) {
         return tickets.failure();
     }
