@@ -523,7 +523,7 @@ void FiltrationTest::goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog()
     p.choosePool(1, 20);
     auto* box = p.find<QLineEdit>(QStringLiteral("txtSFZDJ"));
     QVERIFY(box->isReadOnly());
-    QCOMPARE(box->placeholderText(), QStringLiteral("No group yet: press Set"));
+    QCOMPARE(box->placeholderText(), QStringLiteral("No group yet"));
 
     // Not the 38,760 combinations of the pool without a word: nothing is made, and the user is told why.
     QVERIFY(!p.select());

@@ -126,7 +126,7 @@ QTabWidget* SelectColumn::buildModePages()
     m_goldenConditionEdit->installEventFilter(new ValueKeyFilter(m_goldenConditionEdit));
     // Plainly read-only, on the window's own colour: a click, Enter or the space bar opens the
     // dialog that edits it, as Set does.
-    m_goldenConditionEdit->setPlaceholderText(QStringLiteral("No group yet: press Set"));
+    m_goldenConditionEdit->setPlaceholderText(QStringLiteral("No group yet"));
     m_goldenConditionEdit->setToolTip(QStringLiteral("The groups of golden numbers that Select >> keeps "
                                                      "combinations of; Set, or a click here, chooses them"));
     QPalette readOnly = m_goldenConditionEdit->palette();
