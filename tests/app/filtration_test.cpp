@@ -42,6 +42,18 @@ const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using
 const QString kResultTooSmall =
     QStringLiteral("The result holds fewer combinations than the number of random draws asked for.");
 
+/// In the golden-number dialog: the group 01,02|2-2, then OK.
+void addBothOfOneAndTwo(kw::app::GoldenNumberDialog* dialog)
+{
+    for (const int n : {1, 2}) {
+        QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+    }
+    child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
+    child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+}
+
 } // namespace
 
 class FiltrationTest : public QObject {
@@ -503,13 +515,7 @@ void FiltrationTest::setOpensTheDialogOnThePool()
         seen = dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Golden Num Option");
         QVERIFY(child<NumberPanel>(dialog, QStringLiteral("pnSRed8"))->isEnabled());
         QVERIFY(!child<NumberPanel>(dialog, QStringLiteral("pnSRed9"))->isEnabled());
-        for (const int n : {1, 2}) {
-            QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
-        }
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+        addBothOfOneAndTwo(dialog);
     });
     p.click("cmdSFZDJ");
     QVERIFY(seen);
@@ -539,13 +545,7 @@ void FiltrationTest::goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog()
     QTimer::singleShot(0, [&] {
         auto* dialog = child<kw::app::GoldenNumberDialog>(p.window.get(), QStringLiteral("TfrmFZDJ"));
         opened = dialog->isVisible();
-        for (const int n : {1, 2}) {
-            QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
-        }
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+        addBothOfOneAndTwo(dialog);
     });
     QVERIFY(QTest::qWaitFor([&] { return opened && !box->text().isEmpty(); }, 5000));
     QCOMPARE(box->text(), QStringLiteral("01,02|2-2"));
