@@ -5,6 +5,7 @@
 #include "app/filtration/countedtext.h"
 #include "app/filtration/universechoice.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/wheeldesign.h"
 #include "workspace/text.h"
 
@@ -148,7 +149,8 @@ void WheelDesignDialog::startDesign()
     const Expected<workspace::Task<filtration::WheelDesignResult>> task =
         workspace::prepareWheelDesign(m_context.workspace(), std::move(request));
     if (!task) {
-        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        MessageBoxes::information(this,
+                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
         return;
     }
     m_shared = shared;
@@ -162,7 +164,7 @@ void WheelDesignDialog::startDesign()
             if (result) {
                 finish(*result);
             } else {
-                fail(QString::fromStdString(result.message()));
+                fail(workspace::toldWithoutWorkFiles(m_context.workspace(), result.message()));
             }
         });
 }
