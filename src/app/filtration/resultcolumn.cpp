@@ -6,6 +6,7 @@
 #include "app/filtration/pageedit.h"
 #include "app/filtration/resultpagemodel.h"
 #include "workspace/filtration/resultfiles.h"
+#include "workspace/filtration/shownresult.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -165,6 +166,16 @@ void ResultColumn::clearGrid()
     m_model->clear();
 }
 
+void ResultColumn::showNoResult()
+{
+    m_paging = filtration::ResultPaging();
+    m_resultCountLabel->setText(QStringLiteral("0"));
+    m_pageCountLabel->setText(QString::number(m_paging.pageCount()));
+    fitSerialColumn();
+    showPaging();
+    m_model->clear();
+}
+
 void ResultColumn::showPage()
 {
     if (m_paging.count() == 0) {
@@ -176,7 +187,7 @@ void ResultColumn::showPage()
                                   m_paging.currentPage(), filtration::ResultPaging::kPageSize);
     if (!page) {
         m_model->clear();
-        MessageBoxes::error(this, QString::fromStdString(page.message()));
+        MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), page.message()));
         return;
     }
     m_model->setPage(page->firstIndex, page->records);
@@ -198,14 +209,14 @@ void ResultColumn::previousPage()
 
 void ResultColumn::gotoPage()
 {
-    m_paging.gotoPage(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
 }
 
 void ResultColumn::enterPage()
 {
-    m_paging.enter(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
     m_gotoPageButton->setFocus();
