@@ -1,5 +1,6 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/selectcolumn.h"
+#include "app/odds/oddsdialog.h"
 #include "app/tickets/playticketsdialog.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +110,7 @@ private slots:
     void filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult();
     void aFailedFilterKeepsThePreviousResult();
     void aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile();
+    void theOddsOfTheResultAreCountedInTheOddsDialog();
     void deletePastNumComparesTheNewestDraws();
     void saveAndOpenFilterResultRoundTrip();
     void openFilterResultOfAnotherGameKeepsTheResult();
@@ -251,6 +254,23 @@ void FilterRunTest::aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile()
     QCOMPARE(p.folder.messages(),
              QStringList{QStringLiteral("The result on show: record 1 is not six distinct "
                                         "ascending numbers in 1..49; no ticket was recorded.")});
+}
+
+void FilterRunTest::theOddsOfTheResultAreCountedInTheOddsDialog()
+{
+    Program p({kw::testing::makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})});
+    p.choosePool(1, 7);
+    QVERIFY(p.select());
+    action(p, "oddsOfTicketsAction")->trigger();
+    auto* dialog = child<kw::app::OddsDialog>(p.window.get(), QStringLiteral("oddsDialog"));
+    QVERIFY(dialog->isVisible());
+    QSignalSpy ended(dialog, &kw::app::OddsDialog::countEnded);
+    QVERIFY(ended.count() == 1 || ended.wait(20000));
+    // The seven tickets of a pool of seven, played together: each holds the jackpot of one draw.
+    QVERIFY2(dialog->table().note().starts_with("The 7 tickets of the Filtration result played together"),
+             dialog->table().note().c_str());
+    QCOMPARE(dialog->table().cell(0, 1).text, std::string("7"));
+    dialog->close();
 }
 
 void FilterRunTest::deletePastNumComparesTheNewestDraws()

@@ -82,6 +82,9 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     chosenCoverage->setObjectName(QStringLiteral("coverageOfChosenDraws"));
     QAction* play = m_operations->addAction(QStringLiteral("Play These Tickets..."));
     play->setObjectName(QStringLiteral("playTicketsAction"));
+    QAction* odds = m_operations->addAction(QStringLiteral("Odds of These Tickets..."));
+    odds->setObjectName(QStringLiteral("oddsOfTicketsAction"));
+    odds->setToolTip(QStringLiteral("What the tickets of the result can win together on one draw"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -130,6 +133,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
     connect(chosenCoverage, &QAction::triggered, this, &ResultColumn::chosenCoverageRequested);
     connect(play, &QAction::triggered, this, &ResultColumn::playRequested);
+    connect(odds, &QAction::triggered, this, &ResultColumn::oddsRequested);
 }
 
 void ResultColumn::fitSerialColumn()

@@ -54,6 +54,8 @@ signals:
     void chosenCoverageRequested();
     /// "Play These Tickets...": the result goes into My Tickets, played for draws to be asked.
     void playRequested();
+    /// "Odds of These Tickets...": the odds of the result's tickets played together on one draw.
+    void oddsRequested();
 
 private:
     void nextPage();

@@ -13,6 +13,7 @@
 #include "app/filtration/selectcolumn.h"
 #include "app/filtration/universechoice.h"
 #include "app/filtration/wheeldesigndialog.h"
+#include "app/odds/oddsdialog.h"
 #include "app/output/viewtabledialog.h"
 #include "app/tickets/playticketsdialog.h"
 #include "app/tickets/ticketplaying.h"
@@ -109,6 +110,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     });
     connect(m_select, &SelectColumn::designWheelRequested, this, &FiltrationPanel::openWheelDesigner);
     connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
+    connect(m_result, &ResultColumn::oddsRequested, this, &FiltrationPanel::showTicketOdds);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
     connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
@@ -439,6 +441,18 @@ void FiltrationPanel::playTickets()
                       emit feedback(*done);
                   }
               });
+}
+
+void FiltrationPanel::showTicketOdds()
+{
+    if (isBusy() || !hasResult()) {
+        return;
+    }
+    // The dialog counts on a worker thread of its own and stays open beside the panel.
+    auto* odds = new OddsDialog(m_context, window());
+    odds->setAttribute(Qt::WA_DeleteOnClose);
+    odds->open();
+    odds->countTickets(m_context.paths().combinationFile(), QStringLiteral("the Filtration result"));
 }
 
 void FiltrationPanel::backtest(const filtration::FilterOptions& options)

@@ -94,6 +94,8 @@ private:
     void measureCoverage();
     /// "Play These Tickets...": asks for the draws, then records the result in My Tickets.
     void playTickets();
+    /// "Odds of These Tickets...": the odds of the result on show, in the Odds dialog.
+    void showTicketOdds();
     /// Shows a report the worker made in a dialog of its own.
     void showReport(const QString& title, views::ViewTable table);
     /// Runs the task as the panel's job under the progress window's caption, and `done` with its
