@@ -1,4 +1,5 @@
 #include "app/common/appcontext.h"
+#include "app/common/bundledhelp.h"
 #include "app/common/infooptions.h"
 #include "app/common/instancelock.h"
 #include "app/common/messageboxes.h"
@@ -9,6 +10,7 @@
 #include "workspace/appfolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <memory>
@@ -34,10 +36,19 @@ int main(int argc, char** argv)
     if (!lock.claim()) {
         return 1;
     }
+    const auto sayFailure = [](const kw::Failure& error) {
+        kw::app::MessageBoxes::error(nullptr, QString::fromStdString(error.message()));
+    };
     try {
         choice.prepare();
     } catch (const kw::Failure& error) {
-        kw::app::MessageBoxes::error(nullptr, QString::fromStdString(error.message()));
+        sayFailure(error);
+    }
+    try {
+        // Every folder, a new one too, gets the manual the Help menu opens.
+        kw::app::installBundledHelp(QFileInfo(paths.helpIndex()).absolutePath());
+    } catch (const kw::Failure& error) {
+        sayFailure(error);
     }
 
     auto* splash = new kw::app::SplashWindow(paths.splashPicture());

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace kw::workspace {
+struct GameHistory;
+}
+
 namespace kw::app {
 
 class AppContext;
 
-/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked. OK makes the
-/// checked game current, for this run and the next start.
+/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked, each with how
+/// many draws it has stored and the newest of them. OK makes the checked game current, for this run
+/// and the next start.
 class LotterySetDialog : public QDialog {
     Q_OBJECT
 
@@ -31,8 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The offered games, the current one checked.
+    /// The offered games with their draw counts and newest draws, the current one checked.
     void fillList();
+    /// Adds to the country list the countries of the catalogue it does not name.
+    void addMissingCountries(const std::vector<workspace::GameHistory>& games);
     /// A press anywhere in the list checks the row under it, and only that one.
     void checkRowAt(const QPoint& position);
     /// Brings the first game of the chosen country into view, without checking it.

@@ -7,6 +7,7 @@
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
 #include "core/maintenance/drawlisttable.h"
+#include "core/text/numbertext.h"
 #include "workspace/operations/winningnumbers.h"
 #include "workspace/text.h"
 
@@ -37,13 +38,27 @@ protected:
     }
 };
 
+// The window's width with the narrowest grid, a date and six numbers (72 + 110 pixels).
+constexpr int kWindowWidth = 341;
+constexpr int kNarrowGridWidth = 182;
+
 QString dateText(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+std::vector<std::string> textsOf(const QStringList& texts)
+{
+    std::vector<std::string> result;
+    for (const QString& text : texts) {
+        result.push_back(text.trimmed().toStdString());
+    }
+    return result;
+}
+
 // Shows why an entry was not stored, or the failure of the database; true when it was stored.
-bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText, QWidget* parent)
+bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText, const Game& game,
+            QWidget* parent)
 {
     if (!entry) {
         MessageBoxes::error(parent, workspace::qtext(entry.message()));
@@ -53,16 +68,28 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
     case maintenance::EntryProblem::None:
         return true;
     case maintenance::EntryProblem::Empty:
-        MessageBoxes::information(parent, emptyText);
+        MessageBoxes::warning(parent, emptyText);
         return false;
     case maintenance::EntryProblem::WrongLength:
-        MessageBoxes::information(parent, QStringLiteral("Please enter the draws correctly."));
+        MessageBoxes::warning(parent, QStringLiteral("Please enter the draws correctly."));
         return false;
     case maintenance::EntryProblem::DateTaken:
-        MessageBoxes::information(parent, QStringLiteral("The date that you want to add has existed."));
+        MessageBoxes::warning(parent, QStringLiteral("The date that you want to add has existed."));
         return false;
     case maintenance::EntryProblem::WrongDraw:
-        MessageBoxes::information(parent, QStringLiteral("You entered an incorrect draw."));
+        MessageBoxes::warning(parent, QStringLiteral("You entered an incorrect draw."));
+        return false;
+    case maintenance::EntryProblem::BonusMissing:
+        MessageBoxes::warning(parent, game.bonusCount == 2
+                                          ? QStringLiteral("Please enter both bonus numbers of the draw.")
+                                          : QStringLiteral("Please enter the bonus number of the draw."));
+        return false;
+    case maintenance::EntryProblem::WrongBonus:
+        MessageBoxes::warning(
+            parent, QStringLiteral("A bonus number is one of 01 to %1 that is not among the six "
+                                   "numbers%2.")
+                        .arg(twoDigits(game.ballCount).c_str(),
+                             game.bonusCount == 2 ? QStringLiteral(", and the two differ") : QString()));
         return false;
     }
     return false;
@@ -77,7 +104,7 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TfrmInsert"));
     setWindowTitle(QStringLiteral("Edit Number"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(341, 384);
+    setFixedSize(kWindowWidth, 384);
 
     m_gameNameLabel->setObjectName(QStringLiteral("labCPType"));
     QFont bold = m_gameNameLabel->font();
@@ -139,9 +166,11 @@ void WinningNumberDialog::fillGrid()
         MessageBoxes::error(this, workspace::qtext(draws.message()));
     }
     m_draws = draws ? std::move(*draws) : DrawList();
-    views::ViewTable table = maintenance::drawListTable(m_draws);
+    views::ViewTable table = maintenance::drawListTable(m_draws, m_context.game().bonusCount);
     m_model->setTable(table);
     applyColumnLayout(*m_grid, table);
+    // The window is as wide as the whole draw, bonus numbers and rounds included, needs.
+    setFixedSize(kWindowWidth + table.column(0).width + table.column(1).width - kNarrowGridWidth, height());
     showLastRow(*m_grid);
     m_gameNameLabel->setText(QString::fromStdString(m_context.game().displayName));
     m_recordCountLabel->setText(QString::number(m_draws.size()));
@@ -186,33 +215,48 @@ void WinningNumberDialog::deleteCurrentDraw()
     m_changed = true;
 }
 
-bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+int WinningNumberDialog::bonusCount() const
+{
+    return m_context.game().bonusCount;
+}
+
+int WinningNumberDialog::ballCount() const
+{
+    return m_context.ballCount();
+}
+
+bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                                  QWidget* messageParent)
 {
     if (!date.isValid()) {
-        MessageBoxes::information(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
+        MessageBoxes::warning(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
         return false;
     }
-    if (!stored(
-            workspace::addTypedDraw(m_context.workspace(), dateText(date).toStdString(), entry.toStdString()),
-            QStringLiteral("Please enter the number."), messageParent)) {
+    const std::string day = dateText(date).toStdString();
+    if (!stored(workspace::addTypedDraw(m_context.workspace(), day, entry.toStdString(), textsOf(bonus)),
+                QStringLiteral("Please enter the number."), m_context.game(), messageParent)) {
         return false;
     }
     m_changed = true;
     fillGrid();
-    MessageBoxes::information(messageParent, QStringLiteral("Add new winning number successfully."));
+    MessageBoxes::information(messageParent,
+                              QStringLiteral("The draw of %1 was added.").arg(QString::fromStdString(day)));
     return true;
 }
 
-bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                                     QWidget* messageParent)
 {
-    if (!stored(workspace::changeTypedDraw(m_context.workspace(), dateText(date).toStdString(),
-                                           m_changingRound, entry.toStdString()),
-                QStringLiteral("Please enter the draws."), messageParent)) {
+    const std::string day = dateText(date).toStdString();
+    if (!stored(workspace::changeTypedDraw(m_context.workspace(), day, m_changingRound, entry.toStdString(),
+                                           textsOf(bonus)),
+                QStringLiteral("Please enter the draws."), m_context.game(), messageParent)) {
         return false;
     }
     m_changed = true;
     fillGrid();
-    MessageBoxes::information(messageParent, QStringLiteral("Change the winning number successfully."));
+    MessageBoxes::information(messageParent,
+                              QStringLiteral("The draw of %1 was changed.").arg(QString::fromStdString(day)));
     return true;
 }
 

@@ -21,10 +21,15 @@ class WinningNumberDialog : public QDialog {
 public:
     WinningNumberDialog(AppContext& context, QWidget* parent);
 
-    /// Adds a draw from the entry dialog's fields; shows why not, or that it was added. True when added.
-    bool addDraw(const QDate& date, const QString& entry, QWidget* messageParent);
-    /// Changes the numbers of the draw of `date`; true when changed.
-    bool changeDraw(const QDate& date, const QString& entry, QWidget* messageParent);
+    /// Adds a draw from the entry dialog's fields, its bonus numbers typed one a field; shows why not,
+    /// or that it was added. True when added.
+    bool addDraw(const QDate& date, const QString& entry, const QStringList& bonus, QWidget* messageParent);
+    /// Changes the numbers and bonus numbers of the draw of `date`; true when changed.
+    bool changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                    QWidget* messageParent);
+    /// The bonus balls and the numbers of the current game: what the entry dialog asks for.
+    int bonusCount() const;
+    int ballCount() const;
 
     NumberEntryDialog* entryDialog() const { return m_entry; }
     bool changed() const { return m_changed; }

@@ -2,6 +2,7 @@
 
 #include "core/maintenance/drawcheck.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kw::maintenance {
@@ -38,6 +39,27 @@ DrawEntry checkDrawEntry(std::string_view text, int ballCount, bool dateTaken)
         entry.numbers[i] = static_cast<std::uint8_t>(numbers[i]);
     }
     return entry;
+}
+
+EntryProblem checkBonusEntry(const std::vector<std::string>& texts, int ballCount, int bonusCount,
+                             const Combination& numbers, std::array<int, 2>& bonus)
+{
+    std::array<int, 2> read{};
+    for (std::size_t i = 0; i < std::size_t(std::clamp(bonusCount, 0, 2)); ++i) {
+        const std::string& text = i < texts.size() ? texts[i] : std::string();
+        if (text.empty()) {
+            return EntryProblem::BonusMissing;
+        }
+        int value = 0;
+        if (!readWholeNumber(text, value) || value < 1 || value > ballCount ||
+            std::find(numbers.begin(), numbers.end(), std::uint8_t(value)) != numbers.end() ||
+            (i == 1 && value == read[0])) {
+            return EntryProblem::WrongBonus;
+        }
+        read[i] = value;
+    }
+    bonus = read;
+    return EntryProblem::None;
 }
 
 } // namespace kw::maintenance

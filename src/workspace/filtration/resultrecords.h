@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-class QTemporaryDir;
-
 namespace kw::workspace {
 
 class Workspace;
@@ -35,7 +33,6 @@ public:
     const filtration::RecordLayout& layout() const { return m_layout; }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<filtration::ScratchFile> m_scratch;
     std::filesystem::path m_path;
     filtration::RecordLayout m_layout;

@@ -1,6 +1,6 @@
 #include "workspace/operations/statistics.h"
 
-#include "core/statistics/drawshape.h"
+#include "core/odds/drawshape.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
@@ -26,12 +26,12 @@ Expected<statistics::NumberStatistics> drumStatistics(Workspace& workspace,
 {
     return attempt([&] {
         const Game& game = request.game;
-        // No game's shape has a second drum yet (statistics::shapeOf), nor do its draws hold one: a game
+        // No game's shape has a second drum yet (odds::shapeOf), nor do its draws hold one: a game
         // with one brings the counts of its second drum here, with s and M for k and N.
         if (request.drum == Drum::Second) {
             throw Failure(game.shortName + " has no second drum: all its numbers come from one drum");
         }
-        const statistics::DrawShape shape = statistics::shapeOf(game);
+        const odds::DrawShape shape = odds::shapeOf(game);
         const DrawList draws = workspace.draws(game, request.from, request.to, data::DrawOrder::OldestFirst);
         if (draws.empty()) {
             throw Failure(game.shortName + " has no draws" + rangeText(request.from, request.to) +

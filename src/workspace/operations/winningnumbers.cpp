@@ -1,6 +1,7 @@
 #include "workspace/operations/winningnumbers.h"
 
 #include "data/drawstore.h"
+#include "data/transaction.h"
 #include "workspace/operations/lotteryset.h"
 #include "workspace/workspace.h"
 
@@ -13,6 +14,23 @@ data::DrawStore currentStore(Workspace& workspace)
     return data::DrawStore(workspace.database(), loadedGame(workspace).value());
 }
 
+// The six numbers, then the bonus numbers, into `draw`.
+maintenance::EntryProblem checkEntry(const Game& game, const std::string& entry,
+                                     const std::vector<std::string>& bonus, bool dateTaken, Draw& draw)
+{
+    const maintenance::DrawEntry checked = maintenance::checkDrawEntry(entry, game.ballCount, dateTaken);
+    if (checked.problem != maintenance::EntryProblem::None) {
+        return checked.problem;
+    }
+    std::array<int, 2> bonusNumbers{};
+    const maintenance::EntryProblem bonusProblem =
+        maintenance::checkBonusEntry(bonus, game.ballCount, game.bonusCount, checked.numbers, bonusNumbers);
+    draw.numbers = checked.numbers;
+    draw.setBonus(0, bonusNumbers[0]);
+    draw.setBonus(1, bonusNumbers[1]);
+    return bonusProblem;
+}
+
 } // namespace
 
 Expected<DrawList> currentGameDraws(Workspace& workspace)
@@ -21,35 +39,39 @@ Expected<DrawList> currentGameDraws(Workspace& workspace)
 }
 
 Expected<maintenance::EntryProblem> addTypedDraw(Workspace& workspace, const std::string& date,
-                                                 const std::string& entry)
+                                                 const std::string& entry,
+                                                 const std::vector<std::string>& bonus)
 {
     return attempt([&] {
         data::DrawStore store = currentStore(workspace);
         const QString day = QString::fromStdString(date);
         const bool taken = !store.range(day, day, data::DrawOrder::OldestFirst).empty();
-        const maintenance::DrawEntry checked =
-            maintenance::checkDrawEntry(entry, store.game().ballCount, taken);
-        if (checked.problem == maintenance::EntryProblem::None) {
-            Draw draw;
+        Draw draw;
+        const maintenance::EntryProblem problem = checkEntry(store.game(), entry, bonus, taken, draw);
+        if (problem == maintenance::EntryProblem::None) {
             draw.date = date;
-            draw.numbers = checked.numbers;
             store.insert(draw);
         }
-        return checked.problem;
+        return problem;
     });
 }
 
 Expected<maintenance::EntryProblem> changeTypedDraw(Workspace& workspace, const std::string& date, int round,
-                                                    const std::string& entry)
+                                                    const std::string& entry,
+                                                    const std::vector<std::string>& bonus)
 {
     return attempt([&] {
         data::DrawStore store = currentStore(workspace);
-        const maintenance::DrawEntry checked =
-            maintenance::checkDrawEntry(entry, store.game().ballCount, false);
-        if (checked.problem == maintenance::EntryProblem::None) {
-            store.updateNumbers(QString::fromStdString(date), round, checked.numbers);
+        Draw draw;
+        const maintenance::EntryProblem problem = checkEntry(store.game(), entry, bonus, false, draw);
+        if (problem == maintenance::EntryProblem::None) {
+            const QString day = QString::fromStdString(date);
+            data::inTransaction(workspace.database(), QStringLiteral("Changing a draw"), [&] {
+                store.updateNumbers(day, round, sixNumbers(draw));
+                store.updateBonus(day, round, draw.bonusAt(0), draw.bonusAt(1));
+            });
         }
-        return checked.problem;
+        return problem;
     });
 }
 

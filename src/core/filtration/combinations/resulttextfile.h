@@ -12,7 +12,7 @@
 namespace kw::filtration {
 
 inline constexpr std::string_view kNotResultFileMessage =
-    "This file isn't a filter result file for current game type.";
+    "This file isn't a filter result file for the current game type.";
 
 /// Result text files: one line per record, one blank and the main numbers as "%.2d" separated by
 /// blanks, then for a game with a second drum " +" and its numbers the same way, CR LF. Both

@@ -301,8 +301,8 @@ Expected<FilterOptions> FilterFile::read(std::string_view text, int ballCount, F
 Expected<FilterOptions> FilterFile::read(std::string_view text, const GameShape& shape, FilterOptions options)
 {
     nextLine(text);
-    if (nextLine(text) != std::to_string(shape.ballCount)) {
-        return Failure(std::string(kWrongGameFileMessage));
+    if (const std::string_view secondLine = nextLine(text); secondLine != std::to_string(shape.ballCount)) {
+        return Failure(wrongGameFileMessage(secondLine, shape.ballCount));
     }
     // Without a [Shape] group the file is one of six numbers without a second drum.
     GameShape fileShape{6, shape.ballCount, 0, 0, 0};

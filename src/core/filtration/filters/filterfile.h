@@ -25,7 +25,7 @@ struct FilterFile {
     /// reset: a line naming an edit sets its text, one naming a check box ticks it (whatever its
     /// value), one naming a combo selects the entry of that index when it has one; the Second Drum
     /// row's lines count only in a game with a second drum; every other line is passed over. The first
-    /// line is not checked; a second line that is not N is refused with kWrongGameFileMessage, and a
+    /// line is not checked; a second line that is not N is refused with wrongGameFileMessage(), and a
     /// file of a game of another shape (its [Shape] group; a file without one is of six numbers without
     /// a second drum) with wrongShapeMessage.
     static Expected<FilterOptions> read(std::string_view text, const GameShape& shape, FilterOptions options);

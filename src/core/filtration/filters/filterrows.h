@@ -35,6 +35,7 @@ struct FilterRowInfo {
     FilterMetric metric{};          ///< value-list rows
     int optionCode = 0;             ///< value-list rows: the option code of the value-list dialog
     std::string_view dialogCaption; ///< the caption of the row's option dialog
+    std::string_view tip;           ///< what the row tests, in plain words: the caption's tooltip
     /// past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common) in a game of six numbers;
     /// in a game of k numbers k - (6 - pastMatch) (see pastMatchFor)
     int pastMatch = 0;

@@ -109,6 +109,7 @@ std::vector<PairRow> tallyPairs(const DrawList& newestFirst, const PairTableRequ
         PairRow row;
         row.numbers = set;
         row.size = request.size;
+        row.draws = draws;
         row.amount = counted.amount;
         row.expected = expected;
         row.nowMiss = counted.nowMiss;

@@ -87,7 +87,7 @@ TEST(ShapeFilterFile, AFileOfAnotherShapeIsRefusedNamingBothShapes)
          {5, 69, 0, 1, 25},
          "This filter file is for a game of 5/69 + 1/26; the current game is 5/69 + 1/25."},
         {"TodaysMessageWinsWhenLineTwoDiffers", FilterFile::text(kPowerball, someOptions()), kLotto649,
-         std::string(kWrongGameFileMessage)},
+         wrongGameFileMessage("69", 49)},
         {"AMissingKeyIsSixNumbers", "Falconridge\r\n50\r\n[Shape]\r\nBalls=50\r\n", kLottoMax,
          "This filter file is for a game of 6/50; the current game is 7/50."},
     };
