@@ -19,7 +19,6 @@
 // Num rows at their largest windows and, for Powerball, the Second Drum row with half of its numbers;
 // "every row computed", the same with every Wrong box ticked and the tolerance at 10.
 
-#include "benchsupport.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/filters/filterengine.h"
@@ -27,6 +26,7 @@
 #include "core/filtration/filters/filtershape.h"
 #include "core/filtration/filters/recordfilter.h"
 #include "core/filtration/selection/generation.h"
+#include "filterpasses.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,8 +48,10 @@ using namespace kw::filtration;
 using kw::GameShape;
 using kw::MainNumbers;
 using kw::bench::Clock;
-using kw::bench::cpuSeconds;
+using kw::bench::everyRowComputed;
 using kw::bench::median;
+using kw::bench::nanosecondsPerRecord;
+using kw::bench::Pass;
 using kw::bench::secondsSince;
 
 struct BenchGame {
@@ -91,32 +93,6 @@ MainNumbers randomMain(std::mt19937& random, const GameShape& shape)
     return numbers;
 }
 
-/// The list of the most frequent values that together hold about half of the sample.
-std::string halfOf(const std::vector<int>& sample)
-{
-    std::map<int, int> counts;
-    for (const int value : sample) {
-        ++counts[value];
-    }
-    std::vector<std::pair<int, int>> byCount(counts.begin(), counts.end());
-    std::sort(byCount.begin(), byCount.end(), [](auto a, auto b) { return a.second > b.second; });
-    std::vector<int> values;
-    std::size_t held = 0;
-    for (const auto& [value, count] : byCount) {
-        if (held >= sample.size() / 2 && !values.empty()) {
-            break;
-        }
-        values.push_back(value);
-        held += static_cast<std::size_t>(count);
-    }
-    std::sort(values.begin(), values.end());
-    std::string list;
-    for (const int value : values) {
-        list += (list.empty() ? "" : ",") + std::to_string(value);
-    }
-    return list;
-}
-
 /// For each metric row the values of the game's shape that hold about half of a sample.
 FilterOptions typicalOptions(std::mt19937& random, const GameShape& shape)
 {
@@ -129,13 +105,14 @@ FilterOptions typicalOptions(std::mt19937& random, const GameShape& shape)
         using Probe = typename Shape::Probe;
         const kw::metrics::MetricsContext context(shape.ballCount, Probe::kLanes);
         for (int metric = 0; metric < kFilterMetricCount; ++metric) {
-            std::vector<int> values;
+            std::vector<std::size_t> counts(1000);
             for (const MainNumbers& numbers : sample) {
                 const Probe p = kw::metrics::fast::probeOf<Probe>(context, numbers.begin());
-                values.push_back(
-                    kw::metrics::fast::kFilterMetricFunctions<Probe>[static_cast<std::size_t>(metric)](p));
+                ++counts[static_cast<std::size_t>(
+                    kw::metrics::fast::kFilterMetricFunctions<Probe>[static_cast<std::size_t>(metric)](p))];
             }
-            options[rowOfMetric(static_cast<FilterMetric>(metric))] = {.on = true, .text = halfOf(values)};
+            options[rowOfMetric(static_cast<FilterMetric>(metric))] = {
+                .on = true, .text = kw::bench::halfOfTheSample(counts, sample.size())};
         }
     });
     options[*findFilterRow("SRedN")] = {
@@ -153,18 +130,6 @@ FilterOptions typicalOptions(std::mt19937& random, const GameShape& shape)
         }
         options.secondDrum = {.on = true, .text = half};
     }
-    return options;
-}
-
-FilterOptions everyRowComputed(FilterOptions options)
-{
-    for (const FilterRowInfo& row : filterRows()) {
-        options[row].wrong = row.hasWrongBox();
-    }
-    options.secondDrum.wrong = true;
-    options[*findFilterRow("SRedW")].text = "1,3,5|0123-W;0,2|012-W;";
-    options.toleranceOn = true;
-    options.tolerance = 10;
     return options;
 }
 
@@ -203,13 +168,6 @@ double selectAll(const GameShape& shape, const fs::path& target)
     return secondsSince(start);
 }
 
-struct Pass {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    std::uint64_t read = 0;
-    std::uint64_t kept = 0;
-};
-
 /// One filter pass; exits the benchmark when it fails.
 Pass filterOnce(const GameShape& shape, const FilterOptions& options, const std::vector<MainNumbers>& past,
                 const fs::path& input, const fs::path& target)
@@ -222,19 +180,7 @@ Pass filterOnce(const GameShape& shape, const FilterOptions& options, const std:
     params.pastDraws = past;
     params.input = input;
     params.target = target;
-    const double cpuStart = cpuSeconds();
-    const auto start = Clock::now();
-    const kw::Expected<FilterResult> result = kw::attempt([&] { return filterCombinations(params); });
-    if (!result) {
-        std::fprintf(stderr, "filter failed: %s\n", result.message().c_str());
-        std::exit(1);
-    }
-    return {secondsSince(start), cpuSeconds() - cpuStart, result->read, result->kept};
-}
-
-double nanosecondsPerRecord(double cpu, std::uint64_t records)
-{
-    return records == 0 ? 0.0 : cpu * 1e9 / static_cast<double>(records);
+    return kw::bench::filterOnce(params);
 }
 
 /// The typical setting, read from a filter file beside the input, or made and written there first.

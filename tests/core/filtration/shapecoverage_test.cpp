@@ -1,6 +1,7 @@
 #include "core/filtration/combinations/combinationwriter.h"
 #include "core/filtration/coverage/resultcoverage.h"
 #include "core/filtration/coverage/ticketcoverage.h"
+#include "filtration/directcoverage.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>
@@ -10,42 +11,6 @@
 
 namespace kw::filtration {
 namespace {
-
-/// The table counted the slow way: every k-number draw of the pool against every ticket.
-CoverageTable directCount(const std::vector<int>& pool, int k, const std::vector<std::vector<int>>& tickets)
-{
-    CoverageTable table;
-    table.mainCount = k;
-    std::vector<int> at(static_cast<std::size_t>(k));
-    std::iota(at.begin(), at.end(), 0);
-    const int p = static_cast<int>(pool.size());
-    for (;;) {
-        int best = 0;
-        for (const std::vector<int>& ticket : tickets) {
-            int shared = 0;
-            for (const int i : at) {
-                shared +=
-                    std::count(ticket.begin(), ticket.end(), pool[static_cast<std::size_t>(i)]) > 0 ? 1 : 0;
-            }
-            best = std::max(best, shared);
-        }
-        ++table.draws;
-        for (std::size_t row = 0; row < table.rowCount(); ++row) {
-            table.covered[row] += best >= table.match(row) ? 1 : 0;
-        }
-        int e = k - 1;
-        while (e >= 0 && at[static_cast<std::size_t>(e)] == p - k + e) {
-            --e;
-        }
-        if (e < 0) {
-            return table;
-        }
-        ++at[static_cast<std::size_t>(e)];
-        for (int f = e + 1; f < k; ++f) {
-            at[static_cast<std::size_t>(f)] = at[static_cast<std::size_t>(f - 1)] + 1;
-        }
-    }
-}
 
 TEST(ShapeCoverage, DrawsOfFiveAndSevenNumbersAgreeWithADirectCount)
 {
@@ -84,7 +49,7 @@ TEST(ShapeCoverage, DrawsOfFiveAndSevenNumbersAgreeWithADirectCount)
             writer.write(record);
         }
         writer.commit();
-        const CoverageTable expected = directCount(c.pool, c.k, tickets);
+        const CoverageTable expected = test::directCoverage(c.pool, c.k, tickets);
         const CoverageTable table = measureCoverage({c.pool, folder.file("tickets.tmp"), layout});
         EXPECT_EQ(table.draws, expected.draws);
         EXPECT_EQ(table.covered, expected.covered);

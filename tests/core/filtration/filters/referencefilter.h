@@ -13,6 +13,74 @@
 
 namespace kw::filtration::test {
 
+/// The value a filter row's metric takes, as the full metric computation finds it.
+inline int referenceValue(FilterMetric metric, const metrics::DrawMetrics& m)
+{
+    switch (metric) {
+    case FilterMetric::MaxNumber:
+        return m.rank.back();
+    case FilterMetric::MinNumber:
+        return m.rank[0];
+    case FilterMetric::OddCount:
+        return m.oddCount;
+    case FilterMetric::BigCount:
+        return m.bigCount;
+    case FilterMetric::PrimeCount:
+        return m.primeCount;
+    case FilterMetric::Sum:
+        return m.sum;
+    case FilterMetric::SumUnits:
+        return m.sum % 10;
+    case FilterMetric::RemainderSum10:
+        return m.remainderSum10;
+    case FilterMetric::MaxSpan:
+        return m.maxSpan;
+    case FilterMetric::Type0Count:
+        return m.type0Count;
+    case FilterMetric::Type1Count:
+        return m.type1Count;
+    case FilterMetric::Type2Count:
+        return m.type2Count;
+    case FilterMetric::LargeBandCount:
+        return m.largeBandCount;
+    case FilterMetric::MiddleBandCount:
+        return m.middleBandCount;
+    case FilterMetric::SmallBandCount:
+        return m.smallBandCount;
+    case FilterMetric::RemainderSum3:
+        return m.remainderSum3;
+    case FilterMetric::RemainderSum4:
+        return m.remainderSum4;
+    case FilterMetric::RemainderSum5:
+        return m.remainderSum5;
+    case FilterMetric::RemainderSum6:
+        return m.remainderSum6;
+    case FilterMetric::Average:
+        return (m.sum + static_cast<int>(m.rank.size()) / 2) / static_cast<int>(m.rank.size());
+    case FilterMetric::AcValue:
+        return m.acValue;
+    case FilterMetric::SerialCount:
+        return m.serialCount;
+    case FilterMetric::SerialGroupCount:
+        return m.serialGroupCount;
+    case FilterMetric::SameUnitsCount:
+        return m.sameUnitsCount;
+    case FilterMetric::SameUnitsGroupCount:
+        return m.sameUnitsGroupCount;
+    case FilterMetric::MaxAdjacentSpan:
+        return m.maxAdjacentSpan;
+    case FilterMetric::MinAdjacentSpan:
+        return m.minAdjacentSpan;
+    case FilterMetric::AdjacentSpanCount:
+        return m.adjacentSpanCount;
+    case FilterMetric::Numbers:
+    case FilterMetric::Type012:
+    case FilterMetric::SmallMiddleLarge:
+        break; // no filter row tests these
+    }
+    return -1;
+}
+
 /// The filter rules applied the plain way, one record and one row at a time, to the rows' texts:
 /// the list membership by text, the metrics of the full metric computation, the Adv Numbers groups
 /// and the number-units entries cut from their texts, the past draws compared one by one, and the
@@ -50,7 +118,7 @@ public:
                 continue;
             }
             const std::string list = "," + row.text + ",";
-            const std::string value = "," + std::to_string(valueOf(info.metric, m)) + ",";
+            const std::string value = "," + std::to_string(referenceValue(info.metric, m)) + ",";
             if (list.find(value) == std::string::npos && failed(row)) {
                 return false;
             }
@@ -78,73 +146,6 @@ private:
     const FilterRowOptions& row(const std::string& mnemonic) const
     {
         return m_options[*findFilterRow(mnemonic)];
-    }
-
-    static int valueOf(FilterMetric metric, const metrics::DrawMetrics& m)
-    {
-        switch (metric) {
-        case FilterMetric::MaxNumber:
-            return m.rank.back();
-        case FilterMetric::MinNumber:
-            return m.rank[0];
-        case FilterMetric::OddCount:
-            return m.oddCount;
-        case FilterMetric::BigCount:
-            return m.bigCount;
-        case FilterMetric::PrimeCount:
-            return m.primeCount;
-        case FilterMetric::Sum:
-            return m.sum;
-        case FilterMetric::SumUnits:
-            return m.sum % 10;
-        case FilterMetric::RemainderSum10:
-            return m.remainderSum10;
-        case FilterMetric::MaxSpan:
-            return m.maxSpan;
-        case FilterMetric::Type0Count:
-            return m.type0Count;
-        case FilterMetric::Type1Count:
-            return m.type1Count;
-        case FilterMetric::Type2Count:
-            return m.type2Count;
-        case FilterMetric::LargeBandCount:
-            return m.largeBandCount;
-        case FilterMetric::MiddleBandCount:
-            return m.middleBandCount;
-        case FilterMetric::SmallBandCount:
-            return m.smallBandCount;
-        case FilterMetric::RemainderSum3:
-            return m.remainderSum3;
-        case FilterMetric::RemainderSum4:
-            return m.remainderSum4;
-        case FilterMetric::RemainderSum5:
-            return m.remainderSum5;
-        case FilterMetric::RemainderSum6:
-            return m.remainderSum6;
-        case FilterMetric::Average:
-            return (m.sum + static_cast<int>(m.rank.size()) / 2) / static_cast<int>(m.rank.size());
-        case FilterMetric::AcValue:
-            return m.acValue;
-        case FilterMetric::SerialCount:
-            return m.serialCount;
-        case FilterMetric::SerialGroupCount:
-            return m.serialGroupCount;
-        case FilterMetric::SameUnitsCount:
-            return m.sameUnitsCount;
-        case FilterMetric::SameUnitsGroupCount:
-            return m.sameUnitsGroupCount;
-        case FilterMetric::MaxAdjacentSpan:
-            return m.maxAdjacentSpan;
-        case FilterMetric::MinAdjacentSpan:
-            return m.minAdjacentSpan;
-        case FilterMetric::AdjacentSpanCount:
-            return m.adjacentSpanCount;
-        case FilterMetric::Numbers:
-        case FilterMetric::Type012:
-        case FilterMetric::SmallMiddleLarge:
-            break; // no filter row tests these
-        }
-        return -1;
     }
 
     static bool secondDrumHolds(const SecondNumbers& second, const std::string& text)

@@ -107,71 +107,6 @@ protected:
 
 TYPED_TEST_SUITE(ShapeFilterTest, Games);
 
-/// Every metric of a filter row as computeMetrics finds it for k numbers.
-int plainValue(FilterMetric metric, const metrics::DrawMetrics& m)
-{
-    switch (metric) {
-    case FilterMetric::MaxNumber:
-        return m.rank.back();
-    case FilterMetric::MinNumber:
-        return m.rank.front();
-    case FilterMetric::OddCount:
-        return m.oddCount;
-    case FilterMetric::BigCount:
-        return m.bigCount;
-    case FilterMetric::PrimeCount:
-        return m.primeCount;
-    case FilterMetric::Sum:
-        return m.sum;
-    case FilterMetric::SumUnits:
-        return m.sumUnits;
-    case FilterMetric::RemainderSum10:
-        return m.remainderSum10;
-    case FilterMetric::MaxSpan:
-        return m.maxSpan;
-    case FilterMetric::Type0Count:
-        return m.type0Count;
-    case FilterMetric::Type1Count:
-        return m.type1Count;
-    case FilterMetric::Type2Count:
-        return m.type2Count;
-    case FilterMetric::LargeBandCount:
-        return m.largeBandCount;
-    case FilterMetric::MiddleBandCount:
-        return m.middleBandCount;
-    case FilterMetric::SmallBandCount:
-        return m.smallBandCount;
-    case FilterMetric::RemainderSum3:
-        return m.remainderSum3;
-    case FilterMetric::RemainderSum4:
-        return m.remainderSum4;
-    case FilterMetric::RemainderSum5:
-        return m.remainderSum5;
-    case FilterMetric::RemainderSum6:
-        return m.remainderSum6;
-    case FilterMetric::Average:
-        return m.average;
-    case FilterMetric::AcValue:
-        return m.acValue;
-    case FilterMetric::SerialCount:
-        return m.serialCount;
-    case FilterMetric::SerialGroupCount:
-        return m.serialGroupCount;
-    case FilterMetric::SameUnitsCount:
-        return m.sameUnitsCount;
-    case FilterMetric::SameUnitsGroupCount:
-        return m.sameUnitsGroupCount;
-    case FilterMetric::MaxAdjacentSpan:
-        return m.maxAdjacentSpan;
-    case FilterMetric::MinAdjacentSpan:
-        return m.minAdjacentSpan;
-    case FilterMetric::AdjacentSpanCount:
-        return m.adjacentSpanCount;
-    default:
-        return -1;
-    }
-}
-
 TYPED_TEST(ShapeFilterTest, EachFastMetricIsTheMetricOfTheNumbers)
 {
     using Fixture = ShapeFilterTest<TypeParam>;
@@ -192,7 +127,7 @@ TYPED_TEST(ShapeFilterTest, EachFastMetricIsTheMetricOfTheNumbers)
         for (int metric = 0; metric < kFilterMetricCount; ++metric) {
             const auto which = static_cast<FilterMetric>(metric);
             ASSERT_EQ(fast::kFilterMetricFunctions<P>[static_cast<std::size_t>(metric)](p),
-                      plainValue(which, m))
+                      test::referenceValue(which, m))
                 << metrics::metricInfo(which).name << " of " << numbersText(MainNumbers(numbers));
         }
         ASSERT_EQ(fast::numberUnits(context, p), m.numberUnits);
