@@ -28,8 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,14 +60,7 @@ FilterOptions typicalOptions(std::mt19937& random)
         options[rowOfMetric(static_cast<FilterMetric>(metric))] = {
             .on = true, .text = kw::bench::halfOfTheSample(counts, sample.size())};
     }
-    options[*findFilterRow("SRedN")] = {
-        .on = true, .text = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4"};
-    options[*findFilterRow("SRedW")] = {.on = true, .text = "1,3,5|0123;0,2|012;"};
-    for (const int match : {6, 5, 4, 3}) {
-        FilterRowOptions& row = options[*findFilterRow("SHisR" + std::to_string(match))];
-        row.on = true;
-        row.window = pastWindowEntries(match).back();
-    }
+    kw::bench::addTypicalOtherRows(options);
     return options;
 }
 
@@ -96,23 +87,6 @@ Pass filterOnce(const FilterOptions& options, const std::vector<Combination>& pa
     return kw::bench::filterOnce(params);
 }
 
-/// The typical setting, read from a filter file beside the input, or made and written there first:
-/// making it takes longer than the pass, which would otherwise weigh in the process's figures.
-FilterOptions typicalOptionsKeptBeside(const fs::path& input, std::mt19937& random)
-{
-    fs::path file = input;
-    file += ".typical.sfl";
-    if (std::ifstream in(file, std::ios::binary); in) {
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (kw::Expected<FilterOptions> read = FilterFile::read(text, 60, FilterOptions())) {
-            return *read;
-        }
-    }
-    const FilterOptions options = typicalOptions(random);
-    std::ofstream(file, std::ios::binary) << FilterFile::text(60, options);
-    return options;
-}
-
 /// filter_bench --pass typical|every INPUT OUTPUT
 int onePass(const std::string& setting, const fs::path& input, const fs::path& target)
 {
@@ -125,7 +99,8 @@ int onePass(const std::string& setting, const fs::path& input, const fs::path& t
     }
     std::mt19937 random(2026);
     const std::vector<Combination> past = pastDraws(random);
-    const FilterOptions typical = typicalOptionsKeptBeside(input, random);
+    const FilterOptions typical = kw::bench::typicalOptionsKeptBeside(
+        kw::GameShape{6, 60, 0, 0, 0}, input, [&random] { return typicalOptions(random); });
     const Pass pass =
         filterOnce(setting == "typical" ? typical : everyRowComputed(typical), past, input, target);
     std::printf("filter, %s: %.3f s, %.1f ns per record (processor), kept %llu of %llu, %u threads\n",

@@ -4,12 +4,16 @@
 
 #include "benchsupport.h"
 #include "core/filtration/filters/filterengine.h"
+#include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +46,41 @@ inline std::string halfOfTheSample(const std::vector<std::size_t>& counts, std::
         list += (list.empty() ? "" : ",") + std::to_string(value);
     }
     return list;
+}
+
+/// The rows of a typical setting beside the metric rows: Adv Numbers, Number Units and the four
+/// Delete Past Num rows at their largest windows, none of them with Wrong.
+inline void addTypicalOtherRows(filtration::FilterOptions& options)
+{
+    using filtration::findFilterRow;
+    options[*findFilterRow("SRedN")] = {
+        .on = true, .text = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4"};
+    options[*findFilterRow("SRedW")] = {.on = true, .text = "1,3,5|0123;0,2|012;"};
+    for (const int match : {6, 5, 4, 3}) {
+        filtration::FilterRowOptions& row = options[*findFilterRow("SHisR" + std::to_string(match))];
+        row.on = true;
+        row.window = filtration::pastWindowEntries(match).back();
+    }
+}
+
+/// The typical setting of a game, read from a filter file beside the input, or made and written there
+/// first: making it takes longer than the pass, which would otherwise weigh in the process's figures.
+template <typename Make>
+filtration::FilterOptions typicalOptionsKeptBeside(const GameShape& shape, const std::filesystem::path& input,
+                                                   Make make)
+{
+    std::filesystem::path file = input;
+    file += ".typical.sfl";
+    if (std::ifstream in(file, std::ios::binary); in) {
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (Expected<filtration::FilterOptions> read =
+                filtration::FilterFile::read(text, shape, filtration::FilterOptions())) {
+            return *read;
+        }
+    }
+    const filtration::FilterOptions options = make();
+    std::ofstream(file, std::ios::binary) << filtration::FilterFile::text(shape, options);
+    return options;
 }
 
 /// The rows of a typical setting, all with Wrong ticked and the tolerance at 10: every row is computed

@@ -33,8 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -115,14 +113,7 @@ FilterOptions typicalOptions(std::mt19937& random, const GameShape& shape)
                 .on = true, .text = kw::bench::halfOfTheSample(counts, sample.size())};
         }
     });
-    options[*findFilterRow("SRedN")] = {
-        .on = true, .text = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4"};
-    options[*findFilterRow("SRedW")] = {.on = true, .text = "1,3,5|0123;0,2|012;"};
-    for (const int match : {6, 5, 4, 3}) {
-        FilterRowOptions& row = options[*findFilterRow("SHisR" + std::to_string(match))];
-        row.on = true;
-        row.window = pastWindowEntries(match).back();
-    }
+    kw::bench::addTypicalOtherRows(options);
     if (shape.hasSecondDrum()) {
         std::string half;
         for (int n = 1; n <= shape.secondBallCount; n += 2) {
@@ -183,22 +174,6 @@ Pass filterOnce(const GameShape& shape, const FilterOptions& options, const std:
     return kw::bench::filterOnce(params);
 }
 
-/// The typical setting, read from a filter file beside the input, or made and written there first.
-FilterOptions typicalOptionsKeptBeside(const GameShape& shape, const fs::path& input, std::mt19937& random)
-{
-    fs::path file = input;
-    file += ".typical.sfl";
-    if (std::ifstream in(file, std::ios::binary); in) {
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (kw::Expected<FilterOptions> read = FilterFile::read(text, shape, FilterOptions())) {
-            return *read;
-        }
-    }
-    const FilterOptions options = typicalOptions(random, shape);
-    std::ofstream(file, std::ios::binary) << FilterFile::text(shape, options);
-    return options;
-}
-
 /// shape_filter_bench --pass typical|every GAME INPUT OUTPUT
 int onePass(const std::string& setting, const BenchGame& game, const fs::path& input, const fs::path& target)
 {
@@ -211,7 +186,8 @@ int onePass(const std::string& setting, const BenchGame& game, const fs::path& i
     }
     std::mt19937 random(2026);
     const std::vector<MainNumbers> past = pastDraws(random, game.shape);
-    const FilterOptions typical = typicalOptionsKeptBeside(game.shape, input, random);
+    const FilterOptions typical = kw::bench::typicalOptionsKeptBeside(
+        game.shape, input, [&] { return typicalOptions(random, game.shape); });
     const Pass pass = filterOnce(game.shape, setting == "typical" ? typical : everyRowComputed(typical), past,
                                  input, target);
     std::printf("%s filter, %s: %.3f s, %.1f ns per record (processor), kept %llu of %llu, %u threads\n",
