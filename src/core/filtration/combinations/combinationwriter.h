@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,7 +46,7 @@ public:
         if (m_used == m_blockBytes) {
             handOver();
         }
-        std::memcpy(m_bytes.data() + m_used, record.data(), kRecordSize);
+        std::memcpy(m_bytes.get() + m_used, record.data(), kRecordSize);
         m_used += kRecordSize;
         ++m_count;
     }
@@ -55,7 +56,7 @@ public:
         if (m_used == m_blockBytes) {
             handOver();
         }
-        std::memcpy(m_bytes.data() + m_used, record, m_recordSize);
+        std::memcpy(m_bytes.get() + m_used, record, m_recordSize);
         m_used += m_recordSize;
         ++m_count;
     }
@@ -65,7 +66,7 @@ public:
         if (m_used == m_blockBytes) {
             handOver();
         }
-        record.store(m_bytes.data() + m_used);
+        record.store(m_bytes.get() + m_used);
         m_used += m_recordSize;
         ++m_count;
     }
@@ -77,7 +78,7 @@ public:
         if (m_used + records * m_recordSize > m_blockBytes) {
             handOver();
         }
-        return m_bytes.data() + m_used;
+        return m_bytes.get() + m_used;
     }
     void release(std::size_t records)
     {
@@ -93,8 +94,15 @@ public:
     std::size_t recordSize() const { return m_recordSize; }
 
 private:
+    /// Room for a block, left as it is allocated: only what is written is ever touched.
+    using Room = std::unique_ptr<std::uint8_t[]>;
+    Room newRoom() const
+    {
+        return std::make_unique_for_overwrite<std::uint8_t[]>(m_blockBytes + kClaimSlack);
+    }
+
     struct Block {
-        std::vector<std::uint8_t> bytes;
+        Room bytes;
         std::size_t used = 0;
     };
 
@@ -104,8 +112,8 @@ private:
 
     ReplacingFile m_file;
     std::size_t m_recordSize;
-    std::size_t m_blockBytes;          ///< kBlockRecords records
-    std::vector<std::uint8_t> m_bytes; ///< the block being filled
+    std::size_t m_blockBytes; ///< kBlockRecords records
+    Room m_bytes;             ///< the block being filled
     std::size_t m_used = 0;
     std::uint64_t m_count = 0;
 
@@ -113,7 +121,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Block> m_full;
-    std::vector<std::vector<std::uint8_t>> m_free;
+    std::vector<Room> m_free;
     std::exception_ptr m_error;
     bool m_closing = false;
     std::thread m_thread;
