@@ -1,5 +1,6 @@
 #include "workspace/operations/lotteryset.h"
 
+#include "core/maintenance/catalogueentry.h"
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
@@ -37,6 +38,17 @@ Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName
         data::DrawStore(workspace.database(), *game).newestDate();
         workspace.switchGame(*game);
         return *game;
+    });
+}
+
+Expected<Game> addGame(Workspace& workspace, Game game)
+{
+    return attempt([&] {
+        data::GameCatalog catalogue(workspace.database());
+        maintenance::requireCatalogueEntry(game, catalogue.allGames());
+        game.check = "OK";
+        catalogue.add(game);
+        return catalogue.findByShortName(QString::fromStdString(game.shortName)).value();
     });
 }
 

@@ -24,4 +24,10 @@ Expected<std::vector<Game>> offeredGames(Workspace& workspace);
 /// next start cannot fail on it; the current game stays then.
 Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName);
 
+/// Adds a game of any shape to the catalogue, with an empty draw table, offered in the Lottery Set
+/// (`check` "OK"), and gives it as stored. Fails, adding nothing, for a game that
+/// maintenance::requireCatalogueEntry refuses (a short name or name in use, a shape no game can have)
+/// and when the database refuses.
+Expected<Game> addGame(Workspace& workspace, Game game);
+
 } // namespace kw::workspace
