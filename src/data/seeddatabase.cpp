@@ -80,7 +80,7 @@ void writeHistories(const LotteryDatabase& database, const std::vector<Game>& ga
         }
         const QByteArray text = readResource(resource);
         const Expected<DrawList> draws = maintenance::readDrawCsv(
-            std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
+            std::string_view(text.constData(), std::size_t(text.size())), game.shape());
         if (!draws) {
             throw Failure(
                 QStringLiteral("The built-in history of %1 is malformed: %2")

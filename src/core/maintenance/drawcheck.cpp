@@ -12,13 +12,6 @@ namespace kw::maintenance {
 
 namespace {
 
-/// "six" for 6: the count of numbers as the messages write it.
-std::string countWord(std::size_t count)
-{
-    static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
-    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
-}
-
 template <class Numbers> std::vector<int> asInts(const Numbers& numbers)
 {
     return std::vector<int>(numbers.begin(), numbers.end());
@@ -30,6 +23,12 @@ bool ascending(std::span<const int> numbers)
 }
 
 } // namespace
+
+std::string countWord(std::size_t count)
+{
+    static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+}
 
 std::string numbersProblem(std::span<const int> numbers, int ballCount)
 {

@@ -16,6 +16,9 @@ namespace kw::maintenance {
 /// The checks every way of adding a draw shares (the editor, the download, the CSV import), so that
 /// a draw one of them refuses is refused by all.
 
+/// "six" for 6, "two" for 2: a count of numbers as the messages write it (digits from eight on).
+std::string countWord(std::size_t count);
+
 /// Why k main numbers cannot be the draw of a game with `ballCount` numbers (they must be distinct,
 /// ascending and within 1..N: "the six numbers must be ..."); empty when they can.
 std::string numbersProblem(std::span<const int> numbers, int ballCount);
