@@ -33,7 +33,7 @@ TEST(CliGameShapes, AFiveAndTwoGameIsAddedImportedAndListed)
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     EXPECT_EQ(added.out, "added EUROJACKPOT\n");
     const CliRun games = runCli(dir.path(), {"games"});
-    EXPECT_TRUE(games.out.endsWith("\n15,EUROJACKPOT,Eurojackpot,50,0,Germany,OK,5,0,2/12\n"))
+    EXPECT_TRUE(games.out.endsWith("\n21,EUROJACKPOT,Eurojackpot,50,0,Germany,OK,5,0,2/12\n"))
         << games.out.toStdString();
     EXPECT_TRUE(games.out.contains("\n5,CA649,Lotto 6/49,49,1,Canada,OK,6,1,\n")) << games.out.toStdString();
 
