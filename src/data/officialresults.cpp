@@ -30,7 +30,14 @@ const Expected<JsonValue>& OfficialResults::json() const
 std::optional<maintenance::OfficialFormat> OfficialResults::format() const
 {
     if (maintenance::isZipArchive(view(m_bytes))) {
-        return maintenance::zippedFormat();
+        // Every format that comes zipped has its results in the archive's one CSV file. An archive
+        // that cannot be unpacked is taken for the first of them, whose reading says what is wrong.
+        const Expected<QByteArray> inside = readZipEntry(m_bytes, QStringLiteral(".csv"), kLargestResults);
+        if (!inside) {
+            return maintenance::OfficialFormat::Bclc;
+        }
+        const std::optional<maintenance::OfficialFormat> format = maintenance::detectCsvFormat(view(*inside));
+        return format && !maintenance::factsOf(*format).zippedFile.empty() ? format : std::nullopt;
     }
     if (!maintenance::looksLikeJson(view(m_bytes))) {
         return maintenance::detectCsvFormat(view(m_bytes));
@@ -39,7 +46,7 @@ std::optional<maintenance::OfficialFormat> OfficialResults::format() const
 }
 
 Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::OfficialFormat format,
-                                                             int ballCount, int bonusCount) const
+                                                             const GameShape& shape) const
 {
     const maintenance::OfficialFormatFacts& facts = maintenance::factsOf(format);
     if (maintenance::isZipArchive(view(m_bytes))) {
@@ -50,15 +57,15 @@ Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::Offici
         if (!unzipped) {
             return unzipped.failure();
         }
-        return maintenance::readOfficialCsv(format, view(*unzipped), ballCount, bonusCount);
+        return maintenance::readOfficialCsv(format, view(*unzipped), shape);
     }
     if (!facts.isJson()) {
-        return maintenance::readOfficialCsv(format, view(m_bytes), ballCount, bonusCount);
+        return maintenance::readOfficialCsv(format, view(m_bytes), shape);
     }
     if (!json()) {
         return json().failure();
     }
-    return maintenance::readOfficialJson(format, *json(), ballCount, bonusCount);
+    return maintenance::readOfficialJson(format, *json(), shape);
 }
 
 bool OfficialResults::isOneJsonObject() const
@@ -67,10 +74,9 @@ bool OfficialResults::isOneJsonObject() const
 }
 
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount)
+                                                           const QByteArray& bytes, const GameShape& shape)
 {
-    return OfficialResults(bytes).read(format, ballCount, bonusCount);
+    return OfficialResults(bytes).read(format, shape);
 }
 
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes)

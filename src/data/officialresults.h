@@ -21,16 +21,17 @@ public:
     explicit OfficialResults(QByteArray bytes);
 
     /// Which format the content shows: the CSV formats by their header or the shape of their first
-    /// line, the JSON formats by their shape, a zip archive as the one format that comes zipped.
-    /// Nothing for anything else, such as a web page.
+    /// line, the JSON formats by their shape, a zip archive by the CSV file inside it (of a format
+    /// that comes zipped; an archive that cannot be unpacked is taken for BCLC's, the first of them,
+    /// whose reading says why). Nothing for anything else, such as a web page.
     std::optional<maintenance::OfficialFormat> format() const;
 
-    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls:
-    /// a CSV format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the
-    /// file). The zipped format's archive is unpacked and the file inside it read; a zip archive of
-    /// any other format is refused.
-    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, int ballCount,
-                                                int bonusCount) const;
+    /// Reads the draws in `format` for a game of this shape: a CSV format as text, a JSON format from
+    /// the parsed tree (a web page or broken JSON refuses the file). The archive of a format that
+    /// comes zipped is unpacked and the file inside it read; a zip archive of any other format is
+    /// refused.
+    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format,
+                                                const GameShape& shape) const;
 
     /// True when the content is one JSON object rather than an array (CAIXA's service answers its
     /// newest concurso so).
@@ -43,10 +44,9 @@ private:
     mutable std::optional<Expected<JsonValue>> m_json;
 };
 
-/// OfficialResults(bytes).read(format, ballCount, bonusCount).
+/// OfficialResults(bytes).read(format, shape).
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount);
+                                                           const QByteArray& bytes, const GameShape& shape);
 
 /// OfficialResults(bytes).format().
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "../feed/feedprocess.h"
 #include "clirunner.h"
+#include "testdatabase.h"
 
 #include <QDate>
 #include <QDir>
@@ -137,4 +138,39 @@ TEST(CliGameShapes, TheFeedServesAndTheDownloadStoresAGameWithASecondDrum)
     EXPECT_EQ(run.out, "added 2\n");
     EXPECT_EQ(runCli(dir.path(), QStringList{"draws"} + kGame).out,
               runCli(served.path(), QStringList{"draws"} + kGame).out);
+}
+
+TEST(CliGameShapes, TheOperatorsFilesAgreeWithTheBuiltInHistories)
+{
+    QTemporaryDir dir;
+    const QString fixtures = QStringLiteral(KW_SOURCE_DIR "/tests/fixtures/official/");
+    const struct {
+        const char* game;
+        const char* file;
+    } updates[] = {{"USPOWERBALL", "USPOWERBALL_ny.csv"},         {"USMEGAMILLIONS", "USMEGAMILLIONS_ny.csv"},
+                   {"USMEGAMILLIONS17", "USMEGAMILLIONS_ny.csv"}, {"EUROMILLIONS", "EUROMILLIONS_fdj.csv"},
+                   {"EUROMILLIONS", "EUROMILLIONS_fdj_2016.csv"}, {"CALOTTOMAX", "CALOTTOMAX.csv"}};
+    for (const auto& update : updates) {
+        // Every draw of the file is stored already, with the same numbers in each drum.
+        const CliRun run = runCli(
+            dir.path(), {"update", "--game", update.game, "--file", fixtures + QLatin1String(update.file)});
+        EXPECT_EQ(run.exitCode, 0) << update.game << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, "added 0\n") << update.game;
+    }
+}
+
+TEST(CliGameShapes, AnUpdateFromNewYorksFileAddsThePowerballDrawsNotStoredYet)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), {"games"}).exitCode, 0);
+    kw::testing::execSql(dir.filePath("data/db.sqlite"),
+                         "DELETE FROM USPOWERBALL WHERE ItemNo > '2026-06-30'");
+    const CliRun run =
+        runCli(dir.path(), {"update", "--game", "USPOWERBALL", "--file",
+                            QStringLiteral(KW_SOURCE_DIR "/tests/fixtures/official/USPOWERBALL_ny.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "added 5\n");
+    EXPECT_EQ(runCli(dir.path(), {"draws", "--game", "USPOWERBALL", "--from", "2026-07-01"}).out,
+              "date,n1,n2,n3,n4,n5,s1\n2026-07-01,2,6,26,39,68,6\n2026-07-04,17,38,46,50,69,20\n"
+              "2026-07-06,17,44,63,66,67,4\n2026-07-08,12,29,37,43,55,18\n2026-07-11,8,10,14,45,59,5\n");
 }

@@ -141,7 +141,8 @@ TEST(GameShapes, EachShapeHasTheDrawColumnsItNeedsAndItsDrawsReadBack)
         kw::testing::writeLotteryDatabase(dir.filePath(QStringLiteral("db.sqlite")), {{game, {test.draw}}});
         LotteryDatabase database(dir.filePath(QStringLiteral("db.sqlite")));
         database.open();
-        EXPECT_EQ(columnsOf(database, QStringLiteral("SHAPED")), QStringList({"ItemNo"}) + test.numberColumns);
+        EXPECT_EQ(columnsOf(database, QStringLiteral("SHAPED")),
+                  QStringList({"ItemNo"}) + test.numberColumns);
         EXPECT_EQ(GameCatalog(database).allGames().front().shape(), test.shape);
         DrawStore store(database, game);
         const DrawList draws = store.all(DrawOrder::OldestFirst);

@@ -66,7 +66,7 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
     const std::string oldest = m_workspace.drawStore(game).all(DrawOrder::OldestFirst).front().date;
     const auto format = kw::data::detectOfficialFormat(bytes);
     ASSERT_TRUE(format.has_value());
-    const auto reading = kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount);
+    const auto reading = kw::data::readOfficialResults(*format, bytes, game.shape());
     ASSERT_TRUE(reading.ok()) << reading.message();
     kw::DrawList kept;
     for (const auto& draw : reading->draws) {

@@ -111,8 +111,7 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
                                " results; choose the format to read it anyway");
             }
         }
-        return storeReading(workspace.database(), game,
-                            results.read(*format, game.ballCount, game.bonusCount));
+        return storeReading(workspace.database(), game, results.read(*format, game.shape()));
     });
 }
 

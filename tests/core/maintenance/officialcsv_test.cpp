@@ -80,7 +80,7 @@ TEST_P(OfficialCsvFixture, ReadsEveryDrawInFileOrder)
 {
     const FixtureCase& c = GetParam();
     const kw::Expected<OfficialReading> reading =
-        readOfficialCsv(c.format, fixture(c.file), c.ballCount, c.bonusCount);
+        readOfficialCsv(c.format, fixture(c.file), {6, c.ballCount, c.bonusCount});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), c.draws);
     officialtest::expectDraw(reading->draws.front(), c.first, "first");
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, OfficialCsvFixture, ::testing::ValuesIn(kFixtu
 
 TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
 {
-    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO_2026.csv"), 59, 1);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO_2026.csv"), {6, 59, 1});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 14u);
     for (std::size_t i = 0; i < reading->draws.size(); i += 2) {
@@ -113,7 +113,7 @@ TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
         EXPECT_EQ(reading->draws[i + 1].round, 2);
         EXPECT_EQ(reading->draws[i].drawNumber, reading->draws[i + 1].drawNumber);
     }
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{4, 9, 15, 32, 38, 42}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{4, 9, 15, 32, 38, 42}));
 }
 
 TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
@@ -121,7 +121,7 @@ TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
     std::string text = fixture("CA649.csv");
     text = withLine(text, 3, "\"MAX\",1,0,\"2009-09-25\",4,12,24,27,31,37,11\r", true);
     text = withLine(text, 4, "\"649\",1,1,\"1982-06-12\",1,2,3,4,5,6,0\r", true);
-    const kw::Expected<OfficialReading> reading = readBclcCsv(text, 49, 1);
+    const kw::Expected<OfficialReading> reading = readBclcCsv(text, {6, 49, 1});
     ASSERT_TRUE(reading.ok()) << reading.message();
     EXPECT_EQ(reading->draws.size(), 39u);
     ASSERT_EQ(reading->skipped.size(), 3u);
@@ -141,12 +141,12 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
                              "Lotto Texas,6,18,2003,36,34,1,14,24,1\n"
                              "Lotto Texas,4,22,2006,6,21,31,28,26,13\n"
                              "Lotto Texas,4,26,2006,32,6,23,14,8,52\n";
-    const kw::Expected<OfficialReading> reading = readTexasCsv(text, 54, 0);
+    const kw::Expected<OfficialReading> reading = readTexasCsv(text, {6, 54, 0});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 2u);
     EXPECT_EQ(reading->draws[0].date, "2003-05-03");
     EXPECT_EQ(reading->draws[1].date, "2006-04-26");
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{32, 6, 23, 14, 8, 52}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{32, 6, 23, 14, 8, 52}));
     ASSERT_EQ(reading->skipped.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(reading->skipped[i].position, static_cast<int>(i) + 2);
@@ -156,7 +156,7 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
 
 TEST(OfficialCsv, TattsDividendsAreTheDrawsPrizes)
 {
-    const kw::Expected<OfficialReading> reading = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(fixture("AUSATLOTTO.csv"), {6, 45, 2});
     ASSERT_TRUE(reading.ok()) << reading.message();
     const std::vector<PrizeTier>& first = reading->draws.front().prizes;
     ASSERT_EQ(first.size(), 5u);
@@ -223,7 +223,8 @@ TEST_P(OfficialCsvBadLine, RefusesTheWholeFileNamingTheLine)
 {
     const BadLineCase& c = GetParam();
     const std::string text = withLine(fixture(c.file), c.line, c.replacement);
-    const kw::Expected<OfficialReading> reading = readOfficialCsv(c.format, text, c.ballCount, c.bonusCount);
+    const kw::Expected<OfficialReading> reading =
+        readOfficialCsv(c.format, text, {6, c.ballCount, c.bonusCount});
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message().rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << reading.message();
     EXPECT_NE(reading.message().find(c.inMessage), std::string::npos) << reading.message();
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, OfficialCsvBadLine, ::testing::ValuesIn(kBadLine
 TEST(OfficialCsv, AGameWithFewerNumbersRefusesTheFirstDrawOutsideIt)
 {
     // The first UK draw of the sample holds 59.
-    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO.csv"), 49, 1);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO.csv"), {6, 49, 1});
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
     EXPECT_NE(reading.message().find("within 1..49"), std::string::npos) << reading.message();
@@ -247,7 +248,7 @@ TEST(OfficialCsv, AHugeFieldIsQuotedShortInTheMessage)
 {
     const std::string huge(100000, '7');
     const kw::Expected<OfficialReading> reading = readBclcCsv(
-        withLine(fixture("CA649.csv"), 2, "\"649\",1,0,\"" + huge + "\",3,11,12,14,41,43,13"), 49, 1);
+        withLine(fixture("CA649.csv"), 2, "\"649\",1,0,\"" + huge + "\",3,11,12,14,41,43,13"), {6, 49, 1});
     EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
     EXPECT_LT(reading.message().size(), 200u) << reading.message();
     EXPECT_NE(reading.message().find("(100000 bytes)"), std::string::npos) << reading.message();
@@ -259,7 +260,7 @@ TEST(OfficialCsv, ARepeatedDrawIsReadOnce)
     const std::string text = fixture("AUSATLOTTO.csv");
     const std::size_t start = text.find('\n') + 1;
     const std::string line2 = text.substr(start, text.find('\n', start) + 1 - start);
-    const kw::Expected<OfficialReading> reading = readTattsCsv(text + line2, 45, 2);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text + line2, {6, 45, 2});
     ASSERT_TRUE(reading.ok()) << reading.message();
     EXPECT_EQ(reading->draws.size(), 40u);
     ASSERT_EQ(reading->skipped.size(), 1u);
@@ -272,7 +273,7 @@ TEST(OfficialCsv, DrawsOfOneDateWithoutRoundsAreNumberedByDrawNumber)
     const std::string text =
         "\"1701\",\"19971101\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"\n"
         "\"1700\",\"19971101\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\",\"18\"\n";
-    const kw::Expected<OfficialReading> reading = readTattsCsv(text, 45, 2);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text, {6, 45, 2});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 2u);
     EXPECT_EQ(reading->draws[0].round, 2);
@@ -281,13 +282,13 @@ TEST(OfficialCsv, DrawsOfOneDateWithoutRoundsAreNumberedByDrawNumber)
 
 TEST(OfficialCsv, AGameWithFewerBonusBallsKeepsOnlyThose)
 {
-    const kw::Expected<OfficialReading> none = readBclcCsv(fixture("CA649.csv"), 49, 0);
+    const kw::Expected<OfficialReading> none = readBclcCsv(fixture("CA649.csv"), {6, 49, 0});
     ASSERT_TRUE(none.ok()) << none.message();
     EXPECT_TRUE(none->draws.front().bonus.empty());
-    const kw::Expected<OfficialReading> one = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 1);
+    const kw::Expected<OfficialReading> one = readTattsCsv(fixture("AUSATLOTTO.csv"), {6, 45, 1});
     ASSERT_TRUE(one.ok()) << one.message();
     EXPECT_EQ(one->draws.front().bonus, std::vector<int>{44});
-    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2)->draws.front().toDraw();
+    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), {6, 45, 2})->draws.front().toDraw();
     EXPECT_EQ(stored.numbers, (kw::Combination{8, 15, 25, 34, 37, 39}));
     EXPECT_EQ(stored.bonus, (kw::BonusNumbers{44, 42}));
 }
@@ -300,13 +301,13 @@ TEST(OfficialCsv, AWebPageIsRefusedAsNoResults)
         "</script></head><body>Checking your browser - Cloudflare</body></html>\n";
     for (OfficialFormat format :
          {OfficialFormat::Bclc, OfficialFormat::Uk, OfficialFormat::Tatts, OfficialFormat::Texas}) {
-        const kw::Expected<OfficialReading> reading = readOfficialCsv(format, cloudflare, 49, 1);
+        const kw::Expected<OfficialReading> reading = readOfficialCsv(format, cloudflare, {6, 49, 1});
         EXPECT_FALSE(reading.ok());
         EXPECT_EQ(reading.message(),
                   "the site answered a Cloudflare check page, not results: try again later, or "
                   "save the results from a web browser and read that file");
     }
-    const kw::Expected<OfficialReading> page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), 59, 1);
+    const kw::Expected<OfficialReading> page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), {6, 59, 1});
     EXPECT_EQ(page.message(), "the site answered a page, not results");
 }
 
@@ -322,7 +323,7 @@ TEST(OfficialCsv, OtherContentIsNoCsvFormat)
     const std::string zip("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10);
     EXPECT_TRUE(isZipArchive(zip));
     EXPECT_EQ(detectCsvFormat(zip), std::nullopt);
-    EXPECT_FALSE(readOfficialCsv(OfficialFormat::Bclc, zip, 49, 1).ok());
+    EXPECT_FALSE(readOfficialCsv(OfficialFormat::Bclc, zip, {6, 49, 1}).ok());
 }
 
 TEST(OfficialFormats, FormatNamesRoundTrip)
@@ -333,14 +334,14 @@ TEST(OfficialFormats, FormatNamesRoundTrip)
     }
     EXPECT_EQ(officialFormatNamed("LOTTOPL"), OfficialFormat::LottoPl);
     EXPECT_EQ(officialFormatNamed("csv"), std::nullopt);
-    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery");
+    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, ny, lottomax, fdj");
 }
 
 // Every row can be told and read: a CSV format by its first line and its text reader, a JSON
 // format by its shape and its tree reader; and a format is refused by the reader of the other kind.
 TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
 {
-    int zipped = 0;
+    std::vector<OfficialFormat> zipped;
     for (const OfficialFormatFacts& facts : officialFormats()) {
         const std::string name(facts.name);
         EXPECT_FALSE(facts.fileFilter.empty()) << name;
@@ -349,13 +350,15 @@ TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
         EXPECT_EQ(facts.isJson(), facts.startsCsv == nullptr) << name;
         const std::string other = facts.isJson() ? "JSON, not CSV" : "CSV, not JSON";
         const kw::Expected<OfficialReading> wrong =
-            facts.isJson() ? readOfficialCsv(facts.format, "", 49, 1)
-                           : readOfficialJson(facts.format, kw::JsonValue(), 49, 1);
+            facts.isJson() ? readOfficialCsv(facts.format, "", {6, 49, 1})
+                           : readOfficialJson(facts.format, kw::JsonValue(), {6, 49, 1});
         EXPECT_EQ(wrong.message(), "the " + name + " format is " + other);
-        zipped += facts.zippedFile.empty() ? 0 : 1;
+        if (!facts.zippedFile.empty()) {
+            zipped.push_back(facts.format);
+        }
     }
-    EXPECT_EQ(zipped, 1);
-    EXPECT_EQ(zippedFormat(), OfficialFormat::Bclc);
+    EXPECT_EQ(zipped, (std::vector<OfficialFormat>{OfficialFormat::Bclc, OfficialFormat::LottoMax,
+                                                   OfficialFormat::Fdj}));
     EXPECT_TRUE(factsOf(OfficialFormat::Caixa).service);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/maintenance/official/officialdraw.h"
 
-#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -45,9 +44,10 @@ inline std::string withLine(const std::string& text, int line, const std::string
 struct ExpectedDraw {
     std::string date;
     int round;
-    std::array<int, 6> numbers;
+    std::vector<int> numbers;
     std::vector<int> bonus;
     int drawNumber;
+    std::vector<int> second = {};
 };
 
 inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const ExpectedDraw& expected,
@@ -58,6 +58,7 @@ inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const Expected
     EXPECT_EQ(draw.numbers, expected.numbers) << where;
     EXPECT_EQ(draw.bonus, expected.bonus) << where;
     EXPECT_EQ(draw.drawNumber, expected.drawNumber) << where;
+    EXPECT_EQ(draw.second, expected.second) << where;
 }
 
 } // namespace officialtest

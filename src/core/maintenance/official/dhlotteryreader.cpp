@@ -81,9 +81,9 @@ std::string readItem(const JsonValue& item, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readDhLotteryJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readDhLotteryJson(const JsonValue& results, const GameShape& shape)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(shape, DrawCollector::Positions::Items);
     const JsonValue* data = results.member("data");
     const JsonValue* list = results.isArray() ? &results : (data != nullptr ? data->member("list") : nullptr);
     if (list == nullptr || !list->isArray()) {

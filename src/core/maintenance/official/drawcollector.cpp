@@ -9,7 +9,7 @@ namespace kw::maintenance {
 
 namespace {
 
-std::string numbersText(const std::array<int, 6>& numbers)
+std::string numbersText(const std::vector<int>& numbers)
 {
     std::string text;
     for (int n : numbers) {
@@ -20,13 +20,13 @@ std::string numbersText(const std::array<int, 6>& numbers)
 
 bool sameNumbers(const OfficialDraw& a, const OfficialDraw& b)
 {
-    return a.numbers == b.numbers && a.bonus == b.bonus;
+    return a.numbers == b.numbers && a.bonus == b.bonus && a.second == b.second;
 }
 
 } // namespace
 
-DrawCollector::DrawCollector(int ballCount, int bonusCount, Positions positions)
-    : m_ballCount(ballCount), m_bonusCount(bonusCount), m_positions(positions)
+DrawCollector::DrawCollector(const GameShape& shape, Positions positions)
+    : m_shape(shape), m_positions(positions)
 {
 }
 
@@ -39,21 +39,35 @@ bool DrawCollector::add(int position, OfficialDraw draw)
         refuse(position, "the date " + draw.date + " is no real date");
         return false;
     }
-    std::array<int, 6> sorted = draw.numbers;
+    std::vector<int> sorted = draw.numbers;
     std::sort(sorted.begin(), sorted.end());
-    if (!numbersProblem(sorted, m_ballCount).empty()) {
-        refuse(position, "the main numbers " + numbersText(draw.numbers) +
-                             " are not six distinct numbers within 1.." + std::to_string(m_ballCount));
+    if (sorted.size() != std::size_t(m_shape.mainCount) ||
+        !numbersProblem(sorted, m_shape.ballCount).empty()) {
+        refuse(position, "the main numbers " + numbersText(draw.numbers) + " are not " +
+                             countWord(std::size_t(std::max(m_shape.mainCount, 0))) +
+                             " distinct numbers within 1.." + std::to_string(m_shape.ballCount));
         return false;
     }
-    if (draw.bonus.size() > static_cast<std::size_t>(std::max(m_bonusCount, 0))) {
-        draw.bonus.resize(static_cast<std::size_t>(std::max(m_bonusCount, 0)));
+    if (draw.bonus.size() > static_cast<std::size_t>(std::max(m_shape.bonusCount, 0))) {
+        draw.bonus.resize(static_cast<std::size_t>(std::max(m_shape.bonusCount, 0)));
     }
     for (int bonus : draw.bonus) {
-        if (std::string problem = bonusProblem(bonus, m_ballCount); !problem.empty()) {
+        if (std::string problem = bonusProblem(bonus, m_shape.ballCount); !problem.empty()) {
             refuse(position, "the bonus number " + std::to_string(bonus) + " does not fit: " + problem);
             return false;
         }
+    }
+    const std::size_t second = std::size_t(std::max(m_shape.secondCount, 0));
+    if (draw.second.size() != second) {
+        refuse(position, "the draw holds " + countWord(draw.second.size()) +
+                             " numbers of the second drum, the game " + countWord(second));
+        return false;
+    }
+    if (std::string problem = secondProblem(draw.second, m_shape.secondBallCount); !problem.empty()) {
+        refuse(position, "the second drum's " + std::string(second == 1 ? "number " : "numbers ") +
+                             numbersText(draw.second) + (second == 1 ? " does" : " do") +
+                             " not fit: " + problem);
+        return false;
     }
     m_reading.draws.push_back(std::move(draw));
     m_drawPositions.push_back(position);

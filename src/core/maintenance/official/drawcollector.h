@@ -1,21 +1,25 @@
 #pragma once
 
 #include "core/maintenance/official/officialdraw.h"
+#include "core/model/gameshape.h"
 
 #include <string>
 #include <vector>
 
 namespace kw::maintenance {
 
-/// What every reader of an operator's results file shares: it checks each draw against the game
-/// (a real date, six distinct main numbers in 1..N, bonus numbers in 1..N, as many bonus numbers
-/// kept as the game has), numbers the draws held on one date, leaves out a draw the file repeats and
-/// words the messages ("line 12: ..." or "item 3: ...").
+/// What every reader of an operator's results file shares: it checks each draw against the game's
+/// shape (a real date, k distinct main numbers in 1..N, bonus numbers in 1..N, as many bonus numbers
+/// kept as the game has, the s distinct numbers of a second drum in 1..M), numbers the draws held on
+/// one date, leaves out a draw the file repeats and words the messages ("line 12: ..." or
+/// "item 3: ...").
 class DrawCollector {
 public:
     enum class Positions { Lines, Items };
 
-    DrawCollector(int ballCount, int bonusCount, Positions positions);
+    DrawCollector(const GameShape& shape, Positions positions);
+
+    const GameShape& shape() const { return m_shape; }
 
     /// Takes the draw found at `position`; false, and the file refused, when it does not fit the game.
     bool add(int position, OfficialDraw draw);
@@ -35,8 +39,7 @@ public:
     std::string place(int position) const;
 
 private:
-    int m_ballCount;
-    int m_bonusCount;
+    GameShape m_shape;
     Positions m_positions;
     OfficialReading m_reading;
     Expected<void> m_outcome; ///< the refusal of the file, once there is one

@@ -60,9 +60,9 @@ std::string lottoPlDrawDate(std::string_view drawDate)
     return isIsoDate(date) ? date : std::string();
 }
 
-Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readLottoPlJson(const JsonValue& results, const GameShape& shape)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(shape, DrawCollector::Positions::Items);
     const JsonValue* items = results.member("items");
     if (items == nullptr || !items->isArray()) {
         collector.refuse(0, "these are not lotto.pl results: expected an object with a list of `items`");

@@ -14,7 +14,7 @@ namespace kw::maintenance {
 /// Lotto result are refused as another game's. From 1965 to 1991 many dates had two Lotto draws,
 /// each an item of its own; they become rounds 1 and 2 in the order of their `drawSystemId`. Items
 /// are counted from 1.
-Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount);
+Expected<OfficialReading> readLottoPlJson(const JsonValue& results, const GameShape& shape);
 
 /// The Polish date of a lotto.pl `drawDate` such as "2024-10-01T22:00:00Z": its date part. The time
 /// is the Warsaw wall-clock time of the draw though it is marked "Z" (21:50 or 22:00 in summer and

@@ -4,7 +4,9 @@
 #include "core/maintenance/official/bclcreader.h"
 #include "core/maintenance/official/caixareader.h"
 #include "core/maintenance/official/dhlotteryreader.h"
+#include "core/maintenance/official/fdjreader.h"
 #include "core/maintenance/official/lottoplreader.h"
+#include "core/maintenance/official/nyreader.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/tattsreader.h"
 #include "core/maintenance/official/texasreader.h"
@@ -40,10 +42,33 @@ const JsonValue& firstOf(const JsonValue& value)
     return value.isArray() && !value.items().empty() ? value.items().front() : value;
 }
 
-bool startsBclc(const std::vector<std::string>& fields)
+bool hasBclcHeader(const std::vector<std::string>& fields)
 {
     return hasField(fields, "PRODUCT") && hasField(fields, "SEQUENCE NUMBER") &&
            hasField(fields, "DRAW DATE") && hasField(fields, "NUMBER DRAWN 1");
+}
+
+bool startsBclc(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && !hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsLottoMax(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsNy(const std::vector<std::string>& fields)
+{
+    return hasField(fields, "Draw Date") && hasField(fields, "Winning Numbers");
+}
+
+bool startsFdj(const std::vector<std::string>& fields)
+{
+    // The fields are split at commas; FDJ's header has none, its names are joined by ';'.
+    return fields.size() == 1 && fields[0].find("date_de_tirage;") != std::string::npos &&
+           fields[0].find(";boule_1;") != std::string::npos &&
+           fields[0].find(";etoile_1;") != std::string::npos;
 }
 
 bool startsUk(const std::vector<std::string>& fields)
@@ -91,13 +116,18 @@ bool isDhLotteryShape(const JsonValue& results)
     return first.member("ltEpsd") != nullptr && first.member("tm1WnNo") != nullptr;
 }
 
-Expected<OfficialReading> readBclc(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readBclc(std::string_view text, const GameShape& shape)
 {
-    return readBclcCsv(text, ballCount, bonusCount);
+    return readBclcCsv(text, shape);
+}
+
+Expected<OfficialReading> readLottoMax(std::string_view text, const GameShape& shape)
+{
+    return readBclcCsv(text, shape, kBclcLottoMax);
 }
 
 // Detection tries the rows in this order.
-constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
+constexpr std::array<OfficialFormatFacts, 10> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .fileFilter = "BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)",
@@ -135,6 +165,23 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
+    {.format = OfficialFormat::Ny,
+     .name = "ny",
+     .fileFilter = "New York State Powerball or Mega Millions winning numbers (*.csv)",
+     .startsCsv = startsNy,
+     .readCsv = readNyCsv},
+    {.format = OfficialFormat::LottoMax,
+     .name = "lottomax",
+     .fileFilter = "BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsLottoMax,
+     .readCsv = readLottoMax},
+    {.format = OfficialFormat::Fdj,
+     .name = "fdj",
+     .fileFilter = "FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsFdj,
+     .readCsv = readFdjCsv},
 }};
 
 } // namespace
@@ -180,13 +227,6 @@ bool isZipArchive(std::string_view bytes)
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
 }
 
-OfficialFormat zippedFormat()
-{
-    return std::find_if(kFormats.begin(), kFormats.end(),
-                        [](const OfficialFormatFacts& facts) { return !facts.zippedFile.empty(); })
-        ->format;
-}
-
 bool looksLikeJson(std::string_view text)
 {
     text = withoutByteOrderMark(text);
@@ -228,24 +268,24 @@ std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
     return std::nullopt;
 }
 
-Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
-                                          int bonusCount)
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
+                                          const GameShape& shape)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
     }
-    return facts.readCsv(text, ballCount, bonusCount);
+    return facts.readCsv(text, shape);
 }
 
-Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
-                                           int bonusCount)
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results,
+                                           const GameShape& shape)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
     }
-    return facts.readJson(results, ballCount, bonusCount);
+    return facts.readJson(results, shape);
 }
 
 } // namespace kw::maintenance

@@ -21,11 +21,13 @@ enum class OfficialFormat {
     LottoPl,   ///< lotto.pl's `draw-results/by-gametype` JSON
     Texas,     ///< the Texas Lottery's `lottotexas.csv`
     DhLottery, ///< dhlottery's Lotto 6/45 `selectPstLt645Info` JSON
+    Ny,        ///< New York State's open-data CSV of Powerball and of Mega Millions
+    LottoMax,  ///< BCLC's Lotto Max `LOTTOMAX.csv`, or the `LOTTOMAX.zip` holding it
+    Fdj,       ///< FDJ's `;`-separated EuroMillions CSV, or the zip archive holding it
 };
 
-using CsvResultsReader = Expected<OfficialReading> (*)(std::string_view text, int ballCount, int bonusCount);
-using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results, int ballCount,
-                                                        int bonusCount);
+using CsvResultsReader = Expected<OfficialReading> (*)(std::string_view text, const GameShape& shape);
+using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results, const GameShape& shape);
 
 /// Everything the program knows of one operator's format, in one row: the update, the Import
 /// Official Results File dialog and the command line all read it here.
@@ -51,7 +53,7 @@ struct OfficialFormatFacts {
 };
 
 /// Every format, in the order the program names them: bclc, uk, caixa, tatts, lottopl, texas,
-/// dhlottery.
+/// dhlottery, ny, lottomax, fdj.
 std::span<const OfficialFormatFacts> officialFormats();
 const OfficialFormatFacts& factsOf(OfficialFormat format);
 
@@ -63,10 +65,9 @@ std::optional<OfficialFormat> officialFormatNamed(std::string_view name);
 std::string officialFormatNames();
 
 /// True when the bytes start as a zip archive does ("PK\3\4"), as BCLC's `649.zip`: the caller
-/// unzips it and reads the file inside; any other bytes are taken as text.
+/// unzips it and reads the file inside (its format one that comes zipped); any other bytes are taken
+/// as text.
 bool isZipArchive(std::string_view bytes);
-/// The one format that comes as a zip archive: what a zip archive is taken for.
-OfficialFormat zippedFormat();
 
 /// True when the text, past blanks and a byte order mark, starts as a JSON object or array.
 bool looksLikeJson(std::string_view text);
@@ -78,14 +79,13 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text);
 /// Which JSON format the tree is, by its shape; nothing when it is none of them.
 std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results);
 
-/// Reads a results file of one of the CSV formats for a game with `ballCount` numbers and
-/// `bonusCount` bonus balls. A JSON format is refused: its text is parsed first (by the data layer)
-/// and read with readOfficialJson.
-Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
-                                          int bonusCount);
+/// Reads a results file of one of the CSV formats for a game of this shape. A JSON format is refused:
+/// its text is parsed first (by the data layer) and read with readOfficialJson.
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
+                                          const GameShape& shape);
 
 /// Reads the parsed results of one of the JSON formats.
-Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
-                                           int bonusCount);
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results,
+                                           const GameShape& shape);
 
 } // namespace kw::maintenance

@@ -61,9 +61,9 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readTattsCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTattsCsv(std::string_view text, const GameShape& shape)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(shape, DrawCollector::Positions::Lines);
     bool firstLine = true;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         int drawNumber = 0;

@@ -10,6 +10,6 @@ namespace kw::maintenance {
 /// oldest first: draw number, date yyyymmdd, the six main numbers in the order drawn, the two
 /// supplementary numbers (the bonus numbers), then the dividend per winning entry of each division
 /// ("$397,025.97"; five divisions in older files, six in later ones), kept as the draw's prizes.
-Expected<OfficialReading> readTattsCsv(std::string_view text, int ballCount, int bonusCount);
+Expected<OfficialReading> readTattsCsv(std::string_view text, const GameShape& shape);
 
 } // namespace kw::maintenance

@@ -40,9 +40,9 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readTexasCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTexasCsv(std::string_view text, const GameShape& shape)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(shape, DrawCollector::Positions::Lines);
     bool firstLine = true;
     bool gameSeen = false;
     walkCsvRows(text, collector, [&](const CsvRow& row) {

@@ -17,6 +17,6 @@ inline constexpr std::string_view kTexasBonusBallLastDraw = "2006-04-22";
 /// numbers and, as its sixth, the bonus ball, which may repeat one of the five: those lines are no
 /// draws of a six-number game and are skipped. Lines of another game are skipped too; a file without
 /// a Lotto Texas line is refused.
-Expected<OfficialReading> readTexasCsv(std::string_view text, int ballCount, int bonusCount);
+Expected<OfficialReading> readTexasCsv(std::string_view text, const GameShape& shape);
 
 } // namespace kw::maintenance

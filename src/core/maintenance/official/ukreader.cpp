@@ -89,9 +89,9 @@ std::string dateFromDayMonthName(std::string_view text)
     return {};
 }
 
-Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readUkCsv(std::string_view text, const GameShape& shape)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(shape, DrawCollector::Positions::Lines);
     std::optional<Columns> columns;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         const std::vector<std::string>& fields = row.fields;

@@ -12,7 +12,7 @@ namespace kw::maintenance {
 /// or with `Round` after the date and a `Guaranteed Millionaire Maker` column (since 2026-06-10, when
 /// each draw date got two rounds). Columns are found by their names; dates are written 18-Jun-2022;
 /// the rows run newest first and are given in that order, each round a draw of its own.
-Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bonusCount);
+Expected<OfficialReading> readUkCsv(std::string_view text, const GameShape& shape);
 
 /// yyyy-mm-dd from the UK files' `18-Jun-2022`; empty when the text is not a date written so.
 std::string dateFromDayMonthName(std::string_view text);
