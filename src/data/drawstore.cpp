@@ -53,25 +53,40 @@ void prepareInsert(QSqlQuery& query, const QString& table, const GameShape& shap
                       .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
 }
 
-void bindDraw(QSqlQuery& query, const Draw& draw, const Game& game, bool withRound)
+/// The values of a draw's number columns, in the order of numberColumns: an empty bonus place is NULL.
+QVariantList numberValues(const Draw& draw, const GameShape& shape)
 {
-    const GameShape shape = game.shape();
-    // The readers refuse what does not fit; this keeps a draw built elsewhere from a table it does not fit.
-    if (const std::string problem = maintenance::drawProblem(draw, shape); !problem.empty()) {
-        throw Failure(QStringLiteral("The draw of %1 cannot be stored in %2: %3.")
-                          .arg(QString::fromStdString(draw.date), QString::fromStdString(game.shortName),
-                               QString::fromStdString(problem)));
-    }
-    query.addBindValue(QString::fromStdString(draw.date));
+    QVariantList values;
     for (std::uint8_t n : draw.numbers) {
-        query.addBindValue(int(n));
+        values << int(n);
     }
     for (int b = 0; b < shape.bonusCount; ++b) {
         const int bonus = draw.bonusAt(std::size_t(b));
-        query.addBindValue(bonus > 0 ? QVariant(bonus) : QVariant());
+        values << (bonus > 0 ? QVariant(bonus) : QVariant());
     }
     for (std::uint8_t n : draw.second) {
-        query.addBindValue(int(n));
+        values << int(n);
+    }
+    return values;
+}
+
+/// Throws Failure, saying what `action` of the game could not be done, when the draw does not fit its
+/// shape: the readers refuse such a draw, and this keeps one built elsewhere from the table.
+void requireFits(const Draw& draw, const Game& game, const QString& action)
+{
+    if (const std::string problem = maintenance::drawProblem(draw, game.shape()); !problem.empty()) {
+        throw Failure(QStringLiteral("The draw of %1 cannot be %2 %3: %4.")
+                          .arg(QString::fromStdString(draw.date), action,
+                               QString::fromStdString(game.shortName), QString::fromStdString(problem)));
+    }
+}
+
+void bindDraw(QSqlQuery& query, const Draw& draw, const Game& game, bool withRound)
+{
+    requireFits(draw, game, QStringLiteral("stored in"));
+    query.addBindValue(QString::fromStdString(draw.date));
+    for (const QVariant& value : numberValues(draw, game.shape())) {
+        query.addBindValue(value);
     }
     if (withRound) {
         query.addBindValue(draw.round);
@@ -355,6 +370,19 @@ void DrawStore::updateNumbers(const QString& date, int round, const MainNumbers&
     }
     changeDraw(QStringLiteral("UPDATE %1 SET %2").arg(table(), assignments.join(QStringLiteral(", "))),
                values, date, round, QStringLiteral("Changing a draw"));
+}
+
+void DrawStore::updateDraw(const QString& date, int round, const Draw& draw)
+{
+    Draw dated = draw;
+    dated.date = date.toStdString();
+    requireFits(dated, m_game, QStringLiteral("changed in"));
+    QStringList assignments;
+    for (const QString& column : numberColumns(m_game.shape())) {
+        assignments << column + QStringLiteral(" = ?");
+    }
+    changeDraw(QStringLiteral("UPDATE %1 SET %2").arg(table(), assignments.join(QStringLiteral(", "))),
+               numberValues(draw, m_game.shape()), date, round, QStringLiteral("Changing a draw"));
 }
 
 void DrawStore::remove(const QString& date, int round)

@@ -60,6 +60,9 @@ public:
     void insert(const Draw& draw);
     /// Changes the k main numbers of the draw of `date` and `round`; its other numbers stay.
     void updateNumbers(const QString& date, int round, const MainNumbers& numbers);
+    /// Changes every number of the draw of `date` and `round` (main, bonus and second drum) to those
+    /// of `draw`, whose date and round play no part. Throws Failure for numbers that do not fit the shape.
+    void updateDraw(const QString& date, int round, const Draw& draw);
     void remove(const QString& date, int round);
     /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
     maintenance::ImportCount importDraws(const DrawList& draws);

@@ -4,6 +4,7 @@
 #include "data/drawstore.h"
 #include "data/gametable.h"
 #include "data/lotterydatabase.h"
+#include "data/sqlnames.h"
 #include "data/transaction.h"
 
 #include <QSqlError>
@@ -82,6 +83,31 @@ void GameCatalog::add(Game game)
             insertGameRow(db, game);
             DrawStore::createTable(db, game);
         });
+}
+
+void GameCatalog::change(const Game& game)
+{
+    const std::optional<Game> stored = findByShortName(QString::fromStdString(game.shortName));
+    if (!stored) {
+        throw Failure(QStringLiteral("The game %1 is not in the game catalogue of %2.")
+                          .arg(QString::fromStdString(game.shortName), m_database.filePath()));
+    }
+    QSqlDatabase db = m_database.connection();
+    inTransaction(m_database,
+                  QStringLiteral("Changing the game %1").arg(QString::fromStdString(game.shortName)), [&] {
+                      addShapeColumns(db, game);
+                      updateGameRow(db, game);
+                      if (stored->shape() == game.shape()) {
+                          return;
+                      }
+                      QSqlQuery query(db);
+                      const QString table = quotedTableName(QString::fromStdString(game.shortName));
+                      if (!query.exec(QStringLiteral("DROP TABLE %1").arg(table))) {
+                          throw Failure(QStringLiteral("Dropping the draw table %1 failed: %2")
+                                            .arg(table, query.lastError().text()));
+                      }
+                      DrawStore::createTable(db, game);
+                  });
 }
 
 } // namespace kw::data

@@ -100,6 +100,28 @@ void insertGameRow(QSqlDatabase db, const Game& game)
     run(query, QStringLiteral("Adding a game to the catalogue"));
 }
 
+void updateGameRow(QSqlDatabase db, const Game& game)
+{
+    QStringList assignments{QStringLiteral("CPName = ?"), QStringLiteral("BallCount = ?"),
+                            QStringLiteral("BounCount = ?"), QStringLiteral("Country = ?")};
+    QVariantList values{QString::fromStdString(game.displayName), game.ballCount, game.bonusCount,
+                        QString::fromStdString(game.country)};
+    for (const ShapeColumn& column : kShapeColumns) {
+        if (hasColumn(db, column.name)) {
+            assignments << QLatin1String(column.name) + QStringLiteral(" = ?");
+            values << game.*column.field;
+        }
+    }
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("UPDATE Game SET %1 WHERE ShortName = ?").arg(assignments.join(QStringLiteral(", "))));
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    query.addBindValue(QString::fromStdString(game.shortName));
+    run(query, QStringLiteral("Changing a game of the catalogue"));
+}
+
 Game gameFromRow(const QSqlQuery& query)
 {
     Game game;

@@ -26,6 +26,10 @@ void addShapeColumns(QSqlDatabase db, const Game& game);
 /// needs them (addShapeColumns first).
 void insertGameRow(QSqlDatabase db, const Game& game);
 
+/// Writes the game's name, country and shape over the row of its short name; the shape's columns are
+/// written where the table has them (addShapeColumns first).
+void updateGameRow(QSqlDatabase db, const Game& game);
+
 /// The game of the current row of a `SELECT * FROM Game` query; a shape column the table lacks, or
 /// leaves empty, takes its default.
 Game gameFromRow(const QSqlQuery& query);

@@ -21,11 +21,7 @@ namespace {
 
 Game gameOf(int id, const char* shortName, const GameShape& shape)
 {
-    Game game = kw::testing::makeGame(id, shortName, shortName, shape.ballCount, shape.bonusCount);
-    game.mainCount = shape.mainCount;
-    game.secondCount = shape.secondCount;
-    game.secondBallCount = shape.secondBallCount;
-    return game;
+    return kw::testing::makeGame(id, shortName, shortName, shape);
 }
 
 QStringList columnsOf(const LotteryDatabase& database, const QString& table)

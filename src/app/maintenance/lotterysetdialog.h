@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/model/game.h"
+
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -11,8 +14,9 @@ namespace kw::app {
 
 class AppContext;
 
-/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked. OK makes the
-/// checked game current, for this run and the next start.
+/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked, each with its
+/// shape. OK makes the checked game current, for this run and the next start; Add Game and Edit Game
+/// add a game of any shape to the catalogue or change the selected one.
 class LotterySetDialog : public QDialog {
     Q_OBJECT
 
@@ -40,11 +44,18 @@ private:
     /// OK: makes the checked game current and closes the dialog.
     void switchToCheckedGame();
     void check(QTreeWidgetItem* row);
+    /// Add Game: a new game of any shape, checked in the list once added.
+    void addGame();
+    /// Edit Game: changes the selected game.
+    void editSelectedGame();
+    /// Fills the list anew and checks the row of this game.
+    void showAndCheck(const Game& game);
 
     AppContext& m_context;
     QTreeWidget* m_gameList;
     QLabel* m_lotteryNameLabel;
     QComboBox* m_countryCombo;
+    std::vector<Game> m_games; ///< the games of the list's rows, in row order
 };
 
 } // namespace kw::app

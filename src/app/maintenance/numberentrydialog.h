@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/model/draw.h"
+
 #include <QDialog>
 
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -9,11 +13,14 @@ class QStackedWidget;
 namespace kw::app {
 
 class DateField;
+class NumberBoxes;
 class WinningNumberDialog;
 
 /// The entry dialog `TfrmNumEdit` of the winning-number editor: a date and six numbers typed as
 /// "01,06,12,20,31,46". The panel `pnAdd` adds a draw; `pnEdit` changes the numbers of a stored one,
-/// whose date cannot be edited. The entry fields keep their text from one use to the next.
+/// whose date cannot be edited. The entry fields keep their text from one use to the next. For a game
+/// of another shape each panel shows boxes in place of the text, one for each number of each drum
+/// (NumberBoxes); changing a draw fills them with its numbers.
 class NumberEntryDialog : public QDialog {
     Q_OBJECT
 
@@ -24,9 +31,11 @@ public:
 
     /// Shows the dialog modally for adding a draw dated today.
     int showAdd();
-    /// Shows the dialog modally for changing the numbers of the draw of this date.
-    int showChange(const QDate& date);
+    /// Shows the dialog modally for changing the numbers of this draw.
+    int showChange(const Draw& draw);
     Mode mode() const { return m_mode; }
+    /// Whether the numbers are typed in boxes, as for a game of a shape other than pick-six.
+    bool takesBoxes() const { return m_boxed; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,8 +45,10 @@ private:
     void addEnteredDraw();
     /// OK on `pnEdit`: changes the draw's numbers and closes the dialog, or says why not.
     void changeEnteredDraw();
-    QWidget* buildPanel(const char* name, DateField* date, QLineEdit* numbers, QPushButton* ok,
-                        const char* cancelName);
+    QWidget* buildPanel(const char* name, DateField* date, QLineEdit* numbers, NumberBoxes* boxes,
+                        QPushButton* ok, const char* cancelName);
+    /// Shows the text entry or the boxes of the current game's shape on both panels.
+    void showEntryOfCurrentGame();
 
     WinningNumberDialog& m_editor;
     Mode m_mode = kAdd;
@@ -50,6 +61,9 @@ private:
     QLineEdit* m_changeNumbersEdit;
     QPushButton* m_addOkButton;
     QPushButton* m_changeOkButton;
+    NumberBoxes* m_addBoxes;
+    NumberBoxes* m_changeBoxes;
+    bool m_boxed = false;
 };
 
 } // namespace kw::app

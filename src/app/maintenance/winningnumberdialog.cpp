@@ -6,6 +6,7 @@
 #include "app/maintenance/numberentrydialog.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
+#include "core/maintenance/drawcheck.h"
 #include "core/maintenance/drawlisttable.h"
 #include "workspace/operations/winningnumbers.h"
 #include "workspace/text.h"
@@ -42,8 +43,40 @@ QString dateText(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+/// "five", for the message of the numbers typed in boxes.
+QString countText(int count)
+{
+    return QString::fromStdString(maintenance::countWord(std::size_t(count)));
+}
+
+// What is wrong with the numbers of a drum typed in boxes, in words.
+QString boxedProblemText(maintenance::EntryProblem problem, const GameShape& shape)
+{
+    switch (problem) {
+    case maintenance::EntryProblem::WrongMainNumbers:
+        return QStringLiteral("The main numbers must be %1 different numbers of 1 to %2.")
+            .arg(countText(shape.mainCount))
+            .arg(shape.ballCount);
+    case maintenance::EntryProblem::WrongBonusNumbers:
+        return QStringLiteral(
+                   "A bonus number must be within 1 to %1 and differ from the main numbers and the other "
+                   "bonus numbers.")
+            .arg(shape.ballCount);
+    case maintenance::EntryProblem::WrongSecondNumbers:
+        return shape.secondCount == 1
+                   ? QStringLiteral("The number of the second drum must be within 1 to %1.")
+                         .arg(shape.secondBallCount)
+                   : QStringLiteral("The numbers of the second drum must be %1 different numbers of 1 to %2.")
+                         .arg(countText(shape.secondCount))
+                         .arg(shape.secondBallCount);
+    default:
+        return {};
+    }
+}
+
 // Shows why an entry was not stored, or the failure of the database; true when it was stored.
-bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText, QWidget* parent)
+bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText,
+            const GameShape& shape, QWidget* parent)
 {
     if (!entry) {
         MessageBoxes::error(parent, workspace::qtext(entry.message()));
@@ -63,6 +96,11 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
         return false;
     case maintenance::EntryProblem::WrongDraw:
         MessageBoxes::information(parent, QStringLiteral("You entered an incorrect draw."));
+        return false;
+    case maintenance::EntryProblem::WrongMainNumbers:
+    case maintenance::EntryProblem::WrongBonusNumbers:
+    case maintenance::EntryProblem::WrongSecondNumbers:
+        MessageBoxes::information(parent, boxedProblemText(*entry, shape));
         return false;
     }
     return false;
@@ -166,7 +204,7 @@ void WinningNumberDialog::openChangeEntry()
     // Without a draw there is nothing to change.
     if (const Draw* draw = currentDraw()) {
         m_changingRound = draw->round;
-        m_entry->showChange(QDate::fromString(QString::fromStdString(draw->date), Qt::ISODate));
+        m_entry->showChange(*draw);
     }
 }
 
@@ -186,34 +224,69 @@ void WinningNumberDialog::deleteCurrentDraw()
     m_changed = true;
 }
 
-bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+GameShape WinningNumberDialog::gameShape() const
+{
+    return m_context.game().shape();
+}
+
+bool WinningNumberDialog::reportEntry(const Expected<maintenance::EntryProblem>& entry,
+                                      const QString& emptyText, const QString& doneText,
+                                      QWidget* messageParent)
+{
+    if (!stored(entry, emptyText, gameShape(), messageParent)) {
+        return false;
+    }
+    m_changed = true;
+    fillGrid();
+    MessageBoxes::information(messageParent, doneText);
+    return true;
+}
+
+namespace {
+
+const QString kAdded = QStringLiteral("Add new winning number successfully.");
+const QString kChanged = QStringLiteral("Change the winning number successfully.");
+
+bool requireDate(const QDate& date, QWidget* messageParent)
 {
     if (!date.isValid()) {
         MessageBoxes::information(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
         return false;
     }
-    if (!stored(
-            workspace::addTypedDraw(m_context.workspace(), dateText(date).toStdString(), entry.toStdString()),
-            QStringLiteral("Please enter the number."), messageParent)) {
-        return false;
-    }
-    m_changed = true;
-    fillGrid();
-    MessageBoxes::information(messageParent, QStringLiteral("Add new winning number successfully."));
     return true;
+}
+
+} // namespace
+
+bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+{
+    return requireDate(date, messageParent) &&
+           reportEntry(workspace::addTypedDraw(m_context.workspace(), dateText(date).toStdString(),
+                                               entry.toStdString()),
+                       QStringLiteral("Please enter the number."), kAdded, messageParent);
 }
 
 bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QWidget* messageParent)
 {
-    if (!stored(workspace::changeTypedDraw(m_context.workspace(), dateText(date).toStdString(),
-                                           m_changingRound, entry.toStdString()),
-                QStringLiteral("Please enter the draws."), messageParent)) {
-        return false;
-    }
-    m_changed = true;
-    fillGrid();
-    MessageBoxes::information(messageParent, QStringLiteral("Change the winning number successfully."));
-    return true;
+    return reportEntry(workspace::changeTypedDraw(m_context.workspace(), dateText(date).toStdString(),
+                                                  m_changingRound, entry.toStdString()),
+                       QStringLiteral("Please enter the draws."), kChanged, messageParent);
+}
+
+bool WinningNumberDialog::addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
+                                       QWidget* messageParent)
+{
+    return requireDate(date, messageParent) &&
+           reportEntry(workspace::addBoxedDraw(m_context.workspace(), dateText(date).toStdString(), typed),
+                       QStringLiteral("Please enter the number."), kAdded, messageParent);
+}
+
+bool WinningNumberDialog::changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
+                                          QWidget* messageParent)
+{
+    return reportEntry(workspace::changeBoxedDraw(m_context.workspace(), dateText(date).toStdString(),
+                                                  m_changingRound, typed),
+                       QStringLiteral("Please enter the draws."), kChanged, messageParent);
 }
 
 void WinningNumberDialog::done(int result)

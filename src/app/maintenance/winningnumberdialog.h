@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/maintenance/drawentry.h"
 #include "core/model/draw.h"
+#include "core/model/expected.h"
 
 #include <QDialog>
 
@@ -25,6 +27,11 @@ public:
     bool addDraw(const QDate& date, const QString& entry, QWidget* messageParent);
     /// Changes the numbers of the draw of `date`; true when changed.
     bool changeDraw(const QDate& date, const QString& entry, QWidget* messageParent);
+    /// The same for the numbers typed in boxes, for a game of a shape other than pick-six.
+    bool addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
+    bool changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
+    /// What the current game draws.
+    GameShape gameShape() const;
 
     NumberEntryDialog* entryDialog() const { return m_entry; }
     bool changed() const { return m_changed; }
@@ -39,6 +46,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Shows that a draw was added or changed, or why not; true when it was.
+    bool reportEntry(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText,
+                     const QString& doneText, QWidget* messageParent);
     /// Every draw of the current game, the newest row current and in view.
     void fillGrid();
     /// Add: the entry dialog for a draw dated today.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/model/combination.h"
+#include "core/model/draw.h"
+#include "core/model/gameshape.h"
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace kw::maintenance {
 
@@ -18,6 +21,10 @@ enum class EntryProblem {
     WrongLength, ///< not exactly 17 characters
     DateTaken,   ///< a draw of that date is stored already
     WrongDraw,   ///< not six two-digit numbers, distinct, ascending and within 1..N
+    // What is wrong with the numbers typed in boxes, for a game of another shape:
+    WrongMainNumbers,   ///< not k distinct numbers of 1..N
+    WrongBonusNumbers,  ///< a bonus number outside 1..N, repeated or among the main numbers
+    WrongSecondNumbers, ///< not s distinct numbers of the second drum's 1..M
 };
 
 struct DrawEntry {
@@ -28,5 +35,24 @@ struct DrawEntry {
 /// Checks an entry of the editor for a game with `ballCount` numbers. `dateTaken` tells whether the
 /// date it is meant for is stored already; the editor passes false when it changes a stored draw.
 DrawEntry checkDrawEntry(std::string_view text, int ballCount, bool dateTaken);
+
+/// The numbers typed in the editor's boxes for a game of a shape other than pick-six: one box per
+/// main number, per bonus number and per number of the second drum, 0 for an empty box.
+struct BoxedNumbers {
+    std::vector<int> main;
+    std::vector<int> bonus;
+    std::vector<int> second;
+};
+
+struct BoxedEntry {
+    EntryProblem problem = EntryProblem::None;
+    Draw draw; ///< set when there is no problem: the numbers of each drum ascending, the bonus as typed
+};
+
+/// Checks the boxes of the editor for a game of this shape, in this order: a main number or a number
+/// of the second drum left empty (Empty; a bonus box may stay empty, as in a draw without its bonus
+/// numbers), the date taken, then each drum against its own range (WrongMainNumbers,
+/// WrongBonusNumbers, WrongSecondNumbers). The numbers may be typed in any order.
+BoxedEntry checkBoxedEntry(const BoxedNumbers& typed, const GameShape& shape, bool dateTaken);
 
 } // namespace kw::maintenance

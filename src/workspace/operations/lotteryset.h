@@ -30,4 +30,10 @@ Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName
 /// and when the database refuses.
 Expected<Game> addGame(Workspace& workspace, Game game);
 
+/// Changes the name, country and shape of the catalogue's game of the same short name (which names
+/// its draw table and does not change), with the checks of addGame, and gives it as stored; the current
+/// game takes the change at once. Fails, changing nothing, for another shape while the game has draws:
+/// a game that draws another shape is a new game.
+Expected<Game> changeGame(Workspace& workspace, Game game);
+
 } // namespace kw::workspace

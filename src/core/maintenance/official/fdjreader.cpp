@@ -115,7 +115,7 @@ Expected<OfficialReading> readFdjCsv(std::string_view text, const GameShape& sha
     if (!columns && !collector.refused()) {
         collector.refuse(0, "the file is empty: it holds not even FDJ's header");
     } else if (!drawSeen && !collector.refused()) {
-        collector.refuse(0, "no line of the file is a draw of a " + eraShapeText(shape) +
+        collector.refuse(0, "no line of the file is a draw of a " + shortShapeText(shape) +
                                 " game: it is the results file of another game");
     }
     return collector.finish();

@@ -16,9 +16,6 @@ struct GameEra {
     GameShape shape;
 };
 
-/// "5/69 + 1/26", "7/50 + 1 bonus", "6/90 + 1 bonus + 1/90": a shape as the readers' messages name it.
-std::string eraShapeText(const GameShape& shape);
-
 /// Why the draw of `date`, which a file of the product of these eras lists, is not a draw of a game of
 /// `shape`: it was drawn in another shape ("a draw of the 5/59 + 1/35 game of 2012-01-15 ..
 /// 2015-10-06, not of this 5/69 + 1/26 game"), or before every era (the eras are oldest first).

@@ -144,7 +144,7 @@ Expected<OfficialReading> readNyCsv(std::string_view text, const GameShape& shap
         collector.refuse(
             0, "the file is empty: it holds not even the header of New York State's winning numbers");
     } else if (!drawSeen && !collector.refused()) {
-        collector.refuse(0, "no line of the file is a draw of a " + eraShapeText(shape) +
+        collector.refuse(0, "no line of the file is a draw of a " + shortShapeText(shape) +
                                 " game: it is the results file of another game");
     }
     return collector.finish();
