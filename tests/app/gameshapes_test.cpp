@@ -289,6 +289,8 @@ void GameShapesTest::theEditorChangesEveryNumberOfADrawInBoxes()
     const auto changed = f.store().find(QStringLiteral("2026-08-05"));
     QCOMPARE(changed->numbers, (kw::MainNumbers{13, 20, 59, 60, 61}));
     QCOMPARE(changed->second, kw::SecondNumbers{24});
+    auto* grid = child<QTableView>(&editor, QStringLiteral("tsGD"));
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("13,20,59,60,61 + 24"));
 
     // Two numbers of a second drum must differ.
     Folder euro("EURO");

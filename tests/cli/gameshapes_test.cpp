@@ -174,3 +174,24 @@ TEST(CliGameShapes, AnUpdateFromNewYorksFileAddsThePowerballDrawsNotStoredYet)
               "date,n1,n2,n3,n4,n5,s1\n2026-07-01,2,6,26,39,68,6\n2026-07-04,17,38,46,50,69,20\n"
               "2026-07-06,17,44,63,66,67,4\n2026-07-08,12,29,37,43,55,18\n2026-07-11,8,10,14,45,59,5\n");
 }
+
+TEST(CliGameShapes, TheSecondDrumHasStatisticsOfItsOwn)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli(dir.path(), {"stats", "--game", "USPOWERBALL", "--drum", "second"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_GT(lines.size(), 28);
+    EXPECT_EQ(lines[0], "number,count,expected,z,p,p_holm");
+    // 1390 draws of one Powerball each, of 1..26.
+    int total = 0;
+    for (int number = 1; number <= 26; ++number) {
+        const QList<QByteArray> cells = lines[number].split(',');
+        EXPECT_EQ(cells[0].toInt(), number);
+        EXPECT_EQ(cells[2], "53.4615");
+        total += cells[1].toInt();
+    }
+    EXPECT_EQ(total, 1390);
+    EXPECT_EQ(lines[27], "");
+    EXPECT_EQ(lines[28], "chi2,df,p");
+}

@@ -14,6 +14,9 @@ views::ViewTable drawListTable(const DrawList& draws)
         for (std::uint8_t n : draw.numbers) {
             numbers += (numbers.empty() ? "" : ",") + views::twoDigits(n);
         }
+        for (std::size_t s = 0; s < draw.second.size(); ++s) {
+            numbers += (s == 0 ? " + " : ",") + views::twoDigits(draw.second[s]);
+        }
         table.cell(row, 0).text = draw.date;
         table.cell(row, 1).text = std::move(numbers);
     }
