@@ -73,7 +73,7 @@ Expected<Game> changeGame(Workspace& workspace, Game game)
         if (before.shape() != game.shape()) {
             const data::DrawStore draws(workspace.database(), before);
             if (!draws.newestDate().isEmpty() || !draws.damagedDraws().empty()) {
-                throw Failure(game.displayName +
+                throw Failure(before.displayName +
                               " has draws, so it keeps its shape: a game that draws another "
                               "shape is a new game, to be added beside it.");
             }
