@@ -3,8 +3,8 @@
 // (three supplementary numbers decide "3 + supplementary") and 100 of a 6/60 game, on all cores.
 
 #include "benchsupport.h"
-#include "core/statistics/ticketsetdraws.h"
-#include "core/statistics/tierlists.h"
+#include "core/odds/ticketsetdraws.h"
+#include "core/odds/tierlists.h"
 
 #include <cstdio>
 #include <numeric>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace kw::statistics;
+using namespace kw::odds;
 
 WideMask randomNumbers(std::mt19937& engine, int n, int size)
 {

@@ -1,4 +1,5 @@
 #include "app/common/appcontext.h"
+#include "app/common/bundledhelp.h"
 #include "app/common/infooptions.h"
 #include "app/common/instancelock.h"
 #include "app/common/messageboxes.h"
@@ -6,10 +7,10 @@
 #include "app/mainwindow/mainwindow.h"
 #include "core/filtration/combinations/scratchfile.h"
 #include "core/model/failure.h"
-#include "data/appfolderchoice.h"
-#include "data/apppaths.h"
+#include "workspace/appfolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <memory>
@@ -25,19 +26,29 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrelwing.Kestrelwing"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.kestrelwing.Kestrelwing")));
 
-    const auto choice = kw::data::AppFolderChoice::choose(
-        kw::data::AppPaths::appDirArgument(QApplication::arguments()), QApplication::applicationDirPath());
+    const auto choice = kw::workspace::AppFolderChoice::choose(
+        kw::workspace::AppPaths::appDirArgument(QApplication::arguments()),
+        QApplication::applicationDirPath());
     const QString folder = choice.folder();
-    const kw::data::AppPaths paths(folder);
+    const kw::workspace::AppPaths paths(folder);
     // The lock is held before anything else in the folder is read or written.
     kw::app::InstanceLock lock(paths);
     if (!lock.claim()) {
         return 1;
     }
+    const auto sayFailure = [](const kw::Failure& error) {
+        kw::app::MessageBoxes::error(nullptr, QString::fromStdString(error.message()));
+    };
     try {
         choice.prepare();
     } catch (const kw::Failure& error) {
-        kw::app::MessageBoxes::error(nullptr, QString::fromStdString(error.message()));
+        sayFailure(error);
+    }
+    try {
+        // Every folder, a new one too, gets the manual the Help menu opens.
+        kw::app::installBundledHelp(QFileInfo(paths.helpIndex()).absolutePath());
+    } catch (const kw::Failure& error) {
+        sayFailure(error);
     }
 
     auto* splash = new kw::app::SplashWindow(paths.splashPicture());

@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "core/maintenance/drawcheck.h"
+#include "core/text/isodate.h"
 #include "workspace/text.h"
 
 namespace kw::cli {
@@ -87,7 +87,7 @@ QString Arguments::dateValue(const QString& option) const
         return {};
     }
     const QString date = value(option);
-    if (!maintenance::isIsoDate(date.toStdString())) {
+    if (!isIsoDate(date.toStdString())) {
         throw UsageError(QStringLiteral("%1 takes a date written yyyy-mm-dd, not %2")
                              .arg(option, workspace::quoted(date)));
     }

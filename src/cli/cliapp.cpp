@@ -4,8 +4,8 @@
 #include "cli/commandcontext.h"
 #include "cli/commandtable.h"
 #include "core/model/failure.h"
-#include "data/appfolderchoice.h"
-#include "data/programversion.h"
+#include "workspace/appfolder.h"
+#include "workspace/programversion.h"
 #include "workspace/text.h"
 
 #include <cstdio>
@@ -69,33 +69,51 @@ int usageError(const QString& message, const QString& usage)
     return 2;
 }
 
-} // namespace
+/// A command line read up to the command's own arguments, before anything runs or is printed.
+struct CommandLine {
+    enum class Kind { Run, GeneralHelp, Version, FamilyHelp, UsageError };
+    Kind kind = Kind::Run;
+    QString appFolder;                  ///< empty: the folder rule chooses
+    const Command* command = nullptr;   ///< for Run
+    QStringList arguments;              ///< for Run: the command's own
+    std::vector<const Command*> family; ///< for FamilyHelp, and a UsageError that names a family
+    QString message;                    ///< for UsageError
+};
 
-int runCli(const QStringList& arguments, const QString& executableDir)
+CommandLine usageErrorLine(const QString& message, std::vector<const Command*> family = {})
 {
-    QString appFolder; // empty: the folder rule chooses
+    CommandLine line;
+    line.kind = CommandLine::Kind::UsageError;
+    line.message = message;
+    line.family = std::move(family);
+    return line;
+}
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
     qsizetype i = 0;
     for (; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         if (arg == QLatin1String("--app-dir")) {
             if (i + 1 >= arguments.size()) {
-                return usageError(QStringLiteral("--app-dir needs a folder"), generalUsage());
+                return usageErrorLine(QStringLiteral("--app-dir needs a folder"));
             }
-            appFolder = arguments.at(++i);
+            line.appFolder = arguments.at(++i);
         } else if (arg.startsWith(QLatin1String("--app-dir="))) {
-            appFolder = arg.mid(10);
+            line.appFolder = arg.mid(10);
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            printTo(stdout, generalUsage());
-            return 0;
+            line.kind = CommandLine::Kind::GeneralHelp;
+            return line;
         } else if (arg == QLatin1String("--version")) {
-            printTo(stdout, QStringLiteral("kestrelwing-cli %1\n").arg(QLatin1String(data::kProgramVersion)));
-            return 0;
+            line.kind = CommandLine::Kind::Version;
+            return line;
         } else {
             break;
         }
     }
     if (i >= arguments.size()) {
-        return usageError(QStringLiteral("no command given"), generalUsage());
+        return usageErrorLine(QStringLiteral("no command given"));
     }
     // A command of two words is named by both ("tickets add").
     const QString word = arguments.at(i);
@@ -104,34 +122,62 @@ int runCli(const QStringList& arguments, const QString& executableDir)
     const qsizetype words = command ? 2 : 1;
     command = command ? command : findCommand(word);
     if (!command) {
-        const std::vector<const Command*> family = commandsOf(word);
+        std::vector<const Command*> family = commandsOf(word);
         if (family.empty()) {
-            return usageError(QStringLiteral("unknown command %1").arg(workspace::quoted(word)),
-                              generalUsage());
+            return usageErrorLine(QStringLiteral("unknown command %1").arg(workspace::quoted(word)));
         }
         if (next == QLatin1String("--help") || next == QLatin1String("-h")) {
-            printTo(stdout, familyUsage(family));
-            return 0;
+            line.kind = CommandLine::Kind::FamilyHelp;
+            line.family = std::move(family);
+            return line;
         }
         QStringList names;
         for (const Command* member : family) {
             names << member->name.mid(word.size() + 1);
         }
-        return usageError(QStringLiteral("%1 needs one of %2").arg(word, names.join(QStringLiteral(", "))),
-                          familyUsage(family));
+        return usageErrorLine(
+            QStringLiteral("%1 needs one of %2").arg(word, names.join(QStringLiteral(", "))),
+            std::move(family));
     }
+    line.command = command;
+    line.arguments = arguments.mid(i + words);
+    return line;
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments, const QString& executableDir)
+{
+    const CommandLine line = readCommandLine(arguments);
+    switch (line.kind) {
+    case CommandLine::Kind::GeneralHelp:
+        printTo(stdout, generalUsage());
+        return 0;
+    case CommandLine::Kind::Version:
+        printTo(stdout,
+                QStringLiteral("kestrelwing-cli %1\n").arg(QLatin1String(workspace::kProgramVersion)));
+        return 0;
+    case CommandLine::Kind::FamilyHelp:
+        printTo(stdout, familyUsage(line.family));
+        return 0;
+    case CommandLine::Kind::UsageError:
+        return usageError(line.message, line.family.empty() ? generalUsage() : familyUsage(line.family));
+    case CommandLine::Kind::Run:
+        break;
+    }
+    const Command& command = *line.command;
     try {
-        const Arguments parsed = Arguments::parse(arguments.mid(i + words), command->spec);
+        const Arguments parsed = Arguments::parse(line.arguments, command.spec);
         if (parsed.wantsHelp()) {
-            printTo(stdout, commandUsage(*command));
+            printTo(stdout, commandUsage(command));
             return 0;
         }
-        const auto choice = data::AppFolderChoice::choose(appFolder, executableDir);
+        const auto choice = workspace::AppFolderChoice::choose(line.appFolder, executableDir);
         choice.prepare();
         CommandContext context(choice.folder());
-        return command->run(context, parsed);
+        return command.run(context, parsed);
     } catch (const UsageError& error) {
-        return usageError(QString::fromStdString(error.message()), commandUsage(*command));
+        return usageError(QString::fromStdString(error.message()), commandUsage(command));
     } catch (const Failure& error) {
         printTo(
             stderr,
@@ -141,6 +187,20 @@ int runCli(const QStringList& arguments, const QString& executableDir)
                 QStringLiteral("kestrelwing-cli: %1\n").arg(oneLine(QString::fromUtf8(error.what()))));
     }
     return 1;
+}
+
+bool drawsPages(const QStringList& arguments)
+{
+    const CommandLine line = readCommandLine(arguments);
+    if (line.kind != CommandLine::Kind::Run || !line.command->paints) {
+        return false;
+    }
+    try {
+        const Arguments parsed = Arguments::parse(line.arguments, line.command->spec);
+        return !parsed.wantsHelp() && line.command->paints(parsed);
+    } catch (const UsageError&) {
+        return false;
+    }
 }
 
 } // namespace kw::cli

@@ -9,4 +9,8 @@ namespace kw::cli {
 /// which the application folder rule starts when no `--app-dir` is given.
 int runCli(const QStringList& arguments, const QString& executableDir);
 
+/// Whether the run of these arguments (without the program name) draws pages: its command's
+/// `paints` says so for the arguments given. A line that runs no command draws none.
+bool drawsPages(const QStringList& arguments);
+
 } // namespace kw::cli

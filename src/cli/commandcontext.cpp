@@ -1,7 +1,8 @@
 #include "cli/commandcontext.h"
 
 #include "cli/arguments.h"
-#include "data/savedfile.h"
+#include "workspace/operations/drawstatus.h"
+#include "workspace/savedfile.h"
 #include "workspace/text.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ CommandContext::~CommandContext() = default;
 Game CommandContext::game(const Arguments& arguments)
 {
     return gameNamed(arguments.has(QStringLiteral("--game")) ? arguments.value(QStringLiteral("--game"))
-                                                             : settings().currentGame());
+                                                             : m_workspace.currentShortName());
 }
 
 Game CommandContext::gameNamed(const QString& shortName)
@@ -26,26 +27,23 @@ Game CommandContext::gameNamed(const QString& shortName)
         throw Failure(QStringLiteral("no game %1 in the catalogue of %2")
                           .arg(workspace::quoted(shortName), paths().lotteryDatabase()));
     }
-    data::requirePlayable(*game);
+    workspace::requirePlayable(*game);
     return *game;
 }
 
-data::DrawStore CommandContext::drawStore(const Game& game)
+void CommandContext::warnOfDamagedDraws(const Game& game)
 {
-    data::DrawStore store = m_workspace.drawStore(game);
     if (m_checkedGames.insert(game.shortName).second) {
-        if (const auto damaged = store.damagedDraws(); !damaged.empty()) {
+        if (const auto damaged = workspace::damagedDraws(m_workspace, game).value(); !damaged.empty()) {
             warn(QString::fromStdString(maintenance::damagedDrawsWarning(game.shortName, damaged)));
         }
     }
-    return store;
 }
 
-DrawList CommandContext::draws(const Game& game, const QString& from, const QString& to,
-                               data::DrawOrder order)
+DrawList CommandContext::draws(const Game& game, const QString& from, const QString& to)
 {
-    drawStore(game);
-    return m_workspace.draws(game, from, to, order);
+    warnOfDamagedDraws(game);
+    return m_workspace.draws(game, from, to);
 }
 
 void CommandContext::warn(const QString& message)
@@ -63,7 +61,7 @@ void CommandContext::print(const QByteArray& text)
 
 void CommandContext::writeFile(const QString& path, const QByteArray& content)
 {
-    if (const QString failure = data::saveWholeFile(path, content); !failure.isEmpty()) {
+    if (const QString failure = workspace::saveWholeFile(path, content); !failure.isEmpty()) {
         throw Failure(QStringLiteral("cannot write %1: %2").arg(path, failure));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/failure.h"
 #include "core/model/game.h"
+#include "workspace/appfolder.h"
 #include "workspace/workspace.h"
 
 #include <QByteArray>
@@ -23,21 +24,19 @@ public:
     ~CommandContext();
 
     workspace::Workspace& workspace() { return m_workspace; }
-    const data::AppPaths& paths() const { return m_workspace.paths(); }
-    data::Settings& settings() { return m_workspace.settings(); }
-    /// Throws Failure when the database cannot be opened.
-    data::LotteryDatabase& database() { return m_workspace.database(); }
+    const workspace::AppPaths& paths() const { return m_workspace.paths(); }
 
     /// The game named by `--game SHORT`, else the current game of the settings. Throws Failure
     /// when the catalogue has no such game, Failure when it cannot be played.
     Game game(const Arguments& arguments);
     /// The game with this short name, refused as game() refuses it.
     Game gameNamed(const QString& shortName);
-    /// The game's draw table. The first time a command reads a game, a warning on stderr names the
-    /// stored rows that are damaged and left out.
-    data::DrawStore drawStore(const Game& game);
-    /// The game's draws dated from..to, both included; an empty bound leaves that end open.
-    DrawList draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order);
+    /// The first time a command reads a game, a warning on stderr names the stored rows that are
+    /// damaged and left out. Throws Failure when the game's draws cannot be read.
+    void warnOfDamagedDraws(const Game& game);
+    /// The game's draws dated from..to, oldest first, both included; an empty bound leaves that end
+    /// open. Warns of damaged draws first.
+    DrawList draws(const Game& game, const QString& from, const QString& to);
 
     /// Writes one warning line to stderr; the command goes on.
     static void warn(const QString& message);

@@ -16,6 +16,9 @@ struct Command {
     QString usage;   ///< the synopsis shown by --help and after a usage error
     ArgumentSpec spec;
     int (*run)(CommandContext& context, const Arguments& arguments);
+    /// Whether a run with these arguments draws pages (a PDF), which takes a GUI application on the
+    /// offscreen platform; none for a command that never draws any.
+    bool (*paints)(const Arguments& arguments) = nullptr;
 };
 
 /// Every command, in the order the usage lists them. Each command's file pair supplies its entry. A

@@ -1,8 +1,9 @@
 #include "cli/paintingapplication.h"
 
+#include "cli/cliapp.h"
+
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 
 namespace kw::cli {
 
@@ -19,20 +20,14 @@ void reportFailuresOnly(QtMsgType type, const QMessageLogContext&, const QString
 
 } // namespace
 
-bool drawsPages(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "print-result") == 0 || std::strcmp(argv[i], "--pdf") == 0 ||
-            std::strncmp(argv[i], "--pdf=", 6) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
 {
-    if (!drawsPages(argc, argv))
+    // Read as QCoreApplication::arguments() reads them, before there is one to ask.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (!drawsPages(arguments))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(reportFailuresOnly);

@@ -4,6 +4,7 @@
 #include "data/drawstore.h"
 #include "data/gametable.h"
 #include "data/lotterydatabase.h"
+#include "data/sqlfailure.h"
 #include "data/sqlnames.h"
 #include "data/transaction.h"
 
@@ -23,8 +24,9 @@ std::vector<Game> GameCatalog::select(const QString& where, const QString& value
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw Failure(QStringLiteral("Reading the game catalogue of %1 failed: %2")
-                          .arg(m_database.filePath(), query.lastError().text()));
+        throw databaseFailure(
+            QStringLiteral("Reading the game catalogue of %1 failed").arg(m_database.filePath()),
+            query.lastError());
     }
     std::vector<Game> games;
     while (query.next()) {
@@ -65,8 +67,9 @@ void GameCatalog::add(Game game)
             query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE lower(name) = lower(?)"));
             query.addBindValue(QString::fromStdString(game.shortName));
             if (!query.exec()) {
-                throw Failure(QStringLiteral("Reading the tables of %1 failed: %2")
-                                  .arg(m_database.filePath(), query.lastError().text()));
+                throw databaseFailure(
+                    QStringLiteral("Reading the tables of %1 failed").arg(m_database.filePath()),
+                    query.lastError());
             }
             if (query.next()) {
                 throw Failure(QStringLiteral("The lottery database %1 has a table %2 already.")
@@ -74,8 +77,9 @@ void GameCatalog::add(Game game)
             }
             query.finish();
             if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM Game")) || !query.next()) {
-                throw Failure(QStringLiteral("Reading the game catalogue of %1 failed: %2")
-                                  .arg(m_database.filePath(), query.lastError().text()));
+                throw databaseFailure(
+                    QStringLiteral("Reading the game catalogue of %1 failed").arg(m_database.filePath()),
+                    query.lastError());
             }
             game.id = query.value(0).toInt();
             query.finish();
@@ -93,21 +97,21 @@ void GameCatalog::change(const Game& game)
                           .arg(QString::fromStdString(game.shortName), m_database.filePath()));
     }
     QSqlDatabase db = m_database.connection();
-    inTransaction(m_database,
-                  QStringLiteral("Changing the game %1").arg(QString::fromStdString(game.shortName)), [&] {
-                      addShapeColumns(db, game);
-                      updateGameRow(db, game);
-                      if (stored->shape() == game.shape()) {
-                          return;
-                      }
-                      QSqlQuery query(db);
-                      const QString table = quotedTableName(QString::fromStdString(game.shortName));
-                      if (!query.exec(QStringLiteral("DROP TABLE %1").arg(table))) {
-                          throw Failure(QStringLiteral("Dropping the draw table %1 failed: %2")
-                                            .arg(table, query.lastError().text()));
-                      }
-                      DrawStore::createTable(db, game);
-                  });
+    inTransaction(
+        m_database, QStringLiteral("Changing the game %1").arg(QString::fromStdString(game.shortName)), [&] {
+            addShapeColumns(db, game);
+            updateGameRow(db, game);
+            if (stored->shape() == game.shape()) {
+                return;
+            }
+            QSqlQuery query(db);
+            const QString table = quotedTableName(QString::fromStdString(game.shortName));
+            if (!query.exec(QStringLiteral("DROP TABLE %1").arg(table))) {
+                throw databaseFailure(QStringLiteral("Dropping the draw table %1 failed").arg(table),
+                                      query.lastError());
+            }
+            DrawStore::createTable(db, game);
+        });
 }
 
 } // namespace kw::data

@@ -1,5 +1,7 @@
 #include "data/gametable.h"
 
+#include "data/sqlfailure.h"
+
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -32,7 +34,7 @@ const ShapeColumn kShapeColumns[] = {
 void run(QSqlQuery& query, const QString& what)
 {
     if (!query.exec()) {
-        throw Failure(QStringLiteral("%1 failed: %2").arg(what, query.lastError().text()));
+        throw databaseFailure(QStringLiteral("%1 failed").arg(what), query.lastError());
     }
 }
 

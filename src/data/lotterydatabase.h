@@ -19,8 +19,8 @@ public:
     LotteryDatabase(const LotteryDatabase&) = delete;
     LotteryDatabase& operator=(const LotteryDatabase&) = delete;
 
-    /// Opens the file, creating it from the built-in seed when it does not exist. Throws Failure,
-    /// naming the file, when it cannot be opened, is not a database, is locked or has no `Game` table.
+    /// Opens the file. Throws Failure, naming the file, when it does not exist (a new database is made
+    /// with createSeedDatabase), cannot be opened, is not a database, is locked or has no `Game` table.
     void open();
     void close();
     bool isOpen() const;
@@ -28,10 +28,17 @@ public:
     QString filePath() const { return m_filePath; }
     QSqlDatabase connection() const;
 
+    /// How many inTransaction calls are under way on this connection; it starts only the outermost.
+    int& transactionDepth() const { return m_transactionDepth; }
+
+    /// How long a statement waits for another program's hold on the file before it fails.
+    static constexpr int kBusyTimeout = 5000; ///< milliseconds
+
 private:
     QString m_filePath;
     Access m_access;
     QString m_connectionName;
+    mutable int m_transactionDepth = 0;
 };
 
 } // namespace kw::data

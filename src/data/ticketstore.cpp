@@ -1,11 +1,12 @@
 #include "data/ticketstore.h"
 
 #include "core/filtration/combinations/recordcheck.h"
-#include "core/maintenance/drawcheck.h"
 #include "core/model/failure.h"
+#include "core/text/isodate.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/qtext.h"
+#include "data/sqlfailure.h"
 #include "data/sqlnames.h"
 #include "data/storedinteger.h"
 #include "data/transaction.h"
@@ -71,9 +72,9 @@ QSqlQuery TicketStore::run(const QString& statement, const QVariantList& values,
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw Failure(QStringLiteral("%1 of %2 in %3 failed: %4")
-                          .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
-                               query.lastError().text()));
+        throw databaseFailure(QStringLiteral("%1 of %2 in %3 failed")
+                                  .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath()),
+                              query.lastError());
     }
     return query;
 }
@@ -127,7 +128,7 @@ std::vector<tickets::TicketSet> TicketStore::sets() const
         const auto source = tickets::sourceOfCode(query.value(3).toString().toStdString());
         set.firstDate = query.value(1).toString().toStdString();
         if (!id || !drawCount || *drawCount < 1 || *drawCount > 1'000'000 || !source ||
-            !maintenance::isIsoDate(set.firstDate)) {
+            !isIsoDate(set.firstDate)) {
             continue;
         }
         set.id = *id;
@@ -175,9 +176,10 @@ long long TicketStore::addSet(const tickets::TicketSet& set)
                 insert.addBindValue(int(number));
             }
             if (!insert.exec()) {
-                throw Failure(QStringLiteral("Recording the tickets of %1 in %2 failed: %3")
-                                  .arg(QString::fromStdString(m_game.shortName), m_database.filePath(),
-                                       insert.lastError().text()));
+                throw databaseFailure(
+                    QStringLiteral("Recording the tickets of %1 in %2 failed")
+                        .arg(QString::fromStdString(m_game.shortName), m_database.filePath()),
+                    insert.lastError());
             }
         }
     });

@@ -1,9 +1,8 @@
 #include "core/model/failure.h"
-#include "data/appfolderchoice.h"
-#include "data/apppaths.h"
-#include "data/programversion.h"
 #include "feed/feedlistener.h"
 #include "feed/feedserver.h"
+#include "workspace/appfolder.h"
+#include "workspace/programversion.h"
 #include "workspace/text.h"
 
 #include <QCommandLineParser>
@@ -72,7 +71,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrelwing-feed"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kw::data::kProgramVersion));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kw::workspace::kProgramVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -122,8 +121,8 @@ int main(int argc, char** argv)
     // The service only reads: it neither creates nor seeds an application folder, and an empty
     // database, such as opening a missing file would create, is no feed of anyone's draws.
     const auto choice =
-        kw::data::AppFolderChoice::choose(parser.value(appDir), QCoreApplication::applicationDirPath());
-    const kw::data::AppPaths paths(choice.folder());
+        kw::workspace::AppFolderChoice::choose(parser.value(appDir), QCoreApplication::applicationDirPath());
+    const kw::workspace::AppPaths paths(choice.folder());
     if (!QFileInfo(paths.root()).isDir()) {
         return failure(QStringLiteral("the application folder %1 does not exist")
                            .arg(kw::workspace::quoted(QDir::toNativeSeparators(paths.root()))));

@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kAxisFontSize = 8;
 constexpr int kMarkFontSize = 7;
 constexpr qreal kMarkerSize = 4;
+// The finest tick step of a fixed left axis: a power of two, so that adding it up stays exact.
+constexpr double kFinestFixedStep = 0.5;
 // Room above the tallest bar of a fitted axis for its value mark.
 constexpr double kMarkHeadroom = 1.12;
 
@@ -76,6 +79,8 @@ ViewChart::ViewChart(views::ChartSpec spec, QGraphicsItem* parent)
     m_left->setTickType(QValueAxis::TicksDynamic);
     m_left->setTickAnchor(0);
     m_left->setLabelFormat(QStringLiteral("%g"));
+    // A tick is written whole or not at all, never as "...".
+    m_left->setTruncateLabels(false);
     m_bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     // Labels are thinned out rather than cut short (labelStep).
     m_bottom->setTruncateLabels(false);
@@ -101,7 +106,7 @@ void ViewChart::addSeries(std::size_t specIndex)
 {
     const views::ChartSeries& source = m_spec.series[specIndex];
     const QColor colour = seriesColour(source);
-    Drawn drawn{specIndex, new QLineSeries(this), nullptr, {}};
+    Drawn drawn{specIndex, new QLineSeries(this), nullptr, {}, {}, false};
     if (source.kind == views::SeriesKind::Line) {
         drawn.shape->setPen(QPen(colour, 1.5));
         drawn.shape->setBrush(colour);
@@ -187,18 +192,76 @@ void ViewChart::placeMarks(Drawn& drawn)
 {
     if (!drawn.marks)
         return;
-    // Marks that would run into one another are thinned out as the bottom labels are, every step-th
-    // from the right; a bar's tooltip still tells its value.
     const int step = markStep(drawn);
+    drawn.marksUpright = step > 1 && placeUprightMarks(drawn);
+    if (!drawn.marksUpright) {
+        for (QGraphicsSimpleTextItem* item : drawn.upright)
+            item->hide();
+    }
+    // Marks side by side where they fit; where even upright ones would run into one another (a very
+    // small chart), every step-th from the right, and a bar's tooltip still tells its value.
     QList<QPointF> marks;
     int skipped = 0;
-    for (auto it = drawn.points.rbegin(); it != drawn.points.rend(); ++it) {
+    for (auto it = drawn.points.rbegin(); it != drawn.points.rend() && !drawn.marksUpright; ++it) {
         if (skipped++ % step != 0)
             continue;
         const views::BarSpan span = views::barSpan(m_spec, drawn.specIndex, it->x);
         marks.prepend(QPointF((span.left + span.right) / 2, it->y));
     }
     drawn.marks->replace(marks);
+}
+
+bool ViewChart::placeUprightMarks(Drawn& drawn)
+{
+    const QFont font = drawn.marks->pointLabelsFont();
+    const QFontMetrics metrics(font);
+    const double pitch = plotArea().width() / double(std::max<std::size_t>(1, drawn.points.size()));
+    if (metrics.capHeight() + 2 > pitch)
+        return false;
+    while (drawn.upright.size() < drawn.points.size()) {
+        auto* item = new QGraphicsSimpleTextItem(this);
+        item->setFont(font);
+        item->setBrush(Qt::black);
+        item->setRotation(-90);
+        item->setZValue(10);
+        drawn.upright.push_back(item);
+    }
+    for (std::size_t i = 0; i < drawn.upright.size(); ++i) {
+        QGraphicsSimpleTextItem* item = drawn.upright[i];
+        if (i >= drawn.points.size()) {
+            item->hide();
+            continue;
+        }
+        const views::ChartPoint& point = drawn.points[i];
+        const views::BarSpan span = views::barSpan(m_spec, drawn.specIndex, point.x);
+        const QPointF top = mapToPosition(QPointF((span.left + span.right) / 2, point.y), drawn.marks);
+        item->setText(QString::number(point.y));
+        // Turned upwards, the text runs from its position towards the top, its line across the bar.
+        const double digitsMiddle = metrics.ascent() - metrics.capHeight() / 2.0;
+        item->setPos(top.x() - digitsMiddle, top.y() - 3);
+        item->show();
+    }
+    return true;
+}
+
+QStringList ViewChart::valueMarks() const
+{
+    QStringList marks;
+    for (const Drawn& drawn : m_drawn) {
+        if (drawn.marksUpright) {
+            for (std::size_t i = 0; i < drawn.points.size(); ++i)
+                marks << drawn.upright[i]->text();
+        } else if (drawn.marks) {
+            for (const QPointF& mark : drawn.marks->points())
+                marks << QString::number(mark.y());
+        }
+    }
+    return marks;
+}
+
+bool ViewChart::valueMarksUpright() const
+{
+    return std::any_of(m_drawn.begin(), m_drawn.end(), [](const Drawn& drawn) { return drawn.marksUpright; });
 }
 
 void ViewChart::fitLeftAxis()
@@ -208,7 +271,9 @@ void ViewChart::fitLeftAxis()
     if (m_spec.leftAxis) {
         low = m_spec.leftAxis->min;
         high = m_spec.leftAxis->max;
-        m_left->setTickInterval(niceStep((high - low) / 10));
+        // Ticks of a fixed range are amounts and counts: never finer than a half, whose sums stay exact,
+        // so that no tick reads -5.55112e-17 where it means 0.
+        m_left->setTickInterval(std::max(niceStep((high - low) / 10), kFinestFixedStep));
     } else {
         // Counts never go below 0; the top leaves room for the marks on the tallest bar.
         double tallest = 0;

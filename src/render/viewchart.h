@@ -6,6 +6,7 @@
 #include <vector>
 
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QValueAxis;
 class QXYSeries;
 
@@ -24,6 +25,9 @@ public:
     int page() const { return m_page; }
     /// Shows page `page` (from 1) of a paged chart: that page's points and their labels.
     void showPage(int page);
+    /// The value marks written over the bars, left to right, and whether they are written upwards.
+    QStringList valueMarks() const;
+    bool valueMarksUpright() const;
 
 private:
     /// One series of the chart spec as drawn: its line or bar outline, and the invisible series that writes
@@ -33,6 +37,9 @@ private:
         QXYSeries* shape;
         QXYSeries* marks;
         std::vector<views::ChartPoint> points; ///< of the page on show
+        /// The marks written upwards, one a bar, where the bars are too narrow for marks side by side.
+        std::vector<QGraphicsSimpleTextItem*> upright;
+        bool marksUpright = false;
     };
 
     void addSeries(std::size_t specIndex);
@@ -43,6 +50,9 @@ private:
     /// How many bars stand for one value mark, so that the marks do not run into one another.
     int markStep(const Drawn& drawn) const;
     void placeMarks(Drawn& drawn);
+    /// Writes the value of every bar upwards above it; false, writing nothing, when the bars are too
+    /// narrow even for that.
+    bool placeUprightMarks(Drawn& drawn);
     void showTooltip(const Drawn& drawn, const QPointF& value, bool hovering);
 
     views::ChartSpec m_spec;

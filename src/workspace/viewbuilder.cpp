@@ -6,6 +6,7 @@
 #include "core/views/pairs/pairview.h"
 #include "core/views/statistical/statisticalview.h"
 #include "core/views/trendline/trendlineview.h"
+#include "data/drawstore.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
@@ -75,7 +76,7 @@ Expected<BuiltView> buildView(Workspace& workspace, ViewRequest request)
     return attempt([&] {
         if (views::familyOf(request.view) == views::ViewFamily::Statistical &&
             !request.game.shortName.empty() && (request.from.isEmpty() || request.to.isEmpty())) {
-            const auto dates = workspace.drawStore(request.game).datesNewestFirst();
+            const auto dates = data::DrawStore(workspace.database(), request.game).datesNewestFirst();
             if (!dates.empty()) {
                 if (request.from.isEmpty())
                     request.from = QString::fromStdString(dates.back());

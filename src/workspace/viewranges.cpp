@@ -1,5 +1,6 @@
 #include "workspace/viewranges.h"
 
+#include "data/drawstore.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
@@ -8,9 +9,9 @@ Expected<views::RangeSelectors> viewRanges(Workspace& workspace, const Game& gam
                                            views::RangeFillVariant occasion)
 {
     return attempt([&] {
-        const std::vector<std::string> dates = game.shortName.empty()
-                                                   ? std::vector<std::string>()
-                                                   : workspace.drawStore(game).datesNewestFirst();
+        const std::vector<std::string> dates =
+            game.shortName.empty() ? std::vector<std::string>()
+                                   : data::DrawStore(workspace.database(), game).datesNewestFirst();
         return views::fillRangeSelectors(dates, occasion);
     });
 }

@@ -3,6 +3,7 @@
 #include "core/model/failure.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
+#include "data/seeddatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +41,8 @@ void Workspace::reopenDatabase()
             throw Failure(QStringLiteral("the application folder %1 has no lottery database data/db.sqlite")
                               .arg(data::quoted(QDir::toNativeSeparators(m_paths.root()))));
         }
-    } else {
-        m_paths.ensureDataDir();
+    } else if (!QFileInfo::exists(m_paths.lotteryDatabase())) {
+        data::createSeedDatabase(m_paths.lotteryDatabase());
     }
     auto database = std::make_unique<data::LotteryDatabase>(
         m_paths.lotteryDatabase(), m_access == Access::ReadOnly ? data::LotteryDatabase::Access::ReadOnly
@@ -94,32 +95,28 @@ void Workspace::switchGame(const Game& game)
     m_game = game;
 }
 
+QString Workspace::currentShortName()
+{
+    return settings().currentGame();
+}
+
 const Game& Workspace::currentGame() const
 {
     static const Game kNoGame;
     return m_game ? *m_game : kNoGame;
 }
 
-data::DrawStore Workspace::drawStore(const Game& game)
-{
-    return data::DrawStore(database(), game);
-}
-
 DrawList Workspace::draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order)
 {
     // Dates compare as text, so these bounds take in every stored date.
-    return drawStore(game).range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
-                                 to.isEmpty() ? QStringLiteral("9999-99-99") : to, order);
+    return data::DrawStore(database(), game)
+        .range(from.isEmpty() ? QStringLiteral("0000-00-00") : from,
+               to.isEmpty() ? QStringLiteral("9999-99-99") : to, order);
 }
 
 DrawList Workspace::latestDraws(const Game& game, int count)
 {
-    return drawStore(game).latest(count);
-}
-
-data::TicketStore Workspace::ticketStore(const Game& game)
-{
-    return data::TicketStore(database(), game);
+    return data::DrawStore(database(), game).latest(count);
 }
 
 } // namespace kw::workspace

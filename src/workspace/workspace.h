@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/maintenance/drawcheck.h"
 #include "core/model/failure.h"
 #include "core/model/game.h"
 #include "data/apppaths.h"
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/settings.h"
-#include "data/ticketstore.h"
 
 #include <QString>
 #include <memory>
@@ -56,14 +54,14 @@ public:
     bool hasCurrentGame() const { return m_game.has_value(); }
     /// The current game; an empty game (N = 0) when none could be loaded.
     const Game& currentGame() const;
+    /// The short name of the game the settings file names as current, as it stands (not checked).
+    QString currentShortName();
 
-    data::DrawStore drawStore(const Game& game);
     /// The game's draws dated from..to, both included; an empty bound leaves that end open.
-    DrawList draws(const Game& game, const QString& from, const QString& to, data::DrawOrder order);
+    DrawList draws(const Game& game, const QString& from, const QString& to,
+                   data::DrawOrder order = data::DrawOrder::OldestFirst);
     /// The game's newest `count` draws, newest first.
     DrawList latestDraws(const Game& game, int count);
-    /// The game's ticket book: its sets of tickets, its price and prizes.
-    data::TicketStore ticketStore(const Game& game);
 
 private:
     data::AppPaths m_paths;
@@ -72,5 +70,8 @@ private:
     std::unique_ptr<data::LotteryDatabase> m_database;
     std::optional<Game> m_game;
 };
+
+/// Throws Failure when the game cannot be played: a shape the program does not take.
+using data::requirePlayable;
 
 } // namespace kw::workspace

@@ -102,7 +102,7 @@ void AnalysisGridsTest::initTestCase()
     const QString table = QString::fromStdString(context.game().shortName);
     QSqlQuery wipe(workspace.database().connection());
     QVERIFY(wipe.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table)));
-    workspace.drawStore(context.game()).importDraws(fixtureDraws());
+    kw::data::DrawStore(workspace.database(), context.game()).importDraws(fixtureDraws());
 }
 
 void AnalysisGridsTest::init()
@@ -117,6 +117,8 @@ void AnalysisGridsTest::init()
     const data::AppPaths paths(m_folder->path());
     QVERIFY(paths.ensureDataDir());
     QVERIFY(QFile::copy(data::AppPaths(m_template.path()).lotteryDatabase(), paths.lotteryDatabase()));
+    // The settings name the game of the fixture draws; a folder without them opens on the newest draws.
+    QVERIFY(QFile::copy(data::AppPaths(m_template.path()).settingsFile(), paths.settingsFile()));
     m_context = std::make_unique<app::AppContext>(m_folder->path());
 
     m_window = std::make_unique<app::MainWindow>(*m_context);

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QValueAxis>
 #include <memory>
 
 using kw::app::AppContext;
@@ -72,6 +73,8 @@ private slots:
     void lineBoxesServeOnlyTheirView();
     void legendFollowsTheView();
     void hoveringShowsTheLabelAndTheValue();
+    void everyBarOfANarrowChartKeepsItsValue();
+    void aFixedAxisReadsPlainAmounts();
 
 private:
     template <typename T> T* find(const char* name) const { return child<T>(m_window.get(), name); }
@@ -376,6 +379,71 @@ void ChartsTest::hoveringShowsTheLabelAndTheValue()
     // Near the newest draw, 01 11 20 31 40 43.
     emit sum->hovered(QPointF(-0.2, 100), true);
     QCOMPARE(QToolTip::text(), QStringLiteral("2006-04-30\nSum: 146"));
+}
+
+namespace {
+
+// Bars of 1..count as the Numbers view draws them, with values to write over them.
+kw::views::ChartSpec numberBars(int count)
+{
+    kw::views::ChartSpec spec;
+    spec.bottomAxis = kw::views::AxisRange{0, double(count + 1)};
+    kw::views::ChartSeries real;
+    real.kind = kw::views::SeriesKind::Bar;
+    real.barWidthPercent = 60;
+    real.marks = true;
+    for (int n = 1; n <= count; ++n)
+        real.points.push_back({double(n), double(100 + (n * 37) % 90), std::to_string(n), {200, 0, 0}});
+    spec.series.push_back(real);
+    return spec;
+}
+
+// The chart shown at `width` pixels wide, laid out as the window lays it out.
+QStringList marksAt(QChartView& view, int width)
+{
+    view.resize(width, 420);
+    view.show();
+    QCoreApplication::processEvents();
+    return static_cast<ViewChart*>(view.chart())->valueMarks();
+}
+
+} // namespace
+
+void ChartsTest::everyBarOfANarrowChartKeepsItsValue()
+{
+    // 59 bars on the narrowest chart the window shows: marks side by side would run into one another,
+    // so every value is written upwards over its bar, the tallest too.
+    const kw::views::ChartSpec spec = numberBars(59);
+    QChartView view(new ViewChart(spec));
+    QStringList expected;
+    for (const auto& point : spec.series.front().points)
+        expected << QString::number(point.y);
+    QCOMPARE(marksAt(view, 620), expected);
+    QVERIFY(static_cast<ViewChart*>(view.chart())->valueMarksUpright());
+    // Wide enough, they stand side by side as ever.
+    QCOMPARE(marksAt(view, 2400), expected);
+    QVERIFY(!static_cast<ViewChart*>(view.chart())->valueMarksUpright());
+
+    // A few bars keep their marks side by side at any width the window has.
+    QChartView few(new ViewChart(numberBars(7)));
+    QCOMPARE(marksAt(few, 620).size(), 7);
+    QVERIFY(!static_cast<ViewChart*>(few.chart())->valueMarksUpright());
+}
+
+void ChartsTest::aFixedAxisReadsPlainAmounts()
+{
+    // A balance that stays at 0: the axis reads -1 .. 1 in halves, its 0 written as 0.
+    kw::views::ChartSpec spec;
+    spec.leftAxis = kw::views::AxisRange{-1, 1};
+    kw::views::ChartSeries flat;
+    for (int i = 0; i < 5; ++i)
+        flat.points.push_back({double(i), 0, "2024-01-0" + std::to_string(i + 1), {0, 0, 160}});
+    spec.series.push_back(flat);
+    ViewChart chart(spec);
+    auto* left = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).front());
+    QVERIFY(left);
+    QCOMPARE(left->tickInterval(), 0.5);
+    QVERIFY(!left->truncateLabels());
 }
 
 QTEST_MAIN(ChartsTest)

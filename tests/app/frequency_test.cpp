@@ -6,11 +6,17 @@
 #include "app/panels/frequencypanel.h"
 #include "app/views/pairheatmap.h"
 #include "app/views/viewtablemodel.h"
+#include "core/statistics/binomialtest.h"
+#include "core/statistics/chancesentences.h"
+#include "core/statistics/figuretext.h"
 #include "core/views/pairs/heatscale.h"
+#include "core/views/pairs/pairchance.h"
 #include "core/views/viewcodes.h"
 #include "guitest.h"
+#include "workspace/operations/statistics.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
@@ -75,6 +81,9 @@ private slots:
     void frequencyButtonKeepsTheTopRow();
     void pairsTabListsPairsTriplesAndCompanions();
     void aHeadingClickOrdersTheTable();
+    void theNumbersTableSaysWhatChanceMakesOfEachNumber();
+    void onlyTheNumbersBeyondChanceCanBeListed();
+    void theHeatMapCanBeShadedByP();
 
 private:
     QTableView* grid() const { return child<QTableView>(m_window.get(), QStringLiteral("tsYL")); }
@@ -353,6 +362,126 @@ void FrequencyTest::aHeadingClickOrdersTheTable()
     radio("rdoYLRed")->click();
     QCOMPARE(cell(0, 0), QStringLiteral("01"));
     QVERIFY(!headings->isSortIndicatorShown());
+}
+
+void FrequencyTest::theNumbersTableSaysWhatChanceMakesOfEachNumber()
+{
+    const auto figures = kw::workspace::drumStatistics(m_context->workspace(), {m_context->game(), {}, {}});
+    QVERIFY(figures.ok());
+    QCOMPARE(grid()->model()->columnCount(), 12);
+    QCOMPARE(grid()->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("z"));
+    QCOMPARE(grid()->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("p"));
+    QCOMPARE(grid()->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Adjusted p"));
+    const int rawValue = kw::app::ViewTableModel::RawValueRole;
+    for (int row = 0; row < 49; ++row) {
+        const kw::statistics::NumberFigures& number = figures->numbers[std::size_t(row)];
+        QCOMPARE(cell(row, 0).toInt(), number.number);
+        QCOMPARE(grid()->model()->index(row, 9).data(rawValue).toDouble(), number.z);
+        QCOMPARE(cell(row, 10), QString::fromStdString(kw::statistics::significantText(number.p, 3)));
+        QCOMPARE(grid()->model()->index(row, 11).data(rawValue).toDouble(), number.pHolm);
+    }
+    // 49, in each of the 30 draws against 30 x 6/49 by chance, is beyond chance even adjusted: in bold.
+    QVERIFY(figures->numbers[48].pHolm < 1e-6);
+    QVERIFY(grid()->model()->index(48, 11).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!grid()->model()->index(0, 11).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(grid()->model()->index(47, 9).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    // Under the table, the chi-square in words: these counts are far from even.
+    auto* panel = child<kw::app::FrequencyPanel>(m_window.get(), QStringLiteral("panelMiss"));
+    const QString note = QString::fromStdString(kw::statistics::evennessSentence(*figures));
+    QVERIFY2(
+        note.startsWith(QStringLiteral("Over 30 draws the counts are less even than chance usually makes "
+                                       "them: chi-square ")),
+        qPrintable(note));
+    QVERIFY(panel->noteLine()->isVisible());
+    QCOMPARE(panel->noteLine()->text(), note);
+    QCOMPARE(child<QLabel>(m_window.get(), QStringLiteral("frequencyNote")), panel->noteLine());
+
+    // The figures move with their rows, whatever the order.
+    chooseOrder("popMnuYL1");
+    QCOMPARE(cell(0, 0), QStringLiteral("49"));
+    QCOMPARE(grid()->model()->index(0, 11).data(rawValue).toDouble(), figures->numbers[48].pHolm);
+    QCOMPARE(panel->noteLine()->text(), note);
+
+    // The other views have neither the columns nor the line.
+    radio("rdoYLJiOu")->click();
+    QCOMPARE(grid()->model()->columnCount(), 9);
+    QVERIFY(!panel->noteLine()->isVisible());
+    QVERIFY(!panel->significantOnlyBox()->isVisible());
+    radio("rdoYLRed")->click();
+    QCOMPARE(grid()->model()->columnCount(), 12);
+    QVERIFY(panel->noteLine()->isVisible() && panel->significantOnlyBox()->isVisible());
+}
+
+void FrequencyTest::onlyTheNumbersBeyondChanceCanBeListed()
+{
+    auto* panel = child<kw::app::FrequencyPanel>(m_window.get(), QStringLiteral("panelMiss"));
+    QCheckBox* only = child<QCheckBox>(m_window.get(), QStringLiteral("significantNumbersOnly"));
+    QCOMPARE(only, panel->significantOnlyBox());
+    QCOMPARE(only->text(), QStringLiteral("Only the numbers whose adjusted p is below 0.05"));
+    QVERIFY(!only->isChecked());
+    QTest::mouseClick(only, Qt::LeftButton, {}, QPoint(6, only->height() / 2));
+    QVERIFY(only->isChecked());
+    QCOMPARE(column(0), QStringList{QStringLiteral("49")});
+    QVERIFY2(panel->noteLine()->text().endsWith(
+                 QStringLiteral(" 1 of the 49 numbers has an adjusted p below 0.05.")),
+             qPrintable(panel->noteLine()->text()));
+
+    // The filter stays for the ranges looked at: the ten newest draws hold 49 too.
+    pick("cboFrom4", dateOfDraw(20));
+    QCOMPARE(column(0), QStringList{QStringLiteral("49")});
+    QCOMPARE(cell(0, 1), QStringLiteral("10"));
+    // The three newest: 49 three times is not enough to lie beyond chance over 49 numbers.
+    pick("cboFrom4", dateOfDraw(27));
+    QCOMPARE(grid()->model()->rowCount(), 0);
+    QVERIFY(panel->noteLine()->text().endsWith(
+        QStringLiteral(" None of the 49 numbers has an adjusted p below 0.05.")));
+
+    only->click();
+    QCOMPARE(grid()->model()->rowCount(), 49);
+    QVERIFY(!panel->noteLine()->text().contains(QStringLiteral("adjusted p")));
+}
+
+void FrequencyTest::theHeatMapCanBeShadedByP()
+{
+    radio("pairsChoice")->click();
+    auto* panel = child<kw::app::FrequencyPanel>(m_window.get(), QStringLiteral("panelMiss"));
+    kw::app::PairHeatMap* heat = panel->heatMap();
+    QCheckBox* byChance = child<QCheckBox>(m_window.get(), QStringLiteral("heatMapByChance"));
+    QCOMPARE(byChance->parentWidget()->objectName(), QStringLiteral("pnYLRDO3"));
+    QVERIFY(!byChance->isChecked());
+    QCOMPARE(heat->shading(), kw::app::PairHeatMap::Shading::Difference);
+    QVERIFY(!panel->noteLine()->isVisible());
+    const QColor byDifference = heat->colourOf(1, 2);
+
+    QTest::mouseClick(byChance, Qt::LeftButton, {}, QPoint(6, byChance->height() / 2));
+    QCOMPARE(heat->shading(), kw::app::PairHeatMap::Shading::Chance);
+    // 5 and 49 together in five of the 30 draws, each holding them with the chance 5/392.
+    const double chance = 178365.0 / 13983816.0;
+    const double p549 = kw::statistics::binomialTestP(5, 30, chance);
+    QVERIFY(p549 < kw::views::kFullShadeP);
+    QCOMPARE(heat->colourOf(5, 49), QColor(255, 0, 0));
+    const kw::views::Rgb pale =
+        kw::views::chanceHeatColour(1 - 30 * chance, kw::statistics::binomialTestP(1, 30, chance));
+    QCOMPARE(heat->colourOf(1, 2), QColor(pale.red, pale.green, pale.blue));
+    QVERIFY(heat->colourOf(1, 2) != byDifference);
+    QCOMPARE(heat->colourOf(40, 41), QColor(Qt::white)); // never together, as chance gives it most often
+    QCOMPARE(heat->toolTipOf(2, 1),
+             QStringLiteral("01-02: drawn 1 times, 0.3827 expected, difference 0.6173, p = %1")
+                 .arg(QString::fromStdString(
+                     kw::statistics::significantText(kw::statistics::binomialTestP(1, 30, chance), 3))));
+
+    // The choice stays across a rebuild of the table, and the difference comes back when it is cleared.
+    // Over the ten newest draws 21-49 came together once, 2.6 times as often as chance gives.
+    pick("cboFrom4", dateOfDraw(20));
+    QCOMPARE(heat->shading(), kw::app::PairHeatMap::Shading::Chance);
+    const double p2149 = kw::statistics::binomialTestP(1, 10, chance);
+    const kw::views::Rgb once = kw::views::chanceHeatColour(1 - 10 * chance, p2149);
+    QCOMPARE(heat->colourOf(21, 49), QColor(once.red, once.green, once.blue));
+    byChance->click();
+    const kw::views::Rgb difference = kw::views::heatColour(1 - 10 * chance, heat->scale());
+    QCOMPARE(heat->colourOf(21, 49), QColor(difference.red, difference.green, difference.blue));
+    QVERIFY(!heat->toolTipOf(21, 49).contains(QStringLiteral("p =")));
 }
 
 QTEST_MAIN(FrequencyTest)

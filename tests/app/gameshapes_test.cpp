@@ -56,7 +56,10 @@ struct Folder {
         context = std::make_unique<AppContext>(folder.path());
         context->workspace().loadCurrentGame();
     }
-    kw::data::DrawStore store() const { return context->workspace().drawStore(context->game()); }
+    kw::data::DrawStore store() const
+    {
+        return kw::data::DrawStore(context->workspace().database(), context->game());
+    }
 };
 
 /// Runs `act` on the modal dialog that the next call opens, and closes the dialog when `act` leaves it
@@ -230,10 +233,10 @@ void GameShapesTest::theEditorTakesEachDrumInBoxesOfItsOwnRange()
          QStringLiteral("The main numbers must be seven different numbers of 1 to 50.")},
         {{1, 4, 8, 18, 27, 42, 50},
          {50},
-         QStringLiteral(
-             "A bonus number must be within 1 to 50 and differ from the main numbers and the other bonus "
-             "numbers.")},
-        {{50, 4, 8, 18, 27, 42, 1}, {19}, QStringLiteral("Add new winning number successfully.")},
+         QStringLiteral("A bonus number is one of 01 to 50 that is not among the seven numbers.")},
+        // The bonus box is required, as in a six-number game.
+        {{1, 4, 8, 18, 27, 42, 50}, {}, QStringLiteral("Please enter the bonus number of the draw.")},
+        {{50, 4, 8, 18, 27, 42, 1}, {19}, QStringLiteral("The draw of 2026-02-24 was added.")},
     };
     for (const auto& entry : entries) {
         f.folder.clearMessages();
@@ -242,15 +245,16 @@ void GameShapesTest::theEditorTakesEachDrumInBoxesOfItsOwnRange()
             QVERIFY(!child<QLineEdit>(dialog, QStringLiteral("txtNumber"))->isVisible());
             auto* boxes = child<QWidget>(dialog, QStringLiteral("addNumberBoxes"));
             QVERIFY(boxes->isVisible());
-            QVERIFY(!boxes->findChild<QLineEdit*>(QStringLiteral("secondNumberBox1")));
+            QVERIFY(!child<QLineEdit>(boxes, QStringLiteral("addSecond1"))->isVisible());
             // A number above the drum's own range cannot be typed.
-            auto* bonus = child<QLineEdit>(boxes, QStringLiteral("bonusNumberBox1"));
+            auto* bonus = child<QLineEdit>(boxes, QStringLiteral("addBonus1"));
             bonus->clear();
             QTest::keyClicks(bonus, QStringLiteral("51"));
             QCOMPARE(bonus->text(), QStringLiteral("5"));
             child<kw::app::DateField>(dialog, QStringLiteral("timDate"))->setDate(QDate(2026, 2, 24));
-            type(boxes, QStringLiteral("mainNumberBox"), entry.main);
-            type(boxes, QStringLiteral("bonusNumberBox"), entry.bonus);
+            type(boxes, QStringLiteral("addNumber"), entry.main);
+            bonus->clear();
+            type(boxes, QStringLiteral("addBonus"), entry.bonus);
             click(dialog, "cmdOK");
         });
         click(&editor, "cmdAdd");
@@ -261,7 +265,7 @@ void GameShapesTest::theEditorTakesEachDrumInBoxesOfItsOwnRange()
     QCOMPARE(added->numbers, (kw::MainNumbers{1, 4, 8, 18, 27, 42, 50}));
     QCOMPARE(added->bonus, kw::BonusNumbers{19});
     auto* grid = child<QTableView>(&editor, QStringLiteral("tsGD"));
-    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("01,04,08,18,27,42,50"));
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("01,04,08,18,27,42,50 + 19"));
 }
 
 void GameShapesTest::theEditorChangesEveryNumberOfADrawInBoxes()
@@ -274,18 +278,18 @@ void GameShapesTest::theEditorChangesEveryNumberOfADrawInBoxes()
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Number"));
         auto* boxes = child<QWidget>(dialog, QStringLiteral("changeNumberBoxes"));
         // The boxes hold the numbers of the draw being changed.
-        QCOMPARE(child<QLineEdit>(boxes, QStringLiteral("mainNumberBox5"))->text(), QStringLiteral("61"));
-        QCOMPARE(child<QLineEdit>(boxes, QStringLiteral("secondNumberBox1"))->text(), QStringLiteral("25"));
-        child<QLineEdit>(boxes, QStringLiteral("secondNumberBox1"))->clear();
+        QCOMPARE(child<QLineEdit>(boxes, QStringLiteral("changeNumber5"))->text(), QStringLiteral("61"));
+        QCOMPARE(child<QLineEdit>(boxes, QStringLiteral("changeSecond1"))->text(), QStringLiteral("25"));
+        child<QLineEdit>(boxes, QStringLiteral("changeSecond1"))->clear();
         click(dialog, "cmdOKEdit");
         QVERIFY(dialog->isVisible());
-        type(boxes, QStringLiteral("secondNumberBox"), {24});
-        type(boxes, QStringLiteral("mainNumberBox"), {13});
+        type(boxes, QStringLiteral("changeSecond"), {24});
+        type(boxes, QStringLiteral("changeNumber"), {13});
         click(dialog, "cmdOKEdit");
     });
     click(&editor, "cmdEdit");
     QCOMPARE(f.folder.messages(), (QStringList{QStringLiteral("Please enter the draws."),
-                                               QStringLiteral("Change the winning number successfully.")}));
+                                               QStringLiteral("The draw of 2026-08-05 was changed.")}));
     const auto changed = f.store().find(QStringLiteral("2026-08-05"));
     QCOMPARE(changed->numbers, (kw::MainNumbers{13, 20, 59, 60, 61}));
     QCOMPARE(changed->second, kw::SecondNumbers{24});
@@ -300,8 +304,8 @@ void GameShapesTest::theEditorChangesEveryNumberOfADrawInBoxes()
     onModal([&](QDialog* dialog) {
         auto* boxes = child<QWidget>(dialog, QStringLiteral("addNumberBoxes"));
         child<kw::app::DateField>(dialog, QStringLiteral("timDate"))->setDate(QDate(2026, 5, 22));
-        type(boxes, QStringLiteral("mainNumberBox"), {6, 11, 25, 28, 50});
-        type(boxes, QStringLiteral("secondNumberBox"), {7, 7});
+        type(boxes, QStringLiteral("addNumber"), {6, 11, 25, 28, 50});
+        type(boxes, QStringLiteral("addSecond"), {7, 7});
         click(dialog, "cmdOK");
         dialog->reject();
     });
@@ -317,9 +321,13 @@ void GameShapesTest::aSixNumberGameKeepsItsTextEntry()
     WinningNumberDialog editor(*f.context, nullptr);
     editor.show();
     onModal([&](QDialog* dialog) {
-        QCOMPARE(dialog->size(), QSize(357, 177));
+        // The six numbers as text, and the game's bonus number in the one box of the bonus row.
+        QCOMPARE(dialog->size(), QSize(357, 215));
         QVERIFY(child<QLineEdit>(dialog, QStringLiteral("txtNumber"))->isVisible());
-        QVERIFY(!child<QWidget>(dialog, QStringLiteral("addNumberBoxes"))->isVisible());
+        QVERIFY(child<QLineEdit>(dialog, QStringLiteral("addBonus1"))->isVisible());
+        for (const char* hidden : {"addNumber1", "addBonus2", "addSecond1"}) {
+            QVERIFY2(!child<QLineEdit>(dialog, QLatin1String(hidden))->isVisible(), hidden);
+        }
         dialog->reject();
     });
     click(&editor, "cmdAdd");

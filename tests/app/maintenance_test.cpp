@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -109,7 +110,10 @@ struct Program {
         return child<DrawMaintenance>(window.get(), QStringLiteral("drawMaintenance"));
     }
     QComboBox* list(const char* name) const { return child<QComboBox>(window.get(), QLatin1String(name)); }
-    kw::data::DrawStore store() const { return context->workspace().drawStore(context->game()); }
+    kw::data::DrawStore store() const
+    {
+        return kw::data::DrawStore(context->workspace().database(), context->game());
+    }
     QString storedCPType() const
     {
         return QSettings(folder.file(QStringLiteral("data/Drawbook.ini")), QSettings::IniFormat)
@@ -180,6 +184,7 @@ private slots:
     void choosingACountryBringsItsFirstGameIntoView();
     void editorChecksEntries_data();
     void editorChecksEntries();
+    void aGameWithABonusBallTakesItsDrawWithTheBonusOnly();
     void entryFieldsTakeDigitsAndCommasOnly();
     void editChangesTheNumbersAndDeleteAsksFirst();
     void editAndDeleteOnAnEmptyGridDoNothing();
@@ -223,13 +228,23 @@ void MaintenanceTest::lotterySetChecksOneGameAtATime()
     QCOMPARE(list->topLevelItemCount(), 3); // the offered games only
     QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Canada"));
     QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("42"));
+    // Each game with how much history it has.
+    QCOMPARE(list->headerItem()->text(3), QStringLiteral("Draws"));
+    QCOMPARE(list->topLevelItem(1)->text(3), QLocale().toString(int(weeklyDraws().size())));
+    QCOMPARE(list->headerItem()->text(4), QStringLiteral("Newest Draw"));
+    QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("2007-06-24"));
     QCOMPARE(checkedRows(list), QStringList{QStringLiteral("Test Lotto 6/49")});
     auto* name = child<QLabel>(dialog, QStringLiteral("labName"));
     QCOMPARE(name->text(), QStringLiteral("Test Lotto 6/49"));
+    auto* countries = child<QComboBox>(dialog, QStringLiteral("cmbCountry"));
+    QCOMPARE(countries->currentText(), QStringLiteral("United States"));
+    // Every country and name is whole.
+    QVERIFY(list->columnWidth(0) >= list->fontMetrics().horizontalAdvance(QStringLiteral("United States")));
 
     clickRow(list, 1);
     QCOMPARE(checkedRows(list), QStringList{QStringLiteral("Test Lotto 6/42")});
     QCOMPARE(name->text(), QStringLiteral("Test Lotto 6/42"));
+    QCOMPARE(countries->currentText(), QStringLiteral("Canada")); // the country follows the game
     QCOMPARE(list->currentItem(), list->topLevelItem(1));
     QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                       list->visualItemRect(list->topLevelItem(2)).center());
@@ -255,6 +270,8 @@ void MaintenanceTest::lotterySetChecksOneGameAtATime()
     LotterySetDialog* one = single.maintenance()->lotterySetDialog();
     one->show();
     auto* oneList = child<QTreeWidget>(one, QStringLiteral("List1"));
+    QCOMPARE(oneList->topLevelItem(0)->text(3), QStringLiteral("0"));
+    QCOMPARE(oneList->topLevelItem(0)->text(4), QStringLiteral("no draws yet: import or update"));
     oneList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     clickRow(oneList, 0);
     QCOMPARE(checkedRows(oneList), QStringList{QStringLiteral("Only Lotto")});
@@ -411,7 +428,7 @@ void MaintenanceTest::editorChecksEntries_data()
     const QDate stored(2007, 6, 24);
     const QString wrong = QStringLiteral("You entered an incorrect draw.");
     QTest::newRow("fits N = 46") << "TEST46"
-                                 << "01,06,12,20,31,46" << fresh << "Add new winning number successfully.";
+                                 << "01,06,12,20,31,46" << fresh << "The draw of 2008-01-06 was added.";
     QTest::newRow("above N = 45") << "HIDDEN45"
                                   << "01,06,12,20,31,46" << fresh << wrong;
     QTest::newRow("not ascending") << "TEST46"
@@ -458,7 +475,7 @@ void MaintenanceTest::editorChecksEntries()
     });
     click(editor, "cmdAdd");
     QCOMPARE(p.folder.messages(), QStringList{message});
-    const bool added = message.startsWith(QStringLiteral("Add new"));
+    const bool added = message.endsWith(QStringLiteral("was added."));
     QCOMPARE(stayedOpen, !added);
     QCOMPARE(p.store().all(kw::data::DrawOrder::OldestFirst).size(), before + (added ? 1 : 0));
     if (added) {
@@ -468,6 +485,70 @@ void MaintenanceTest::editorChecksEntries()
         QCOMPARE(grid->model()->index(last, 1).data().toString(), QStringLiteral("01,06,12,20,31,46"));
         QCOMPARE(grid->currentIndex().row(), last);
     }
+    editor->reject();
+}
+
+void MaintenanceTest::aGameWithABonusBallTakesItsDrawWithTheBonusOnly()
+{
+    Program p("BONUS49", {{makeGame(1, "BONUS49", "Bonus Lotto 6/49", 49, 1),
+                           {withBonus(makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6}), 7, 0)}}});
+    WinningNumberDialog* editor = p.maintenance()->winningNumberDialog();
+    editor->show();
+    // The grid shows the bonus number whole.
+    auto* grid = child<QTableView>(editor, QStringLiteral("tsGD"));
+    const QString shown = grid->model()->index(0, 1).data().toString();
+    QCOMPARE(shown, QStringLiteral("01,02,03,04,05,06 + 07"));
+    QVERIFY(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(shown));
+
+    QStringList hints;
+    onModal([&](QDialog* dialog) {
+        auto* bonus = child<QLineEdit>(dialog, QStringLiteral("addBonus1"));
+        QVERIFY(bonus->isVisibleTo(dialog));
+        QVERIFY(!child<QLineEdit>(dialog, QStringLiteral("addBonus2"))->isVisibleTo(dialog));
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            hints << label->text();
+        }
+        child<kw::app::DateField>(dialog, QStringLiteral("timDate"))->setDate(QDate(2024, 1, 6));
+        child<QLineEdit>(dialog, QStringLiteral("txtNumber"))->setText(QStringLiteral("01,06,12,20,31,46"));
+        bonus->clear();
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // refused without its bonus number
+        bonus->setText(QStringLiteral("12"));
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // one of the six
+        bonus->setText(QStringLiteral("50"));
+        click(dialog, "cmdOK");
+        QVERIFY(dialog->isVisible()); // beyond N
+        bonus->setText(QStringLiteral("09"));
+        click(dialog, "cmdOK");
+        QVERIFY(!dialog->isVisible());
+    });
+    click(editor, "cmdAdd");
+    QVERIFY(hints.contains(QStringLiteral("Please input the drawings in the format as follows: "
+                                          "01,06,12,20,31,46, and the bonus number as 07")));
+    const QString wrongBonus =
+        QStringLiteral("A bonus number is one of 01 to 49 that is not among the six numbers.");
+    QCOMPARE(p.folder.messages(),
+             (QStringList{QStringLiteral("Please enter the bonus number of the draw."), wrongBonus,
+                          wrongBonus, QStringLiteral("The draw of 2024-01-06 was added.")}));
+    using Kind = kw::app::MessageBoxes::Kind;
+    QCOMPARE(p.folder.messageKinds(),
+             (QList<Kind>{Kind::Warning, Kind::Warning, Kind::Warning, Kind::Information}));
+    QCOMPARE(p.store().find(QStringLiteral("2024-01-06"))->bonusAt(0), 9);
+
+    // Changing a draw changes its bonus number too.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    onModal([&](QDialog* dialog) {
+        child<QLineEdit>(dialog, QStringLiteral("txtNumberEdit"))
+            ->setText(QStringLiteral("02,03,05,07,11,13"));
+        child<QLineEdit>(dialog, QStringLiteral("changeBonus1"))->setText(QStringLiteral("17"));
+        click(dialog, "cmdOKEdit");
+        QVERIFY(!dialog->isVisible());
+    });
+    click(editor, "cmdEdit");
+    const auto changed = p.store().find(QStringLiteral("2024-01-03"));
+    QCOMPARE(changed->numbers, (kw::MainNumbers{2, 3, 5, 7, 11, 13}));
+    QCOMPARE(changed->bonusAt(0), 17);
     editor->reject();
 }
 
@@ -508,7 +589,7 @@ void MaintenanceTest::editChangesTheNumbersAndDeleteAsksFirst()
     });
     click(editor, "cmdEdit");
     QCOMPARE(p.folder.messages(), (QStringList{QStringLiteral("Please enter the draws."),
-                                               QStringLiteral("Change the winning number successfully.")}));
+                                               QStringLiteral("The draw of 2007-06-24 was changed.")}));
     QCOMPARE(p.store().find(QStringLiteral("2007-06-24"))->numbers, (kw::Combination{2, 3, 5, 7, 11, 13}));
     QCOMPARE(grid->model()->index(last, 1).data().toString(), QStringLiteral("02,03,05,07,11,13"));
 
@@ -585,7 +666,8 @@ void MaintenanceTest::downloadAddsTheNewerDrawsAndReloadsOnClose()
              QStringLiteral("Host1"));
     click(dialog.get(), "cmdOK");
     QCOMPARE(status->text(), QStringLiteral("Downloading ..."));
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Update database successfully."), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Added 2 draws: the database is up to date."),
+                              15000);
     QCOMPARE(child<QLabel>(dialog.get(), QStringLiteral("labBCount"))->text(), QStringLiteral("2"));
     QVERIFY(p.folder.messages().isEmpty());
     const auto added = p.store().find(QStringLiteral("2008-05-14"));
@@ -611,7 +693,7 @@ void MaintenanceTest::aDownloadWithoutNewDrawsStillReloads()
     dialog->show();
     click(dialog.get(), "cmdOK");
     QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog.get(), QStringLiteral("labStatus"))->text(),
-                              QStringLiteral("Update database successfully."), 15000);
+                              QStringLiteral("No new draws: the database is up to date."), 15000);
     QVERIFY(dialog->drawsChanged());
     dialog->reject();
     QCOMPARE(p.list("cboFrom1")->itemText(0), QStringLiteral("2003-01-05")); // the after-change lists

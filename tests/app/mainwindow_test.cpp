@@ -3,6 +3,7 @@
 #include "app/common/splashwindow.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/output/panel.h"
+#include "data/drawstore.h"
 #include "guitest.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsOnTheDefaultGameWithoutASettingsFile();
+    void aNewFolderStartsOnAGameWithDrawsAndItsManual();
     void restoresAndWritesTheWindowState();
     void fillsTheRangeSelectorsAtStartUp();
     void toolbarButtonsSetPanelAndViewCodes_data();
@@ -68,33 +69,62 @@ private slots:
     void keepsItsMinimumSize();
     void aBrokenDatabaseIsReportedAndTheWindowComesUp();
     void helpAndWebOpenTheirAddresses();
+    void aManualThatCannotBeLaidOutIsSaidToBeMissing();
     void closingDeletesTheWorkFiles();
     void splashFadesOutOnTheSeventyFifthTick();
 };
 
-void MainWindowTest::startsOnTheDefaultGameWithoutASettingsFile()
+void MainWindowTest::aNewFolderStartsOnAGameWithDrawsAndItsManual()
 {
+    // A Canadian's first start, in a folder that holds nothing yet: the built-in Canadian game.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
     GuiTestFolder folder;
-    AppContext context(folder.path());
-    MainWindow window(context);
-    // A new folder's window takes most of its screen, centred, and never less than its minimum.
-    const QRect available = window.screen()->availableGeometry();
-    QCOMPARE(window.size(), (available.size() * 0.9).expandedTo(QSize(800, 572)).boundedTo(available.size()));
-    QVERIFY((window.geometry().center() - available.center()).manhattanLength() <= 2);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    {
+        AppContext context(folder.path());
+        MainWindow window(context);
+        // A new folder's window takes most of its screen, centred, and never less than its minimum.
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.size(),
+                 (available.size() * 0.9).expandedTo(QSize(800, 572)).boundedTo(available.size()));
+        QVERIFY((window.geometry().center() - available.center()).manhattanLength() <= 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(QString::fromStdString(context.game().shortName), QStringLiteral("USMWL42"));
-    QCOMPARE(context.ballCount(), 42);
-    QCOMPARE(child<QLabel>(&window, QStringLiteral("statusGame"))->text(), QStringLiteral("US Lotto 6/42"));
-    QVERIFY(child<QLabel>(&window, QStringLiteral("statusDate"))
-                ->text()
-                .endsWith(QLocale(QLocale::English).dayName(QDate::currentDate().dayOfWeek())));
-    QCOMPARE(context.panelCode(), 1);
-    QCOMPARE(kw::views::numberOf(context.viewCode()), 30);
-    QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboFrom1"))->count(), 0);
-    QVERIFY(folder.messages().isEmpty());
-    QVERIFY(QFile::exists(folder.file(QStringLiteral("data/db.sqlite"))));
+        QCOMPARE(QString::fromStdString(context.game().shortName), QStringLiteral("CA649"));
+        QCOMPARE(context.ballCount(), 49);
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("statusGame"))->text(), QStringLiteral("Lotto 6/49"));
+        QVERIFY(child<QLabel>(&window, QStringLiteral("statusDate"))
+                    ->text()
+                    .endsWith(QLocale(QLocale::English).dayName(QDate::currentDate().dayOfWeek())));
+        QCOMPARE(context.panelCode(), 1);
+        QCOMPARE(kw::views::numberOf(context.viewCode()), 30);
+        QCOMPARE(child<QComboBox>(&window, QStringLiteral("cboTo1"))->currentText(),
+                 QStringLiteral("2024-11-02"));
+        QVERIFY(child<QTableView>(&window, QStringLiteral("tsGD"))->model()->rowCount() > 0);
+        QVERIFY(folder.messages().isEmpty());
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("data/db.sqlite"))));
+        QSettings settings(folder.file(QStringLiteral("data/Drawbook.ini")), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("ProgramState/CPType")).toString(), QStringLiteral("CA649"));
+
+        // The manual the program carries is laid into the folder when Help first opens it.
+        window.actions().help->trigger();
+        auto* help = child<kw::app::HelpWindow>(&window, QStringLiteral("TfrmHelp"));
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("help/index.html"))));
+        QVERIFY(QFile::exists(folder.file(QStringLiteral("help/screens/base-1600x1000.png"))));
+        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Kestrelwing")));
+        QVERIFY(!help->browser()->document()->isEmpty());
+    }
+
+    // Where the user's country has no game built in, the game with the newest draw.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    GuiTestFolder german;
+    {
+        AppContext context(german.path());
+        MainWindow window(context);
+        QCOMPARE(QString::fromStdString(context.game().shortName), QStringLiteral("AUSATLOTTO"));
+    }
+    QLocale::setDefault(before);
 }
 
 void MainWindowTest::restoresAndWritesTheWindowState()
@@ -303,7 +333,7 @@ void MainWindowTest::reloadAfterDrawChangeTakesEveryDateAndRebuilds()
     kw::Draw added;
     added.date = "2007-07-01";
     added.numbers = {2, 3, 5, 7, 11, 13};
-    context.workspace().drawStore(context.game()).insert(added);
+    kw::data::DrawStore(context.workspace().database(), context.game()).insert(added);
     window.reloadAfterDrawChange();
 
     auto* from1 = child<QComboBox>(&window, QStringLiteral("cboFrom1"));
@@ -384,6 +414,24 @@ void MainWindowTest::helpAndWebOpenTheirAddresses()
     QCOMPARE(folder.openedUrls().at(1), QUrl(QStringLiteral("https://example.org/kestrelwing")));
     QCOMPARE(folder.messages().size(), 1);
     QVERIFY(window.actions().save->isEnabled());
+}
+
+void MainWindowTest::aManualThatCannotBeLaidOutIsSaidToBeMissing()
+{
+    GuiTestFolder folder;
+    writeTestGame(folder);
+    // A file where the help folder should be: no page can be written there.
+    QFile blocker(folder.file(QStringLiteral("help")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    AppContext context(folder.path());
+    MainWindow window(context);
+    window.actions().help->trigger();
+    const QString shown =
+        child<kw::app::HelpWindow>(&window, QStringLiteral("TfrmHelp"))->browser()->toPlainText();
+    QVERIFY2(shown.startsWith(QStringLiteral("The manual is missing")), qPrintable(shown));
+    QVERIFY(shown.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("help")))));
+    QVERIFY(shown.contains(QStringLiteral("cannot be created")));
 }
 
 void MainWindowTest::closingDeletesTheWorkFiles()

@@ -3,12 +3,14 @@
 #include "app/maintenance/drawmaintenance.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/tickets/addticketsdialog.h"
+#include "app/tickets/drawstoplayfields.h"
 #include "app/tickets/playticketsdialog.h"
 #include "app/tickets/ticketswindow.h"
 #include "core/tickets/ticketreport.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 #include "render/viewchart.h"
+#include "workspace/operations/odds.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QAction>
@@ -97,7 +99,9 @@ private slots:
     void theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance();
     void ticketsAreAddedTypedOrFromAFileAndDeletedAfterAsking();
     void playTheseTicketsRecordsTheResultOnShow();
+    void aFirstDrawWithoutADateIsAskedFor();
     void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
+    void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -134,7 +138,7 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
     QVERIFY2(summary.startsWith(QStringLiteral("Spent 10.00, won 120.00, balance 110.00.")),
              qPrintable(summary));
-    QVERIFY(summary.contains(QStringLiteral("No prize is set for match3")));
+    QVERIFY(summary.contains(QStringLiteral("No prize is set for matching 3 numbers, so the tickets won")));
     QVERIFY(summary.contains(QStringLiteral("1 plays wait")));
     QCOMPARE(child<QTableView>(&window, QStringLiteral("ticketSetsGrid"))->model()->rowCount(), 2);
 
@@ -267,6 +271,20 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
 }
 
+void MyTicketsTest::aFirstDrawWithoutADateIsAskedFor()
+{
+    kw::testing::GuiTestFolder folder;
+    kw::app::DrawsToPlayFields fields(nullptr);
+    fields.setFirstDate(QDate());
+    QVERIFY(!fields.checkFirstDate());
+    QCOMPARE(folder.messages(),
+             QStringList{QStringLiteral("Please enter the date of the first draw as yyyy-mm-dd.")});
+    QCOMPARE(folder.messageKinds(), QList<kw::app::MessageBoxes::Kind>{kw::app::MessageBoxes::Kind::Warning});
+    fields.setFirstDate(QDate(2024, 1, 3));
+    QVERIFY(fields.checkFirstDate());
+    QCOMPARE(folder.messages().size(), 1);
+}
+
 void MyTicketsTest::drawsThatArriveSayWhatTheTicketsWaitingForThemWon()
 {
     TicketsProgram p;
@@ -287,6 +305,57 @@ void MyTicketsTest::drawsThatArriveSayWhatTheTicketsWaitingForThemWon()
         importDraw("2024-01-13,30,31,32,33,44,45,40,"),
         QStringLiteral("Imported 1 draw; My Tickets: 2 tickets on 2024-01-13 won 0.00 (best: 4 numbers)"));
     QCOMPARE(importDraw("2024-01-17,30,31,32,33,34,35,40,"), QStringLiteral("Imported 1 draw"));
+}
+
+void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
+{
+    TicketsProgram p;
+    // Three tickets on 2024-01-03 (one of them five and the bonus) and two on 2024-01-10 (one with four).
+    p.record(
+        setOf("2024-01-03", 1, {{1, 2, 3, 4, 5, 7}, {10, 11, 12, 40, 41, 42}, {30, 31, 32, 33, 34, 35}}));
+    p.record(setOf("2024-01-10", 1, {{20, 21, 22, 23, 30, 31}, {40, 41, 42, 43, 44, 45}}));
+    kw::tickets::PrizeTable prizes;
+    prizes.price = 200;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
+    // Of the 13,983,816 draws of six numbers, one gives a ticket all six, six give it five and the
+    // bonus (its sixth number), 13,545 four: on average it wins 10,000,000 + 100 x 6 + 20 x 13,545 in
+    // 13,983,816.
+    const double perTicket = (10'000'000.0 + 100 * 6.0 + 20 * 13'545.0) / 13'983'816.0;
+    QCOMPARE(*kw::workspace::expectedWinnings(p.context->game(), prizes), perTicket);
+
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QCOMPARE(grid->model()->columnCount(), 12);
+    QCOMPARE(grid->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Won"));
+    QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("Expected"));
+    QCOMPARE(cell(grid, 0, 0), QStringLiteral("2024-01-10"));
+    QCOMPARE(cell(grid, 0, 10), QStringLiteral("20.00"));
+    QCOMPARE(cell(grid, 0, 11), QString::number(2 * perTicket, 'f', 2));
+    QCOMPARE(cell(grid, 1, 10), QStringLiteral("100.00"));
+    QCOMPARE(cell(grid, 1, 11), QString::number(3 * perTicket, 'f', 2));
+    QCOMPARE(cell(grid, 2, 0), QStringLiteral("Total"));
+    QCOMPARE(cell(grid, 2, 11), QString::number(5 * perTicket, 'f', 2));
+    const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
+    QCOMPARE(summary,
+             QStringLiteral("Spent 10.00, won 120.00, balance 110.00. The same tickets were expected to "
+                            "win %1 in all (%2 a draw): the %3 more that they won was luck.")
+                 .arg(QString::number(5 * perTicket, 'f', 2), QString::number(2.5 * perTicket, 'f', 2),
+                      QString::number(120 - 5 * perTicket, 'f', 2)));
+
+    // A prize of a ticket that came nowhere near it: what was won falls short of what was expected.
+    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000'000;
+    QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
+    window.refresh();
+    QVERIFY2(child<QLabel>(&window, QStringLiteral("ticketSummary"))
+                 ->text()
+                 .contains(QStringLiteral(" less that they won was luck.")),
+             qPrintable(child<QLabel>(&window, QStringLiteral("ticketSummary"))->text()));
+    // The saved report keeps its columns.
+    QVERIFY(!QString::fromStdString(kw::tickets::ticketReportCsv(window.book()))
+                 .contains(QStringLiteral("xpected")));
 }
 
 QTEST_MAIN(MyTicketsTest)

@@ -2,6 +2,7 @@
 #include "app/maintenance/drawmaintenance.h"
 #include "app/maintenance/officialupdatedialog.h"
 #include "app/mainwindow/mainwindow.h"
+#include "core/maintenance/official/officialformat.h"
 #include "data/drawstore.h"
 #include "guitest.h"
 #include "resultsserver.h"
@@ -61,7 +62,8 @@ struct Program {
     QString status() const { return child<QLabel>(window.get(), QStringLiteral("statusMiddle"))->text(); }
     kw::data::DrawStore store(const char* game) const
     {
-        return context->workspace().drawStore(context->workspace().game(QLatin1String(game)));
+        return kw::data::DrawStore(context->workspace().database(),
+                                   context->workspace().game(QLatin1String(game)));
     }
 };
 
@@ -99,8 +101,13 @@ private slots:
                  QStringLiteral("Cancel"));
         waitUntilDone(*dialog);
 
-        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/42: the site answered a page, not results\n"
-                                                   "Test Lotto 6/49: added 2 draws"));
+        // The game whose site gave no results can be updated from a file saved from it.
+        QCOMPARE(dialog->summary(),
+                 QStringLiteral("Test Lotto 6/42: the site answered a page, not results\n"
+                                "Test Lotto 6/49: added 2 draws\n"
+                                "Open %1 in a browser and save the file, switch to Test Lotto 6/42 and "
+                                "choose From a file... to import it.")
+                     .arg(p.site.url(QStringLiteral("/lotto"))));
         QCOMPARE(p.status(), QStringLiteral("Test Lotto 6/42: the site answered a page, not results; "
                                             "Test Lotto 6/49: added 2 draws"));
         QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-30"));
@@ -131,6 +138,92 @@ private slots:
         QCOMPARE(dialog->summary(), QStringLiteral("The operation was cancelled."));
         QVERIFY(dialog->isVisible());
         QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-24"));
+    }
+
+    void theDialogReadsAFileWhenTheSiteCannotBeReached()
+    {
+        Program p;
+        // The current game's site is gone.
+        p.site.answer(QStringLiteral("/649.csv"), "<html><body>Gone</body></html>");
+        std::unique_ptr<OfficialUpdateDialog> dialog = p.maintenance()->officialUpdateDialog();
+        dialog->show();
+        dialog->startUpdate();
+        waitUntilDone(*dialog);
+        QVERIFY2(dialog->summary().endsWith(QStringLiteral("then choose From a file... to import it into "
+                                                           "Test Lotto 6/49.")),
+                 qPrintable(dialog->summary()));
+        auto* fromFile = child<QPushButton>(dialog.get(), QStringLiteral("fromFileButton"));
+        QCOMPARE(fromFile->text(), QStringLiteral("From a file..."));
+        QVERIFY(fromFile->hasFocus() || !dialog->isActiveWindow());
+
+        // A file saved from the site, leaving a gap of a year after the newest stored draw.
+        const QString path = p.folder.file(QStringLiteral("649.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QByteArray(kTwoNewDraws).replace("2007-06-27", "2008-06-25").replace("2007-06-30", "2008-06-28"));
+        file.close();
+        p.folder.chooseFiles({path});
+        QTest::mouseClick(fromFile, Qt::LeftButton);
+        QCOMPARE(p.folder.fileDialogTitles().last(), QStringLiteral("Import Official Results File"));
+        QCOMPARE(p.folder.messages(),
+                 QStringList{QStringLiteral("Test Lotto 6/49: added 2 draws.\nNo draws between 2007-06-24 "
+                                            "and 2008-06-25: about 51 are missing. Import a file that holds "
+                                            "them to fill the gap.")});
+        QCOMPARE(p.folder.messageKinds(),
+                 QList<kw::app::MessageBoxes::Kind>{kw::app::MessageBoxes::Kind::Warning});
+        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/49: added 2 draws from a file"));
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2008-06-28"));
+        // The window took them.
+        QCOMPARE(child<QComboBox>(p.window.get(), QStringLiteral("cboTo1"))->currentText(),
+                 QStringLiteral("2008-06-28"));
+    }
+
+    void theImportDialogOffersEveryOperatorsFileTypes()
+    {
+        Program p;
+        p.maintenance()->importOfficialResults();
+        // Each operator's own type, and every pattern of them in the first type, which leaves the
+        // format to the content.
+        const QStringList types = p.folder.fileDialogFilters().last().split(QStringLiteral(";;"));
+        const QString any = types.front();
+        for (const auto& facts : kw::maintenance::officialFormats()) {
+            const QString type =
+                QString::fromUtf8(facts.fileFilter.data(), qsizetype(facts.fileFilter.size()));
+            QVERIFY2(types.contains(type), qPrintable(type));
+            const QString patterns = type.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
+            for (const QString& pattern : patterns.split(QLatin1Char(' '))) {
+                QVERIFY2(any.contains(pattern), qPrintable(pattern));
+            }
+        }
+    }
+
+    // Stop ends the update storing what was read: here nothing yet, and the summary says so.
+    void stopEndsTheUpdateAndSaysWhatWasLeft()
+    {
+        Program p;
+        p.site.answer(QStringLiteral("/649.csv"), kTwoNewDraws, 10000);
+        std::unique_ptr<OfficialUpdateDialog> dialog = p.maintenance()->officialUpdateDialog();
+        dialog->show();
+        auto* stop = child<QPushButton>(dialog.get(), QStringLiteral("stopButton"));
+        QVERIFY(!stop->isEnabled());
+        dialog->startUpdate();
+        QVERIFY(stop->isEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return !p.site.requests().isEmpty(); }, 5000));
+        QTest::mouseClick(stop, Qt::LeftButton);
+        waitUntilDone(*dialog);
+        QCOMPARE(
+            dialog->summary(),
+            QStringLiteral("Test Lotto 6/49: nothing added; the update was stopped before a new draw was "
+                           "read: update again"));
+        QVERIFY(!stop->isEnabled());
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-24"));
+
+        // The next update is not stopped by the last one's Stop.
+        p.site.answer(QStringLiteral("/649.csv"), kTwoNewDraws);
+        dialog->startUpdate();
+        waitUntilDone(*dialog);
+        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/49: added 2 draws"));
     }
 
     void importsASavedResultsFile()

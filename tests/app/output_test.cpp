@@ -3,10 +3,10 @@
 
 #include "app/output/gridreports.h"
 #include "app/output/printpreview.h"
+#include "app/output/viewtabledialog.h"
 #include "app/panels/basepanel.h"
 #include "app/panels/statisticspanel.h"
 #include "app/panels/trendlinepanel.h"
-#include "app/views/viewtabledialog.h"
 #include "core/output/gridtext.h"
 #include "core/views/statistical/statisticalview.h"
 #include "filtrationprogram.h"
@@ -36,9 +36,8 @@ using kw::testing::records;
 
 namespace {
 
-const QString kNoResultToSave = QStringLiteral("Maybe you have not performed the filter.Or the result is 0.");
-const QString kNoResultToPrint =
-    QStringLiteral("Maybe you have not performed the filter. Or the result is 0.");
+// What Save and Print say on the Filtration panel without a result.
+const QString kNoResult = QStringLiteral("The result is empty: make combinations with Select >> first.");
 
 // 120 daily draws from 2005-12-01: the Base view starts at the last draw of 2005.
 kw::DrawList dailyDraws()
@@ -84,6 +83,7 @@ private slots:
     void cleanup();
 
     void savingAGridWritesItsGridText();
+    void theNumbersFiguresOfChanceAreSavedAndPrintedWithTheirLine();
     void anExistingFileIsReplacedOnlyWhenConfirmed();
     void aFileThatCannotBeWrittenIsReported();
     void filtrationSavesThePageOnShowOrRefuses();
@@ -194,6 +194,34 @@ void OutputTest::savingAGridWritesItsGridText()
              pairs.left(120).constData());
 }
 
+void OutputTest::theNumbersFiguresOfChanceAreSavedAndPrintedWithTheirLine()
+{
+    start();
+    action("xpmnuFrequenceAnalysis")->trigger();
+    const auto& table = kw::app::GridReports::tableOf(*find<QTableView>("tsYL"));
+    const QString name = m_out->filePath(QStringLiteral("numbers.csv"));
+    m_program->folder.chooseFiles({name});
+    action("xpmnuSave")->trigger();
+    const QByteArray saved = fileBytes(name);
+    QCOMPARE(saved, QByteArray::fromStdString(kw::output::gridText(table)));
+    QVERIFY(
+        saved.startsWith("\"Numbers\",\"Amount\",\"Percent\",\"Probability\",\"Difference\",\"AverageMiss\","
+                         "\"MaxMiss\",\"LastMiss\",\"NowMiss\",\"z\",\"p\",\"Adjusted p\",\r\n"));
+    QVERIFY(table.note().starts_with("Over 120 draws the counts are "));
+    QVERIFY(saved.endsWith("\r\n\r\n\"" + QByteArray::fromStdString(table.note()) + "\",\r\n"));
+
+    // Both prints end with the line under the grid, the new columns with the others.
+    action("xpmnuPrintAll")->trigger();
+    action("xpmnuPrintCurrentView")->trigger();
+    QCOMPARE(m_printed.size(), std::size_t(2));
+    for (const ReportDocument& printed : m_printed) {
+        const auto texts = textsOf(printed);
+        QVERIFY(contains(texts, table.note()));
+        QVERIFY(contains(texts, "Adjusted p"));
+        QVERIFY(contains(texts, table.cell(0, 11).text));
+    }
+}
+
 void OutputTest::anExistingFileIsReplacedOnlyWhenConfirmed()
 {
     start();
@@ -241,7 +269,7 @@ void OutputTest::filtrationSavesThePageOnShowOrRefuses()
     start();
     action("xpmnuFiltration")->trigger();
     action("xpmnuSave")->trigger();
-    QCOMPARE(m_program->folder.messages(), QStringList{kNoResultToSave});
+    QCOMPARE(m_program->folder.messages(), QStringList{kNoResult});
     QVERIFY(m_program->folder.fileDialogTitles().isEmpty());
 
     m_program->writeResult(records(450));
@@ -301,6 +329,14 @@ void OutputTest::chartsAreSavedAsPicturesAtTheirSize()
         return false;
     };
     QVERIFY(stripHolds(numbers, kw::views::kRealColour));
+
+    // The type chosen in the dialog names the picture typed without an extension.
+    QCOMPARE(m_program->folder.fileDialogFilters().last(), QStringLiteral("*.bmp;;*.png"));
+    m_program->folder.chooseFiles({m_out->filePath(QStringLiteral("stat2"))});
+    m_program->folder.chooseFileTypes({QStringLiteral("*.png")});
+    action("xpmnuSave")->trigger();
+    QVERIFY(!QFile::exists(m_out->filePath(QStringLiteral("stat2.bmp"))));
+    QCOMPARE(QImageReader(m_out->filePath(QStringLiteral("stat2.png"))).format(), QByteArray("png"));
 }
 
 void OutputTest::printEntriesFollowThePanel()
@@ -360,8 +396,9 @@ void OutputTest::printAllPrintsTheWholeGridToPdf()
     if (text.isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the PDF");
     for (const char* label :
-         {"Print Time : ", "Page: 1 of 2", "Page: 2 of 2", "Falconridge", "Base Analysis"})
+         {"Print Time : ", "Page: 1 of 2", "Page: 2 of 2", "Kestrelwing", "Base Analysis"})
         QVERIFY2(text.contains(QLatin1String(label)), label);
+    QVERIFY(!text.contains(QLatin1String("Falconridge"))); // the report ends with the program's own name
     QVERIFY(text.contains(QStringLiteral("%1 Records").arg(table.rowCount())));
     QVERIFY(text.contains(QString::fromStdString(table.cell(0, 0).text)));
     QVERIFY(text.contains(QString::fromStdString(table.cell(table.rowCount() - 1, 0).text)));
@@ -372,7 +409,7 @@ void OutputTest::printAllLaysTheResultOutFiveToALine()
     start();
     action("xpmnuFiltration")->trigger();
     action("xpmnuPrintAll")->trigger();
-    QCOMPARE(m_program->folder.messages(), QStringList{kNoResultToPrint});
+    QCOMPARE(m_program->folder.messages(), QStringList{kNoResult});
     QVERIFY(m_printed.empty());
 
     m_program->writeResult(records(11));
@@ -390,7 +427,7 @@ void OutputTest::printAllLaysTheResultOutFiveToALine()
         QSKIP("pdftotext (poppler-utils) is needed to read the PDF");
     QVERIFY(text.contains(QStringLiteral("Total: 11")));
     QVERIFY(text.contains(m_program->cell(10, 1).trimmed()));
-    QVERIFY(text.contains(QStringLiteral("Falconridge")));
+    QVERIFY(text.contains(QStringLiteral("Kestrelwing")));
 }
 
 void OutputTest::chartsPrintInLandscapeAndTheOrientationComesBack()

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -92,6 +93,16 @@ void WindowFitTest::everyPanelFitsTheWindow()
         const QStringList cut = outside(window, shown);
         QVERIFY2(cut.isEmpty(), qPrintable(panel->objectName() + QStringLiteral(": ") + cut.join(", ")));
     }
+
+    // The Pairs tab of the Frequency panel, its heat map and the choice of its shading, fits too.
+    a.frequencyAnalysis->trigger();
+    child<QRadioButton>(&window, QStringLiteral("pairsChoice"))->click();
+    child<QTabWidget>(&window, QStringLiteral("pageYL"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    QVERIFY(child<QWidget>(&window, QStringLiteral("heatMapByChance"))->isVisible());
+    const QStringList pairsCut = outside(window, child<QWidget>(&window, QStringLiteral("panels")));
+    QVERIFY2(pairsCut.isEmpty(), qPrintable(QStringLiteral("Pairs: ") + pairsCut.join(", ")));
+    child<QRadioButton>(&window, QStringLiteral("rdoYLRed"))->click();
 
     // The Filtration columns stand side by side without overlapping; nothing needs scrolling.
     a.filtration->trigger();

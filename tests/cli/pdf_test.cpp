@@ -80,7 +80,7 @@ TEST_F(CliPdf, AGridViewIsThePrintAllReport)
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
     for (const char* expected : {"Lotto 6/49 - Base Analysis - Sum", "Print Time : ", "Page: 1 of 1",
-                                 "2 Records", "Falconridge", "24-10-30", "04 09 14 17 30 44", "118"}) {
+                                 "2 Records", "Kestrelwing", "24-10-30", "04 09 14 17 30 44", "118"}) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     }
 }
@@ -116,7 +116,7 @@ TEST_F(CliPdf, PrintResultLaysTheFirstPageOutFiveToALine)
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
     for (const char* expected : {"Filter Result - Records 1 to 11 of 11", "Drawings", "Group", "Total: 11",
-                                 "11 Records", "01 02 03 04 05 17", "Falconridge"}) {
+                                 "11 Records", "01 02 03 04 05 17", "Kestrelwing"}) {
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     }
 }

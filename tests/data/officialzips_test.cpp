@@ -46,5 +46,5 @@ TEST(OfficialZips, AnArchiveIsTakenForTheFormatOfTheCsvFileInsideIt)
                             kw::testing::zipArchiveOf({{"powerball.csv", fixture("USPOWERBALL_ny.csv")}}),
                             {5, 69, 0, 1, 26})
             .message(),
-        "the file is a zip archive, which these results never are");
+        "this is a zip archive, and ny results never come zipped: unpack it and give the file inside");
 }

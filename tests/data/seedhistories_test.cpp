@@ -1,6 +1,7 @@
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/lotterydatabase.h"
+#include "data/seeddatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,7 +70,9 @@ template <class List> std::vector<int> asInts(const List& list)
 TEST(SeedHistories, EachNewGameHoldsTheDrawsOfItsHistoryFile)
 {
     QTemporaryDir dir;
-    LotteryDatabase database(dir.filePath(QStringLiteral("data/db.sqlite")));
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    kw::data::createSeedDatabase(path);
+    LotteryDatabase database(path);
     database.open();
     const GameCatalog catalogue(database);
     for (const History& history : kHistories) {

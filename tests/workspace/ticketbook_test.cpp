@@ -1,5 +1,6 @@
 #include "core/maintenance/official/officialdraw.h"
 #include "core/tickets/ticketreport.h"
+#include "data/drawstore.h"
 #include "testdatabase.h"
 #include "workspace/operations/drawimport.h"
 #include "workspace/operations/officialupdate.h"
@@ -34,7 +35,8 @@ struct Arrival {
 const kw::Draw kNext{"2024-11-06", {2, 11, 19, 27, 35, 43}, {8}};
 
 const Arrival kArrivals[] = {
-    {"the editor", [](Workspace& w, const kw::Game& game) { w.drawStore(game).insert(kNext); }},
+    {"the editor",
+     [](Workspace& w, const kw::Game& game) { kw::data::DrawStore(w.database(), game).insert(kNext); }},
     {"an import",
      [](Workspace& w, const kw::Game& game) {
          ASSERT_TRUE(kw::workspace::importDrawHistory(w, game,

@@ -1,4 +1,5 @@
 #include "core/model/failure.h"
+#include "data/drawstore.h"
 #include "testdatabase.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/drawimport.h"
@@ -49,6 +50,15 @@ TEST(Workspace, TheGameSwitchIsSavedBeforeTheGameBecomesCurrent)
     Workspace blocked(folder.dir.path());
     EXPECT_THROW(blocked.switchGame(blocked.game(QStringLiteral("TEST42"))), kw::Failure);
     EXPECT_FALSE(blocked.hasCurrentGame());
+}
+
+TEST(Workspace, AMissingDatabaseIsMadeFromTheSeed)
+{
+    QTemporaryDir empty;
+    Workspace workspace(empty.path());
+    EXPECT_EQ(workspace.game(QStringLiteral("CA649")).ballCount, 49);
+    EXPECT_EQ(workspace.latestDraws(workspace.game(QStringLiteral("CA649")), 1).front().date, "2024-11-02");
+    EXPECT_EQ(QDir(empty.filePath(QStringLiteral("data"))).entryList(QDir::Files), QStringList{"db.sqlite"});
 }
 
 TEST(Workspace, AReadOnlyWorkspaceMakesNoDatabase)
@@ -177,7 +187,8 @@ TEST(WorkspaceOperations, ADrawFileWithABadRowAddsNothing)
             .value();
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.message().find("line 3"), std::string::npos) << refused.message();
-    EXPECT_TRUE(workspace.drawStore(game).all(kw::data::DrawOrder::OldestFirst).empty());
+    EXPECT_TRUE(
+        kw::data::DrawStore(workspace.database(), game).all(kw::data::DrawOrder::OldestFirst).empty());
 
     const auto imported =
         kw::workspace::importDrawHistory(workspace, game,

@@ -2,7 +2,7 @@
 
 #include "app/common/brandpictures.h"
 #include "app/common/externalopener.h"
-#include "data/programversion.h"
+#include "workspace/programversion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +24,8 @@ QLabel* linkLabel(const QString& objectName, const QString& text, const QUrl& ta
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, label, [label, target] { ExternalOpener::openOrSay(label->window(), target); });
+    QObject::connect(label, &QLabel::linkActivated, label,
+                     [label, target] { ExternalOpener::openOrSay(label->window(), target); });
     return label;
 }
 
@@ -53,7 +54,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& logoPath, const QString&
     name->setFont(bold);
 
     QUrl mail(QStringLiteral("mailto:") + mailAddress);
-    const QString version = QString::fromLatin1(data::kProgramVersion);
+    const QString version = QString::fromLatin1(workspace::kProgramVersion);
     mail.setQuery(QStringLiteral("subject=Kestrelwing ") + version);
 
     auto* details = new QGridLayout;

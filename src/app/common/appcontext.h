@@ -3,7 +3,7 @@
 #include "core/model/game.h"
 #include "core/output/panel.h"
 #include "core/views/viewcodes.h"
-#include "data/apppaths.h"
+#include "workspace/appfolder.h"
 #include "workspace/workspace.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ public:
 
     workspace::Workspace& workspace() { return m_workspace; }
     const workspace::Workspace& workspace() const { return m_workspace; }
-    const data::AppPaths& paths() const { return m_workspace.paths(); }
+    const workspace::AppPaths& paths() const { return m_workspace.paths(); }
     /// The current game of the workspace; an empty game (N = 0) when none could be loaded.
     const Game& game() const { return m_workspace.currentGame(); }
     int ballCount() const { return game().ballCount; }

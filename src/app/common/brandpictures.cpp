@@ -1,5 +1,7 @@
 #include "app/common/brandpictures.h"
 
+#include "core/text/numbertext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -52,7 +54,7 @@ void drawBalls(QPainter& p, const QPointF& origin, double radius)
         p.drawEllipse(centre, radius, radius);
         p.setPen(Qt::white);
         p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-                   QString::asprintf("%.2d", numbers[i]));
+                   QString::fromStdString(twoDigits(numbers[i])));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/screenfit.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 
 namespace kw::app {
 
-HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent)
+HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent, const QString& whyMissing)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("TfrmHelp"));
@@ -21,7 +22,16 @@ HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent)
     // Links to other pages of the manual open here; a web address opens in the desktop's browser.
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({QFileInfo(indexPage).absolutePath()});
-    m_browser->setSource(QUrl::fromLocalFile(indexPage));
+    if (QFileInfo(indexPage).isFile()) {
+        m_browser->setSource(QUrl::fromLocalFile(indexPage));
+    } else {
+        // Never a blank window: without its pages the window says where they should be.
+        m_browser->setHtml(
+            QStringLiteral("<h2>The manual is missing</h2><p>Its pages belong in the folder <b>%1</b>, "
+                           "which has no <b>%2</b>.</p><p>%3</p>")
+                .arg(QDir::toNativeSeparators(QFileInfo(indexPage).absolutePath()).toHtmlEscaped(),
+                     QFileInfo(indexPage).fileName().toHtmlEscaped(), whyMissing.toHtmlEscaped()));
+    }
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("cmdHelpBack"));
     back->setAutoDefault(false);

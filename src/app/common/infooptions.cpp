@@ -1,6 +1,6 @@
 #include "app/common/infooptions.h"
 
-#include "data/programversion.h"
+#include "workspace/programversion.h"
 
 #include <cstdio>
 #include <string_view>
@@ -12,7 +12,7 @@ std::optional<int> answerInfoOption(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--version") {
-            std::printf("kestrelwing %s\n", data::kProgramVersion);
+            std::printf("kestrelwing %s\n", workspace::kProgramVersion);
             return 0;
         }
         if (arg == "--help" || arg == "-h") {

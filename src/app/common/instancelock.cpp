@@ -6,7 +6,8 @@
 
 namespace kw::app {
 
-InstanceLock::InstanceLock(const data::AppPaths& paths) : m_paths(paths), m_lock(paths.instanceLockFile())
+InstanceLock::InstanceLock(const workspace::AppPaths& paths)
+    : m_paths(paths), m_lock(paths.instanceLockFile())
 {
     // The lock is held for as long as the window is open, so its age says nothing: only a holder
     // that no longer runs leaves a stale lock.

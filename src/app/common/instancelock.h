@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/apppaths.h"
+#include "workspace/appfolder.h"
 
 #include <QLockFile>
 #include <QString>
@@ -15,7 +15,7 @@ namespace kw::app {
 /// touched until the window has closed.
 class InstanceLock {
 public:
-    explicit InstanceLock(const data::AppPaths& paths);
+    explicit InstanceLock(const workspace::AppPaths& paths);
 
     /// Takes the lock and returns true when this start may go on. A lock left behind by a run that
     /// ended without releasing it (a crash) is taken over. When another running program holds it,
@@ -27,7 +27,7 @@ public:
 private:
     QString refusal() const;
 
-    data::AppPaths m_paths;
+    workspace::AppPaths m_paths;
     QLockFile m_lock;
 };
 

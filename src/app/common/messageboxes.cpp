@@ -12,6 +12,21 @@ MessageBoxes::Hook& hook()
     return instance;
 }
 
+QMessageBox::Icon iconOf(MessageBoxes::Kind kind)
+{
+    switch (kind) {
+    case MessageBoxes::Kind::Information:
+        return QMessageBox::Information;
+    case MessageBoxes::Kind::Confirmation:
+        return QMessageBox::Question;
+    case MessageBoxes::Kind::Warning:
+        return QMessageBox::Warning;
+    case MessageBoxes::Kind::Error:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
 bool show(QWidget* parent, MessageBoxes::Kind kind, const QString& text)
 {
     if (hook()) {
@@ -20,7 +35,7 @@ bool show(QWidget* parent, MessageBoxes::Kind kind, const QString& text)
     const auto buttons = kind == MessageBoxes::Kind::Confirmation
                              ? QMessageBox::Ok | QMessageBox::Cancel
                              : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Information"), text, buttons, parent);
+    QMessageBox box(iconOf(kind), QStringLiteral("Information"), text, buttons, parent);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -44,6 +59,11 @@ bool MessageBoxes::confirm(QWidget* parent, const QString& text)
 void MessageBoxes::error(QWidget* parent, const QString& text)
 {
     show(parent, Kind::Error, text);
+}
+
+void MessageBoxes::warning(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Warning, text);
 }
 
 } // namespace kw::app

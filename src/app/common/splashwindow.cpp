@@ -1,7 +1,7 @@
 #include "app/common/splashwindow.h"
 
 #include "app/common/brandpictures.h"
-#include "data/programversion.h"
+#include "workspace/programversion.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,7 +33,8 @@ SplashWindow::SplashWindow(const QString& picturePath)
         m_pictureLabel->setPixmap(QPixmap::fromImage(picture));
         m_pictureLabel->resize(picture.size());
     }
-    auto* version = new QLabel(QStringLiteral("Version: %1").arg(QLatin1String(data::kProgramVersion)), this);
+    auto* version =
+        new QLabel(QStringLiteral("Version: %1").arg(QLatin1String(workspace::kProgramVersion)), this);
     version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     version->move(8, 210 - version->sizeHint().height() - 6);
 

@@ -1,7 +1,7 @@
 #include "app/common/userfiles.h"
 
 #include "app/common/messageboxes.h"
-#include "data/savedfile.h"
+#include "workspace/savedfile.h"
 
 #include <QFile>
 
@@ -25,7 +25,7 @@ std::optional<QByteArray> UserFiles::read(QWidget* parent, const QString& name)
 bool UserFiles::write(QWidget* parent, const QString& name, std::string_view bytes)
 {
     const QString failure =
-        data::saveWholeFile(name, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+        workspace::saveWholeFile(name, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     if (!failure.isEmpty()) {
         MessageBoxes::error(parent, QStringLiteral("Cannot write %1: %2").arg(name, failure));
         return false;

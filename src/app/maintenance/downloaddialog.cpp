@@ -144,7 +144,10 @@ void DownloadDialog::showOutcome(const Expected<workspace::FeedDownload>& downlo
                                       .arg(workspace::qtext(download->completed.message()), kept));
         return;
     }
-    m_statusLabel->setText(QStringLiteral("Update database successfully."));
+    m_statusLabel->setText(m_added == 0 ? QStringLiteral("No new draws: the database is up to date.")
+                           : m_added == 1
+                               ? QStringLiteral("Added 1 draw: the database is up to date.")
+                               : QStringLiteral("Added %L1 draws: the database is up to date.").arg(m_added));
 }
 
 void DownloadDialog::giveUp(const QString& message)

@@ -13,8 +13,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,7 +24,7 @@ namespace kw::app {
 
 namespace {
 
-enum Column { kCountry, kLotteryName, kFrom };
+enum Column { kCountry, kLotteryName, kBalls, kDrawCount, kNewestDraw };
 
 /// What the list shows of a game's shape: the ball count of a six-number game of up to 60 numbers, as
 /// it always has, the shape in short for every other ("5/69 + 1/26").
@@ -92,18 +94,19 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TfrmSelect"));
     setWindowTitle(QStringLiteral("Lottery Set"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(411, 306);
+    setMinimumSize(411, 306);
+    resize(620, 360);
 
     m_gameList->setObjectName(QStringLiteral("List1"));
-    m_gameList->setColumnCount(3);
-    m_gameList->setHeaderLabels(
-        {QStringLiteral("Country"), QStringLiteral("Lottery Name"), QStringLiteral("Balls")});
+    m_gameList->setColumnCount(5);
+    m_gameList->setHeaderLabels({QStringLiteral("Country"), QStringLiteral("Lottery Name"),
+                                 QStringLiteral("Balls"), QStringLiteral("Draws"),
+                                 QStringLiteral("Newest Draw")});
     m_gameList->header()->setSectionsClickable(false);
     m_gameList->header()->setSectionsMovable(false);
-    m_gameList->headerItem()->setTextAlignment(kFrom, Qt::AlignCenter);
-    m_gameList->setColumnWidth(kCountry, 100);
-    m_gameList->setColumnWidth(kLotteryName, 200);
-    m_gameList->setColumnWidth(kFrom, 73);
+    for (const int column : {kBalls, kDrawCount}) {
+        m_gameList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    }
     m_gameList->setRootIsDecorated(false);
     m_gameList->setUniformRowHeights(true);
     m_gameList->setItemsExpandable(false);
@@ -173,25 +176,51 @@ void LotterySetDialog::fillList()
     m_gameList->clear();
     m_lotteryNameLabel->clear();
     m_games.clear();
-    const Expected<std::vector<Game>> games = workspace::offeredGames(m_context.workspace());
+    const Expected<std::vector<workspace::GameHistory>> games =
+        workspace::offeredGameHistories(m_context.workspace());
     if (!games) {
         MessageBoxes::error(this, workspace::qtext(games.message()));
         return;
     }
     m_games = *games;
+    addMissingCountries(m_games);
     const std::string& current = m_context.game().shortName;
-    for (const Game& game : m_games) {
-        auto* row = new QTreeWidgetItem(m_gameList,
-                                        {QString::fromStdString(game.country),
-                                         QString::fromStdString(game.displayName), shapeColumnText(game)});
-        row->setTextAlignment(kFrom, Qt::AlignCenter);
+    for (const workspace::GameHistory& history : m_games) {
+        const Game& game = history.game;
+        const bool hasDraws = history.drawCount > 0;
+        auto* row = new QTreeWidgetItem(
+            m_gameList, {QString::fromStdString(game.country), QString::fromStdString(game.displayName),
+                         shapeColumnText(game), QLocale().toString(history.drawCount),
+                         hasDraws ? QString::fromStdString(history.newestDate)
+                                  : workspace::qtext(std::string(workspace::kNoDrawsYet)).toLower()});
+        row->setTextAlignment(kBalls, Qt::AlignCenter);
+        row->setTextAlignment(kDrawCount, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(kLotteryName, shapeWords(game));
-        row->setToolTip(kFrom, shapeWords(game));
+        row->setToolTip(kBalls, shapeWords(game));
+        if (!hasDraws) {
+            row->setForeground(kNewestDraw, palette().color(QPalette::Disabled, QPalette::Text));
+        }
         // Checked by this dialog's own rule, never by the check box itself.
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         row->setCheckState(kCountry, Qt::Unchecked);
         if (game.shortName == current) {
             check(row);
+        }
+    }
+    // Every name whole: the columns take the width of their longest text.
+    for (int column = 0; column < m_gameList->columnCount(); ++column) {
+        m_gameList->resizeColumnToContents(column);
+    }
+}
+
+void LotterySetDialog::addMissingCountries(const std::vector<workspace::GameHistory>& games)
+{
+    // The chosen game's country always has its place in the list, before the empty last item.
+    for (const workspace::GameHistory& history : games) {
+        const QString country = QString::fromStdString(history.game.country);
+        if (!country.isEmpty() && m_countryCombo->findText(country) < 0) {
+            const QSignalBlocker quiet(m_countryCombo);
+            m_countryCombo->insertItem(m_countryCombo->count() - 1, country);
         }
     }
 }
@@ -204,6 +233,11 @@ void LotterySetDialog::check(QTreeWidgetItem* row)
     }
     m_gameList->setCurrentItem(row);
     m_lotteryNameLabel->setText(row->text(kLotteryName));
+    // The country list follows the chosen game, without moving the list to that country's first game.
+    if (const int country = m_countryCombo->findText(row->text(kCountry)); country >= 0) {
+        const QSignalBlocker quiet(m_countryCombo);
+        m_countryCombo->setCurrentIndex(country);
+    }
 }
 
 bool LotterySetDialog::eventFilter(QObject* watched, QEvent* event)
@@ -283,7 +317,7 @@ void LotterySetDialog::editSelectedGame()
     }
     GameDialog dialog(
         this, [this](const Game& game) { return workspace::changeGame(m_context.workspace(), game); });
-    if (dialog.showChange(m_games[std::size_t(index)]) != QDialog::Accepted) {
+    if (dialog.showChange(m_games[std::size_t(index)].game) != QDialog::Accepted) {
         return;
     }
     if (dialog.saved().shortName == m_context.game().shortName) {
@@ -296,7 +330,7 @@ void LotterySetDialog::showAndCheck(const Game& game)
 {
     fillList();
     for (std::size_t i = 0; i < m_games.size(); ++i) {
-        if (m_games[i].shortName == game.shortName) {
+        if (m_games[i].game.shortName == game.shortName) {
             check(m_gameList->topLevelItem(int(i)));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/game.h"
+#include "workspace/operations/gamehistories.h"
 
 #include <QDialog>
 #include <vector>
@@ -15,8 +16,9 @@ namespace kw::app {
 class AppContext;
 
 /// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked, each with its
-/// shape. OK makes the checked game current, for this run and the next start; Add Game and Edit Game
-/// add a game of any shape to the catalogue or change the selected one.
+/// shape, how many draws it has stored and the newest of them. OK makes the checked game current, for
+/// this run and the next start; Add Game and Edit Game add a game of any shape to the catalogue or
+/// change the selected one.
 class LotterySetDialog : public QDialog {
     Q_OBJECT
 
@@ -35,8 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The offered games, the current one checked.
+    /// The offered games with their draw counts and newest draws, the current one checked.
     void fillList();
+    /// Adds to the country list the countries of the catalogue it does not name.
+    void addMissingCountries(const std::vector<workspace::GameHistory>& games);
     /// A press anywhere in the list checks the row under it, and only that one.
     void checkRowAt(const QPoint& position);
     /// Brings the first game of the chosen country into view, without checking it.
@@ -55,7 +59,7 @@ private:
     QTreeWidget* m_gameList;
     QLabel* m_lotteryNameLabel;
     QComboBox* m_countryCombo;
-    std::vector<Game> m_games; ///< the games of the list's rows, in row order
+    std::vector<workspace::GameHistory> m_games; ///< the games of the list's rows, in row order
 };
 
 } // namespace kw::app

@@ -15,88 +15,101 @@
 
 namespace kw::app {
 
+namespace {
+
+const QString kHint = QStringLiteral("Please input the drawings in the format as follows: 01,06,12,20,31,46");
+
+// The rows of a panel's fields.
+enum FieldRow { DateRow, HintRow, NumbersRow, BoxesRow };
+
+// The dialog's size for a six-number game, and with a row of bonus boxes.
+constexpr QSize kTextEntrySize(357, 177);
+constexpr QSize kTextAndBonusSize(357, 215);
+
+} // namespace
+
 NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
-    : QDialog(&editor), m_editor(editor), m_panels(new QStackedWidget(this)),
-      m_addDateEdit(new DateField(this)), m_changeDateEdit(new DateField(this)),
-      m_addNumbersEdit(new QLineEdit(this)), m_changeNumbersEdit(new QLineEdit(this)),
-      m_addOkButton(new QPushButton(QStringLiteral("OK"), this)),
-      m_changeOkButton(new QPushButton(QStringLiteral("OK"), this)), m_addBoxes(new NumberBoxes(this)),
-      m_changeBoxes(new NumberBoxes(this))
+    : QDialog(&editor), m_editor(editor), m_panels(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("TfrmNumEdit"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(357, 177);
+    setFixedSize(kTextEntrySize);
 
-    m_addDateEdit->setObjectName(QStringLiteral("timDate"));
-    m_changeDateEdit->setObjectName(QStringLiteral("timDateEdit"));
-    m_changeDateEdit->setEnabled(false);
-    m_addNumbersEdit->setObjectName(QStringLiteral("txtNumber"));
-    m_changeNumbersEdit->setObjectName(QStringLiteral("txtNumberEdit"));
-    m_addOkButton->setObjectName(QStringLiteral("cmdOK"));
-    m_changeOkButton->setObjectName(QStringLiteral("cmdOKEdit"));
-    keepToDrawEntry(*m_addNumbersEdit);
-    keepToDrawEntry(*m_changeNumbersEdit);
-
-    m_addBoxes->setObjectName(QStringLiteral("addNumberBoxes"));
-    m_changeBoxes->setObjectName(QStringLiteral("changeNumberBoxes"));
-    m_addPanel = buildPanel("pnAdd", m_addDateEdit, m_addNumbersEdit, m_addBoxes, m_addOkButton, "cmdCancel");
-    m_changePanel = buildPanel("pnEdit", m_changeDateEdit, m_changeNumbersEdit, m_changeBoxes,
-                               m_changeOkButton, "cmdCancelEdit");
-    connect(m_addOkButton, &QPushButton::clicked, this, &NumberEntryDialog::addEnteredDraw);
-    connect(m_changeOkButton, &QPushButton::clicked, this, &NumberEntryDialog::changeEnteredDraw);
+    m_add =
+        buildPanel("pnAdd", QStringLiteral("add"), new QPushButton(QStringLiteral("OK"), this), "cmdCancel");
+    m_add.date->setObjectName(QStringLiteral("timDate"));
+    m_add.numbers->setObjectName(QStringLiteral("txtNumber"));
+    m_add.boxes->setObjectName(QStringLiteral("addNumberBoxes"));
+    m_add.ok->setObjectName(QStringLiteral("cmdOK"));
+    m_change = buildPanel("pnEdit", QStringLiteral("change"), new QPushButton(QStringLiteral("OK"), this),
+                          "cmdCancelEdit");
+    m_change.date->setObjectName(QStringLiteral("timDateEdit"));
+    m_change.date->setEnabled(false);
+    m_change.numbers->setObjectName(QStringLiteral("txtNumberEdit"));
+    m_change.boxes->setObjectName(QStringLiteral("changeNumberBoxes"));
+    m_change.ok->setObjectName(QStringLiteral("cmdOKEdit"));
+    connect(m_add.ok, &QPushButton::clicked, this, &NumberEntryDialog::addEnteredDraw);
+    connect(m_change.ok, &QPushButton::clicked, this, &NumberEntryDialog::changeEnteredDraw);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_panels);
 }
 
-QWidget* NumberEntryDialog::buildPanel(const char* name, DateField* date, QLineEdit* numbers,
-                                       NumberBoxes* boxes, QPushButton* ok, const char* cancelName)
+NumberEntryDialog::Panel NumberEntryDialog::buildPanel(const char* name, const QString& boxPrefix,
+                                                       QPushButton* ok, const char* cancelName)
 {
-    auto* panel = new QWidget(m_panels);
-    panel->setObjectName(QLatin1String(name));
-    auto* hint = new QLabel(
-        QStringLiteral("Please input the drawings in the format as follows: 01,06,12,20,31,46"), panel);
-    hint->setWordWrap(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    Panel built;
+    built.widget = new QWidget(m_panels);
+    built.widget->setObjectName(QLatin1String(name));
+    built.date = new DateField(built.widget);
+    built.hint = new QLabel(kHint, built.widget);
+    built.hint->setWordWrap(true);
+    built.numbers = new QLineEdit(built.widget);
+    keepToDrawEntry(*built.numbers);
+    built.boxes = new NumberBoxes(boxPrefix, built.widget);
+    built.ok = ok;
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), built.widget);
     cancel->setObjectName(QLatin1String(cancelName));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Date:"), date);
-    fields->addRow(hint);
-    fields->addRow(QStringLiteral("Drawings:"), numbers);
-    boxes->setParent(panel);
-    fields->addRow(boxes);
+    built.fields = new QFormLayout;
+    built.fields->addRow(QStringLiteral("Date:"), built.date);
+    built.fields->addRow(built.hint);
+    built.fields->addRow(QStringLiteral("Drawings:"), built.numbers);
+    built.fields->addRow(built.boxes);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(panel);
+    auto* layout = new QVBoxLayout(built.widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(fields);
+    layout->addLayout(built.fields);
     layout->addStretch();
     layout->addLayout(buttons);
-    m_panels->addWidget(panel);
-    return panel;
+    m_panels->addWidget(built.widget);
+    return built;
 }
 
 void NumberEntryDialog::showEntryOfCurrentGame()
 {
     const GameShape shape = m_editor.gameShape();
     m_boxed = !shape.isPickSix();
-    for (QWidget* panel : {m_addPanel, m_changePanel}) {
-        auto* fields = panel->findChild<QFormLayout*>();
-        // Rows: the date, the hint, the drawings, the boxes.
-        fields->setRowVisible(1, !m_boxed);
-        fields->setRowVisible(2, !m_boxed);
-        fields->setRowVisible(3, m_boxed);
+    const QString hint = shape.bonusCount == 0 ? kHint
+                         : shape.bonusCount == 1
+                             ? kHint + QStringLiteral(", and the bonus number as 07")
+                             : kHint + QStringLiteral(", and the bonus numbers as 07 and 12");
+    for (Panel* panel : {&m_add, &m_change}) {
+        panel->fields->setRowVisible(HintRow, !m_boxed);
+        panel->fields->setRowVisible(NumbersRow, !m_boxed);
+        panel->fields->setRowVisible(BoxesRow, m_boxed || shape.bonusCount > 0);
+        panel->boxes->setShape(shape, m_boxed ? NumberBoxes::Rows::All : NumberBoxes::Rows::BonusOnly);
+        panel->hint->setText(hint);
     }
     if (m_boxed) {
-        m_addBoxes->setShape(shape);
-        m_changeBoxes->setShape(shape);
         layout()->activate();
-        setFixedSize(QSize(357, 177).expandedTo(sizeHint()));
+        setFixedSize(kTextEntrySize.expandedTo(sizeHint()));
     } else {
-        setFixedSize(357, 177);
+        // The bonus row takes room of its own.
+        setFixedSize(shape.bonusCount > 0 ? kTextAndBonusSize : kTextEntrySize);
     }
 }
 
@@ -105,10 +118,10 @@ int NumberEntryDialog::showAdd()
     setWindowTitle(QStringLiteral("Add New"));
     m_mode = kAdd;
     showEntryOfCurrentGame();
-    m_addDateEdit->setDate(QDate::currentDate());
-    m_panels->setCurrentWidget(m_addPanel);
-    m_addOkButton->setDefault(true);
-    m_changeOkButton->setDefault(false);
+    m_add.date->setDate(QDate::currentDate());
+    m_panels->setCurrentWidget(m_add.widget);
+    m_add.ok->setDefault(true);
+    m_change.ok->setDefault(false);
     return exec();
 }
 
@@ -117,28 +130,34 @@ int NumberEntryDialog::showChange(const Draw& draw)
     setWindowTitle(QStringLiteral("Edit Number"));
     m_mode = kChange;
     showEntryOfCurrentGame();
-    m_changeBoxes->showDraw(draw);
-    m_changeDateEdit->setDate(QDate::fromString(QString::fromStdString(draw.date), Qt::ISODate));
-    m_panels->setCurrentWidget(m_changePanel);
-    m_changeOkButton->setDefault(true);
-    m_addOkButton->setDefault(false);
+    // The text entry of a six-number game keeps what was typed last; the boxes show the draw.
+    if (m_boxed) {
+        m_change.boxes->showDraw(draw);
+    }
+    m_change.date->setDate(QDate::fromString(QString::fromStdString(draw.date), Qt::ISODate));
+    m_panels->setCurrentWidget(m_change.widget);
+    m_change.ok->setDefault(true);
+    m_add.ok->setDefault(false);
     return exec();
 }
 
 void NumberEntryDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    const Panel& panel = m_mode == kAdd ? m_add : m_change;
     if (m_boxed) {
-        (m_mode == kAdd ? m_addBoxes : m_changeBoxes)->focusFirstBox();
+        panel.boxes->focusFirstBox();
         return;
     }
-    (m_mode == kAdd ? m_addNumbersEdit : m_changeNumbersEdit)->setFocus();
+    panel.numbers->setFocus();
 }
 
 void NumberEntryDialog::addEnteredDraw()
 {
-    const bool added = m_boxed ? m_editor.addBoxedDraw(m_addDateEdit->date(), m_addBoxes->numbers(), this)
-                               : m_editor.addDraw(m_addDateEdit->date(), m_addNumbersEdit->text(), this);
+    const QDate date = m_add.date->date();
+    const bool added = m_boxed
+                           ? m_editor.addBoxedDraw(date, m_add.boxes->numbers(), this)
+                           : m_editor.addDraw(date, m_add.numbers->text(), m_add.boxes->bonusTexts(), this);
     if (added) {
         accept();
     }
@@ -146,9 +165,10 @@ void NumberEntryDialog::addEnteredDraw()
 
 void NumberEntryDialog::changeEnteredDraw()
 {
+    const QDate date = m_change.date->date();
     const bool changed =
-        m_boxed ? m_editor.changeBoxedDraw(m_changeDateEdit->date(), m_changeBoxes->numbers(), this)
-                : m_editor.changeDraw(m_changeDateEdit->date(), m_changeNumbersEdit->text(), this);
+        m_boxed ? m_editor.changeBoxedDraw(date, m_change.boxes->numbers(), this)
+                : m_editor.changeDraw(date, m_change.numbers->text(), m_change.boxes->bonusTexts(), this);
     if (changed) {
         accept();
     }

@@ -16,11 +16,12 @@ class DateField;
 class NumberBoxes;
 class WinningNumberDialog;
 
-/// The entry dialog `TfrmNumEdit` of the winning-number editor: a date and six numbers typed as
-/// "01,06,12,20,31,46". The panel `pnAdd` adds a draw; `pnEdit` changes the numbers of a stored one,
-/// whose date cannot be edited. The entry fields keep their text from one use to the next. For a game
-/// of another shape each panel shows boxes in place of the text, one for each number of each drum
-/// (NumberBoxes); changing a draw fills them with its numbers.
+/// The entry dialog `TfrmNumEdit` of the winning-number editor: a date, six numbers typed as
+/// "01,06,12,20,31,46" and, for a game with bonus balls, each bonus number in a box of its own. The panel
+/// `pnAdd` adds a draw; `pnEdit` changes the numbers of a stored one, whose date cannot be edited. The entry
+/// fields keep their text from one use to the next. For a game of another shape each panel shows boxes in
+/// place of the text, one for each number of each drum (NumberBoxes, whose bonus boxes are those of a
+/// six-number game); changing a draw fills them with its numbers.
 class NumberEntryDialog : public QDialog {
     Q_OBJECT
 
@@ -45,24 +46,26 @@ private:
     void addEnteredDraw();
     /// OK on `pnEdit`: changes the draw's numbers and closes the dialog, or says why not.
     void changeEnteredDraw();
-    QWidget* buildPanel(const char* name, DateField* date, QLineEdit* numbers, NumberBoxes* boxes,
-                        QPushButton* ok, const char* cancelName);
-    /// Shows the text entry or the boxes of the current game's shape on both panels.
+    /// One panel: its date, the hint, the six numbers, the boxes and its buttons.
+    struct Panel {
+        QWidget* widget = nullptr;
+        QFormLayout* fields = nullptr;
+        DateField* date = nullptr;
+        QLabel* hint = nullptr;
+        QLineEdit* numbers = nullptr;
+        NumberBoxes* boxes = nullptr;
+        QPushButton* ok = nullptr;
+    };
+    Panel buildPanel(const char* name, const QString& boxPrefix, QPushButton* ok, const char* cancelName);
+    /// Shows on both panels the text entry and bonus boxes of a six-number game, or the boxes of the
+    /// current game's shape, and the hint that goes with them.
     void showEntryOfCurrentGame();
 
     WinningNumberDialog& m_editor;
     Mode m_mode = kAdd;
     QStackedWidget* m_panels;
-    QWidget* m_addPanel;
-    QWidget* m_changePanel;
-    DateField* m_addDateEdit;
-    DateField* m_changeDateEdit;
-    QLineEdit* m_addNumbersEdit;
-    QLineEdit* m_changeNumbersEdit;
-    QPushButton* m_addOkButton;
-    QPushButton* m_changeOkButton;
-    NumberBoxes* m_addBoxes;
-    NumberBoxes* m_changeBoxes;
+    Panel m_add;
+    Panel m_change;
     bool m_boxed = false;
 };
 

@@ -7,51 +7,76 @@
 #include "workspace/text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kw::app {
 
 namespace {
 
-// The types that leave the format to the content, around one type per format.
-const QString kAnyResultsFile =
-    QStringLiteral("Results files, format told by the content (*.csv *.zip *.json *.txt)");
 const QString kAnyFile = QStringLiteral("All files, format told by the content (*)");
+
+// The first type, which leaves the format to the content: every pattern of the operators' types.
+QString anyResultsFile()
+{
+    QStringList patterns;
+    for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
+        const QString type = workspace::qtext(facts.fileFilter);
+        for (const QString& pattern :
+             type.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(' '))) {
+            if (!pattern.isEmpty() && !patterns.contains(pattern)) {
+                patterns << pattern;
+            }
+        }
+    }
+    patterns << QStringLiteral("*.txt");
+    return QStringLiteral("Results files, format told by the content (%1)")
+        .arg(patterns.join(QLatin1Char(' ')));
+}
+
+// A message of the layers below as a sentence: some end with their full stop, others without.
+QString sentence(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
 
 } // namespace
 
 int importOfficialResultsFile(AppContext& context, QWidget* parent, const QString& path,
                               std::optional<maintenance::OfficialFormat> format)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxes::error(parent, QStringLiteral("The file %1 cannot be read: %2")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return 0;
-    }
     const Game& game = context.game();
+    // Read by the workspace, which takes a results file up to a size that fits any and refuses what
+    // is no regular file (a folder, a device, a named pipe) before it reads it.
     const Expected<Expected<workspace::OfficialUpdate>> update =
-        workspace::importOfficialFile(context.workspace(), game, file.readAll(), format);
+        workspace::importOfficialFileAt(context.workspace(), game, path, format);
     if (!update) {
         MessageBoxes::error(parent, workspace::qtext(update.message()));
         return 0;
     }
     if (!*update) {
-        MessageBoxes::error(parent, QStringLiteral("%1: %2.").arg(QDir::toNativeSeparators(path),
-                                                                  workspace::qtext(update->message())));
+        // A file that cannot be read is named by its message; what its content lacks is not.
+        const QString message = workspace::qtext(update->message());
+        MessageBoxes::warning(
+            parent, message.contains(path)
+                        ? sentence(message)
+                        : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), sentence(message)));
         return 0;
     }
     const workspace::OfficialUpdate& stored = update->value();
-    MessageBoxes::information(parent, QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName),
-                                                                    workspace::qtext(stored.summary())));
+    const QString done = QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName),
+                                                       workspace::qtext(stored.summary()));
+    if (stored.gap) {
+        MessageBoxes::warning(parent, done + QLatin1Char('\n') + workspace::qtext(stored.gap->warning()));
+    } else {
+        MessageBoxes::information(parent, done);
+    }
     return stored.added;
 }
 
 int chooseAndImportOfficialResultsFile(AppContext& context, QWidget* parent)
 {
     static QString lastFolder = QDir::homePath();
-    QStringList filters = {kAnyResultsFile};
+    QStringList filters = {anyResultsFile()};
     for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
         filters << workspace::qtext(facts.fileFilter);
     }

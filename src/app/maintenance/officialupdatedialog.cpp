@@ -2,6 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/maintenance/cancellablework.h"
+#include "app/maintenance/officialimport.h"
 #include "workspace/operations/officialupdate.h"
 #include "workspace/text.h"
 
@@ -22,6 +23,12 @@ QString lineOf(const std::string& name, const std::string& what)
     return QStringLiteral("%1: %2").arg(workspace::qtext(name), workspace::qtext(what));
 }
 
+// What an update stored, with the gap it leaves.
+std::string outcomeOf(const workspace::OfficialUpdate& update)
+{
+    return update.gap ? update.summary() + ". " + update.gap->warning() : update.summary();
+}
+
 } // namespace
 
 OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
@@ -29,6 +36,8 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
       m_allGames(new QRadioButton(QStringLiteral("All games with a source"), this)),
       m_progress(new QProgressBar(this)), m_summary(new QPlainTextEdit(this)),
       m_update(new QPushButton(QStringLiteral("Update"), this)),
+      m_fromFile(new QPushButton(QStringLiteral("From a file..."), this)),
+      m_stop(new QPushButton(QStringLiteral("Stop"), this)),
       m_close(new QPushButton(QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("officialUpdateDialog"));
@@ -40,6 +49,13 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_summary->setObjectName(QStringLiteral("summaryText"));
     m_update->setObjectName(QStringLiteral("updateButton"));
+    m_fromFile->setObjectName(QStringLiteral("fromFileButton"));
+    m_fromFile->setToolTip(QStringLiteral("Import a results file saved from the operator's site into %1")
+                               .arg(QString::fromStdString(context.game().displayName)));
+    m_fromFile->setEnabled(context.workspace().hasCurrentGame());
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setToolTip(QStringLiteral("Ends the update, storing the draws read so far"));
+    m_stop->setEnabled(false);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_summary->setReadOnly(true);
     m_summary->setPlaceholderText(
@@ -60,8 +76,10 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     (hasSource ? m_currentGame : m_allGames)->setChecked(true);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_fromFile);
     buttons->addStretch();
     buttons->addWidget(m_update);
+    buttons->addWidget(m_stop);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Fetch the results of:"), this));
@@ -72,6 +90,11 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(m_update, &QPushButton::clicked, this, &OfficialUpdateDialog::startUpdate);
+    connect(m_fromFile, &QPushButton::clicked, this, &OfficialUpdateDialog::importFromFile);
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        m_stopWanted->store(true);
+        m_stop->setEnabled(false);
+    });
     connect(m_close, &QPushButton::clicked, this, &OfficialUpdateDialog::reject);
     connect(&m_runner, &JobRunner::progress, m_progress, &QProgressBar::setValue);
     connect(&m_runner, &JobRunner::failed, this,
@@ -101,10 +124,11 @@ void OfficialUpdateDialog::startUpdate()
         return;
     }
     setBusy(true);
+    m_stopWanted = std::make_shared<std::atomic<bool>>(false);
     m_runner.start(
-        [update = *update](const filtration::ProgressCallback& progress) {
+        [update = *update, stop = m_stopWanted](const filtration::ProgressCallback& progress) {
             return runCancellable(progress, [&](const std::function<bool(int)>& stillWanted) {
-                return update.run(stillWanted);
+                return update.run(stillWanted, stop.get());
             });
         },
         [this](const Expected<std::vector<workspace::GameUpdate>>& updates) { showOutcome(updates); });
@@ -124,15 +148,50 @@ void OfficialUpdateDialog::showOutcome(const Expected<std::vector<workspace::Gam
         }
     }
     bool drawsAdded = false;
+    QStringList unreached;
     for (const workspace::GameUpdate& update : *updates) {
         if (update.game) {
             drawsAdded = drawsAdded || (update.outcome && update.outcome->added > 0);
             lines << lineOf(update.game->displayName,
-                            update.outcome ? update.outcome->summary() : update.outcome.message());
+                            update.outcome ? outcomeOf(*update.outcome) : update.outcome.message());
+            if (update.sourceFailed) {
+                unreached << fileRouteFor(*update.game, update.sourceUrl);
+            }
         }
     }
     finish(lines.isEmpty() ? QStringList{QStringLiteral("No game has a source of official results.")} : lines,
            drawsAdded);
+    if (!unreached.isEmpty()) {
+        // The other way in, below what happened and at hand.
+        m_summary->appendPlainText(unreached.join(QLatin1Char('\n')));
+        m_fromFile->setFocus();
+    }
+}
+
+QString OfficialUpdateDialog::fileRouteFor(const Game& game, const QString& sourceUrl) const
+{
+    const QString name = QString::fromStdString(game.displayName);
+    const QString save = sourceUrl.isEmpty()
+                             ? QStringLiteral("Save the results file from the operator's site with a browser")
+                             : QStringLiteral("Open %1 in a browser and save the file").arg(sourceUrl);
+    if (game.shortName == m_context.game().shortName) {
+        return QStringLiteral("%1, then choose From a file... to import it into %2.").arg(save, name);
+    }
+    return QStringLiteral("%1, switch to %2 and choose From a file... to import it.").arg(save, name);
+}
+
+void OfficialUpdateDialog::importFromFile()
+{
+    if (m_runner.isBusy()) {
+        return;
+    }
+    const int added = chooseAndImportOfficialResultsFile(m_context, this);
+    if (added > 0) {
+        finish({QStringLiteral("%1: added %2 from a file")
+                    .arg(QString::fromStdString(m_context.game().displayName),
+                         added == 1 ? QStringLiteral("1 draw") : QStringLiteral("%L1 draws").arg(added))},
+               true);
+    }
 }
 
 void OfficialUpdateDialog::finish(const QStringList& lines, bool drawsAdded)
@@ -146,6 +205,8 @@ void OfficialUpdateDialog::finish(const QStringList& lines, bool drawsAdded)
 void OfficialUpdateDialog::setBusy(bool busy)
 {
     m_update->setEnabled(!busy);
+    m_fromFile->setEnabled(!busy && m_context.workspace().hasCurrentGame());
+    m_stop->setEnabled(busy);
     m_currentGame->setEnabled(!busy && m_currentHasSource);
     m_allGames->setEnabled(!busy);
     m_close->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));

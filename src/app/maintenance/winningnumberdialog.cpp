@@ -8,6 +8,7 @@
 #include "app/views/viewtablemodel.h"
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/drawlisttable.h"
+#include "core/text/numbertext.h"
 #include "workspace/operations/winningnumbers.h"
 #include "workspace/text.h"
 
@@ -38,40 +39,61 @@ protected:
     }
 };
 
+// The window's width with the narrowest grid, a date and six numbers (72 + 110 pixels).
+constexpr int kWindowWidth = 341;
+constexpr int kNarrowGridWidth = 182;
+
+const QString kAdded = QStringLiteral("The draw of %1 was added.");
+const QString kChanged = QStringLiteral("The draw of %1 was changed.");
+
 QString dateText(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-/// "five", for the message of the numbers typed in boxes.
+std::vector<std::string> textsOf(const QStringList& texts)
+{
+    std::vector<std::string> result;
+    for (const QString& text : texts) {
+        result.push_back(text.trimmed().toStdString());
+    }
+    return result;
+}
+
+/// "five", for the messages of the numbers of a drum.
 QString countText(int count)
 {
     return QString::fromStdString(maintenance::countWord(std::size_t(count)));
 }
 
+// Why the bonus numbers typed are no bonus numbers of the game, in words.
+QString bonusProblemText(maintenance::EntryProblem problem, const GameShape& shape)
+{
+    if (problem == maintenance::EntryProblem::BonusMissing) {
+        return shape.bonusCount == 1   ? QStringLiteral("Please enter the bonus number of the draw.")
+               : shape.bonusCount == 2 ? QStringLiteral("Please enter both bonus numbers of the draw.")
+                                       : QStringLiteral("Please enter every bonus number of the draw.");
+    }
+    return QStringLiteral("A bonus number is one of 01 to %1 that is not among the %2 numbers%3.")
+        .arg(QString::fromStdString(twoDigits(shape.ballCount)), countText(shape.mainCount),
+             shape.bonusCount > 1 ? QStringLiteral(", and the %1 differ").arg(countText(shape.bonusCount))
+                                  : QString());
+}
+
 // What is wrong with the numbers of a drum typed in boxes, in words.
 QString boxedProblemText(maintenance::EntryProblem problem, const GameShape& shape)
 {
-    switch (problem) {
-    case maintenance::EntryProblem::WrongMainNumbers:
+    if (problem == maintenance::EntryProblem::WrongMainNumbers) {
         return QStringLiteral("The main numbers must be %1 different numbers of 1 to %2.")
             .arg(countText(shape.mainCount))
             .arg(shape.ballCount);
-    case maintenance::EntryProblem::WrongBonusNumbers:
-        return QStringLiteral(
-                   "A bonus number must be within 1 to %1 and differ from the main numbers and the other "
-                   "bonus numbers.")
-            .arg(shape.ballCount);
-    case maintenance::EntryProblem::WrongSecondNumbers:
-        return shape.secondCount == 1
-                   ? QStringLiteral("The number of the second drum must be within 1 to %1.")
-                         .arg(shape.secondBallCount)
-                   : QStringLiteral("The numbers of the second drum must be %1 different numbers of 1 to %2.")
-                         .arg(countText(shape.secondCount))
-                         .arg(shape.secondBallCount);
-    default:
-        return {};
     }
+    return shape.secondCount == 1
+               ? QStringLiteral("The number of the second drum must be within 1 to %1.")
+                     .arg(shape.secondBallCount)
+               : QStringLiteral("The numbers of the second drum must be %1 different numbers of 1 to %2.")
+                     .arg(countText(shape.secondCount))
+                     .arg(shape.secondBallCount);
 }
 
 // Shows why an entry was not stored, or the failure of the database; true when it was stored.
@@ -86,24 +108,36 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
     case maintenance::EntryProblem::None:
         return true;
     case maintenance::EntryProblem::Empty:
-        MessageBoxes::information(parent, emptyText);
+        MessageBoxes::warning(parent, emptyText);
         return false;
     case maintenance::EntryProblem::WrongLength:
-        MessageBoxes::information(parent, QStringLiteral("Please enter the draws correctly."));
+        MessageBoxes::warning(parent, QStringLiteral("Please enter the draws correctly."));
         return false;
     case maintenance::EntryProblem::DateTaken:
-        MessageBoxes::information(parent, QStringLiteral("The date that you want to add has existed."));
+        MessageBoxes::warning(parent, QStringLiteral("The date that you want to add has existed."));
         return false;
     case maintenance::EntryProblem::WrongDraw:
-        MessageBoxes::information(parent, QStringLiteral("You entered an incorrect draw."));
+        MessageBoxes::warning(parent, QStringLiteral("You entered an incorrect draw."));
+        return false;
+    case maintenance::EntryProblem::BonusMissing:
+    case maintenance::EntryProblem::WrongBonus:
+        MessageBoxes::warning(parent, bonusProblemText(*entry, shape));
         return false;
     case maintenance::EntryProblem::WrongMainNumbers:
-    case maintenance::EntryProblem::WrongBonusNumbers:
     case maintenance::EntryProblem::WrongSecondNumbers:
-        MessageBoxes::information(parent, boxedProblemText(*entry, shape));
+        MessageBoxes::warning(parent, boxedProblemText(*entry, shape));
         return false;
     }
     return false;
+}
+
+bool requireDate(const QDate& date, QWidget* messageParent)
+{
+    if (!date.isValid()) {
+        MessageBoxes::warning(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -115,7 +149,7 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TfrmInsert"));
     setWindowTitle(QStringLiteral("Edit Number"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(341, 384);
+    setFixedSize(kWindowWidth, 384);
 
     m_gameNameLabel->setObjectName(QStringLiteral("labCPType"));
     QFont bold = m_gameNameLabel->font();
@@ -177,9 +211,11 @@ void WinningNumberDialog::fillGrid()
         MessageBoxes::error(this, workspace::qtext(draws.message()));
     }
     m_draws = draws ? std::move(*draws) : DrawList();
-    views::ViewTable table = maintenance::drawListTable(m_draws);
+    views::ViewTable table = maintenance::drawListTable(m_draws, gameShape());
     m_model->setTable(table);
     applyColumnLayout(*m_grid, table);
+    // The window is as wide as the whole draw, bonus numbers and rounds included, needs.
+    setFixedSize(kWindowWidth + table.column(0).width + table.column(1).width - kNarrowGridWidth, height());
     showLastRow(*m_grid);
     m_gameNameLabel->setText(QString::fromStdString(m_context.game().displayName));
     m_recordCountLabel->setText(QString::number(m_draws.size()));
@@ -230,7 +266,7 @@ GameShape WinningNumberDialog::gameShape() const
 }
 
 bool WinningNumberDialog::reportEntry(const Expected<maintenance::EntryProblem>& entry,
-                                      const QString& emptyText, const QString& doneText,
+                                      const QString& emptyText, const QString& doneText, const QString& date,
                                       QWidget* messageParent)
 {
     if (!stored(entry, emptyText, gameShape(), messageParent)) {
@@ -238,55 +274,45 @@ bool WinningNumberDialog::reportEntry(const Expected<maintenance::EntryProblem>&
     }
     m_changed = true;
     fillGrid();
-    MessageBoxes::information(messageParent, doneText);
+    MessageBoxes::information(messageParent, doneText.arg(date));
     return true;
 }
 
-namespace {
-
-const QString kAdded = QStringLiteral("Add new winning number successfully.");
-const QString kChanged = QStringLiteral("Change the winning number successfully.");
-
-bool requireDate(const QDate& date, QWidget* messageParent)
+bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                                  QWidget* messageParent)
 {
-    if (!date.isValid()) {
-        MessageBoxes::information(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, QWidget* messageParent)
-{
+    const QString day = dateText(date);
     return requireDate(date, messageParent) &&
-           reportEntry(workspace::addTypedDraw(m_context.workspace(), dateText(date).toStdString(),
-                                               entry.toStdString()),
-                       QStringLiteral("Please enter the number."), kAdded, messageParent);
+           reportEntry(workspace::addTypedDraw(m_context.workspace(), day.toStdString(), entry.toStdString(),
+                                               textsOf(bonus)),
+                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
 }
 
-bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, QWidget* messageParent)
+bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                                     QWidget* messageParent)
 {
-    return reportEntry(workspace::changeTypedDraw(m_context.workspace(), dateText(date).toStdString(),
-                                                  m_changingRound, entry.toStdString()),
-                       QStringLiteral("Please enter the draws."), kChanged, messageParent);
+    const QString day = dateText(date);
+    return reportEntry(workspace::changeTypedDraw(m_context.workspace(), day.toStdString(), m_changingRound,
+                                                  entry.toStdString(), textsOf(bonus)),
+                       QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
 }
 
 bool WinningNumberDialog::addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
                                        QWidget* messageParent)
 {
+    const QString day = dateText(date);
     return requireDate(date, messageParent) &&
-           reportEntry(workspace::addBoxedDraw(m_context.workspace(), dateText(date).toStdString(), typed),
-                       QStringLiteral("Please enter the number."), kAdded, messageParent);
+           reportEntry(workspace::addBoxedDraw(m_context.workspace(), day.toStdString(), typed),
+                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
 }
 
 bool WinningNumberDialog::changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
                                           QWidget* messageParent)
 {
-    return reportEntry(workspace::changeBoxedDraw(m_context.workspace(), dateText(date).toStdString(),
-                                                  m_changingRound, typed),
-                       QStringLiteral("Please enter the draws."), kChanged, messageParent);
+    const QString day = dateText(date);
+    return reportEntry(
+        workspace::changeBoxedDraw(m_context.workspace(), day.toStdString(), m_changingRound, typed),
+        QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
 }
 
 void WinningNumberDialog::done(int result)

@@ -23,14 +23,16 @@ class WinningNumberDialog : public QDialog {
 public:
     WinningNumberDialog(AppContext& context, QWidget* parent);
 
-    /// Adds a draw from the entry dialog's fields; shows why not, or that it was added. True when added.
-    bool addDraw(const QDate& date, const QString& entry, QWidget* messageParent);
-    /// Changes the numbers of the draw of `date`; true when changed.
-    bool changeDraw(const QDate& date, const QString& entry, QWidget* messageParent);
+    /// Adds a draw from the entry dialog's fields, its bonus numbers typed one a field; shows why not,
+    /// or that it was added. True when added.
+    bool addDraw(const QDate& date, const QString& entry, const QStringList& bonus, QWidget* messageParent);
+    /// Changes the numbers and bonus numbers of the draw of `date`; true when changed.
+    bool changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
+                    QWidget* messageParent);
     /// The same for the numbers typed in boxes, for a game of a shape other than pick-six.
     bool addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
     bool changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
-    /// What the current game draws.
+    /// What the current game draws: what the entry dialog asks for.
     GameShape gameShape() const;
 
     NumberEntryDialog* entryDialog() const { return m_entry; }
@@ -46,9 +48,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    /// Shows that a draw was added or changed, or why not; true when it was.
+    /// Shows that the draw of `date` was added or changed (`doneText`, its %1 the date), or why not; true
+    /// when it was.
     bool reportEntry(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText,
-                     const QString& doneText, QWidget* messageParent);
+                     const QString& doneText, const QString& date, QWidget* messageParent);
     /// Every draw of the current game, the newest row current and in view.
     void fillGrid();
     /// Add: the entry dialog for a draw dated today.

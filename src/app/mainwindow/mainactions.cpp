@@ -63,6 +63,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     a.updateOfficialResults =
         action(window, "updateOfficialResults", QStringLiteral("Update from Official Results (&U)..."));
     a.myTickets = action(window, "myTickets", QStringLiteral("My Tickets"));
+    a.odds = action(window, "odds", QStringLiteral("Odds..."));
     a.help = action(window, "xpmnuHelp", QStringLiteral("Help (&H)"));
     a.help->setShortcut(QKeySequence::HelpContents);
     a.web = action(window, "xpmnuWeb", QStringLiteral("Our Web (&W)"));
@@ -98,6 +99,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     tools->addAction(a.updateOfficialResults);
     tools->addSeparator();
     tools->addAction(a.myTickets);
+    tools->addAction(a.odds);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help(&H)"));
     help->addAction(a.help);

@@ -27,6 +27,7 @@ struct MainActions {
     QAction* download = nullptr;
     QAction* updateOfficialResults = nullptr;
     QAction* myTickets = nullptr;
+    QAction* odds = nullptr;
     QAction* help = nullptr;
     QAction* web = nullptr;
     QAction* about = nullptr;

@@ -2,11 +2,13 @@
 
 #include "app/common/aboutdialog.h"
 #include "app/common/appcontext.h"
+#include "app/common/bundledhelp.h"
 #include "app/common/externalopener.h"
 #include "app/common/helpwindow.h"
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/maintenance/drawmaintenance.h"
+#include "app/odds/oddsdialog.h"
 #include "app/output/viewoutput.h"
 #include "app/panels/advancedpanel.h"
 #include "app/panels/basepanel.h"
@@ -20,12 +22,14 @@
 #include "core/model/expected.h"
 #include "core/output/panel.h"
 #include "workspace/operations/drawstatus.h"
+#include "workspace/operations/gamehistories.h"
 #include "workspace/viewranges.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,14 +92,13 @@ void MainWindow::buildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusGame = new QLabel(bar);
     m_statusGame->setObjectName(QStringLiteral("statusGame"));
-    m_statusGame->setMinimumWidth(160);
     // The middle takes the room the game and the date leave; a long note is cut, never the window widened.
     m_statusMiddle = new QLabel(bar);
     m_statusMiddle->setObjectName(QStringLiteral("statusMiddle"));
     m_statusMiddle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_statusDate = new QLabel(bar);
+    // The game and the date take what their texts need, so that the note between them has the rest.
     m_statusDate->setObjectName(QStringLiteral("statusDate"));
-    m_statusDate->setMinimumWidth(140);
     m_statusDate->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_statusGame);
     bar->addWidget(m_statusMiddle, 1);
@@ -120,6 +123,7 @@ void MainWindow::connectActions()
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(a.myTickets, &QAction::triggered, this, &MainWindow::showTickets);
+    connect(a.odds, &QAction::triggered, this, &MainWindow::showOdds);
     connect(a.web, &QAction::triggered, this,
             [this] { ExternalOpener::openOrSay(this, QUrl(m_context.workspace().settings().webAddress())); });
     connect(a.about, &QAction::triggered, this, [this] {
@@ -174,6 +178,12 @@ void MainWindow::setUpWorkingState()
 
     try {
         m_context.workspace().reopenDatabase();
+        // A new folder opens on a game with draws, the user's country's where one is built in.
+        const Expected<void> started = workspace::startOnAGameWithDraws(
+            m_context.workspace(), QLocale::territoryToString(QLocale().territory()).toStdString());
+        if (!started) {
+            reportError(QString::fromStdString(started.message()));
+        }
         m_context.workspace().loadCurrentGame();
     } catch (const Failure& error) {
         reportError(QString::fromStdString(error.message()));
@@ -187,7 +197,7 @@ void MainWindow::setUpWorkingState()
 
     m_context.setPanel(output::Panel::Base);
     fillRangeSelectors(views::RangeFillVariant::StartUp);
-    m_filtration->resetPool(m_context.ballCount());
+    m_filtration->gameLoaded();
     updatePrintActions();
 }
 
@@ -202,7 +212,16 @@ HelpWindow* MainWindow::showHelp()
 {
     // One window, brought forward again on the next F1; it stays open beside the program.
     if (!m_help) {
-        m_help = new HelpWindow(m_context.paths().helpIndex(), this);
+        const QString index = m_context.paths().helpIndex();
+        QString whyMissing;
+        if (!QFileInfo(index).isFile()) {
+            try {
+                installBundledHelp(QFileInfo(index).absolutePath());
+            } catch (const Failure& error) {
+                whyMissing = QString::fromStdString(error.message());
+            }
+        }
+        m_help = new HelpWindow(index, this, whyMissing);
     }
     m_help->show();
     m_help->raise();
@@ -214,6 +233,12 @@ void MainWindow::showTickets()
 {
     TicketsWindow tickets(m_context, m_context.paths().combinationFile(), m_filtration->resultCount(), this);
     tickets.exec();
+}
+
+void MainWindow::showOdds()
+{
+    OddsDialog odds(m_context, this);
+    odds.exec();
 }
 
 void MainWindow::placeOnScreen(const std::optional<QRect>& saved)
@@ -431,6 +456,10 @@ void MainWindow::showStatusNote()
         const Expected<QString> newest = workspace::newestDrawDate(m_context.workspace(), m_context.game());
         if (!newest) {
             reportError(QString::fromStdString(newest.message()));
+        } else if (newest->isEmpty()) {
+            m_statusNote = QString::fromStdString(std::string(workspace::kNoDrawsYet));
+            m_statusMiddle->setToolTip(
+                QStringLiteral("My Lottery > Import Draws or Tools > Update from Official Results"));
         } else if (const qint64 days = QDate::fromString(*newest, Qt::ISODate).daysTo(QDate::currentDate());
                    !newest->isEmpty() && days > kStaleDrawDays) {
             m_statusNote =
@@ -450,7 +479,7 @@ void MainWindow::reloadAfterGameSwitch()
     m_statusGame->setText(QString::fromStdString(m_context.game().displayName));
     warnAboutDamagedDraws();
     fillRangeSelectors(views::RangeFillVariant::GameSwitch);
-    m_filtration->resetPool(m_context.ballCount());
+    m_filtration->gameLoaded();
     refreshCurrentView();
 }
 

@@ -56,6 +56,8 @@ public:
     HelpWindow* showHelp();
     /// Tools > My Tickets: the ticket book of the current game, in a window of its own until it is closed.
     void showTickets();
+    /// Tools > Odds: what a ticket of the current game can win, in a dialog until it is closed.
+    void showOdds();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,8 @@
 #include "app/output/chartsaving.h"
 
 #include "app/common/messageboxes.h"
-#include "data/savedfile.h"
 #include "render/chartdrawing.h"
+#include "workspace/savedfile.h"
 
 namespace kw::app {
 
@@ -10,7 +10,7 @@ bool saveChartPicture(QWidget* parent, const QString& name, const QImage& pictur
 {
     const QByteArray encoded = render::encodedChartPicture(picture, name);
     const QString failure = encoded.isEmpty() ? QStringLiteral("the picture cannot be encoded")
-                                              : data::saveWholeFile(name, encoded);
+                                              : workspace::saveWholeFile(name, encoded);
     if (!failure.isEmpty()) {
         MessageBoxes::error(parent, QStringLiteral("Cannot write %1: %2").arg(name, failure));
         return false;

@@ -6,8 +6,11 @@
 #include "app/views/centredtablemodel.h"
 #include "app/views/gridlayout.h"
 #include "app/views/pairheatmap.h"
+#include "core/statistics/numberstatistics.h"
 #include "core/views/frequency/frequencyorder.h"
+#include "workspace/operations/numberchance.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,7 +51,11 @@ constexpr OrderEntry kOrderEntries[] = {
 FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
     : AnalysisPanel(context, views::ViewFamily::Frequency, parent), m_grid(new QTableView(this)),
       m_model(new CentredTableModel(this)), m_orderMenu(makeOrderMenu()), m_heatMap(new PairHeatMap(this)),
-      m_companion(new QSpinBox(this))
+      m_companion(new QSpinBox(this)), m_note(new QLabel(this)),
+      m_significantOnly(new QCheckBox(
+          QStringLiteral("Only the numbers whose adjusted p is below %1").arg(statistics::kSignificanceLevel),
+          this)),
+      m_heatByChance(new QCheckBox(QStringLiteral("Shade by p"), this))
 {
     setObjectName(QStringLiteral("panelMiss"));
     m_grid->setObjectName(QStringLiteral("tsYL"));
@@ -70,7 +77,7 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
     m_area->addWidget(m_heatMap);
     m_area->setStretchFactor(1, 1);
     m_heatMap->hide();
-    setViewArea(m_area);
+    setViewArea(makeViewArea());
 
     QTabWidget* tabs = makeRadioTabs(QStringLiteral("pageYL"), QStringLiteral("pnYLRDO"));
     if (QWidget* secondPage = radioTabPage(2)) {
@@ -81,10 +88,35 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
     }
     if (QWidget* pairsPage = radioTabPage(kPairsTab)) {
         tabs->setTabText(tabs->indexOf(pairsPage), QStringLiteral("Pairs"));
+        addHeatShadingChoice(*pairsPage);
         addCompanionChoice(*pairsPage);
     }
     optionColumn()->addWidget(tabs, 1);
     optionColumn()->addWidget(makeRangeSelector(4, QStringLiteral("GroupBox14")));
+}
+
+QWidget* FrequencyPanel::makeViewArea()
+{
+    m_note->setObjectName(QStringLiteral("frequencyNote"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    m_significantOnly->setObjectName(QStringLiteral("significantNumbersOnly"));
+    m_significantOnly->setToolTip(
+        QStringLiteral("Lists only the numbers drawn more or less often than chance alone explains"));
+    m_significantOnly->hide();
+    connect(m_significantOnly, &QCheckBox::toggled, this, [this] {
+        if (context().viewCode() == views::ViewCode::FrequencyNumbers) {
+            buildView(views::ViewCode::FrequencyNumbers);
+        }
+    });
+
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_note);
+    layout->addWidget(m_significantOnly);
+    return area;
 }
 
 QMenu* FrequencyPanel::makeOrderMenu()
@@ -119,15 +151,42 @@ void FrequencyPanel::addCompanionChoice(QWidget& pairsPage)
     });
 }
 
+void FrequencyPanel::addHeatShadingChoice(QWidget& pairsPage)
+{
+    m_heatByChance->setParent(&pairsPage);
+    m_heatByChance->setObjectName(QStringLiteral("heatMapByChance"));
+    m_heatByChance->setToolTip(QStringLiteral(
+        "Deeper colours for pairs further from chance (by their p) rather than for larger differences"));
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 0, 0);
+    row->addWidget(m_heatByChance);
+    auto* page = static_cast<QVBoxLayout*>(pairsPage.layout());
+    page->insertLayout(page->indexOf(radioButton(views::ViewCode::Pairs)) + 1, row);
+    connect(m_heatByChance, &QCheckBox::toggled, this, [this](bool byChance) {
+        m_heatMap->setShading(byChance ? PairHeatMap::Shading::Chance : PairHeatMap::Shading::Difference);
+    });
+}
+
+Expected<views::ViewTable> FrequencyPanel::tableOf(const workspace::ViewRequest& request)
+{
+    if (request.view == views::ViewCode::FrequencyNumbers) {
+        return workspace::numberChanceTable(context().workspace(), {request, m_significantOnly->isChecked()});
+    }
+    return builtTable(request);
+}
+
 Expected<void> FrequencyPanel::build(views::ViewCode view)
 {
     m_companion->setMaximum(std::max(1, context().ballCount()));
     workspace::ViewRequest request = viewRequest(view);
     request.frequencyOrder = context().frequencyOrder();
     request.companionOf = m_companion->value();
-    Expected<views::ViewTable> table = builtTable(request);
+    Expected<views::ViewTable> table = tableOf(request);
     if (!table)
         return table.failure();
+    m_note->setText(QString::fromStdString(table->note()));
+    m_note->setVisible(!table->note().empty());
+    m_significantOnly->setVisible(view == views::ViewCode::FrequencyNumbers);
     m_model->setTable(std::move(*table));
     applyColumnLayout(*m_grid, m_model->table());
     m_grid->horizontalHeader()->setSortIndicatorShown(false);

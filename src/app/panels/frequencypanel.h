@@ -2,6 +2,8 @@
 
 #include "app/panels/analysispanel.h"
 
+class QCheckBox;
+class QLabel;
 class QMenu;
 class QSpinBox;
 class QSplitter;
@@ -16,6 +18,8 @@ class ViewTableModel;
 /// over a date range, ordered by the frequency order that the grid's right-click menu chooses or by
 /// a click on a column heading. Its Pairs tab lists how often pairs and triples of numbers, or the
 /// companions of one number, were drawn together, the pairs with their heat map beside the table.
+/// The numbers' table also says what chance makes of each number (z, p, adjusted p) and, in the line
+/// under it, of all their counts together; it can list only the numbers beyond chance.
 class FrequencyPanel : public AnalysisPanel {
     Q_OBJECT
 
@@ -29,6 +33,10 @@ public:
     PairHeatMap* heatMap() const { return m_heatMap; }
     /// The number whose companions the Companions table lists.
     QSpinBox* companionNumber() const { return m_companion; }
+    /// The line under the table: what its figures say in words, where the table has such a line.
+    QLabel* noteLine() const { return m_note; }
+    /// Whether the numbers' table lists only the numbers whose adjusted p is below the level.
+    QCheckBox* significantOnlyBox() const { return m_significantOnly; }
 
 protected:
     Expected<void> build(views::ViewCode view) override;
@@ -40,6 +48,12 @@ private:
     void chooseOrder(int order);
     /// The spin box of the Companions button, below it on the Pairs tab.
     void addCompanionChoice(QWidget& pairsPage);
+    /// The shading of the heat map, below the Pairs button.
+    void addHeatShadingChoice(QWidget& pairsPage);
+    /// The grid and the heat map beside it, with the note and the numbers' filter under them.
+    QWidget* makeViewArea();
+    /// The table of the view as the builder or, for the numbers, the figures of chance give it.
+    Expected<views::ViewTable> tableOf(const workspace::ViewRequest& request);
     /// Orders the table on show by a column: largest first, then the other way at a second click.
     void sortByHeading(int column);
 
@@ -49,6 +63,9 @@ private:
     QSplitter* m_area = nullptr;
     PairHeatMap* m_heatMap;
     QSpinBox* m_companion;
+    QLabel* m_note;
+    QCheckBox* m_significantOnly;
+    QCheckBox* m_heatByChance;
     int m_sortedColumn = -1;
     bool m_sortAscending = false;
 };

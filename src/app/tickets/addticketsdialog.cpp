@@ -5,6 +5,7 @@
 #include "app/common/messageboxes.h"
 #include "app/tickets/drawstoplayfields.h"
 #include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 #include "core/tickets/typedtickets.h"
 
 #include <QDialogButtonBox>
@@ -128,7 +129,7 @@ void AddTicketsDialog::addTyped()
     }
     for (const Combination& ticket : *typed) {
         m_typed.push_back(ticket);
-        m_typedList->addItem(QString::fromStdString(filtration::numbersText(ticket)));
+        m_typedList->addItem(QString::fromStdString(numbersText(ticket)));
     }
     m_numbersEdit->clear();
 }

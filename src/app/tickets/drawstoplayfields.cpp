@@ -31,7 +31,7 @@ QDate DrawsToPlayFields::firstDate() const
 bool DrawsToPlayFields::checkFirstDate()
 {
     if (!firstDate().isValid()) {
-        MessageBoxes::information(this, QStringLiteral("The date of the first draw is no date."));
+        MessageBoxes::warning(this, QStringLiteral("Please enter the date of the first draw as yyyy-mm-dd."));
         return false;
     }
     return true;

@@ -13,6 +13,9 @@
 #include "app/views/viewtablemodel.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
+#include "core/tickets/tier.h"
+#include "workspace/operations/odds.h"
+#include "workspace/text.h"
 
 #include <QChartView>
 #include <QDir>
@@ -24,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace kw::app {
 
@@ -130,7 +134,12 @@ void TicketsWindow::refresh()
         MessageBoxes::error(this, QString::fromStdString(book.message()));
     }
     m_book = book ? std::move(*book) : tickets::TicketBook();
-    m_bookModel->setTable(tickets::ticketBookTable(m_book));
+    const Expected<double> expected = workspace::expectedWinnings(m_context.game(), m_book.prizes);
+    if (!expected) {
+        MessageBoxes::error(this, QString::fromStdString(expected.message()));
+    }
+    m_expectedPerTicket = expected ? std::optional(*expected) : std::nullopt;
+    m_bookModel->setTable(tickets::ticketBookTable(m_book, m_expectedPerTicket));
     applyColumnLayout(*m_bookGrid, m_bookModel->table());
     m_setsModel->setTable(tickets::ticketSetsTable(m_book));
     applyColumnLayout(*m_setsGrid, m_setsModel->table());
@@ -145,9 +154,27 @@ void TicketsWindow::showSummary()
     const tickets::DrawTickets total = m_book.total();
     QString text = QStringLiteral("Spent %1, won %2, balance %3.")
                        .arg(amount(total.cost), amount(total.won), amount(m_book.balance()));
+    if (m_expectedPerTicket && !m_book.draws.empty()) {
+        // What chance gives the same tickets, beside what they won: the rest is luck, good or bad.
+        const double expected = double(total.tickets) * *m_expectedPerTicket;
+        const double luck = double(total.won) / 100 - expected;
+        text += QStringLiteral(
+                    " The same tickets were expected to win %1 in all (%2 a draw): the %3 %4 that they "
+                    "won was luck.")
+                    .arg(QString::number(expected, 'f', 2),
+                         QString::number(expected / double(m_book.draws.size()), 'f', 2),
+                         QString::number(std::abs(luck), 'f', 2),
+                         luck >= 0 ? QStringLiteral("more") : QStringLiteral("less"));
+    }
     if (const std::vector<tickets::Tier> unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
-        text += QStringLiteral(" No prize is set for %1, so the tickets won at least that much.")
-                    .arg(QString::fromStdString(tickets::tierList(unpriced)));
+        QStringList tiers;
+        for (const tickets::Tier tier : unpriced) {
+            tiers << workspace::qtext(std::string(tickets::tierLabel(tier)));
+        }
+        const QString last = tiers.takeLast();
+        text += QStringLiteral(" No prize is set for matching %1, so the tickets won at least that much.")
+                    .arg(tiers.isEmpty() ? last
+                                         : tiers.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
     }
     if (m_book.waitingPlays > 0) {
         text += QStringLiteral(" %L1 plays wait for draws not stored yet.").arg(m_book.waitingPlays);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QChartView;
 class QLabel;
@@ -20,10 +21,10 @@ class PrizesEditor;
 class ViewTableModel;
 
 /// Tools > "My Tickets": the ticket book of the current game. The grid `ticketBookGrid` holds a row
-/// per draw played, newest first, with the totals; the chart `balanceChart` the running balance over
-/// those draws; the tabs the sets recorded (`ticketSetsGrid`) and the game's price and prizes. "Add
-/// Tickets..." records more, "Delete Tickets..." the set chosen after asking, "Save Report..."
-/// writes the book as CSV. The book is scored
+/// per draw played, newest first, with the totals, and beside what was won what the same tickets were
+/// expected to win; the chart `balanceChart` the running balance over those draws; the tabs the sets
+/// recorded (`ticketSetsGrid`) and the game's price and prizes. "Add Tickets..." records more, "Delete
+/// Tickets..." the set chosen after asking, "Save Report..." writes the book as CSV. The book is scored
 /// whenever it is shown, so draws stored since the tickets were recorded count at once. A result
 /// file is read on a worker thread.
 class TicketsWindow : public QDialog {
@@ -61,6 +62,7 @@ private:
     QString m_shownResult;
     std::uint64_t m_shownCount;
     tickets::TicketBook m_book;
+    std::optional<double> m_expectedPerTicket; ///< what one ticket wins on average at the book's prizes
     JobRunner m_jobs;
     QLabel* m_summary;
     QTableView* m_bookGrid;

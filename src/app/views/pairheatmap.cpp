@@ -1,6 +1,8 @@
 #include "app/views/pairheatmap.h"
 
+#include "core/statistics/figuretext.h"
 #include "core/views/pairs/heatscale.h"
+#include "core/views/pairs/pairchance.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -16,6 +18,7 @@ constexpr int kMargin = 6;
 constexpr int kLabelRoom = 22;  ///< the numbers along the top and the left
 constexpr int kLegendRoom = 56; ///< the colour scale at the right and its figures
 constexpr int kLegendWidth = 14;
+constexpr int kPDigits = 3;
 const QColor kDiagonal(200, 200, 200);
 
 QColor colourOf(const views::Rgb& rgb)
@@ -37,6 +40,13 @@ void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, int ballCoun
     m_rows = rows;
     m_ballCount = ballCount;
     m_scale = views::heatScale(rows);
+    m_pValues = views::pairPValues(rows, ballCount);
+    update();
+}
+
+void PairHeatMap::setShading(Shading shading)
+{
+    m_shading = shading;
     update();
 }
 
@@ -55,10 +65,19 @@ const views::PairRow* PairHeatMap::rowOf(int a, int b) const
     return &m_rows[place];
 }
 
+double PairHeatMap::pOf(const views::PairRow& row) const
+{
+    return m_pValues[std::size_t(&row - m_rows.data())];
+}
+
 QColor PairHeatMap::colourOf(int a, int b) const
 {
     const views::PairRow* row = rowOf(a, b);
-    return row ? app::colourOf(views::heatColour(row->difference(), m_scale)) : kDiagonal;
+    if (!row) {
+        return kDiagonal;
+    }
+    return app::colourOf(m_shading == Shading::Chance ? views::chanceHeatColour(row->difference(), pOf(*row))
+                                                      : views::heatColour(row->difference(), m_scale));
 }
 
 QString PairHeatMap::toolTipOf(int a, int b) const
@@ -67,27 +86,45 @@ QString PairHeatMap::toolTipOf(int a, int b) const
     if (!row) {
         return {};
     }
-    return QStringLiteral("%1: drawn %2 times, %3 expected, difference %4")
-        .arg(QString::fromStdString(views::pairText(*row)))
-        .arg(row->amount)
-        .arg(QString::fromStdString(views::fourDecimals(row->expected)),
-             QString::fromStdString(views::fourDecimals(row->difference())));
+    QString tip = QStringLiteral("%1: drawn %2 times, %3 expected, difference %4")
+                      .arg(QString::fromStdString(views::pairText(*row)))
+                      .arg(row->amount)
+                      .arg(QString::fromStdString(views::fourDecimals(row->expected)),
+                           QString::fromStdString(views::fourDecimals(row->difference())));
+    if (m_shading == Shading::Chance) {
+        tip += QStringLiteral(", p = %1")
+                   .arg(QString::fromStdString(statistics::significantText(pOf(*row), kPDigits)));
+    }
+    return tip;
 }
 
-int PairHeatMap::squareSide() const
+std::array<QString, 3> PairHeatMap::legendTexts() const
+{
+    if (m_shading == Shading::Chance) {
+        // The colours deepen with a smaller p either way, red for more often, blue for less.
+        const QString full = QString::fromStdString(statistics::significantText(views::kFullShadeP));
+        return {full, QStringLiteral("1"), full};
+    }
+    const QString scale = QString::number(m_scale, 'f', 1);
+    return {QStringLiteral("+") + scale, QStringLiteral("0"), QStringLiteral("-") + scale};
+}
+
+QSize PairHeatMap::cellSize() const
 {
     if (m_ballCount <= 0) {
-        return 0;
+        return {};
     }
-    const int room =
-        std::min(width() - kLabelRoom - kLegendRoom - 2 * kMargin, height() - kLabelRoom - 2 * kMargin);
-    return std::max(1, room / m_ballCount);
+    // The squares fill the room the map has, wider or taller than square where the room is.
+    const int across = width() - kLabelRoom - kLegendRoom - 2 * kMargin;
+    const int down = height() - kLabelRoom - 2 * kMargin;
+    return QSize(std::max(1, across / m_ballCount), std::max(1, down / m_ballCount));
 }
 
 QRect PairHeatMap::gridRect() const
 {
-    const int side = squareSide() * m_ballCount;
-    return QRect(kMargin + kLabelRoom, kMargin + kLabelRoom, side, side);
+    const QSize cell = cellSize();
+    return QRect(kMargin + kLabelRoom, kMargin + kLabelRoom, cell.width() * m_ballCount,
+                 cell.height() * m_ballCount);
 }
 
 std::optional<std::pair<int, int>> PairHeatMap::pairAt(const QPoint& point) const
@@ -96,8 +133,9 @@ std::optional<std::pair<int, int>> PairHeatMap::pairAt(const QPoint& point) cons
     if (m_ballCount <= 0 || !grid.contains(point)) {
         return std::nullopt;
     }
-    const int side = squareSide();
-    return std::pair((point.y() - grid.top()) / side + 1, (point.x() - grid.left()) / side + 1);
+    const QSize cell = cellSize();
+    return std::pair((point.y() - grid.top()) / cell.height() + 1,
+                     (point.x() - grid.left()) / cell.width() + 1);
 }
 
 QSize PairHeatMap::sizeHint() const
@@ -118,11 +156,11 @@ void PairHeatMap::paintEvent(QPaintEvent*)
         return;
     }
     const QRect grid = gridRect();
-    const int side = squareSide();
+    const QSize cell = cellSize();
     for (int a = 1; a <= m_ballCount; ++a) {
         for (int b = 1; b <= m_ballCount; ++b) {
-            painter.fillRect(grid.left() + (b - 1) * side, grid.top() + (a - 1) * side, side, side,
-                             colourOf(a, b));
+            painter.fillRect(grid.left() + (b - 1) * cell.width(), grid.top() + (a - 1) * cell.height(),
+                             cell.width(), cell.height(), colourOf(a, b));
         }
     }
     painter.setPen(QColor(160, 160, 160));
@@ -133,16 +171,17 @@ void PairHeatMap::paintEvent(QPaintEvent*)
     QFont small = font();
     small.setPixelSize(10);
     painter.setFont(small);
-    const int step = side * 5 >= 22 ? 5 : 10;
+    const int step = std::min(cell.width(), cell.height()) * 5 >= 22 ? 5 : 10;
     for (int n = 1; n <= m_ballCount; ++n) {
         if (n != 1 && n % step != 0) {
             continue;
         }
         const QString label = QString::number(n);
-        const int middle = (n - 1) * side + side / 2;
-        painter.drawText(QRect(grid.left() + middle - 12, kMargin, 24, kLabelRoom - 4), Qt::AlignCenter,
+        const int across = (n - 1) * cell.width() + cell.width() / 2;
+        const int down = (n - 1) * cell.height() + cell.height() / 2;
+        painter.drawText(QRect(grid.left() + across - 12, kMargin, 24, kLabelRoom - 4), Qt::AlignCenter,
                          label);
-        painter.drawText(QRect(kMargin, grid.top() + middle - 8, kLabelRoom - 4, 16),
+        painter.drawText(QRect(kMargin, grid.top() + down - 8, kLabelRoom - 4, 16),
                          Qt::AlignRight | Qt::AlignVCenter, label);
     }
 
@@ -156,15 +195,12 @@ void PairHeatMap::paintEvent(QPaintEvent*)
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(legend.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    const QString scale = QString::number(m_scale, 'f', 1);
+    const std::array<QString, 3> figures = legendTexts();
     const int textLeft = legend.right() + 4;
     const int textWidth = kLegendRoom - kLegendWidth - kMargin;
-    painter.drawText(QRect(textLeft, legend.top(), textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("+") + scale);
-    painter.drawText(QRect(textLeft, legend.center().y() - 7, textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("0"));
-    painter.drawText(QRect(textLeft, legend.bottom() - 14, textWidth, 14), Qt::AlignLeft,
-                     QStringLiteral("-") + scale);
+    painter.drawText(QRect(textLeft, legend.top(), textWidth, 14), Qt::AlignLeft, figures[0]);
+    painter.drawText(QRect(textLeft, legend.center().y() - 7, textWidth, 14), Qt::AlignLeft, figures[1]);
+    painter.drawText(QRect(textLeft, legend.bottom() - 14, textWidth, 14), Qt::AlignLeft, figures[2]);
 }
 
 bool PairHeatMap::event(QEvent* event)

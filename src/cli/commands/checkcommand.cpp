@@ -21,7 +21,7 @@ int runCheck(CommandContext& context, const Arguments& arguments)
     request.from = arguments.dateValue(QStringLiteral("--from"));
     request.to = arguments.dateValue(QStringLiteral("--to"));
     request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     const workspace::Task<filtration::TicketCheck> task =
         workspace::prepareCheck(context.workspace(), request).value();
     context.print(QByteArray::fromStdString(filtration::checkCsv(task.run().value())));
@@ -39,7 +39,7 @@ int runBacktest(CommandContext& context, const Arguments& arguments)
     request.last = arguments.intValue(QStringLiteral("--last"), 100, 1, 100000);
     const workspace::Task<filtration::BacktestResult> task =
         workspace::prepareBacktest(context.workspace(), request).value();
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     context.print(QByteArray::fromStdString(filtration::backtestCsv(task.run().value())));
     return 0;
 }

@@ -12,7 +12,7 @@ int runDownload(CommandContext& context, const Arguments& arguments)
 {
     workspace::DownloadRequest request;
     request.game = context.game(arguments);
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     if (arguments.has(QStringLiteral("--base-url"))) {
         request.baseUrl = arguments.value(QStringLiteral("--base-url"));
         if (!workspace::isFeedAddress(request.baseUrl)) {

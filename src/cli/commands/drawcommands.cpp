@@ -11,9 +11,8 @@ namespace {
 int runDraws(CommandContext& context, const Arguments& arguments)
 {
     const Game game = context.game(arguments);
-    const DrawList draws =
-        context.draws(game, arguments.dateValue(QStringLiteral("--from")),
-                      arguments.dateValue(QStringLiteral("--to")), data::DrawOrder::OldestFirst);
+    const DrawList draws = context.draws(game, arguments.dateValue(QStringLiteral("--from")),
+                                         arguments.dateValue(QStringLiteral("--to")));
     context.print(QByteArray::fromStdString(maintenance::writeDrawCsv(draws, game.shape())));
     return 0;
 }
@@ -23,7 +22,7 @@ int runImport(CommandContext& context, const Arguments& arguments)
     const QString path = arguments.positionals().front();
     const Game game = context.game(arguments);
     const QByteArray text = CommandContext::readFile(path);
-    context.drawStore(game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(game);
     const Expected<maintenance::ImportCount> import =
         workspace::importDrawHistory(context.workspace(), game,
                                      std::string_view(text.constData(), std::size_t(text.size())))

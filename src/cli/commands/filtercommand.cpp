@@ -23,7 +23,7 @@ int runFilter(CommandContext& context, const Arguments& arguments)
     const workspace::Task<filtration::FilterResult> task =
         workspace::prepareFilter(context.workspace(), request).value();
     if (request.options.pastDrawsNeeded() > 0) {
-        context.drawStore(request.game); // the warning about damaged draws, once
+        context.warnOfDamagedDraws(request.game);
     }
     const filtration::FilterResult result = task.run().value();
     context.print(QStringLiteral("kept %1 of %2\n").arg(result.kept).arg(result.read).toUtf8());

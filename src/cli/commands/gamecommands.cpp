@@ -77,7 +77,7 @@ int runGamesAdd(CommandContext& context, const Arguments& arguments)
 
 int runCurrent(CommandContext& context, const Arguments& arguments)
 {
-    QString shortName = context.settings().currentGame();
+    QString shortName = context.workspace().currentShortName();
     if (!arguments.positionals().isEmpty()) {
         shortName = arguments.positionals().front();
         context.workspace().switchGame(context.gameNamed(shortName));

@@ -12,8 +12,8 @@ int runOdds(CommandContext& context, const Arguments& arguments)
     workspace::OddsRequest request;
     request.game = context.game(arguments);
     request.ticketFile = arguments.value(QStringLiteral("--in"));
-    const statistics::OddsTable odds = workspace::gameOdds(context.workspace(), request).value();
-    context.print(QByteArray::fromStdString(statistics::oddsCsv(odds)));
+    const odds::OddsTable odds = workspace::gameOdds(context.workspace(), request).value();
+    context.print(QByteArray::fromStdString(odds::oddsCsv(odds)));
     return 0;
 }
 

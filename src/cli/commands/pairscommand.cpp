@@ -19,7 +19,7 @@ int runPairs(CommandContext& context, const Arguments& arguments)
     request.size = arguments.intValue(QStringLiteral("--size"), 2, 2, 3);
     request.game = context.game(arguments);
     request.with = arguments.intValue(QStringLiteral("--with"), 0, 1, request.game.ballCount);
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     const std::vector<views::PairRow> rows = workspace::buildPairTable(context.workspace(), request).value();
     CommandContext::writeFile(arguments.value(QStringLiteral("--out")),
                               QByteArray::fromStdString(views::pairsCsv(rows)));

@@ -41,7 +41,8 @@ Command printResultCommand()
         QStringLiteral("lays the first page of a result out five to a line, as Print All does, into a PDF"),
         QStringLiteral("print-result [--game SHORT] --in FILE --pdf OUT"),
         {{QStringLiteral("--game"), QStringLiteral("--in"), QStringLiteral("--pdf")}, {}, 0, 0},
-        runPrintResult};
+        runPrintResult,
+        [](const Arguments&) { return true; }};
 }
 
 } // namespace kw::cli

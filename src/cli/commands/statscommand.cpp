@@ -27,7 +27,7 @@ int runStats(CommandContext& context, const Arguments& arguments)
     request.to = arguments.dateValue(QStringLiteral("--to"));
     request.drum = drumOf(arguments);
     request.game = context.game(arguments);
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     const statistics::NumberStatistics figures =
         workspace::drumStatistics(context.workspace(), request).value();
     context.print(QByteArray::fromStdString(statistics::statisticsCsv(figures)));

@@ -47,7 +47,7 @@ int runAdd(CommandContext& context, const Arguments& arguments)
     // A count below 1 is the book's to refuse, as the window's is.
     set.drawCount = arguments.intValue(QStringLiteral("--draws"), 1, std::numeric_limits<int>::min(),
                                        std::numeric_limits<int>::max());
-    context.drawStore(game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(game);
     const std::size_t recorded = workspace::recordTickets(context.workspace(), game, set).value();
     context.print(QStringLiteral("recorded %1 tickets\n").arg(recorded).toUtf8());
     return 0;
@@ -58,7 +58,7 @@ int runReport(CommandContext& context, const Arguments& arguments)
     const Game game = context.game(arguments);
     const QString from = arguments.dateValue(QStringLiteral("--from"));
     const QString to = arguments.dateValue(QStringLiteral("--to"));
-    context.drawStore(game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(game);
     const tickets::TicketBook book = workspace::readTicketBook(context.workspace(), {game, from, to}).value();
     context.print(QByteArray::fromStdString(tickets::ticketReportCsv(book)));
     if (const std::vector<tickets::Tier> unpriced = book.unpricedTiersHit(); !unpriced.empty()) {

@@ -69,7 +69,7 @@ workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& 
 void warnAboutDamagedPastDraws(CommandContext& context, const workspace::UniverseRequest& request)
 {
     if (request.filter && request.filter->pastDrawsNeeded() > 0) {
-        context.drawStore(request.game); // the warning about damaged draws, once
+        context.warnOfDamagedDraws(request.game);
     }
 }
 

@@ -96,7 +96,7 @@ int runView(CommandContext& context, const Arguments& arguments)
                     .arg(request.pageSize));
         request.lines = lineFlags(arguments.value(QStringLiteral("--lines")), view);
     }
-    context.drawStore(request.game); // the warning about damaged draws, once
+    context.warnOfDamagedDraws(request.game);
     workspace::BuiltView built = workspace::buildView(context.workspace(), request).value();
     if (auto* table = std::get_if<views::ViewTable>(&built)) {
         if (!out.isEmpty())
@@ -127,7 +127,8 @@ Command viewCommand()
              {},
              1,
              1},
-            runView};
+            runView,
+            [](const Arguments& arguments) { return arguments.has(QStringLiteral("--pdf")); }};
 }
 
 } // namespace kw::cli

@@ -4,9 +4,7 @@
 #include "core/text/quotedinput.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
-#include <iterator>
 
 namespace kw::maintenance {
 
@@ -99,23 +97,6 @@ std::string drawProblem(const Draw& draw, const GameShape& shape)
     return {};
 }
 
-bool isIsoDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return false;
-    }
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (!readWholeNumber(text.substr(0, 4), year) || !readWholeNumber(text.substr(5, 2), month) ||
-        !readWholeNumber(text.substr(8, 2), day) || year < 1 || month < 1 || month > 12 || day < 1) {
-        return false;
-    }
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
 std::string storedDrawProblem(const StoredDrawRow& row, const GameShape& shape)
 {
     if (!isIsoDate(row.date)) {
@@ -174,20 +155,6 @@ std::string damagedDrawsWarning(std::string_view shortName, const std::vector<Da
 std::string gameProblem(const Game& game)
 {
     return attempt([&] { requirePossible(game.shape()); }).message();
-}
-
-bool readWholeNumber(std::string_view text, int& value)
-{
-    if (text.empty() || text.front() < '0' || text.front() > '9') {
-        return false;
-    }
-    int read = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return false;
-    }
-    value = read;
-    return true;
 }
 
 std::string nextRoundProblem(const std::vector<Draw>& before, Draw& draw)

@@ -2,6 +2,9 @@
 
 #include "core/model/draw.h"
 #include "core/model/game.h"
+// The date and number readers the checks build on, which every reader of draws uses with them.
+#include "core/text/isodate.h"
+#include "core/text/wholenumber.h"
 
 #include <array>
 #include <cstdint>
@@ -33,9 +36,6 @@ std::string secondProblem(std::span<const int> numbers, int secondBallCount);
 /// Why a draw does not fit a game's shape: k main numbers ascending in 1..N, at most b bonus numbers
 /// in 1..N (an empty place allowed), s numbers of the second drum ascending in 1..M. Empty when it fits.
 std::string drawProblem(const Draw& draw, const GameShape& shape);
-
-/// True for a real calendar date written yyyy-mm-dd.
-bool isIsoDate(std::string_view text);
 
 /// Gives `draw` its round among the draws read before it: a draw dated as the one right before it is
 /// the next round of that date. Says why it cannot be when it repeats that draw's numbers (a line
@@ -73,9 +73,5 @@ std::string damagedDrawsWarning(std::string_view shortName, const std::vector<Da
 /// Why a catalogue row cannot be played: its shape is one no game can have (requirePossible's words:
 /// "its BallCount 99 is outside 6..90"). Empty when it can.
 std::string gameProblem(const Game& game);
-
-/// Reads a whole number written with decimal digits only, no sign and no blanks; `value` is left as
-/// it was when the text is not one.
-bool readWholeNumber(std::string_view text, int& value);
 
 } // namespace kw::maintenance

@@ -2,8 +2,9 @@
 
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/drawcsv.h"
+#include "core/text/numbertext.h"
 #include "core/text/quotedinput.h"
-#include "core/views/drawtext.h"
+#include "core/text/textlines.h"
 
 #include <algorithm>
 #include <set>
@@ -13,24 +14,26 @@ namespace kw::maintenance {
 namespace {
 
 constexpr std::size_t kLongestLine = 50;
+constexpr int kMostRounds = 99;
 
-std::vector<std::string_view> lines(std::string_view text)
+// Gives an unmarked draw its round among the lines before it, and checks a marked one against them;
+// why it cannot be that draw, or empty.
+std::string roundProblem(const std::vector<Draw>& before, Draw& draw, bool marked)
 {
-    std::vector<std::string_view> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        result.push_back(line);
-        start = end + 1;
+    if (!marked) {
+        return nextRoundProblem(before, draw);
     }
-    return result;
+    if (before.empty() || before.back().date != draw.date) {
+        return {};
+    }
+    if (draw.round <= before.back().round) {
+        return "round " + std::to_string(draw.round) + " of " + draw.date + " comes after its round " +
+               std::to_string(before.back().round) + " on the line before";
+    }
+    if (before.back().numbers == draw.numbers) {
+        return "it repeats the draw of " + draw.date + " on the line before";
+    }
+    return {};
 }
 
 std::string withoutBlanks(std::string_view line)
@@ -87,7 +90,16 @@ std::string readLine(std::string_view line, const GameShape& shape, std::string_
         return "expected a date, ':', " + count + " numbers, ';' and the bonus numbers" +
                (shape.hasSecondDrum() ? ", ';' and the numbers of the second drum" : "");
     }
-    draw.date = std::string(line.substr(0, colon));
+    std::string_view date = line.substr(0, colon);
+    if (const std::size_t mark = date.find(kFeedRoundMark); mark != std::string_view::npos) {
+        draw.round = 0;
+        if (!readWholeNumber(date.substr(mark + 1), draw.round) || draw.round < 1 ||
+            draw.round > kMostRounds) {
+            return quotedInput(date.substr(mark + 1)) + " is no round 1.." + std::to_string(kMostRounds);
+        }
+        date = date.substr(0, mark);
+    }
+    draw.date = std::string(date);
     if (!isIsoDate(draw.date)) {
         return quotedInput(draw.date) + " is not a date written yyyy-mm-dd";
     }
@@ -175,18 +187,21 @@ std::string writeFeedReply(const DrawList& draws, const GameShape& shape, std::s
     const auto joined = [](const auto& numbers, char separator) {
         std::string text;
         for (const int n : numbers) {
-            text += (text.empty() ? "" : std::string(1, separator)) + views::twoDigits(n);
+            text += (text.empty() ? "" : std::string(1, separator)) + twoDigits(n);
         }
         return text;
     };
     for (const Draw& draw : draws) {
         out += draw.date;
+        if (draw.round > 1) {
+            out += kFeedRoundMark + std::to_string(draw.round);
+        }
         out += ':';
         out += joined(draw.numbers, ',');
         out += ';';
         const auto bonus = [&](int place) {
             const int n = draw.bonusAt(std::size_t(place));
-            return n > 0 ? views::twoDigits(n) : std::string();
+            return n > 0 ? twoDigits(n) : std::string();
         };
         // One bonus number is followed by its '-', as the feed has always written it.
         for (int b = 0; b < shape.bonusCount; ++b) {
@@ -213,7 +228,7 @@ FeedReading readFeedReply(std::string_view reply, const GameShape& shape,
 {
     FeedReading reading;
     std::set<std::string> taken(storedDates.begin(), storedDates.end());
-    const std::vector<std::string_view> all = lines(reply);
+    const std::vector<std::string_view> all = textLines(reply);
     for (std::size_t index = 2; index < all.size(); ++index) {
         const std::string line = withoutBlanks(all[index]);
         if (line.size() < shortestLine(shape) || line.size() > kLongestLine) {
@@ -221,10 +236,11 @@ FeedReading readFeedReply(std::string_view reply, const GameShape& shape,
         }
         Draw draw;
         std::string problem = readLine(line, shape, today, draw);
+        const bool sameDate = !reading.draws.empty() && reading.draws.back().date == draw.date;
         if (problem.empty()) {
-            problem = nextRoundProblem(reading.draws, draw);
+            problem = roundProblem(reading.draws, draw, line.find(kFeedRoundMark) < line.find(':'));
         }
-        if (problem.empty() && draw.round == 1 && !taken.insert(draw.date).second) {
+        if (problem.empty() && !sameDate && !taken.insert(draw.date).second) {
             problem = "a draw of " + draw.date + " is stored already";
         }
         if (!problem.empty()) {

@@ -133,8 +133,28 @@ void addRows(ReportPage& page, const GridReport& report, const Metrics& metrics,
         addLine(top + i * metrics.row, metrics.row, rows.first + i);
 }
 
-void addSummary(ReportPage& page, const Box& area, double top, int records)
+/// The room the table's note takes above the record count, wrapped to the width: its lines, counted
+/// generously (a character of the title font is taken as wide as 0.6 of its height), and one more.
+double noteHeight(const GridReport& report, double width)
 {
+    constexpr double kCharacterWidth = 0.6 * kTitleFontSize;
+    const std::size_t length = report.table.note().size();
+    if (length == 0)
+        return 0;
+    return (std::ceil(double(length) * kCharacterWidth / width) + 1) * kLineHeight;
+}
+
+void addSummary(ReportPage& page, const Box& area, double top, const GridReport& report, int records)
+{
+    if (const double height = noteHeight(report, area.width); height > 0) {
+        page.texts.push_back({report.table.note(),
+                              {area.left, top, area.width, height},
+                              TextAlign::Left,
+                              kTitleFontSize,
+                              false,
+                              true});
+        top += height;
+    }
     page.texts.push_back({recordCountText(records),
                           {area.left, top, area.width, kLineHeight},
                           TextAlign::Left,
@@ -179,10 +199,11 @@ ReportDocument layoutGridReport(const GridReport& report)
         next += count;
     } while (next < total);
 
-    // The record count and the end label follow the last row, on a page of their own if need be.
+    // The note, the record count and the end label follow the last row, on a page of their own if
+    // need be.
     const PageRows& last = pages.back();
     double summaryTop = rowsTop(area, pages.size() == 1, metrics) + last.count * metrics.row + kGap;
-    const bool summaryPage = summaryTop + 2 * kLineHeight > area.bottom();
+    const bool summaryPage = summaryTop + noteHeight(report, area.width) + 2 * kLineHeight > area.bottom();
     const int pageCount = int(pages.size()) + (summaryPage ? 1 : 0);
 
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -198,7 +219,7 @@ ReportDocument layoutGridReport(const GridReport& report)
         document.pages.push_back(std::move(page));
         summaryTop = headerTop(area, false) + kLineHeight + kGap;
     }
-    addSummary(document.pages.back(), area, summaryTop, report.records.value_or(total));
+    addSummary(document.pages.back(), area, summaryTop, report, report.records.value_or(total));
     return document;
 }
 

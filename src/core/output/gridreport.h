@@ -12,7 +12,7 @@ namespace kw::output {
 inline constexpr std::string_view kPrintTimeLabel = "Print Time : ";
 inline constexpr std::string_view kPageLabel = "Page: ";
 inline constexpr std::string_view kRecordCountLabel = " Records";
-inline constexpr std::string_view kEndLabel = "**  Falconridge  **";
+inline constexpr std::string_view kEndLabel = "**  Kestrelwing  **";
 
 /// The print grid's geometry in pixels: heading, rows and the empty row bar at their left.
 inline constexpr int kPrintHeadingHeight = 26;
@@ -39,8 +39,8 @@ std::string recordCountText(int records);
 
 /// Lays a grid out on A4 pages. The first page starts with the title section; every page has the
 /// print time and its page number at the top and the column headings above its rows; the last
-/// ends with the record count (the grid's rows) and the end label. A grid wider than the paper is
-/// printed across it (landscape), and smaller, as a whole, where it is wider still.
+/// ends with the table's note, the record count (the grid's rows) and the end label. A grid wider
+/// than the paper is printed across it (landscape), and smaller, as a whole, where it is wider still.
 ReportDocument layoutGridReport(const GridReport& report);
 
 } // namespace kw::output

@@ -36,6 +36,11 @@ std::string gridText(const views::ViewTable& table)
             appendField(out, table.cell(row, column).text);
         out += "\r\n";
     }
+    if (!table.note().empty()) {
+        out += "\r\n";
+        appendField(out, table.note());
+        out += "\r\n";
+    }
     return out;
 }
 

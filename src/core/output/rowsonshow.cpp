@@ -9,6 +9,7 @@ views::ViewTable rowsOnShow(const views::ViewTable& table, int topRow, int count
     const int first = std::clamp(topRow, 0, table.rowCount());
     const int rows = std::clamp(count, 0, table.rowCount() - first);
     views::ViewTable shown(table.columns());
+    shown.setNote(table.note());
     shown.setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < table.columnCount(); ++column)

@@ -3,7 +3,7 @@
 #include "core/statistics/binomialtest.h"
 #include "core/statistics/figuretext.h"
 #include "core/statistics/holm.h"
-#include "core/views/frequency/frequencytext.h"
+#include "core/text/decimaltext.h"
 
 #include <cmath>
 
@@ -67,11 +67,11 @@ std::string statisticsCsv(const NumberStatistics& statistics)
     std::string text = "number,count,expected,z,p,p_holm\n";
     for (const NumberFigures& figures : statistics.numbers) {
         text += std::to_string(figures.number) + ',' + std::to_string(figures.count) + ',' +
-                views::fixedText(figures.expected, 4) + ',' + views::fixedText(figures.z, 4) + ',' +
+                fixedText(figures.expected, 4) + ',' + fixedText(figures.z, 4) + ',' +
                 significantText(figures.p) + ',' + significantText(figures.pHolm) + '\n';
     }
     const ChiSquare& evenness = statistics.evenness;
-    text += "\nchi2,df,p\n" + views::fixedText(evenness.statistic, 4) + ',' +
+    text += "\nchi2,df,p\n" + fixedText(evenness.statistic, 4) + ',' +
             std::to_string(evenness.degreesOfFreedom) + ',' + significantText(evenness.p) + '\n';
     return text;
 }

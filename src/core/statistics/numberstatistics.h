@@ -9,6 +9,10 @@
 
 namespace kw::statistics {
 
+/// The level an adjusted p must lie below for a number's count to be called more than chance: what
+/// the window's filter of the numbers and its sentences use.
+inline constexpr double kSignificanceLevel = 0.05;
+
 /// One number of a drum over a range of draws: how far its count lies from what chance gives, and
 /// how likely that is.
 struct NumberFigures {

@@ -1,6 +1,6 @@
 #include "core/tickets/ticketbookcolumns.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 
 #include <string>
 
@@ -75,8 +75,7 @@ views::ViewCell bookCell(const DrawTickets& row, BookColumn column)
     case BookColumn::Date:
         return views::textCell(row.draw.date);
     case BookColumn::Numbers:
-        return views::textCell(row.draw.date.empty() ? std::string()
-                                                     : filtration::numbersText(sixNumbers(row.draw)));
+        return views::textCell(row.draw.date.empty() ? std::string() : numbersText(row.draw.numbers));
     case BookColumn::Tickets:
         return countCell(row.tickets);
     case BookColumn::Cost:

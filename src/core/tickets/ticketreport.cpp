@@ -1,5 +1,6 @@
 #include "core/tickets/ticketreport.h"
 
+#include "core/text/numbertext.h"
 #include "core/tickets/ticketbookcolumns.h"
 
 namespace kw::tickets {

@@ -1,8 +1,8 @@
 #include "core/tickets/ticketrules.h"
 
-#include "core/filtration/combinations/combinationtext.h"
 #include "core/filtration/combinations/recordcheck.h"
-#include "core/maintenance/drawcheck.h"
+#include "core/text/isodate.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 
@@ -27,9 +27,33 @@ std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
     return ticket;
 }
 
+bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes)
+{
+    Cents largest = prizes.priceOrZero();
+    for (const std::optional<Cents>& prize : prizes.prizes) {
+        largest = std::max(largest, prize.value_or(0));
+    }
+    const auto outside = [](std::optional<Cents> amount) {
+        return amount && (*amount < 0 || *amount > kLargestAmount);
+    };
+    if (outside(prizes.price) || std::any_of(prizes.prizes.begin(), prizes.prizes.end(), outside)) {
+        return false;
+    }
+    Cents most = 0;
+    for (const TicketSet& set : sets) {
+        Cents plays = 0;
+        Cents worth = 0;
+        if (__builtin_mul_overflow(Cents(set.tickets.size()), Cents(std::max(set.drawCount, 0)), &plays) ||
+            __builtin_mul_overflow(plays, largest, &worth) || __builtin_add_overflow(most, worth, &most)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
 {
-    if (!maintenance::isIsoDate(set.firstDate)) {
+    if (!isIsoDate(set.firstDate)) {
         return Failure("The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.");
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
@@ -45,9 +69,8 @@ Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
         if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
-            return Failure("Ticket " + std::to_string(i + 1) + " (" +
-                           filtration::numbersText(set.tickets[i]) + ") " + notATicketText(ballCount) +
-                           "; no ticket was recorded.");
+            return Failure("Ticket " + std::to_string(i + 1) + " (" + numbersText(set.tickets[i]) + ") " +
+                           notATicketText(ballCount) + "; no ticket was recorded.");
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #include "core/tickets/ticketviews.h"
 
+#include "core/text/decimaltext.h"
+#include "core/text/numbertext.h"
 #include "core/tickets/ticketbookcolumns.h"
 
 #include <algorithm>
@@ -61,34 +63,42 @@ views::ViewCell setCell(const SetStanding& set, SetColumn column)
     return amountCell(set.won);
 }
 
-/// Fills a row of the book's grid from the row layout.
-void fillBookRow(views::ViewTable& table, int row, const DrawTickets& counts)
+/// Fills a row of the book's grid from the row layout, and its expected winnings where the grid has them.
+void fillBookRow(views::ViewTable& table, int row, const DrawTickets& counts,
+                 std::optional<double> expectedPerTicket)
 {
     for (const BookColumn column : kBookColumns) {
         table.cell(row, indexOf(column)) = bookCell(counts, column);
+    }
+    if (expectedPerTicket) {
+        const double expected = double(counts.tickets) * *expectedPerTicket;
+        table.cell(row, int(kBookColumns.size())) = views::numberCell(fixedText(expected, 2), expected);
     }
 }
 
 } // namespace
 
-views::ViewTable ticketBookTable(const TicketBook& book)
+views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> expectedPerTicket)
 {
     std::vector<views::ViewColumn> columns;
     for (const BookColumn column : kBookColumns) {
         columns.push_back(bookGridColumn(column));
+    }
+    if (expectedPerTicket) {
+        columns.push_back({"Expected", 90});
     }
     views::ViewTable table(std::move(columns));
     const int rows = int(book.draws.size());
     table.setRowCount(rows + 1);
     for (int row = 0; row < rows; ++row) {
         const DrawTickets& draw = book.draws[std::size_t(rows - 1 - row)];
-        fillBookRow(table, row, draw);
+        fillBookRow(table, row, draw, expectedPerTicket);
         // The grid tells the two draws of a date apart.
         if (draw.draw.round > 1) {
             table.cell(row, indexOf(BookColumn::Date)).text += " (" + std::to_string(draw.draw.round) + ")";
         }
     }
-    fillBookRow(table, rows, book.total());
+    fillBookRow(table, rows, book.total(), expectedPerTicket);
     table.cell(rows, indexOf(BookColumn::Date)).text = "Total";
     for (int column = 0; column < table.columnCount(); ++column) {
         table.cell(rows, column).bold = true;

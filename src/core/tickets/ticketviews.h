@@ -4,13 +4,17 @@
 #include "core/views/charts/chartspec.h"
 #include "core/views/viewtable.h"
 
+#include <optional>
 #include <string>
 
 namespace kw::tickets {
 
 /// The book as the My Tickets window shows it: a row per draw played, newest first (date, numbers,
-/// tickets, cost, the best tier reached, the hits of each tier, won), then a total row.
-views::ViewTable ticketBookTable(const TicketBook& book);
+/// tickets, cost, the best tier reached, the hits of each tier, won), then a total row. Given what one
+/// ticket wins on average (in units), a last column "Expected" says what the row's tickets were
+/// expected to win, so that what was won is seen beside it.
+views::ViewTable ticketBookTable(const TicketBook& book,
+                                 std::optional<double> expectedPerTicket = std::nullopt);
 
 /// The recorded sets in the order recorded: first date, draws, tickets, source, the draws stored of
 /// them, their cost and what they won so far.

@@ -1,6 +1,6 @@
 #include "core/views/rangeselectors.h"
 
-#include "core/maintenance/drawcheck.h"
+#include "core/text/isodate.h"
 
 #include <algorithm>
 #include <functional>
@@ -113,7 +113,7 @@ std::optional<long long> dayNumberOf(std::string_view text)
     if (iso.size() == 8 && iso.find('-') == std::string::npos) {
         iso = iso.substr(0, 4) + '-' + iso.substr(4, 2) + '-' + iso.substr(6, 2);
     }
-    if (!maintenance::isIsoDate(iso)) {
+    if (!isIsoDate(iso)) {
         return std::nullopt;
     }
     return dayNumber(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)), std::stoi(iso.substr(8, 2)));

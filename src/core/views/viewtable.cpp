@@ -30,6 +30,33 @@ void ViewTable::setRowCount(int rows)
     m_cells.resize(static_cast<std::size_t>(rows) * m_columns.size());
 }
 
+void ViewTable::appendColumn(ViewColumn column)
+{
+    std::vector<ViewCell> cells;
+    cells.reserve(static_cast<std::size_t>(m_rowCount) * (m_columns.size() + 1));
+    for (int row = 0; row < m_rowCount; ++row) {
+        for (int c = 0; c < columnCount(); ++c) {
+            cells.push_back(std::move(cell(row, c)));
+        }
+        cells.emplace_back();
+    }
+    m_columns.push_back(std::move(column));
+    m_cells = std::move(cells);
+}
+
+ViewTable ViewTable::withRows(const std::vector<int>& rows) const
+{
+    ViewTable chosen(m_columns);
+    chosen.setRowCount(static_cast<int>(rows.size()));
+    chosen.setNote(m_note);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int c = 0; c < columnCount(); ++c) {
+            chosen.cell(static_cast<int>(i), c) = cell(rows[i], c);
+        }
+    }
+    return chosen;
+}
+
 bool ViewTable::isBold(int row, int column) const
 {
     return cell(row, column).bold || m_columns.at(column).bold;

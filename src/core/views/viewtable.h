@@ -34,7 +34,8 @@ ViewCell textCell(std::string text);
 /// A cell of a number: the text that shows it and the value behind it.
 ViewCell numberCell(std::string text, double value);
 
-/// A grid view as plain data: the columns and a rectangle of cells, row 0 at the top.
+/// A grid view as plain data: the columns and a rectangle of cells, row 0 at the top, and the note
+/// that a few grids carry under their rows (what the figures of the whole table say in words).
 /// Every grid of the program (analysis views, frequency tables) is built as one of these;
 /// the widgets, the grid text export and the command line only read it.
 class ViewTable {
@@ -51,9 +52,17 @@ public:
 
     /// Sets the number of rows; rows added are empty.
     void setRowCount(int rows);
+    /// Adds a column at the right, its cells empty.
+    void appendColumn(ViewColumn column);
+    /// The table of these rows only, in this order, with the same columns and note.
+    ViewTable withRows(const std::vector<int>& rows) const;
 
     const ViewCell& cell(int row, int column) const { return m_cells.at(index(row, column)); }
     ViewCell& cell(int row, int column) { return m_cells.at(index(row, column)); }
+
+    /// A line under the rows, shown, saved and printed with them; empty for most grids.
+    const std::string& note() const { return m_note; }
+    void setNote(std::string note) { m_note = std::move(note); }
 
     /// Whether the cell's text is drawn bold: its own font or its column's.
     bool isBold(int row, int column) const;
@@ -66,6 +75,7 @@ private:
     std::vector<ViewColumn> m_columns;
     std::vector<ViewCell> m_cells;
     int m_rowCount = 0;
+    std::string m_note;
 };
 
 } // namespace kw::views

@@ -1,7 +1,7 @@
 #include "workspace/operations/odds.h"
 
 #include "core/metrics/fastmetrics.h"
-#include "core/statistics/tierlists.h"
+#include "core/odds/tierlists.h"
 #include "core/tickets/prizetable.h"
 #include "core/tickets/resultfiletickets.h"
 #include "workspace/filtration/resultfile.h"
@@ -13,13 +13,13 @@ namespace kw::workspace {
 namespace {
 
 /// The ticket book's prize for a tier: the five pick-six tiers have theirs, under the same names.
-std::optional<tickets::Cents> prizeOf(const tickets::PrizeTable& prizes, const statistics::PrizeTier& tier)
+std::optional<tickets::Cents> prizeOf(const tickets::PrizeTable& prizes, const odds::PrizeTier& tier)
 {
-    const std::optional<tickets::Tier> booked = tickets::tierNamed(statistics::prizeTierName(tier));
+    const std::optional<tickets::Tier> booked = tickets::tierNamed(odds::prizeTierName(tier));
     return booked ? prizes.prizes[tickets::indexOf(*booked)] : std::nullopt;
 }
 
-std::vector<statistics::PlayedTicket> ticketsOf(const QString& file, int ballCount)
+std::vector<odds::PlayedTicket> ticketsOf(const QString& file, int ballCount)
 {
     Expected<std::vector<Combination>> reading =
         tickets::readResultTickets(file.toStdString(), isTextResult(file), ballCount);
@@ -32,7 +32,7 @@ std::vector<statistics::PlayedTicket> ticketsOf(const QString& file, int ballCou
         }
         throw Failure(message);
     }
-    std::vector<statistics::PlayedTicket> played;
+    std::vector<odds::PlayedTicket> played;
     for (const Combination& ticket : *reading) {
         played.push_back({metrics::fast::numberMask(ticket), 0});
     }
@@ -41,23 +41,42 @@ std::vector<statistics::PlayedTicket> ticketsOf(const QString& file, int ballCou
 
 } // namespace
 
-Expected<statistics::OddsTable> gameOdds(Workspace& workspace, const OddsRequest& request)
+odds::OddsParams oddsParams(const Game& game, const tickets::PrizeTable& prizes)
+{
+    odds::OddsParams params;
+    params.shape = odds::shapeOf(game);
+    params.tiers = odds::tiersOf(game);
+    params.price = prizes.price;
+    for (const odds::PrizeTier& tier : params.tiers) {
+        params.prizes.push_back(prizeOf(prizes, tier));
+    }
+    return params;
+}
+
+Expected<odds::OddsTable> ticketFileOdds(odds::OddsParams params, const QString& ticketFile,
+                                         const filtration::ProgressCallback& progress)
 {
     return attempt([&] {
-        statistics::OddsParams params;
-        params.shape = statistics::shapeOf(request.game);
-        params.tiers = statistics::tiersOf(request.game);
-        const tickets::PrizeTable prizes = ticketPrizes(workspace, request.game).value();
-        params.price = prizes.price;
-        for (const statistics::PrizeTier& tier : params.tiers) {
-            params.prizes.push_back(prizeOf(prizes, tier));
-        }
-        if (!request.ticketFile.isEmpty()) {
-            params.tickets = ticketsOf(request.ticketFile, request.game.ballCount);
-        }
-        params.progress = request.progress;
-        return statistics::computeOdds(params);
+        params.tickets = ticketsOf(ticketFile, params.shape.ballCount);
+        params.progress = progress;
+        return odds::computeOdds(params);
     });
+}
+
+Expected<odds::OddsTable> gameOdds(Workspace& workspace, const OddsRequest& request)
+{
+    return attempt([&] {
+        odds::OddsParams params = oddsParams(request.game, ticketPrizes(workspace, request.game).value());
+        if (!request.ticketFile.isEmpty()) {
+            return ticketFileOdds(std::move(params), request.ticketFile, request.progress).value();
+        }
+        return odds::computeOdds(params);
+    });
+}
+
+Expected<double> expectedWinnings(const Game& game, const tickets::PrizeTable& prizes)
+{
+    return attempt([&] { return odds::computeOdds(oddsParams(game, prizes)).total.expected; });
 }
 
 } // namespace kw::workspace

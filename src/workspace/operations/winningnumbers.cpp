@@ -29,6 +29,24 @@ bool dateTaken(const data::DrawStore& store, const std::string& date)
     return !store.range(day, day, data::DrawOrder::OldestFirst).empty();
 }
 
+// The six numbers, then the bonus numbers, into `draw`.
+maintenance::EntryProblem checkEntry(const Game& game, const std::string& entry,
+                                     const std::vector<std::string>& bonus, bool dateTaken, Draw& draw)
+{
+    requireTypedAsText(game);
+    const maintenance::DrawEntry checked = maintenance::checkDrawEntry(entry, game.ballCount, dateTaken);
+    if (checked.problem != maintenance::EntryProblem::None) {
+        return checked.problem;
+    }
+    std::array<int, 2> bonusNumbers{};
+    const maintenance::EntryProblem bonusProblem =
+        maintenance::checkBonusEntry(bonus, game.ballCount, game.bonusCount, checked.numbers, bonusNumbers);
+    draw.numbers = checked.numbers;
+    draw.setBonus(0, bonusNumbers[0]);
+    draw.setBonus(1, bonusNumbers[1]);
+    return bonusProblem;
+}
+
 } // namespace
 
 Expected<DrawList> currentGameDraws(Workspace& workspace)
@@ -37,35 +55,34 @@ Expected<DrawList> currentGameDraws(Workspace& workspace)
 }
 
 Expected<maintenance::EntryProblem> addTypedDraw(Workspace& workspace, const std::string& date,
-                                                 const std::string& entry)
+                                                 const std::string& entry,
+                                                 const std::vector<std::string>& bonus)
 {
     return attempt([&] {
         data::DrawStore store = currentStore(workspace);
-        requireTypedAsText(store.game());
-        const maintenance::DrawEntry checked =
-            maintenance::checkDrawEntry(entry, store.game().ballCount, dateTaken(store, date));
-        if (checked.problem == maintenance::EntryProblem::None) {
-            Draw draw;
+        Draw draw;
+        const maintenance::EntryProblem problem =
+            checkEntry(store.game(), entry, bonus, dateTaken(store, date), draw);
+        if (problem == maintenance::EntryProblem::None) {
             draw.date = date;
-            draw.numbers = checked.numbers;
             store.insert(draw);
         }
-        return checked.problem;
+        return problem;
     });
 }
 
 Expected<maintenance::EntryProblem> changeTypedDraw(Workspace& workspace, const std::string& date, int round,
-                                                    const std::string& entry)
+                                                    const std::string& entry,
+                                                    const std::vector<std::string>& bonus)
 {
     return attempt([&] {
         data::DrawStore store = currentStore(workspace);
-        requireTypedAsText(store.game());
-        const maintenance::DrawEntry checked =
-            maintenance::checkDrawEntry(entry, store.game().ballCount, false);
-        if (checked.problem == maintenance::EntryProblem::None) {
-            store.updateNumbers(QString::fromStdString(date), round, checked.numbers);
+        Draw draw;
+        const maintenance::EntryProblem problem = checkEntry(store.game(), entry, bonus, false, draw);
+        if (problem == maintenance::EntryProblem::None) {
+            store.updateDraw(QString::fromStdString(date), round, draw);
         }
-        return checked.problem;
+        return problem;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/expected.h"
 
 #include <string>
+#include <vector>
 
 namespace kw::workspace {
 
@@ -16,17 +17,20 @@ class Workspace;
 /// Every draw of the current game, oldest first.
 Expected<DrawList> currentGameDraws(Workspace& workspace);
 
-/// Adds the draw typed as `entry` ("01,06,12,20,31,46") for `date` (yyyy-mm-dd). What is wrong with
-/// the entry, checked in the editor's order (a date already stored among them), stores nothing;
-/// EntryProblem::None says the draw was added. Fails for a game of a shape other than pick-six, whose
-/// draws are typed in boxes (addBoxedDraw).
+/// Adds the draw typed as `entry` ("01,06,12,20,31,46") for `date` (yyyy-mm-dd), with the bonus
+/// numbers typed in `bonus` ("07"), one for each bonus ball the game draws. What is wrong with the
+/// entry, checked in the editor's order (a date already stored among them, the bonus numbers last),
+/// stores nothing; EntryProblem::None says the draw was added. Fails for a game of a shape other than
+/// pick-six, whose draws are typed in boxes (addBoxedDraw).
 Expected<maintenance::EntryProblem> addTypedDraw(Workspace& workspace, const std::string& date,
-                                                 const std::string& entry);
+                                                 const std::string& entry,
+                                                 const std::vector<std::string>& bonus = {});
 
-/// Changes the numbers of the draw of `date` and `round` to those typed as `entry`; EntryProblem::None
-/// says they were changed, any other problem that nothing was.
+/// Changes the numbers and the bonus numbers of the draw of `date` and `round` to those typed;
+/// EntryProblem::None says they were changed, any other problem that nothing was.
 Expected<maintenance::EntryProblem> changeTypedDraw(Workspace& workspace, const std::string& date, int round,
-                                                    const std::string& entry);
+                                                    const std::string& entry,
+                                                    const std::vector<std::string>& bonus = {});
 
 /// Adds the draw typed in the editor's boxes, for a game of any shape, for `date`: what
 /// maintenance::checkBoxedEntry finds wrong stores nothing; EntryProblem::None says it was added.

@@ -2,6 +2,7 @@
 // given size on each of its panels, as PNG files. Run it on a real display (xvfb-run) so that the
 // pictures are drawn as a desktop draws them:
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
+// With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
 
 #include "app/common/appcontext.h"
 #include "app/filtration/wheeldesigndialog.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
@@ -84,20 +86,52 @@ void recordSampleTickets(kw::app::AppContext& context)
     }
 }
 
+// The first start in a new folder: the window as it opens, and the Lottery Set over it.
+int firstStart(const QString& folder, const QString& out, int width, int height)
+{
+    kw::app::AppContext context(folder);
+    kw::app::MainWindow window(context);
+    window.show();
+    window.resize(width, height);
+    settle();
+    if (!save(window, out, QStringLiteral("first-start"), width, height)) {
+        return 1;
+    }
+    QDialog* lotterySet = nullptr;
+    QTimer::singleShot(0, [&] {
+        lotterySet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (lotterySet) {
+            lotterySet->move(window.geometry().center() - lotterySet->rect().center());
+            settle();
+            save(window, out, QStringLiteral("first-start-lottery-set"), width, height, lotterySet);
+            lotterySet->reject();
+        }
+    });
+    window.actions().lotterySet->trigger();
+    return lotterySet ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    const bool first = arguments.size() == 6 && arguments.at(1) == QLatin1String("--first-start");
+    if (first) {
+        arguments.removeAt(1);
+    }
     if (arguments.size() != 5) {
-        std::fprintf(stderr, "usage: kw_screenshots APPDIR OUTDIR WIDTH HEIGHT\n");
+        std::fprintf(stderr, "usage: kw_screenshots [--first-start] APPDIR OUTDIR WIDTH HEIGHT\n");
         return 2;
     }
     const QString out = arguments.at(2);
     const int width = arguments.at(3).toInt();
     const int height = arguments.at(4).toInt();
     QDir().mkpath(out);
+    if (first) {
+        return firstStart(arguments.at(1), out, width, height);
+    }
 
     kw::app::AppContext context(arguments.at(1));
     kw::app::MainWindow window(context);

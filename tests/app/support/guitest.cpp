@@ -12,9 +12,11 @@ GuiTestFolder::GuiTestFolder()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     auto messages = m_messages;
+    auto kinds = m_messageKinds;
     auto answer = m_confirmAnswer;
-    app::MessageBoxes::setHook([messages, answer](app::MessageBoxes::Kind kind, const QString& text) {
+    app::MessageBoxes::setHook([messages, kinds, answer](app::MessageBoxes::Kind kind, const QString& text) {
         messages->append(text);
+        kinds->append(kind);
         return kind == app::MessageBoxes::Kind::Confirmation ? *answer : true;
     });
     auto urls = m_urls;
@@ -25,10 +27,15 @@ GuiTestFolder::GuiTestFolder()
     });
     auto files = m_fileAnswers;
     auto titles = m_fileDialogTitles;
-    app::FileDialogs::setHook([files, titles](app::FileDialogs::Mode, const QString& title) {
-        titles->append(title);
-        return files->isEmpty() ? QString() : files->takeFirst();
-    });
+    auto types = m_fileTypeAnswers;
+    auto filters = m_fileDialogFilters;
+    app::FileDialogs::setChoosingHook(
+        [files, titles, types, filters](app::FileDialogs::Mode, const QString& title, const QString& shown) {
+            titles->append(title);
+            filters->append(shown);
+            return app::FileDialogs::Choice{files->isEmpty() ? QString() : files->takeFirst(),
+                                            types->isEmpty() ? QString() : types->takeFirst()};
+        });
 }
 
 GuiTestFolder::~GuiTestFolder()

@@ -29,7 +29,13 @@ public:
 
     /// Every message shown since the folder was made (or since the last clear).
     const QStringList& messages() const { return *m_messages; }
-    void clearMessages() { m_messages->clear(); }
+    /// The kind of each of those messages, which gives its box its icon.
+    const QList<app::MessageBoxes::Kind>& messageKinds() const { return *m_messageKinds; }
+    void clearMessages()
+    {
+        m_messages->clear();
+        m_messageKinds->clear();
+    }
     /// The answer the recorder gives to confirmations.
     void answerConfirmations(bool ok) { *m_confirmAnswer = ok; }
     const QList<QUrl>& openedUrls() const { return *m_urls; }
@@ -38,17 +44,26 @@ public:
     /// The names the next open and save dialogs answer with, one each; a dialog with no name left
     /// is cancelled.
     void chooseFiles(const QStringList& names) { *m_fileAnswers = names; }
+    /// The file types the next open and save dialogs are answered with, one each ("*.png"); a dialog
+    /// with none left keeps its first type.
+    void chooseFileTypes(const QStringList& filters) { *m_fileTypeAnswers = filters; }
+    /// The filters of every open and save dialog shown since the folder was made.
+    const QStringList& fileDialogFilters() const { return *m_fileDialogFilters; }
     /// The title of every open and save dialog shown since the folder was made.
     const QStringList& fileDialogTitles() const { return *m_fileDialogTitles; }
 
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<QStringList> m_messages = std::make_shared<QStringList>();
+    std::shared_ptr<QList<app::MessageBoxes::Kind>> m_messageKinds =
+        std::make_shared<QList<app::MessageBoxes::Kind>>();
     std::shared_ptr<bool> m_confirmAnswer = std::make_shared<bool>(true);
     std::shared_ptr<QList<QUrl>> m_urls = std::make_shared<QList<QUrl>>();
     std::shared_ptr<bool> m_desktopOpens = std::make_shared<bool>(true);
     std::shared_ptr<QStringList> m_fileAnswers = std::make_shared<QStringList>();
     std::shared_ptr<QStringList> m_fileDialogTitles = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_fileTypeAnswers = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> m_fileDialogFilters = std::make_shared<QStringList>();
 };
 
 /// The child of `parent` with this object name and type; throws when there is none.

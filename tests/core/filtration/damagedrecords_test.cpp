@@ -7,6 +7,7 @@
 #include "core/filtration/coverage/resultcoverage.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/selection/generation.h"
+#include "cpu/bothpaths.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>
@@ -32,32 +33,36 @@ bool plainlyValid(const Combination& record, int largest)
 
 TEST(RecordCheckTest, TheBlockCheckFindsTheFirstBadRecordOfAnyBlock)
 {
-    std::mt19937 random(2027);
-    // Lengths around the vector steps of 8 and 16 records and a whole pipeline block.
-    const std::size_t lengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 33, 100, 65536};
-    for (const int largest : {6, 49, 60}) {
-        for (const std::size_t length : lengths) {
-            const int trials = length > 1000 ? 6 : 40;
-            for (int trial = 0; trial < trials; ++trial) {
-                std::vector<Combination> records = numberedRecords(length, largest);
-                records.resize(length, Combination{1, 2, 3, 4, 5, 6});
-                // None, one or two bytes anywhere set to anything; some damage leaves a record valid.
-                const int damages = length == 0 ? 0 : trial % 3;
-                for (int d = 0; d < damages; ++d) {
-                    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, length - 1)(random);
-                    const std::size_t place = std::uniform_int_distribution<std::size_t>(0, 5)(random);
-                    records[at][place] =
-                        static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+    // The vector path of the processor and the portable one alike.
+    cpu::test::onBothPaths([] {
+        std::mt19937 random(2027);
+        // Lengths around the vector steps of 8 and 16 records and a whole pipeline block.
+        const std::size_t lengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 33, 100, 65536};
+        for (const int largest : {6, 49, 60}) {
+            for (const std::size_t length : lengths) {
+                const int trials = length > 1000 ? 6 : 40;
+                for (int trial = 0; trial < trials; ++trial) {
+                    std::vector<Combination> records = numberedRecords(length, largest);
+                    records.resize(length, Combination{1, 2, 3, 4, 5, 6});
+                    // None, one or two bytes anywhere set to anything; some damage leaves a record valid.
+                    const int damages = length == 0 ? 0 : trial % 3;
+                    for (int d = 0; d < damages; ++d) {
+                        const std::size_t at =
+                            std::uniform_int_distribution<std::size_t>(0, length - 1)(random);
+                        const std::size_t place = std::uniform_int_distribution<std::size_t>(0, 5)(random);
+                        records[at][place] =
+                            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+                    }
+                    const auto expected = static_cast<std::size_t>(
+                        std::find_if(records.begin(), records.end(),
+                                     [largest](const Combination& r) { return !plainlyValid(r, largest); }) -
+                        records.begin());
+                    ASSERT_EQ(firstInvalidRecord(records, largest), expected)
+                        << "largest " << largest << ", " << length << " records, trial " << trial;
                 }
-                const auto expected = static_cast<std::size_t>(
-                    std::find_if(records.begin(), records.end(),
-                                 [largest](const Combination& r) { return !plainlyValid(r, largest); }) -
-                    records.begin());
-                ASSERT_EQ(firstInvalidRecord(records, largest), expected)
-                    << "largest " << largest << ", " << length << " records, trial " << trial;
             }
         }
-    }
+    });
 }
 
 TEST(RecordCheckTest, EveryCombinationOfTheGameIsValidAndNoneOfASmallerOne)

@@ -85,15 +85,6 @@ TEST(DrawCsv, TheHeaderIsRequired)
     EXPECT_TRUE(readDrawCsv("\xEF\xBB\xBF" + file(""), {6, 49, 0}).ok());
 }
 
-TEST(DrawCsv, LeapDays)
-{
-    EXPECT_TRUE(isIsoDate("2024-02-29"));
-    EXPECT_TRUE(isIsoDate("2000-02-29"));
-    EXPECT_FALSE(isIsoDate("1900-02-29"));
-    EXPECT_FALSE(isIsoDate("2023-02-29"));
-    EXPECT_FALSE(isIsoDate("2023-13-01"));
-}
-
 TEST(DrawCsv, WritesEmptyCellsForBonusBallsTheGameDoesNotHave)
 {
     kw::Draw draw;

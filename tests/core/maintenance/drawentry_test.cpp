@@ -53,11 +53,14 @@ TEST(DrawEntry, BoxesAreCheckedEmptyFirstThenTheDateThenEachDrumInItsOwnRange)
         {euroMillions, {{6, 6, 11, 25, 28}, {}, {12, 3}}, false, EntryProblem::WrongMainNumbers},
         {euroMillions, {{50, 6, 11, 25, 28}, {}, {13, 3}}, false, EntryProblem::WrongSecondNumbers},
         {euroMillions, {{50, 6, 11, 25, 28}, {}, {3, 3}}, false, EntryProblem::WrongSecondNumbers},
-        // A same-drum bonus number may be left out; one typed must be another ball of the drum.
-        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 0, 40}, {}}, false, EntryProblem::None},
-        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 5, 40}, {}}, false, EntryProblem::WrongBonusNumbers},
-        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {47, 0, 0}, {}}, false, EntryProblem::WrongBonusNumbers},
-        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {48, 0, 0}, {}}, false, EntryProblem::WrongBonusNumbers},
+        // Every same-drum bonus number the game draws is required, as in a six-number game; each must be
+        // another ball of the drum.
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 1, 40}, {}}, false, EntryProblem::None},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 0, 40}, {}}, false, EntryProblem::BonusMissing},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 5, 40}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {47, 1, 3}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {48, 1, 3}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {48, 0, 0}, {}}, false, EntryProblem::WrongBonus},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(checkBoxedEntry(test.typed, test.shape, test.dateTaken).problem, test.problem)
@@ -66,6 +69,38 @@ TEST(DrawEntry, BoxesAreCheckedEmptyFirstThenTheDateThenEachDrumInItsOwnRange)
     const kw::Draw stars = checkBoxedEntry({{50, 6, 11, 25, 28}, {}, {12, 3}}, euroMillions, false).draw;
     EXPECT_EQ(stars.numbers, (kw::MainNumbers{6, 11, 25, 28, 50}));
     EXPECT_EQ(stars.second, (kw::SecondNumbers{3, 12}));
-    EXPECT_EQ(checkBoxedEntry({{2, 9, 14, 21, 30, 38, 47}, {5, 0, 40}, {}}, ozLotto, false).draw.bonus,
-              (kw::BonusNumbers{5, 0, 40}));
+    EXPECT_EQ(checkBoxedEntry({{2, 9, 14, 21, 30, 38, 47}, {5, 1, 40}, {}}, ozLotto, false).draw.bonus,
+              (kw::BonusNumbers{5, 1, 40}));
+}
+
+TEST(DrawEntry, TheBonusNumbersTheGameDrawsAreRequired)
+{
+    const kw::Combination numbers{1, 6, 12, 20, 31, 46};
+    struct Case {
+        std::vector<std::string> typed;
+        int bonusCount;
+        EntryProblem problem;
+        std::array<int, 2> bonus;
+    };
+    const Case cases[] = {
+        {{}, 0, EntryProblem::None, {0, 0}},             // a game without bonus balls
+        {{"07"}, 1, EntryProblem::None, {7, 0}},         //
+        {{"7"}, 1, EntryProblem::None, {7, 0}},          // one digit will do
+        {{}, 1, EntryProblem::BonusMissing, {}},         //
+        {{""}, 1, EntryProblem::BonusMissing, {}},       //
+        {{"07"}, 2, EntryProblem::BonusMissing, {}},     // the second one too
+        {{"12"}, 1, EntryProblem::WrongBonus, {}},       // one of the six
+        {{"50"}, 1, EntryProblem::WrongBonus, {}},       // above N
+        {{"00"}, 1, EntryProblem::WrongBonus, {}},       // no ball 0
+        {{"07", "07"}, 2, EntryProblem::WrongBonus, {}}, // twice
+        {{"07", "09"}, 2, EntryProblem::None, {7, 9}},
+    };
+    for (const Case& c : cases) {
+        std::array<int, 2> bonus{};
+        EXPECT_EQ(kw::maintenance::checkBonusEntry(c.typed, 49, c.bonusCount, numbers, bonus), c.problem)
+            << c.typed.size() << " for " << c.bonusCount;
+        if (c.problem == EntryProblem::None) {
+            EXPECT_EQ(bonus, c.bonus);
+        }
+    }
 }

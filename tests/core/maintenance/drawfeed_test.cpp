@@ -221,3 +221,74 @@ TEST(DrawFeed, TheLinesOfAGameOfAnotherShapeAreCheckedByEachDrum)
                   "line 3 (\"" + std::string(test.line) + "\"): " + test.problem);
     }
 }
+
+// A later draw of a date carries its round, so that a reply missing an earlier round still says which
+// draw it holds.
+TEST(DrawFeed, TheRoundsOfADateAreWrittenAndReadWithThem)
+{
+    kw::Draw second = draw("2008-05-14", {3, 15, 22, 31, 40, 44}, 7);
+    second.round = 2;
+    const kw::DrawList sent = {draw("2008-05-10", {1, 2, 3, 4, 5, 6}, 8),
+                               draw("2008-05-14", {1, 2, 3, 4, 5, 7}, 9), second};
+    const std::string text = writeFeedReply(sent, {6, 45, 1}, "3 draws");
+    EXPECT_EQ(text,
+              "KestrelwingData\n3 draws\n2008-05-10:01,02,03,04,05,06;08-\n2008-05-14:01,02,03,04,05,07;09-\n"
+              "2008-05-14#2:03,15,22,31,40,44;07-\n");
+    FeedReading reading = readFeedReply(text, {6, 45, 1}, {}, kToday);
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
+    ASSERT_EQ(reading.draws.size(), 3u);
+    EXPECT_EQ(reading.draws[1].round, 1);
+    EXPECT_EQ(reading.draws[2].round, 2);
+
+    // Round 1 of the date left out: round 2 alone is round 2 still.
+    reading = readFeedReply(writeFeedReply({sent[0], second}, {6, 45, 1}, "2 draws"), {6, 45, 1}, {}, kToday);
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
+    ASSERT_EQ(reading.draws.size(), 2u);
+    EXPECT_EQ(reading.draws[1].date, "2008-05-14");
+    EXPECT_EQ(reading.draws[1].round, 2);
+
+    // A later round of a game with a second drum carries its round and its second drum alike.
+    kw::Draw powerball{"2008-05-14", {3, 11, 24, 40, 62}, {}, {17}};
+    powerball.round = 2;
+    const kw::GameShape shape{5, 69, 0, 1, 26};
+    const std::string line = writeFeedReply({powerball}, shape, "1 draw");
+    EXPECT_EQ(line, "KestrelwingData\n1 draw\n2008-05-14#2:03,11,24,40,62;;17\n");
+    reading = readFeedReply(line, shape, {}, kToday);
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
+    ASSERT_EQ(reading.draws.size(), 1u);
+    EXPECT_EQ(reading.draws[0].round, 2);
+    EXPECT_EQ(reading.draws[0].second, kw::SecondNumbers{17});
+
+    // A line without its round, dated as the line before, is the next round, as the service has
+    // always written them.
+    reading = readFeedReply(reply("2008-05-14:01,02,03,04,05,07;\n2008-05-14:03,15,22,31,40,44;\n"),
+                            {6, 45, 0}, {}, kToday);
+    ASSERT_EQ(reading.draws.size(), 2u);
+    EXPECT_EQ(reading.draws[1].round, 2);
+}
+
+TEST(DrawFeed, ARoundThatCannotBeStopsWithItsLine)
+{
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2008-05-14#2:01,02,03,04,05,07;\n2008-05-14#2:03,15,22,31,40,44;\n",
+         "line 4 (\"2008-05-14#2:03,15,22,31,40,44;\"): round 2 of 2008-05-14 comes after its round 2 on the "
+         "line "
+         "before"},
+        {"2008-05-14:01,02,03,04,05,07;\n2008-05-14#2:01,02,03,04,05,07;\n",
+         "line 4 (\"2008-05-14#2:01,02,03,04,05,07;\"): it repeats the draw of 2008-05-14 on the line "
+         "before"},
+        {"2008-05-14:01,02,03,04,05,07;\n2008-05-16#x:03,15,22,31,40,44;\n",
+         "line 4 (\"2008-05-16#x:03,15,22,31,40,44;\"): \"x\" is no round 1..99"},
+        {"2008-05-14:01,02,03,04,05,07;\n2000-01-01#2:03,15,22,31,40,44;\n",
+         "line 4 (\"2000-01-01#2:03,15,22,31,40,44;\"): a draw of 2000-01-01 is stored already"},
+    };
+    for (const Case& c : cases) {
+        const FeedReading reading = readFeedReply(reply(c.lines), {6, 45, 0}, {"2000-01-01"}, kToday);
+        EXPECT_EQ(reading.completed.message(), c.message);
+        EXPECT_EQ(reading.draws.size(), 1u) << c.lines;
+    }
+}

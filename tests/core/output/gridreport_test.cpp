@@ -82,7 +82,7 @@ TEST(GridReport, EveryRowOnceInOrderAcrossPagesWithHeaderOnEach)
         EXPECT_TRUE(has(page, "Row") && has(page, "Other")) << "headings on page " << i + 1;
         EXPECT_EQ(has(page, "Test Lotto - Base Analysis - Sum"), i == 0) << "title on the first page only";
         EXPECT_EQ(has(page, "150 Records"), i == 2);
-        EXPECT_EQ(has(page, "**  Falconridge  **"), i == 2);
+        EXPECT_EQ(has(page, "**  Kestrelwing  **"), i == 2);
         EXPECT_FALSE(has(page, "Hidden") || has(page, "secret"));
     }
 }
@@ -170,7 +170,60 @@ TEST(GridReport, ASummaryThatDoesNotFitGoesOnAPageOfItsOwn)
     EXPECT_TRUE(rowsByPage(document)[1].empty());
     EXPECT_TRUE(has(document.pages[1], "Page: 2 of 2"));
     EXPECT_TRUE(has(document.pages[1], std::to_string(firstPageRows) + " Records"));
-    EXPECT_FALSE(has(document.pages[0], "**  Falconridge  **"));
+    EXPECT_FALSE(has(document.pages[0], "**  Kestrelwing  **"));
+}
+
+TEST(GridReport, TheNoteIsPrintedWrappedBetweenTheLastRowAndTheRecordCount)
+{
+    GridReport report = numberedReport(150);
+    report.table.setNote("Over 150 draws the counts are as even as chance makes them.");
+    const ReportDocument document = layoutGridReport(report);
+    const ReportPage& last = document.pages.back();
+    const auto find = [&](const std::string& text) -> const PageText* {
+        for (const PageText& placed : last.texts) {
+            if (placed.text == text)
+                return &placed;
+        }
+        return nullptr;
+    };
+    const PageText* note = find(report.table.note());
+    const PageText* lastRow = find("r149");
+    const PageText* count = find("150 Records");
+    ASSERT_TRUE(note && lastRow && count);
+    EXPECT_TRUE(note->wrap);
+    EXPECT_GE(note->box.top, lastRow->box.bottom());
+    EXPECT_LE(note->box.bottom(), count->box.top + 1e-9);
+    for (std::size_t i = 0; i + 1 < document.pages.size(); ++i)
+        EXPECT_FALSE(has(document.pages[i], report.table.note()));
+    EXPECT_EQ(document.pages.size(), layoutGridReport(numberedReport(150)).pages.size());
+
+    // A long note gets the lines it needs: 400 characters of the title font do not fit on two.
+    GridReport longer = numberedReport(3);
+    longer.table.setNote(std::string(400, 'x'));
+    bool placed = false;
+    const ReportDocument longDocument = layoutGridReport(longer);
+    for (const PageText& text : longDocument.pages.back().texts) {
+        if (text.text == longer.table.note()) {
+            placed = true;
+            EXPECT_GT(text.box.height, 3 * 18.0);
+        }
+    }
+    EXPECT_TRUE(placed);
+
+    // However few rows the last page leaves room for, the note, the record count and the end label
+    // stay together on the paper, on a page of their own when they must.
+    const std::size_t firstPageRows = rowsByPage(layoutGridReport(numberedReport(500))).front().size();
+    for (int rows = int(firstPageRows) - 4; rows <= int(firstPageRows); ++rows) {
+        GridReport noted = numberedReport(rows);
+        noted.table.setNote("a note");
+        const ReportDocument printed = layoutGridReport(noted);
+        const ReportPage& end = printed.pages.back();
+        EXPECT_TRUE(has(end, "a note") && has(end, std::to_string(rows) + " Records") &&
+                    has(end, "**  Kestrelwing  **"))
+            << rows << " rows";
+        for (const PageText& text : end.texts)
+            EXPECT_TRUE(inside(text.box, printed.paper.printable())) << rows << " rows: " << text.text;
+    }
 }
 
 TEST(ChartReport, TheChartFillsALandscapePageAboveItsLegend)

@@ -52,5 +52,16 @@ TEST(GridText, QuotesAreDoubledAndHiddenColumnsLeftOut)
     EXPECT_EQ(gridText(table), "\"Say \"\"hi\"\"\",\"\",\r\n\"a\"\"b\",\"\",\r\n");
 }
 
+TEST(GridText, ANoteFollowsTheRowsAfterAnEmptyLine)
+{
+    views::ViewTable table({{"Number", 40}, {"z", 40}});
+    table.setRowCount(1);
+    table.cell(0, 0).text = "01";
+    table.cell(0, 1).text = "-0.52";
+    table.setNote("Over 4 draws the counts are \"even\".");
+    EXPECT_EQ(gridText(table), "\"Number\",\"z\",\r\n\"01\",\"-0.52\",\r\n\r\n"
+                               "\"Over 4 draws the counts are \"\"even\"\".\",\r\n");
+}
+
 } // namespace
 } // namespace kw::output

@@ -103,12 +103,14 @@ TEST(RowsOnShow, TheRowsFromTheTopRowWithTheirColoursFewerAtTheEnd)
         table.cell(row, 0).text = std::to_string(row);
         table.cell(row, 0).background = views::Rgb{std::uint8_t(row), 0, 0};
     }
+    table.setNote("under the rows");
     const views::ViewTable middle = rowsOnShow(table, 4, 3);
     ASSERT_EQ(middle.rowCount(), 3);
     EXPECT_EQ(middle.cell(0, 0).text, "4");
     EXPECT_EQ(middle.cell(2, 0).text, "6");
     EXPECT_EQ(middle.backgroundOf(2, 0), (views::Rgb{6, 0, 0}));
     EXPECT_FALSE(middle.column(1).visible);
+    EXPECT_EQ(middle.note(), "under the rows");
     EXPECT_EQ(rowsOnShow(table, 8, 5).rowCount(), 2);
     EXPECT_EQ(rowsOnShow(table, 12, 5).rowCount(), 0);
 }

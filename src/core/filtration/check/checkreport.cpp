@@ -1,6 +1,6 @@
 #include "core/filtration/check/checkreport.h"
 
-#include "core/filtration/combinations/combinationtext.h"
+#include "core/text/numbertext.h"
 
 namespace kw::filtration {
 

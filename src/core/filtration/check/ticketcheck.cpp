@@ -1,5 +1,6 @@
 #include "core/filtration/check/ticketcheck.h"
 
+#include "core/cpu/cpufeatures.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/metrics/fastmetrics.h"
@@ -35,19 +36,19 @@ void tallyDrawPortable(const std::vector<std::uint64_t>& masks, std::uint64_t dr
     tallyDraw(masks, drawn, into, [](std::uint64_t x) { return metrics::fast::bitCount(x); });
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#if KW_X86_VECTORS
 // The same loop with the processor's population count, for the processors that have one (nearly all
 // in use); the default x86-64 target may not assume it.
-__attribute__((target("popcnt"))) void tallyDrawPopcnt(const std::vector<std::uint64_t>& masks,
-                                                       std::uint64_t drawn, DrawCheck& into)
+KW_POPCNT_CODE void tallyDrawPopcnt(const std::vector<std::uint64_t>& masks, std::uint64_t drawn,
+                                    DrawCheck& into)
 {
     tallyDraw(masks, drawn, into, [](std::uint64_t x) { return __builtin_popcountll(x); });
 }
 
-const auto tallyDrawFast = [] {
-    __builtin_cpu_init(); // needed before __builtin_cpu_supports during static initialisation
-    return __builtin_cpu_supports("popcnt") ? tallyDrawPopcnt : tallyDrawPortable;
-}();
+void tallyDrawFast(const std::vector<std::uint64_t>& masks, std::uint64_t drawn, DrawCheck& into)
+{
+    cpu::choose(cpu::Feature::Popcnt, tallyDrawPopcnt, tallyDrawPortable)(masks, drawn, into);
+}
 #else
 const auto tallyDrawFast = tallyDrawPortable;
 #endif

@@ -1,14 +1,10 @@
 #include "core/filtration/combinations/combinationtext.h"
 
+#include "core/text/numbertext.h"
+
 namespace kw::filtration {
 
 namespace {
-
-void appendTwoDigits(std::string& text, int value)
-{
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
 
 std::string numbersAfter(std::size_t leadingBlanks, const Combination& record)
 {
@@ -23,11 +19,6 @@ std::string numbersAfter(std::size_t leadingBlanks, const Combination& record)
 }
 
 } // namespace
-
-std::string numbersText(const Combination& record)
-{
-    return numbersAfter(0, record);
-}
 
 std::string drawingsText(const Combination& record)
 {

@@ -8,9 +8,6 @@
 
 namespace kw::filtration {
 
-/// The six numbers as "%.2d" separated by single blanks: "03 11 17 25 38 44".
-std::string numbersText(const Combination& record);
-
 /// The "Drawings" cell of the result grid: two blanks, then the six numbers.
 std::string drawingsText(const Combination& record);
 

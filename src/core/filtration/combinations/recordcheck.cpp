@@ -1,5 +1,6 @@
 #include "core/filtration/combinations/recordcheck.h"
 
+#include "core/cpu/cpufeatures.h"
 #include "core/model/failure.h"
 
 #include <array>
@@ -95,17 +96,17 @@ bool allValidPortable(const Combination* records, std::size_t count, int largest
     return allValidInVectors<Bytes16>(records, count, largest);
 }
 
-#if defined(__x86_64__)
+#if KW_X86_VECTORS
 // Twice as many bytes a step on the processors with AVX2; the default x86-64 target may not assume it.
-__attribute__((target("avx2"))) bool allValidAvx2(const Combination* records, std::size_t count, int largest)
+KW_AVX2_CODE bool allValidAvx2(const Combination* records, std::size_t count, int largest)
 {
     return allValidInVectors<Bytes32>(records, count, largest);
 }
 
-const auto allValid = [] {
-    __builtin_cpu_init(); // needed before __builtin_cpu_supports during static initialisation
-    return __builtin_cpu_supports("avx2") ? allValidAvx2 : allValidPortable;
-}();
+bool allValid(const Combination* records, std::size_t count, int largest)
+{
+    return cpu::choose(cpu::Feature::Avx2, allValidAvx2, allValidPortable)(records, count, largest);
+}
 #else
 const auto allValid = allValidPortable;
 #endif

@@ -1,6 +1,6 @@
 #include "core/filtration/coverage/coveragetable.h"
 
-#include "core/views/frequency/frequencytext.h"
+#include "core/text/decimaltext.h"
 
 namespace kw::filtration {
 
@@ -14,9 +14,22 @@ std::string coverageCsv(const CoverageTable& table)
     std::string csv = "match,covered,draws,share\n";
     for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
         csv += std::to_string(CoverageTable::kMatches[row]) + ',' + std::to_string(table.covered[row]) + ',' +
-               std::to_string(table.draws) + ',' + views::fixedText(table.share(row), 6) + '\n';
+               std::to_string(table.draws) + ',' + fixedText(table.share(row), 6) + '\n';
     }
     return csv;
+}
+
+std::string coveragePercent(const CoverageTable& table, std::size_t row)
+{
+    const std::uint64_t covered = table.covered.at(row);
+    const std::string text = percentText(table.share(row) * 100, 2);
+    if (covered < table.draws && text == "100.00%") {
+        return ">99.99%";
+    }
+    if (covered > 0 && text == "0.00%") {
+        return "<0.01%";
+    }
+    return text;
 }
 
 views::ViewTable coverageView(const CoverageTable& table)
@@ -28,7 +41,7 @@ views::ViewTable coverageView(const CoverageTable& table)
         view.cell(r, 0).text = std::to_string(CoverageTable::kMatches[row]);
         view.cell(r, 1).text = std::to_string(table.covered[row]);
         view.cell(r, 2).text = std::to_string(table.draws);
-        view.cell(r, 3).text = views::fixedText(table.share(row), 6);
+        view.cell(r, 3).text = coveragePercent(table, row);
     }
     return view;
 }

@@ -1,5 +1,6 @@
 #include "core/filtration/design/coversearch.h"
 
+#include "core/filtration/wheels/nearestswap.h"
 #include "core/filtration/wheels/sixsubsetindex.h"
 
 #include <algorithm>
@@ -428,37 +429,18 @@ void CoverSearch::moveOneSwapAway()
 void CoverSearch::moveNearestTicket()
 {
     const std::uint64_t draw = m_universe.draw(m_uncovered[m_random() % m_uncovered.size()]);
-    // The draw is out of every ticket's reach, so the nearest tickets share at most t-1 numbers with
-    // it, and one swap brings them as near as can be.
-    int nearest = -1;
-    m_sources.clear();
-    for (std::uint32_t slot = 0; slot < m_tickets.size(); ++slot) {
-        const int shared = subsetmasks::bitCount(m_tickets[slot] & draw);
-        if (shared > nearest) {
-            nearest = shared;
-            m_sources.clear();
-        }
-        if (shared == nearest) {
-            m_sources.push_back(slot);
-        }
-    }
-    if (m_sources.empty()) {
+    // Neither the leaving number nor the joining one is a key: the keys are in every ticket and in
+    // the draw alike.
+    const auto swap = nearestSwap(
+        m_tickets, draw, [](std::uint32_t) { return false; }, m_sources, m_random);
+    if (!swap) {
         return;
     }
-    const std::uint32_t slot = m_sources[m_random() % m_sources.size()];
-    const std::uint64_t source = m_tickets[slot];
-    // Neither side holds a key: the keys are in the source and in the draw alike.
-    const std::uint64_t leavable = source & ~draw;
-    const std::uint64_t joinable = draw & ~source;
-    const int leaving =
-        SixSubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % subsetmasks::bitCount(leavable)));
-    const int joining =
-        SixSubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % subsetmasks::bitCount(joinable)));
-    const std::uint64_t kept = source & ~bit(leaving);
-    if (m_slots.contains(kept | bit(joining))) {
+    const std::uint64_t kept = m_tickets[swap->slot] & ~bit(swap->leaving);
+    if (m_slots.contains(kept | bit(swap->joining))) {
         return;
     }
-    tryMove(slot, kept, leaving, joining);
+    tryMove(swap->slot, kept, swap->leaving, swap->joining);
 }
 
 void CoverSearch::tryMove(std::uint32_t slot, std::uint64_t kept, int leaving, int joining)

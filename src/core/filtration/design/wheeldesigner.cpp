@@ -1,9 +1,9 @@
 #include "core/filtration/design/wheeldesigner.h"
 
 #include "core/filtration/combinations/orderedblocks.h"
-#include "core/filtration/coverage/universecoverage.h"
 #include "core/filtration/design/coversearch.h"
 #include "core/filtration/design/designcontrol.h"
+#include "core/filtration/design/universecoverage.h"
 #include "core/filtration/design/universeindex.h"
 #include "core/model/failure.h"
 

@@ -1,7 +1,7 @@
 #include "core/filtration/filters/backtestreport.h"
 
 #include "core/filtration/filters/filterrows.h"
-#include "core/views/frequency/frequencytext.h"
+#include "core/text/decimaltext.h"
 
 namespace kw::filtration {
 
@@ -16,7 +16,7 @@ std::string captionOf(const std::string& checkName)
 
 std::string percentOf(double share)
 {
-    return views::percentText(share * 100, 2);
+    return percentText(share * 100, 2);
 }
 
 } // namespace
@@ -25,11 +25,11 @@ std::string backtestCsv(const BacktestResult& result)
 {
     std::string text = "draws,survived,kept_share,ratio\n";
     text += std::to_string(result.draws) + ',' + std::to_string(result.survived) + ',' +
-            views::fixedText(result.keptShare, 6) + ',' + views::fixedText(result.ratio, 4) + "\n\n";
+            fixedText(result.keptShare, 6) + ',' + fixedText(result.ratio, 4) + "\n\n";
     text += "row,removed,removed_share\n";
     for (const BacktestRow& row : result.rows) {
         text += row.checkName + ',' + std::to_string(row.removedDraws) + ',' +
-                views::fixedText(row.removedShare, 6) + '\n';
+                fixedText(row.removedShare, 6) + '\n';
     }
     return text;
 }
@@ -50,7 +50,7 @@ views::ViewTable backtestTable(const BacktestResult& result)
     table.cell(r, 2).text = percentOf(result.keptShare);
     ++r;
     table.cell(r, 0).text = "Kept draws / chance";
-    table.cell(r, 1).text = views::fixedText(result.ratio, 4);
+    table.cell(r, 1).text = fixedText(result.ratio, 4);
     for (int c = 0; c < 3; ++c) {
         table.cell(r - 1, c).bold = true;
         table.cell(r, c).bold = true;

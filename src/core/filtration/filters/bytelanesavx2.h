@@ -3,27 +3,26 @@
 // The byte-lane helpers of the rows checked for 32 records at once with AVX2 (recordrowsavx2.cpp,
 // lanerowsavx2.cpp): one byte of a vector per record. Only for code built for AVX2.
 
+#include "core/cpu/cpufeatures.h"
 #include "core/model/combination.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
 
 #include <cstdint>
 #include <immintrin.h>
 
 namespace kw::filtration::avx2 {
 
-#define KW_AVX2 __attribute__((target("avx2"), always_inline)) inline
-
 using Bytes = __m256i;
 
 /// A table of 16 bytes in both halves of a vector, for the byte shuffle.
-KW_AVX2 Bytes rows16(const std::uint8_t* table)
+KW_AVX2_INLINE Bytes rows16(const std::uint8_t* table)
 {
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table)));
 }
 
 /// table[x] in each byte, for x below 16.
-KW_AVX2 Bytes look16(const std::uint8_t* table, Bytes x)
+KW_AVX2_INLINE Bytes look16(const std::uint8_t* table, Bytes x)
 {
     return _mm256_shuffle_epi8(rows16(table), x);
 }
@@ -36,14 +35,14 @@ struct Index64 {
     Bytes bit5;
 };
 
-KW_AVX2 Index64 index64(Bytes x)
+KW_AVX2_INLINE Index64 index64(Bytes x)
 {
     // 16-bit shifts: the bits that cross into the next byte never reach its top bit.
     return {x, _mm256_slli_epi16(x, 3), _mm256_slli_epi16(x, 2)};
 }
 
 /// table[x] in each byte, for x below 64.
-KW_AVX2 Bytes look64(const std::uint8_t* table, const Index64& index)
+KW_AVX2_INLINE Bytes look64(const std::uint8_t* table, const Index64& index)
 {
     const Bytes low = _mm256_blendv_epi8(look16(table, index.x), look16(table + 16, index.x), index.bit4);
     const Bytes high =
@@ -52,20 +51,20 @@ KW_AVX2 Bytes look64(const std::uint8_t* table, const Index64& index)
 }
 
 /// table[x] in each byte, for x below 32.
-KW_AVX2 Bytes look32(const std::uint8_t* table, Bytes x)
+KW_AVX2_INLINE Bytes look32(const std::uint8_t* table, Bytes x)
 {
     return _mm256_blendv_epi8(look16(table, x), look16(table + 16, x), _mm256_slli_epi16(x, 3));
 }
 
 /// Adds one for each byte where the comparison mask is set (0xFF).
-KW_AVX2 Bytes countIf(Bytes count, Bytes mask)
+KW_AVX2_INLINE Bytes countIf(Bytes count, Bytes mask)
 {
     return _mm256_sub_epi8(count, mask);
 }
 
 /// The six numbers of the 32 records records[at[0..31]], number k in numbers[k]. Byte 4q + i of half
 /// h holds the record at[8q + 4h + i]; inOrder() puts costs found in that order back in at's order.
-KW_AVX2 void loadNumbers(const Combination* records, const std::uint16_t* at, Bytes (&numbers)[6])
+KW_AVX2_INLINE void loadNumbers(const Combination* records, const std::uint16_t* at, Bytes (&numbers)[6])
 {
     const auto* first = reinterpret_cast<const int*>(records);
     const auto* third = reinterpret_cast<const int*>(reinterpret_cast<const std::uint8_t*>(records) + 2);
@@ -96,7 +95,7 @@ KW_AVX2 void loadNumbers(const Combination* records, const std::uint16_t* at, By
     numbers[5] = _mm256_unpackhi_epi64(e, f);
 }
 
-KW_AVX2 Bytes inOrder(Bytes costs)
+KW_AVX2_INLINE Bytes inOrder(Bytes costs)
 {
     return _mm256_permutevar8x32_epi32(costs, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }

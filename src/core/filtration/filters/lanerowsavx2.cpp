@@ -45,19 +45,14 @@ LaneRowsAvx2::LaneRowsAvx2(const metrics::MetricsContext& context, const std::ve
     }
 }
 
-bool LaneRowsAvx2::available()
-{
-    return RecordRowsAvx2::available();
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
 
 namespace {
 
 using namespace avx2;
 
 /// table[x] in the low byte of each 32-bit word, for x in the low 16 bits.
-KW_AVX2 Bytes gather32(const std::uint8_t* table, Bytes x)
+KW_AVX2_INLINE Bytes gather32(const std::uint8_t* table, Bytes x)
 {
     return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), x, 1),
                             _mm256_set1_epi32(0xFF));
@@ -65,7 +60,7 @@ KW_AVX2 Bytes gather32(const std::uint8_t* table, Bytes x)
 
 /// The costs of 32 records from a table by 16-bit value: lo and hi hold the values of bytes 0..7 and
 /// 8..15 of each half, as the byte unpacks leave them; the costs come back in the bytes' places.
-KW_AVX2 Bytes gatherCosts(const std::uint8_t* table, Bytes lo, Bytes hi)
+KW_AVX2_INLINE Bytes gatherCosts(const std::uint8_t* table, Bytes lo, Bytes hi)
 {
     const Bytes zero = _mm256_setzero_si256();
     const Bytes low = _mm256_packus_epi32(gather32(table, _mm256_unpacklo_epi16(lo, zero)),
@@ -79,14 +74,12 @@ KW_AVX2 Bytes gatherCosts(const std::uint8_t* table, Bytes lo, Bytes hi)
 
 /// LaneRowsAvx2::costs, in a class of its own for the same reason as RecordRowsAvx2Work.
 struct LaneRowsAvx2Work {
-    __attribute__((target("avx2"))) static void costs(const LaneRowsAvx2& rows, const Combination* records,
-                                                      std::uint16_t* at, std::size_t count,
-                                                      std::uint8_t* costs);
+    KW_AVX2_CODE static void costs(const LaneRowsAvx2& rows, const Combination* records, std::uint16_t* at,
+                                   std::size_t count, std::uint8_t* costs);
 };
 
-__attribute__((target("avx2"))) void LaneRowsAvx2Work::costs(const LaneRowsAvx2& rows,
-                                                             const Combination* records, std::uint16_t* at,
-                                                             std::size_t count, std::uint8_t* costs)
+KW_AVX2_CODE void LaneRowsAvx2Work::costs(const LaneRowsAvx2& rows, const Combination* records,
+                                          std::uint16_t* at, std::size_t count, std::uint8_t* costs)
 {
     using NarrowLane = LaneRowsAvx2::NarrowLane;
     using WideLane = LaneRowsAvx2::WideLane;

@@ -31,12 +31,9 @@ public:
     /// Throws Failure for more lanes than the packed words hold.
     LaneRowsAvx2(const metrics::MetricsContext& context, const std::vector<LaneCosts>& lanes);
 
-    /// Whether the processor runs costs().
-    static bool available();
-
     /// As RecordRowsAvx2::costs: costs[j] = the cost of records[at[j]], at most 255, for every j below
     /// count rounded up to a multiple of 32; at must have room for as many places, and those past count
-    /// are set to 0. Only where available().
+    /// are set to 0. Only where cpu::has(cpu::Feature::Avx2).
     void costs(const Combination* records, std::uint16_t* at, std::size_t count, std::uint8_t* costs) const;
 
 private:

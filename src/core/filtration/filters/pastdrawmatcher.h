@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cpu/cpufeatures.h"
 #include "core/model/combination.h"
 
 #include <array>
@@ -51,10 +52,10 @@ public:
         return found;
     }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
     /// The same as matches(), with the words of draws in one 256-bit vector: a third of the operations
     /// of matches() for three words. Only for code built for AVX2 (see recordfilter.cpp).
-    __attribute__((target("avx2"), always_inline)) unsigned matchesAvx2(const Combination& record) const
+    KW_AVX2_INLINE unsigned matchesAvx2(const Combination& record) const
     {
         // May alias the words of the arrays it is read from.
         using Words = std::uint64_t __attribute__((vector_size(32), may_alias));

@@ -1,5 +1,8 @@
 #include "core/filtration/filters/recordfilter.h"
 
+#include "core/cpu/cpufeatures.h"
+#include "core/model/failure.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -74,7 +77,7 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     }
     m_hasOtherRows = m_advNumbers || !m_unitsTests.empty() || m_past;
     m_hasProbeRows = m_advNumbers || !m_unitsTests.empty() || !m_metricTables.empty();
-    if (m_hasProbeRows && m_calledMetricTables.empty() && RecordRowsAvx2::available()) {
+    if (m_hasProbeRows && m_calledMetricTables.empty() && cpu::has(cpu::Feature::Avx2)) {
         m_recordRows.emplace(m_inlinedCosts, m_inlinedMetrics, m_advNumbers ? &*m_advNumbers : nullptr,
                              m_advCost, m_unitsTests);
     }
@@ -135,7 +138,7 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
             }
         }
     }
-    if (!byLane.empty() && LaneRowsAvx2::available()) {
+    if (!byLane.empty() && cpu::has(cpu::Feature::Avx2)) {
         m_laneRows.emplace(m_context, byLane);
     }
     for (const FilterSettings::ValueRow& row : rows) {
@@ -328,11 +331,11 @@ private:
             });
     }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
     // Written out rather than through Still::add: a lambda would be built for the default target,
     // and matchesAvx2 cannot be inlined into it.
-    __attribute__((target("avx2"))) static void addPastCostsAvx2(const RecordFilter& filter,
-                                                                 const Combination* records, Still& still)
+    KW_AVX2_CODE static void addPastCostsAvx2(const RecordFilter& filter, const Combination* records,
+                                              Still& still)
     {
         const PastDrawMatcher& past = *filter.m_past;
         std::size_t kept = 0;
@@ -412,7 +415,7 @@ private:
             }
         }
         if (still.count != 0 && filter.m_past) {
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
             if constexpr (Avx2) {
                 addPastCostsAvx2(filter, records, still);
             } else {
@@ -436,36 +439,25 @@ std::size_t filterPortable(const RecordFilter& filter, std::span<const Combinati
     return BatchFilter::run<false>(filter, records, out);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
 // The processors with AVX2 also have the population count and the bit-manipulation instructions, which
 // the default x86-64 target may not assume; the metric functions count bits in almost every one.
-__attribute__((target("avx2,popcnt,bmi,bmi2"))) std::size_t
-filterAvx2(const RecordFilter& filter, std::span<const Combination> records, Combination* out)
+KW_AVX2_CODE std::size_t filterAvx2(const RecordFilter& filter, std::span<const Combination> records,
+                                    Combination* out)
 {
     return BatchFilter::run<true>(filter, records, out);
 }
-
-const auto filterRecords = [] {
-    __builtin_cpu_init(); // needed before __builtin_cpu_supports during static initialisation
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
-                   __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
-               ? filterAvx2
-               : filterPortable;
-}();
-#else
-const auto filterRecords = filterPortable;
 #endif
 
 } // namespace
 
 std::size_t RecordFilter::filter(std::span<const Combination> records, Combination* out) const
 {
-    return filterRecords(*this, records, out);
-}
-
-std::size_t RecordFilter::filterPortably(std::span<const Combination> records, Combination* out) const
-{
+#if KW_X86_VECTORS
+    return cpu::choose(cpu::Feature::Avx2, filterAvx2, filterPortable)(*this, records, out);
+#else
     return filterPortable(*this, records, out);
+#endif
 }
 
 } // namespace kw::filtration

@@ -71,12 +71,9 @@ public:
 
     /// Copies the records that are kept to out (room for records.size()); returns how many. The
     /// same outcome as keeps() for each record, found for a batch of records at a time (see
-    /// BatchFilter in recordfilter.cpp).
+    /// BatchFilter in recordfilter.cpp) by the code built for AVX2 where cpu::has() says it runs,
+    /// else by the portable code.
     std::size_t filter(std::span<const Combination> records, Combination* out) const;
-
-    /// filter() with the code built for the default target, whatever the processor offers: for the
-    /// tests, which compare it with the code chosen at startup.
-    std::size_t filterPortably(std::span<const Combination> records, Combination* out) const;
 
 private:
     friend class BatchFilter; // filter()'s work, in recordfilter.cpp

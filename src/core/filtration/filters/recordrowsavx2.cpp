@@ -1,10 +1,8 @@
 #include "core/filtration/filters/recordrowsavx2.h"
 
-#include <algorithm>
-
-#if defined(__x86_64__) && defined(__GNUC__)
 #include "core/filtration/filters/bytelanesavx2.h"
-#endif
+
+#include <algorithm>
 
 namespace kw::filtration {
 
@@ -52,7 +50,7 @@ RecordRowsAvx2::RecordRowsAvx2(const std::array<std::array<std::uint8_t, 64>, kM
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
 
 namespace {
 
@@ -77,29 +75,17 @@ constexpr bool within(Pair a, Pair b)
 
 #endif
 
-bool RecordRowsAvx2::available()
-{
-#if defined(__x86_64__) && defined(__GNUC__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KW_X86_VECTORS
 
 /// RecordRowsAvx2::costs, in a class of its own: the code is built for AVX2, which a member
 /// declared in the header could not say without becoming one of several versions of itself.
 struct RecordRowsAvx2Work {
-    __attribute__((target("avx2"))) static void costs(const RecordRowsAvx2& rows, const Combination* records,
-                                                      std::uint16_t* at, std::size_t count,
-                                                      std::uint8_t* costs);
+    KW_AVX2_CODE static void costs(const RecordRowsAvx2& rows, const Combination* records, std::uint16_t* at,
+                                   std::size_t count, std::uint8_t* costs);
 };
 
-__attribute__((target("avx2"))) void RecordRowsAvx2Work::costs(const RecordRowsAvx2& rows,
-                                                               const Combination* records, std::uint16_t* at,
-                                                               std::size_t count, std::uint8_t* costs)
+KW_AVX2_CODE void RecordRowsAvx2Work::costs(const RecordRowsAvx2& rows, const Combination* records,
+                                            std::uint16_t* at, std::size_t count, std::uint8_t* costs)
 {
     using UnitsEntry = RecordRowsAvx2::UnitsEntry;
     using AdvGroup = RecordRowsAvx2::AdvGroup;

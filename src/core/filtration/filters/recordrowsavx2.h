@@ -54,12 +54,9 @@ public:
                    unsigned metrics, const GoldenCondition* advNumbers, int advCost,
                    const std::vector<UnitsTest>& unitsTests);
 
-    /// Whether the processor runs costs().
-    static bool available();
-
     /// costs[j] = the cost of the record records[at[j]] (at most 255) for every j below count rounded
     /// up to a multiple of 32; at must have room for as many places, and those past count are set to 0.
-    /// Only where available().
+    /// Only where cpu::has(cpu::Feature::Avx2).
     void costs(const Combination* records, std::uint16_t* at, std::size_t count, std::uint8_t* costs) const;
 
 private:

@@ -1,13 +1,10 @@
 #include "core/filtration/selection/goldencondition.h"
 
+#include "core/text/numbertext.h"
+
 namespace kw::filtration {
 
 namespace {
-
-std::string twoDigits(int value)
-{
-    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
 
 std::optional<int> digitAt(std::string_view text, std::size_t index)
 {

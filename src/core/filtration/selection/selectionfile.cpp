@@ -1,47 +1,40 @@
 #include "core/filtration/selection/selectionfile.h"
 
+#include "core/text/numbertext.h"
+#include "core/text/textlines.h"
+#include "core/text/wholenumber.h"
+
 #include <algorithm>
 
 namespace kw::filtration {
-
-namespace {
-
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-} // namespace
 
 std::string SelectionFile::text(int ballCount, const std::vector<int>& pool)
 {
     std::string text = "Kestrelwing\r\n" + std::to_string(ballCount) + "\r\nR:";
     for (const int number : pool) {
-        text += static_cast<char>('0' + number / 10 % 10);
-        text += static_cast<char>('0' + number % 10);
+        appendTwoDigits(text, number);
     }
     text += "\r\n";
     return text;
 }
 
+std::string wrongGameFileMessage(std::string_view secondLine, int ballCount)
+{
+    int savedFor = 0;
+    if (!readWholeNumber(secondLine, savedFor) || savedFor <= 0) {
+        return "This file names no game on its second line: it is no selection or filter file of this "
+               "program.";
+    }
+    return "This file was saved for a game of numbers 1.." + std::to_string(savedFor) +
+           ", and the current game draws from 1.." + std::to_string(ballCount) +
+           ": open a file saved for this game.";
+}
+
 Expected<SelectionFile::Reading> SelectionFile::read(std::string_view text, int ballCount)
 {
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = textLines(text);
     if (lines.size() < 2 || lines[1] != std::to_string(ballCount)) {
-        return Failure(std::string(kWrongGameFileMessage));
+        return Failure(wrongGameFileMessage(lines.size() < 2 ? std::string_view() : lines[1], ballCount));
     }
     Reading reading;
     if (lines.size() < 3 || lines[2].size() < 2) {

@@ -1,6 +1,7 @@
 #include "core/filtration/wheels/annealingsearch.h"
 
 #include "core/filtration/wheels/coolingschedule.h"
+#include "core/filtration/wheels/nearestswap.h"
 #include "core/filtration/wheels/searchbudget.h"
 
 #include <algorithm>
@@ -177,35 +178,16 @@ void AnnealingSearch::moveNearestTicket()
 {
     const std::uint32_t draw = m_uncovered[m_random() % m_uncovered.size()];
     const std::uint64_t drawBits = SixSubsetIndex::mask(m_index.unrank(draw));
-    // The draw is out of every ticket's reach, so the nearest tickets share at most t-1 numbers with
-    // it, and one swap brings them as near as can be.
-    int nearest = -1;
-    m_sources.clear();
-    for (std::uint32_t slot = 0; slot < m_ticketBits.size(); ++slot) {
-        if (m_kept[m_tickets[slot]] != 0) {
-            continue;
-        }
-        const int shared = std::popcount(m_ticketBits[slot] & drawBits);
-        if (shared > nearest) {
-            nearest = shared;
-            m_sources.clear();
-        }
-        if (shared == nearest) {
-            m_sources.push_back(slot);
-        }
-    }
-    if (m_sources.empty()) {
+    const auto swap = nearestSwap(
+        m_ticketBits, drawBits, [this](std::uint32_t slot) { return m_kept[m_tickets[slot]] != 0; },
+        m_sources, m_random);
+    if (!swap) {
         return;
     }
-    const std::uint32_t slot = m_sources[m_random() % m_sources.size()];
-    const std::uint64_t sourceBits = m_ticketBits[slot];
-    const std::uint64_t leavable = sourceBits & ~drawBits;
-    const std::uint64_t joinable = drawBits & ~sourceBits;
-    const int leaving =
-        SixSubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % std::popcount(leavable)));
-    const int joining =
-        SixSubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % std::popcount(joinable)));
-    const std::uint64_t kept = sourceBits & ~(std::uint64_t{1} << leaving);
+    const std::uint32_t slot = swap->slot;
+    const int leaving = swap->leaving;
+    const int joining = swap->joining;
+    const std::uint64_t kept = m_ticketBits[slot] & ~(std::uint64_t{1} << leaving);
     const std::uint64_t targetBits = kept | (std::uint64_t{1} << joining);
     const std::uint32_t target = m_index.rankOfMask(targetBits);
     if (m_ticketSlot[target] != kNone) {

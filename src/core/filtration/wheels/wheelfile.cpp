@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/replacingfile.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/text/numbertext.h"
 
 #include <fstream>
 #include <set>
@@ -10,10 +11,9 @@ namespace kw::filtration {
 
 std::string formatWheelItem(const WheelTicket& ticket)
 {
-    std::string item(12, '0');
-    for (std::size_t e = 0; e < ticket.size(); ++e) {
-        item[2 * e] = static_cast<char>('0' + ticket[e] / 10);
-        item[2 * e + 1] = static_cast<char>('0' + ticket[e] % 10);
+    std::string item;
+    for (const auto number : ticket) {
+        appendTwoDigits(item, number);
     }
     return item;
 }

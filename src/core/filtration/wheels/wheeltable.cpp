@@ -1,5 +1,7 @@
 #include "core/filtration/wheels/wheeltable.h"
 
+#include "core/text/numbertext.h"
+
 #include <algorithm>
 
 namespace kw::filtration {
@@ -19,7 +21,7 @@ std::string wheelTableName(int poolSize, std::string_view suffix)
         !isDigit(suffix[1])) {
         return {};
     }
-    std::string name{static_cast<char>('0' + poolSize / 10), static_cast<char>('0' + poolSize % 10)};
+    std::string name = twoDigits(poolSize);
     name += suffix;
     return name;
 }

@@ -56,9 +56,12 @@ std::string readHeader(const std::vector<std::string>& fields, int mainCount,
 
 } // namespace
 
-Expected<OfficialReading> readBclcCsv(std::string_view text, const GameShape& shape, std::string_view product)
+Expected<OfficialReading> readBclcCsv(std::string_view text, const OfficialGame& game,
+                                      std::string_view product)
 {
-    DrawCollector collector(shape, DrawCollector::Positions::Lines);
+    const GameShape& shape = game.shape;
+    DrawCollector collector(product == kBclcLottoMax ? OfficialFormat::LottoMax : OfficialFormat::Bclc, game,
+                            DrawCollector::Positions::Lines);
     if (isZipArchive(text)) {
         collector.refuse(0, "this is a zip archive: the " +
                                 std::string(product == kBclcLottoMax ? "LOTTOMAX" : "649") +
@@ -66,6 +69,7 @@ Expected<OfficialReading> readBclcCsv(std::string_view text, const GameShape& sh
         return collector.finish();
     }
     std::vector<std::size_t> columns;
+    std::size_t headerFields = 0;
     const std::span<const GameEra> eras = erasOf(product);
     bool headerSeen = false;
     bool productSeen = false;
@@ -92,12 +96,13 @@ Expected<OfficialReading> readBclcCsv(std::string_view text, const GameShape& sh
                 return;
             }
             headerSeen = true;
+            headerFields = fields.size();
             collector.skip(row.line, "the header");
             return;
         }
-        if (fields.size() <= *std::max_element(columns.begin(), columns.end())) {
-            collector.refuse(row.line, "expected " + std::to_string(ColumnCount + shape.mainCount) +
-                                           " fields, as the header has");
+        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
+            !problem.empty()) {
+            collector.refuse(row.line, problem);
             return;
         }
         const std::string& rowProduct = fields[columns[Product]];
@@ -126,10 +131,14 @@ Expected<OfficialReading> readBclcCsv(std::string_view text, const GameShape& sh
         if (problem.empty() && !isIsoDate(draw.date)) {
             problem = "the draw date " + quotedInput(draw.date) + " is no real date written yyyy-mm-dd";
         }
-        if (const std::string other = otherEraReason(eras, draw.date, shape);
-            problem.empty() && !eras.empty() && !other.empty()) {
-            collector.skip(row.line, other);
-            return;
+        if (problem.empty() && !eras.empty()) {
+            if (!collector.takesDate(row.line, draw.date)) {
+                return;
+            }
+            if (const std::string other = otherEraReason(eras, draw.date, shape); !other.empty()) {
+                collector.skip(row.line, other);
+                return;
+            }
         }
         draw.numbers.assign(std::size_t(shape.mainCount), 0);
         for (std::size_t n = 0; n < draw.numbers.size() && problem.empty(); ++n) {

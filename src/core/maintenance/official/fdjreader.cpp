@@ -42,6 +42,13 @@ std::optional<std::array<std::size_t, ColumnCount>> readHeader(const std::vector
     return columns;
 }
 
+// The fields of a line without the empty one that the ';' ending it leaves: FDJ ends each row with a
+// ';', and the header of some years too.
+std::size_t fieldCount(const std::vector<std::string>& fields)
+{
+    return !fields.empty() && fields.back().empty() ? fields.size() - 1 : fields.size();
+}
+
 std::string dateOf(std::string_view field)
 {
     const std::string slashed = slashedDate(field, DateOrder::DayFirst);
@@ -54,10 +61,12 @@ std::string dateOf(std::string_view field)
 
 } // namespace
 
-Expected<OfficialReading> readFdjCsv(std::string_view text, const GameShape& shape)
+Expected<OfficialReading> readFdjCsv(std::string_view text, const OfficialGame& game)
 {
-    DrawCollector collector(shape, DrawCollector::Positions::Lines);
+    const GameShape& shape = game.shape;
+    DrawCollector collector(OfficialFormat::Fdj, game, DrawCollector::Positions::Lines);
     std::optional<std::array<std::size_t, ColumnCount>> columns;
+    std::size_t headerFields = 0;
     bool drawSeen = false;
     walkCsvRows(
         text, collector,
@@ -71,11 +80,14 @@ Expected<OfficialReading> readFdjCsv(std::string_view text, const GameShape& sha
                                                    quotedInput(row.text));
                     return;
                 }
+                headerFields = fieldCount(fields);
                 collector.skip(row.line, "the header");
                 return;
             }
-            if (fields.size() <= *std::max_element(columns->begin(), columns->end())) {
-                collector.refuse(row.line, "expected the fields the header names");
+            if (fieldCount(fields) != headerFields) {
+                collector.refuse(row.line, "the line has " + std::to_string(fieldCount(fields)) +
+                                               " fields, where the header has " +
+                                               std::to_string(headerFields));
                 return;
             }
             if (sameTextIgnoringCase(fields[(*columns)[DrawDate]], kColumnNames[DrawDate])) {
@@ -87,6 +99,9 @@ Expected<OfficialReading> readFdjCsv(std::string_view text, const GameShape& sha
             if (draw.date.empty()) {
                 collector.refuse(row.line, "the draw date " + quotedInput(fields[(*columns)[DrawDate]]) +
                                                " is no real date written DD/MM/YYYY");
+                return;
+            }
+            if (!collector.takesDate(row.line, draw.date)) {
                 return;
             }
             if (const std::string other = otherEraReason(kEuroMillionsEras, draw.date, shape);

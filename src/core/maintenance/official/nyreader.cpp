@@ -33,7 +33,6 @@ struct Columns {
     std::size_t date = 0;
     std::size_t numbers = 0;
     std::optional<std::size_t> megaBall; ///< Mega Millions' own column; Powerball's ball ends the numbers
-    std::size_t last = 0;
 };
 
 std::optional<std::size_t> columnOf(const std::vector<std::string>& fields, std::string_view name)
@@ -51,9 +50,7 @@ std::optional<Columns> readHeader(const std::vector<std::string>& fields)
     if (!date || !numbers) {
         return std::nullopt;
     }
-    Columns columns{*date, *numbers, columnOf(fields, "Mega Ball"), 0};
-    columns.last = std::max({columns.date, columns.numbers, columns.megaBall.value_or(0)});
-    return columns;
+    return Columns{*date, *numbers, columnOf(fields, "Mega Ball")};
 }
 
 /// The numbers of a field that holds them joined by blanks ("08 10 14 45 59 05"); false when one is
@@ -80,10 +77,12 @@ bool readBlankSeparated(std::string_view text, std::vector<int>& numbers)
 
 } // namespace
 
-Expected<OfficialReading> readNyCsv(std::string_view text, const GameShape& shape)
+Expected<OfficialReading> readNyCsv(std::string_view text, const OfficialGame& game)
 {
-    DrawCollector collector(shape, DrawCollector::Positions::Lines);
+    const GameShape& shape = game.shape;
+    DrawCollector collector(OfficialFormat::Ny, game, DrawCollector::Positions::Lines);
     std::optional<Columns> columns;
+    std::size_t headerFields = 0;
     bool drawSeen = false;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         const std::vector<std::string>& fields = row.fields;
@@ -95,11 +94,13 @@ Expected<OfficialReading> readNyCsv(std::string_view text, const GameShape& shap
                                                quotedInput(row.text));
                 return;
             }
+            headerFields = fields.size();
             collector.skip(row.line, "the header");
             return;
         }
-        if (fields.size() <= columns->last) {
-            collector.refuse(row.line, "expected the fields the header names");
+        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
+            !problem.empty()) {
+            collector.refuse(row.line, problem);
             return;
         }
         if (sameTextIgnoringCase(fields[columns->date], "Draw Date")) {
@@ -111,6 +112,9 @@ Expected<OfficialReading> readNyCsv(std::string_view text, const GameShape& shap
         if (draw.date.empty()) {
             collector.refuse(row.line, "the draw date " + quotedInput(fields[columns->date]) +
                                            " is no real date written MM/DD/YYYY");
+            return;
+        }
+        if (!collector.takesDate(row.line, draw.date)) {
             return;
         }
         const std::span<const GameEra> eras = columns->megaBall ? std::span<const GameEra>(kMegaMillionsEras)

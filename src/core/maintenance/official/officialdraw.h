@@ -2,6 +2,7 @@
 
 #include "core/model/draw.h"
 #include "core/model/expected.h"
+#include "core/model/gameshape.h"
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,14 @@ struct OfficialDraw {
     /// The draw as the draw tables store it: the main numbers and the second drum's ascending, a bonus
     /// number the file does not give left 0.
     Draw toDraw() const;
+};
+
+/// The game an operator's results are read for: every draw must fit its shape (its main numbers,
+/// bonus balls and second drum), and be dated `today` at the latest (no draw is held on a later day).
+/// Tests give the day they need.
+struct OfficialGame {
+    GameShape shape;
+    std::string today; ///< yyyy-mm-dd
 };
 
 /// A line (a record, for JSON results) of a results file that holds no draw of the game, and why.

@@ -41,25 +41,6 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text;
 }
 
-std::vector<std::string_view> textLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator)
 {
     fields.clear();
@@ -265,6 +246,31 @@ bool readJsonAmountCents(const JsonValue* value, std::int64_t& cents)
         return true;
     }
     return value->isString() && readAmountCents(value->toString(), cents);
+}
+
+std::string jsonValueText(const JsonValue* value)
+{
+    if (value == nullptr) {
+        return "missing";
+    }
+    switch (value->kind()) {
+    case JsonValue::Kind::Null:
+        return "null";
+    case JsonValue::Kind::Bool:
+        return value->toBool() ? "true" : "false";
+    case JsonValue::Kind::Number: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", value->toNumber());
+        return "the number " + std::string(text);
+    }
+    case JsonValue::Kind::String:
+        return "the text " + quotedInput(value->toString());
+    case JsonValue::Kind::Array:
+        return "a list";
+    case JsonValue::Kind::Object:
+        break;
+    }
+    return "an object";
 }
 
 std::string jsonText(const JsonValue& object, std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/jsonvalue.h"
+#include "core/text/textlines.h"
 
 #include <cstdint>
 #include <string>
@@ -13,10 +14,6 @@ namespace kw::maintenance {
 
 /// The text without a UTF-8 byte order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);
-
-/// The lines of a text, split at LF, without their line-end CRs (CRLF, LF and CR CR LF files read
-/// alike). Line i of the file is element i - 1; a final line end gives no empty last line.
-std::vector<std::string_view> textLines(std::string_view text);
 
 /// Splits a CSV line at its commas (or at another separator, as the ';' of the French files); a field
 /// may be quoted ("a, b", with "" for a quote). Blanks around a field are dropped. False when a
@@ -58,6 +55,10 @@ bool readJsonWholeNumber(const JsonValue* value, std::int64_t& number, bool text
 
 /// A JSON amount (a number, or a text of digits with an optional fraction) as hundredths.
 bool readJsonAmountCents(const JsonValue* value, std::int64_t& cents);
+
+/// A JSON value as a message names it: "missing" (nullptr), "null", "true", "the number -1", "the text
+/// "07"" (quoted short), "a list" or "an object".
+std::string jsonValueText(const JsonValue* value);
 
 /// The text of a JSON string member of `object`; empty when it is missing or no string.
 std::string jsonText(const JsonValue& object, std::string_view name);

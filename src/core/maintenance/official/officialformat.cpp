@@ -116,68 +116,112 @@ bool isDhLotteryShape(const JsonValue& results)
     return first.member("ltEpsd") != nullptr && first.member("tm1WnNo") != nullptr;
 }
 
-Expected<OfficialReading> readBclc(std::string_view text, const GameShape& shape)
+Expected<OfficialReading> readBclc(std::string_view text, const OfficialGame& game)
 {
-    return readBclcCsv(text, shape);
+    return readBclcCsv(text, game);
 }
 
-Expected<OfficialReading> readLottoMax(std::string_view text, const GameShape& shape)
+Expected<OfficialReading> readLottoMax(std::string_view text, const OfficialGame& game)
 {
-    return readBclcCsv(text, shape, kBclcLottoMax);
+    return readBclcCsv(text, game, kBclcLottoMax);
+}
+
+// The UK game has drawn two rounds on each draw date since 2026-06-10.
+bool ukTwoDrawsOn(std::string_view date)
+{
+    return date >= "2026-06-10";
+}
+
+// Between 1965-03-07 and 1991-09-28 the Polish Lotto drew twice on many dates, weekly from about 1975.
+bool polishTwoDrawsOn(std::string_view date)
+{
+    return date >= "1965-03-07" && date <= "1991-09-28";
 }
 
 // Detection tries the rows in this order.
 constexpr std::array<OfficialFormatFacts, 10> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
+     .title = "Canadian Lotto 6/49",
+     .game = "Lotto 6/49",
+     .firstYear = 1982,
      .fileFilter = "BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)",
      .zippedFile = ".csv",
      .startsCsv = startsBclc,
      .readCsv = readBclc},
     {.format = OfficialFormat::Uk,
      .name = "uk",
+     .title = "UK Lotto",
+     .game = "UK Lotto",
+     .firstYear = 1994,
+     .twoDrawsOn = ukTwoDrawsOn,
      .fileFilter = "UK National Lottery draw history (*.csv)",
      .startsCsv = startsUk,
      .readCsv = readUkCsv},
     {.format = OfficialFormat::Caixa,
      .name = "caixa",
+     .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
      .fileFilter = "CAIXA Mega-Sena results (*.json)",
      .service = true,
      .hasJsonShape = isCaixaShape,
      .readJson = readCaixaJson},
     {.format = OfficialFormat::Tatts,
      .name = "tatts",
+     .title = "Saturday Lotto",
+     .game = "Tattslotto",
+     .firstYear = 1972,
      .fileFilter = "Tattslotto results (*.csv)",
      .startsCsv = startsTatts,
      .readCsv = readTattsCsv},
     {.format = OfficialFormat::LottoPl,
      .name = "lottopl",
+     .title = "Polish Lotto",
+     .game = "Lotto",
+     .firstYear = 1957,
+     .twoDrawsOn = polishTwoDrawsOn,
      .fileFilter = "lotto.pl results (*.json)",
      .hasJsonShape = isLottoPlShape,
      .readJson = readLottoPlJson},
     {.format = OfficialFormat::Texas,
      .name = "texas",
+     .title = "Lotto Texas",
+     .game = "Lotto Texas",
+     .firstYear = 1992,
      .fileFilter = "Lotto Texas winning numbers (*.csv)",
      .startsCsv = startsTexas,
      .readCsv = readTexasCsv},
     {.format = OfficialFormat::DhLottery,
      .name = "dhlottery",
+     .title = "Korean Lotto 6/45",
+     .game = "Lotto 6/45",
+     .firstYear = 2002,
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
     {.format = OfficialFormat::Ny,
      .name = "ny",
+     .title = "New York State Powerball or Mega Millions",
+     .game = "Powerball or Mega Millions",
+     .firstYear = 1992,
      .fileFilter = "New York State Powerball or Mega Millions winning numbers (*.csv)",
      .startsCsv = startsNy,
      .readCsv = readNyCsv},
     {.format = OfficialFormat::LottoMax,
      .name = "lottomax",
+     .title = "Lotto Max",
+     .game = "Lotto Max",
+     .firstYear = 2009,
      .fileFilter = "BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)",
      .zippedFile = ".csv",
      .startsCsv = startsLottoMax,
      .readCsv = readLottoMax},
     {.format = OfficialFormat::Fdj,
      .name = "fdj",
+     .title = "EuroMillions",
+     .game = "EuroMillions",
+     .firstYear = 2004,
      .fileFilter = "FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)",
      .zippedFile = ".csv",
      .startsCsv = startsFdj,
@@ -269,23 +313,23 @@ std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
 }
 
 Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
-                                          const GameShape& shape)
+                                          const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
     }
-    return facts.readCsv(text, shape);
+    return facts.readCsv(text, game);
 }
 
 Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results,
-                                           const GameShape& shape)
+                                           const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
     }
-    return facts.readJson(results, shape);
+    return facts.readJson(results, game);
 }
 
 } // namespace kw::maintenance

@@ -1,6 +1,6 @@
 #include "core/maintenance/official/officialmerge.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 #include <map>
@@ -27,11 +27,11 @@ struct Drawn {
 /// "01 02 03 04 05 06", or "03 11 24 40 62 + 17" with a second drum.
 std::string drawnText(const Drawn& drawn)
 {
-    std::string text = views::numbersText(drawn.numbers);
+    std::string text = numbersText(drawn.numbers);
     if (!drawn.second.empty()) {
         text += " +";
         for (const int n : drawn.second) {
-            text += ' ' + views::twoDigits(n);
+            text += ' ' + twoDigits(n);
         }
     }
     return text;

@@ -1,6 +1,6 @@
 #include "core/views/advanced/advancedmetric.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 namespace kw::views {
 

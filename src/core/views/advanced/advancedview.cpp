@@ -1,6 +1,7 @@
 #include "core/views/advanced/advancedview.h"
 
 #include "core/model/failure.h"
+#include "core/text/numbertext.h"
 #include "core/views/advanced/advancedmetric.h"
 #include "core/views/columnwidth.h"
 #include "core/views/drawtext.h"

@@ -1,6 +1,6 @@
 #include "core/views/base/basecolumns.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "core/metrics/drawmetrics.h"
 #include "core/model/failure.h"
+#include "core/text/numbertext.h"
 #include "core/views/base/basecolumns.h"
 #include "core/views/columnwidth.h"
 #include "core/views/drawtext.h"

@@ -1,6 +1,6 @@
 #include "core/views/frequency/frequencymetric.h"
 
-#include "core/views/drawtext.h"
+#include "core/text/numbertext.h"
 
 #include <utility>
 

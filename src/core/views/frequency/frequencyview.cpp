@@ -2,10 +2,10 @@
 
 #include "core/metrics/metricscontext.h"
 #include "core/model/failure.h"
+#include "core/text/decimaltext.h"
 #include "core/views/frequency/frequencymetric.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencytally.h"
-#include "core/views/frequency/frequencytext.h"
 #include "core/views/viewcodes.h"
 
 #include <bit>

@@ -3,6 +3,7 @@
 #include "core/metrics/binomial.h"
 #include "core/model/combination.h"
 #include "core/model/failure.h"
+#include "core/text/numbertext.h"
 #include "core/views/frequency/frequencytally.h"
 
 #include <cstdio>
@@ -108,6 +109,7 @@ std::vector<PairRow> tallyPairs(const DrawList& newestFirst, const PairTableRequ
         PairRow row;
         row.numbers = set;
         row.size = request.size;
+        row.draws = draws;
         row.amount = counted.amount;
         row.expected = expected;
         row.nowMiss = counted.nowMiss;
@@ -121,9 +123,7 @@ std::string pairText(const PairRow& row)
 {
     std::string text;
     for (int i = 0; i < row.size; ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%.2d", row.numbers[static_cast<std::size_t>(i)]);
-        text += (i == 0 ? "" : "-") + std::string(number);
+        text += (i == 0 ? "" : "-") + twoDigits(row.numbers[static_cast<std::size_t>(i)]);
     }
     return text;
 }

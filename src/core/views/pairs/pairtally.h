@@ -20,6 +20,7 @@ struct PairTableRequest {
 struct PairRow {
     std::array<int, 3> numbers{}; ///< ascending; the first `size` are used
     int size = 2;
+    int draws = 0;       ///< D, the draws of the range
     int amount = 0;      ///< draws of the range holding all of them
     double expected = 0; ///< D x C(N - s, 6 - s) / C(N, 6): what chance gives
     int nowMiss = 0;     ///< draws since the newest one holding them; D when none did

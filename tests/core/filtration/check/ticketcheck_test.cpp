@@ -1,10 +1,14 @@
 #include "core/filtration/check/checkreport.h"
 #include "core/filtration/check/ticketcheck.h"
 #include "core/model/failure.h"
+#include "cpu/bothpaths.h"
 #include "filtration/scratchfolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
+#include <string>
 
 namespace kw::filtration {
 namespace {
@@ -66,6 +70,47 @@ TEST(TicketCheckTest, ManyThreadsAgreeWithOneAndTheBestTicketIsTheFirst)
         all += h;
     }
     EXPECT_EQ(all, tickets.size());
+}
+
+TEST(TicketCheckTest, BothCountsOfSharedNumbersAgreeWithAPlainCount)
+{
+    test::ScratchFolder folder;
+    std::mt19937 random(11);
+    std::vector<Combination> tickets;
+    for (int i = 0; i < 20000; ++i) {
+        std::vector<std::uint8_t> numbers(60);
+        std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        Combination c{};
+        std::copy_n(numbers.begin(), 6, c.begin());
+        std::sort(c.begin(), c.end());
+        tickets.push_back(c);
+    }
+    test::writeRecords(folder.file("tickets.tmp"), tickets);
+    DrawList draws;
+    for (std::size_t d = 0; d < 40; ++d) {
+        draws.push_back({"2024-01-" + std::to_string(10 + d), tickets[d * 499]});
+    }
+    // The plain count: every ticket's numbers looked up one by one.
+    std::vector<std::array<std::uint64_t, 7>> expected(draws.size());
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        for (const Combination& ticket : tickets) {
+            const auto shared = std::count_if(ticket.begin(), ticket.end(), [&](std::uint8_t n) {
+                return std::find(draws[d].numbers.begin(), draws[d].numbers.end(), n) !=
+                       draws[d].numbers.end();
+            });
+            ++expected[d][static_cast<std::size_t>(shared)];
+        }
+    }
+    cpu::test::onBothPaths([&] {
+        const TicketCheck check = checkTickets(folder.file("tickets.tmp"), 60, draws, {}, 4);
+        ASSERT_EQ(check.draws.size(), draws.size());
+        for (std::size_t d = 0; d < draws.size(); ++d) {
+            EXPECT_EQ(check.draws[d].hits, expected[d]) << d;
+            EXPECT_EQ(check.draws[d].bestHits, 6) << d;
+            EXPECT_EQ(check.draws[d].bestTicket, d * 499 + 1) << d;
+        }
+    });
 }
 
 TEST(TicketCheckTest, AnEmptyResultMatchesNothing)

@@ -1,5 +1,5 @@
 #include "core/filtration/coverage/ticketcoverage.h"
-#include "core/filtration/coverage/universecoverage.h"
+#include "core/filtration/design/universecoverage.h"
 #include "core/filtration/filters/filtersettings.h"
 #include "core/model/failure.h"
 #include "filtration/design/directcount.h"

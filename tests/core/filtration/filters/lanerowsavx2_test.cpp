@@ -1,3 +1,4 @@
+#include "core/cpu/cpufeatures.h"
 #include "core/filtration/combinations/subsetenumerator.h"
 #include "core/filtration/filters/lanerowsavx2.h"
 #include "core/metrics/fastmetrics.h"
@@ -45,7 +46,7 @@ std::vector<int> costsOf(const LaneRowsAvx2& rows, const std::vector<Combination
 
 TEST(LaneRowsAvx2, EachLaneIsItsPackedSum)
 {
-    if (!LaneRowsAvx2::available()) {
+    if (!cpu::has(cpu::Feature::Avx2)) {
         GTEST_SKIP() << "no AVX2";
     }
     const std::array<metrics::PackedLane, 15> lanes{

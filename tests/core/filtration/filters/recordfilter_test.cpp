@@ -1,3 +1,4 @@
+#include "core/cpu/cpufeatures.h"
 #include "core/filtration/filters/recordfilter.h"
 #include "core/metrics/metrictable.h"
 #include "filtration/filters/referencefilter.h"
@@ -120,8 +121,9 @@ Outcomes outcomesOf(const FilterOptions& options, int ballCount, const std::vect
     }
     outcomes.byFilter.resize(records.size());
     outcomes.byFilter.resize(filter.filter(records, outcomes.byFilter.data()));
+    const cpu::PortableOnly portable;
     outcomes.byPortableFilter.resize(records.size());
-    outcomes.byPortableFilter.resize(filter.filterPortably(records, outcomes.byPortableFilter.data()));
+    outcomes.byPortableFilter.resize(filter.filter(records, outcomes.byPortableFilter.data()));
     return outcomes;
 }
 

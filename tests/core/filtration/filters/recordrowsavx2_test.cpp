@@ -1,3 +1,4 @@
+#include "core/cpu/cpufeatures.h"
 #include "core/filtration/combinations/subsetenumerator.h"
 #include "core/filtration/filters/recordrowsavx2.h"
 #include "core/metrics/fastmetrics.h"
@@ -43,7 +44,7 @@ std::vector<int> costsOf(const RecordRowsAvx2& rows, const std::vector<Combinati
 
 TEST(RecordRowsAvx2, EachMetricIsItsFastFunction)
 {
-    if (!RecordRowsAvx2::available()) {
+    if (!cpu::has(cpu::Feature::Avx2)) {
         GTEST_SKIP() << "no AVX2";
     }
     const metrics::MetricsContext context(60);
@@ -64,7 +65,7 @@ TEST(RecordRowsAvx2, EachMetricIsItsFastFunction)
 
 TEST(RecordRowsAvx2, AdvNumbersAndNumberUnitsCostWhatTheyFail)
 {
-    if (!RecordRowsAvx2::available()) {
+    if (!cpu::has(cpu::Feature::Avx2)) {
         GTEST_SKIP() << "no AVX2";
     }
     const struct {

@@ -1,0 +1,111 @@
+#include "core/filtration/design/universecoverage.h"
+
+#include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/design/subsetmasks.h"
+#include "core/model/failure.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace kw::filtration {
+
+namespace {
+
+std::size_t slotOf(int size)
+{
+    return static_cast<std::size_t>(size - UniverseCoverage::kSmallestMatch);
+}
+
+} // namespace
+
+UniverseCoverage::UniverseCoverage(DrawUniverse universe) : m_universe(std::move(universe))
+{
+    checkDrawUniverse(m_universe).value();
+    const int k = static_cast<int>(m_universe.pool.size());
+    for (int size = kSmallestMatch; size <= 6; ++size) {
+        m_marked[slotOf(size)].assign(subsetmasks::binomial(k, size) / 64 + 1, 0);
+    }
+}
+
+void UniverseCoverage::mark(const Combination& ticket)
+{
+    const std::uint64_t positions = m_universe.positionsOf(ticket);
+    for (int size = kSmallestMatch; size <= std::popcount(positions); ++size) {
+        std::vector<std::uint64_t>& bits = m_marked[slotOf(size)];
+        subsetmasks::forEachChoice(positions, size, 0, [&bits](std::uint64_t subset) {
+            const std::uint32_t rank = subsetmasks::rank(subset);
+            bits[rank >> 6] |= std::uint64_t{1} << (rank & 63);
+        });
+    }
+}
+
+void UniverseCoverage::mark(std::span<const Combination> tickets)
+{
+    for (const Combination& ticket : tickets) {
+        mark(ticket);
+    }
+}
+
+bool UniverseCoverage::holdsMarked(std::uint64_t draw, int size) const
+{
+    const std::vector<std::uint64_t>& bits = m_marked[slotOf(size)];
+    bool found = false;
+    subsetmasks::forEachChoice(draw, size, 0, [&](std::uint64_t subset) {
+        const std::uint32_t rank = subsetmasks::rank(subset);
+        found = found || ((bits[rank >> 6] >> (rank & 63)) & 1U) != 0;
+    });
+    return found;
+}
+
+int UniverseCoverage::bestMatch(std::uint64_t draw) const
+{
+    for (int size = 6; size >= kSmallestMatch; --size) {
+        if (holdsMarked(draw, size)) {
+            return size;
+        }
+    }
+    return 0;
+}
+
+CoverageTable UniverseCoverage::count() const
+{
+    CoverageTable table;
+    forEachUniverseDraw(m_universe, [&](const Combination&, std::uint64_t draw) {
+        ++table.draws;
+        const int best = bestMatch(draw);
+        for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
+            table.covered[row] += best >= CoverageTable::kMatches[row] ? 1 : 0;
+        }
+    });
+    return table;
+}
+
+std::uint64_t UniverseCoverage::forEachUncovered(int match,
+                                                 const std::function<void(const Combination&)>& visit) const
+{
+    if (match < kSmallestMatch || match > 6) {
+        throw Failure("a match of 3 to 6 numbers is needed");
+    }
+    std::uint64_t uncovered = 0;
+    forEachUniverseDraw(m_universe, [&](const Combination& numbers, std::uint64_t draw) {
+        if (!holdsMarked(draw, match)) {
+            ++uncovered;
+            if (visit) {
+                visit(numbers);
+            }
+        }
+    });
+    return uncovered;
+}
+
+void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations)
+{
+    constexpr std::size_t kBlockRecords = 1 << 16;
+    CombinationReader reader(combinations, kMaxBallCount);
+    std::vector<Combination> block(kBlockRecords);
+    for (std::size_t read = reader.read(block); read > 0; read = reader.read(block)) {
+        coverage.mark(std::span<const Combination>(block.data(), read));
+    }
+}
+
+} // namespace kw::filtration

@@ -1,0 +1,156 @@
+#include "core/odds/prizetier.h"
+
+namespace kw::odds {
+
+namespace {
+
+constexpr std::string_view kPickSixPrefix = "match";
+
+/// A whole number at the front of text, written without a leading zero, taken off the text.
+std::optional<int> takeNumber(std::string_view& text)
+{
+    std::size_t length = 0;
+    while (length < text.size() && length < 3 && text[length] >= '0' && text[length] <= '9') {
+        ++length;
+    }
+    if (length == 0 || (length > 1 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    text.remove_prefix(length);
+    return value;
+}
+
+bool takePrefix(std::string_view& text, std::string_view prefix)
+{
+    if (!text.starts_with(prefix)) {
+        return false;
+    }
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+} // namespace
+
+bool PrizeTier::takes(int main, int bonusMatched, int secondMatched) const
+{
+    return main >= fewestMain && main <= mostMain && bonusMatched >= bonus &&
+           (second < 0 || secondMatched == second);
+}
+
+std::optional<PrizeTier> prizeTierNamed(std::string_view name)
+{
+    PrizeTier tier;
+    tier.pickSixName = takePrefix(name, kPickSixPrefix);
+    if (!tier.pickSixName && !takePrefix(name, "m")) {
+        return std::nullopt;
+    }
+    const std::optional<int> main = takeNumber(name);
+    if (!main) {
+        return std::nullopt;
+    }
+    tier.fewestMain = tier.mostMain = *main;
+    if (!tier.pickSixName && takePrefix(name, "-")) {
+        const std::optional<int> most = takeNumber(name);
+        if (!most || *most <= *main) {
+            return std::nullopt;
+        }
+        tier.mostMain = *most;
+    }
+    if (takePrefix(name, "b")) {
+        tier.bonus = 1;
+        if (!tier.pickSixName && !name.empty() && name.front() != 's') {
+            const std::optional<int> bonus = takeNumber(name);
+            if (!bonus || *bonus < 2) {
+                return std::nullopt;
+            }
+            tier.bonus = *bonus;
+        }
+    }
+    if (!tier.pickSixName && takePrefix(name, "s")) {
+        const std::optional<int> second = takeNumber(name);
+        if (!second) {
+            return std::nullopt;
+        }
+        tier.second = *second;
+    }
+    if (!name.empty()) {
+        return std::nullopt;
+    }
+    return tier;
+}
+
+std::string prizeTierName(const PrizeTier& tier)
+{
+    std::string name(tier.pickSixName ? kPickSixPrefix : "m");
+    name += std::to_string(tier.fewestMain);
+    if (tier.mostMain != tier.fewestMain) {
+        name += '-' + std::to_string(tier.mostMain);
+    }
+    if (tier.bonus > 0) {
+        name += 'b';
+        if (tier.bonus > 1) {
+            name += std::to_string(tier.bonus);
+        }
+    }
+    if (tier.second >= 0) {
+        name += 's' + std::to_string(tier.second);
+    }
+    return name;
+}
+
+std::string prizeTierWords(const PrizeTier& tier)
+{
+    std::string words = std::to_string(tier.fewestMain);
+    if (tier.mostMain == tier.fewestMain + 1) {
+        words += " or " + std::to_string(tier.mostMain);
+    } else if (tier.mostMain > tier.fewestMain) {
+        words += " to " + std::to_string(tier.mostMain);
+    }
+    words += tier.mostMain == 1 ? " number" : " numbers";
+    if (tier.bonus == 1) {
+        words += " + bonus";
+    } else if (tier.bonus > 1) {
+        words += " + " + std::to_string(tier.bonus) + " bonus numbers";
+    }
+    if (tier.second == 0) {
+        words += ", none of the second drum";
+    } else if (tier.second > 0) {
+        words += " + " + std::to_string(tier.second) + " of the second drum";
+    }
+    return words;
+}
+
+std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonusMatched, int secondMatched)
+{
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        if (tiers[i].takes(main, bonusMatched, secondMatched)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TierList> tierListNamed(std::string_view names)
+{
+    TierList tiers;
+    while (!names.empty()) {
+        const std::size_t blank = names.find(' ');
+        const std::string_view name = names.substr(0, blank);
+        names.remove_prefix(blank == std::string_view::npos ? names.size() : blank + 1);
+        if (name.empty()) {
+            continue;
+        }
+        const std::optional<PrizeTier> tier = prizeTierNamed(name);
+        if (!tier) {
+            return std::nullopt;
+        }
+        tiers.push_back(*tier);
+    }
+    return tiers;
+}
+
+} // namespace kw::odds

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::odds {
+
+/// A prize tier as the numbers of one ticket that it needs: main numbers matched, same-drum bonus
+/// numbers matched and second-drum numbers matched. Written as its name: "m" and the main numbers
+/// ("m5", or "m1-2" for one or two), then "b" when it needs a bonus number ("b2" for two, "b3" for
+/// three), then "s" and the second-drum numbers matched ("m5s1"); or under the names of the five tiers
+/// of a pick-six game, "match6", "match5b", "match5", "match4" and "match3".
+struct PrizeTier {
+    int fewestMain = 0;
+    int mostMain = 0;
+    int bonus = 0;            ///< bonus numbers matched at least; 0 for a tier that takes any
+    int second = -1;          ///< second-drum numbers matched exactly; -1 for a tier that takes any
+    bool pickSixName = false; ///< named "match..." rather than "m..."
+
+    /// Whether a ticket that matched this many of each satisfies the tier.
+    bool takes(int main, int bonusMatched, int secondMatched) const;
+
+    friend bool operator==(const PrizeTier&, const PrizeTier&) = default;
+};
+
+/// The tier of a name as prizeTierName writes it; nothing for any other text (one name, one
+/// tier: "m2-2" and "b1" are written "m2" and "b").
+std::optional<PrizeTier> prizeTierNamed(std::string_view name);
+std::string prizeTierName(const PrizeTier& tier);
+
+/// A game's tiers in the operator's order. A ticket is in the first tier of the list that it
+/// satisfies: a tier without "b" after one with "b" and the same main numbers takes the tickets
+/// without a bonus number.
+using TierList = std::vector<PrizeTier>;
+
+/// The tier in words, for a player: "6 numbers", "5 numbers + bonus", "1 or 2 numbers + 2 bonus
+/// numbers", "5 numbers + 1 of the second drum", "4 numbers, none of the second drum".
+std::string prizeTierWords(const PrizeTier& tier);
+
+/// The index in the list of the tier a ticket with these matches is in; nothing when it wins nothing.
+std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonusMatched, int secondMatched);
+
+/// The tiers of names separated by blanks ("m5s1 m5s0 m4s1"). Nothing when any name is none.
+std::optional<TierList> tierListNamed(std::string_view names);
+
+} // namespace kw::odds

@@ -1,0 +1,34 @@
+#include "core/text/numbertext.h"
+
+namespace kw {
+
+void appendTwoDigits(std::string& text, int number)
+{
+    if (number >= 0 && number < 100) {
+        text += static_cast<char>('0' + number / 10);
+        text += static_cast<char>('0' + number % 10);
+    } else {
+        text += std::to_string(number);
+    }
+}
+
+std::string twoDigits(int number)
+{
+    std::string text;
+    appendTwoDigits(text, number);
+    return text;
+}
+
+std::string numbersText(const MainNumbers& numbers)
+{
+    std::string text;
+    text.reserve(numbers.size() * 3);
+    for (const auto number : numbers) {
+        if (!text.empty())
+            text += ' ';
+        appendTwoDigits(text, number);
+    }
+    return text;
+}
+
+} // namespace kw

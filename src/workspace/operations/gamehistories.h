@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/model/expected.h"
+#include "core/model/game.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::workspace {
+
+class Workspace;
+
+/// What the program says of a game without stored draws.
+inline constexpr std::string_view kNoDrawsYet = "No draws yet: import or update";
+
+/// How much history a game has stored: what the Lottery Set shows beside each game.
+struct GameHistory {
+    Game game;
+    int drawCount = 0;
+    std::string newestDate; ///< "yyyy-mm-dd"; empty when no draw is stored
+};
+
+/// The games the Lottery Set offers, in `ID` order, each with its stored draws counted. A game whose
+/// draws cannot be read counts none; switching to it says why.
+Expected<std::vector<GameHistory>> offeredGameHistories(Workspace& workspace);
+
+/// The game a first start opens on: of the offered six-number games with draws (those the analysis
+/// views serve), the one of `country` (the user's, as the system names it) with the newest draw; when
+/// `country` has none, the one with the newest draw of all. The earlier game in `ID` order wins a tie.
+/// Nothing when no offered game has draws.
+std::optional<Game> firstStartGame(const std::vector<GameHistory>& histories, const std::string& country);
+
+/// On a first start, when the settings file names no game yet (a new application folder), makes the
+/// game firstStartGame() picks current and names it in the settings file. Nothing otherwise, or
+/// when no offered game has draws.
+Expected<void> startOnAGameWithDraws(Workspace& workspace, const std::string& country);
+
+} // namespace kw::workspace
