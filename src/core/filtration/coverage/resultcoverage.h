@@ -20,7 +20,7 @@ std::string coveragePoolMessage(int mainCount);
 
 /// What the coverage of a result is measured on.
 struct CoverageParams {
-    std::vector<int> pool;              ///< the pool list, ascending, each in 1..60
+    std::vector<int> pool;              ///< the pool list, ascending, at most 60 numbers of 1..N
     std::filesystem::path combinations; ///< a combination file: the tickets
     /// The tickets' records: six numbers of any game unless told otherwise; their main numbers count,
     /// and the pool lies within their main numbers' 1..N.
