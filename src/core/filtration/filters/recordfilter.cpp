@@ -67,6 +67,11 @@ RecordFilterOf<Shape>::RecordFilterOf(const FilterSettings& settings, int ballCo
     }
     if (std::any_of(windows.begin(), windows.end(), [](int window) { return window > 0; })) {
         m_past.emplace(pastNewestFirst, windows);
+        for (unsigned found = 0; found < m_pastCosts.size(); ++found) {
+            for (std::size_t i = 0; i < m_pastCost.size(); ++i) {
+                m_pastCosts[found] += ((found >> i) & 1U) != 0 ? m_pastCost[i] : 0;
+            }
+        }
     }
     if (Shape::kSecond > 0 && settings.secondDrum.enabled && applies(settings.secondDrum.wrong)) {
         m_secondCost = costOf(settings.secondDrum.wrong);
@@ -195,10 +200,7 @@ bool RecordFilterOf<Shape>::keepsByOtherRows(const Record& record, const Probe& 
         }
     }
     if (m_past) {
-        const unsigned found = m_past->matches(record.data());
-        for (std::size_t i = 0; i < m_pastCost.size(); ++i) {
-            cost += ((found >> i) & 1U) != 0 ? m_pastCost[i] : 0;
-        }
+        cost += pastCostOf(m_past->matches(record.data()));
     }
     if constexpr (Shape::kSecond > 0) {
         cost += secondCost(record);

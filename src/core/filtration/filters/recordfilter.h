@@ -168,11 +168,7 @@ private:
         }
         return cost;
     }
-    int pastCostOf(unsigned found) const
-    {
-        return ((found & 1U) != 0 ? m_pastCost[0] : 0) + ((found & 2U) != 0 ? m_pastCost[1] : 0) +
-               ((found & 4U) != 0 ? m_pastCost[2] : 0) + ((found & 8U) != 0 ? m_pastCost[3] : 0);
-    }
+    int pastCostOf(unsigned found) const { return m_pastCosts.data()[found & 15U]; }
     /// The Second Drum row's cost: its cost when a number of the second drum is not in its list.
     int secondCost(const Record& record) const
     {
@@ -210,7 +206,8 @@ private:
     /// metric table's function is called: Adv Numbers, Number Units and the inlined metrics.
     std::optional<RecordRows> m_recordRows;
     std::optional<PastDrawMatcherOf<kMain>> m_past;
-    std::array<int, 4> m_pastCost{}; ///< by PastDrawMatcher::matches bit; 0 for thresholds not on
+    std::array<int, 4> m_pastCost{};   ///< by PastDrawMatcher::matches bit; 0 for thresholds not on
+    std::array<int, 16> m_pastCosts{}; ///< by the bits PastDrawMatcher::matches gives: their costs added up
     /// The Second Drum row: 1 by each number of the second drum that its list does not hold; its cost,
     /// 0 when the row does not count (no second drum, switched off, or Wrong without the tolerance).
     std::array<std::uint8_t, 256> m_secondMissing{};
