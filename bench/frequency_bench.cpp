@@ -36,7 +36,7 @@ int main()
         for (int order = 0; order <= kw::views::kLastFrequencyOrder; ++order) {
             const double ms = kw::bench::medianMilliseconds(kRuns, [&] {
                 return std::size_t(
-                    kw::views::buildFrequencyView(draws, {view, kBallCount, order}).rowCount());
+                    kw::views::buildFrequencyView(draws, {view, {6, kBallCount}, order}).rowCount());
             });
             worst = std::max(worst, ms);
             std::printf("  %6.3f", ms);

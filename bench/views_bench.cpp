@@ -27,11 +27,11 @@ int main()
         double ms = 0;
         if (kw::views::familyOf(view) == kw::views::ViewFamily::Base)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return std::size_t(kw::views::buildBaseView(draws, {view, kBallCount, 1}).rowCount());
+                return std::size_t(kw::views::buildBaseView(draws, {view, {6, kBallCount}, 1}).rowCount());
             });
         else if (kw::views::familyOf(view) == kw::views::ViewFamily::Advanced)
             ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return std::size_t(kw::views::buildAdvancedView(draws, {view, kBallCount}).rowCount());
+                return std::size_t(kw::views::buildAdvancedView(draws, {view, {6, kBallCount}}).rowCount());
             });
         else
             continue;

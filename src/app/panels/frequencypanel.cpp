@@ -199,7 +199,7 @@ Expected<void> FrequencyPanel::build(views::ViewCode view)
             workspace::buildPairTable(context().workspace(), {request.game, request.from, request.to, 2, 0});
         if (!pairs)
             return pairs.failure();
-        m_heatMap->setPairs(*pairs, context().ballCount());
+        m_heatMap->setPairs(*pairs, request.game.shape().main());
     }
     if (heatMap && !m_heatMap->isVisible()) {
         // The table keeps the width of its columns and the heat map takes the rest ...

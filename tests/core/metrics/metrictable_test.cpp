@@ -145,15 +145,18 @@ TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
     }
 }
 
-TEST(MetricTable, EveryFrequencyViewShowsAMetricOfTheTable)
+TEST(MetricTable, EveryFrequencyViewOfTheMainNumbersShowsAMetricOfTheTable)
 {
     for (const views::ViewCode code : views::allViewCodes()) {
-        const std::optional<views::FrequencyMetric> metric = views::frequencyMetricFor(code, 49);
+        const std::optional<views::FrequencyMetric> metric = views::frequencyMetricFor(code, {6, 49});
         EXPECT_EQ(metric.has_value(),
                   views::familyOf(code) == views::ViewFamily::Frequency && !views::isPairView(code))
             << views::numberOf(code);
         if (metric) {
             EXPECT_FALSE(metric->heading().empty()) << views::numberOf(code);
+            // The second drum's numbers are a table of their own, of no metric.
+            EXPECT_EQ(metric->metric == nullptr, code == views::ViewCode::FrequencySecondDrum)
+                << views::numberOf(code);
         }
     }
 }

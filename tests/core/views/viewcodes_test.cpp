@@ -10,14 +10,14 @@ TEST(ViewCodes, EveryNumberFrom0To71NamesAViewExceptTheGapsAndThePairTablesFollo
     const std::set<int> gaps = {2, 38, 39, 40, 44, 51};
     for (int number = -1; number <= 110; ++number) {
         const bool names =
-            (number >= 0 && number <= 71 && gaps.count(number) == 0) || (number >= 101 && number <= 103);
+            (number >= 0 && number <= 71 && gaps.count(number) == 0) || (number >= 101 && number <= 106);
         const std::optional<ViewCode> view = viewCodeOf(number);
         ASSERT_EQ(view.has_value(), names) << number;
         if (view) {
             EXPECT_EQ(numberOf(*view), number);
         }
     }
-    EXPECT_EQ(allViewCodes().size(), 72u - gaps.size() + 3u);
+    EXPECT_EQ(allViewCodes().size(), 72u - gaps.size() + 6u);
 }
 
 TEST(ViewCodes, EachBlockOfNumbersIsOneFamily)
@@ -25,7 +25,8 @@ TEST(ViewCodes, EachBlockOfNumbersIsOneFamily)
     const auto familyOfNumber = [](int number) { return familyOf(*viewCodeOf(number)); };
     const std::pair<int, ViewFamily> lastOfBlocks[] = {
         {21, ViewFamily::Trendline}, {29, ViewFamily::Statistical}, {42, ViewFamily::Base},
-        {62, ViewFamily::Frequency}, {71, ViewFamily::Advanced},    {103, ViewFamily::Frequency}};
+        {62, ViewFamily::Frequency}, {71, ViewFamily::Advanced},    {105, ViewFamily::Frequency},
+        {106, ViewFamily::Advanced}};
     int first = 0;
     for (const auto& [last, family] : lastOfBlocks) {
         for (int number = first; number <= last; ++number) {
