@@ -145,6 +145,62 @@ TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
     }
 }
 
+TEST(MetricTable, TheValueOfKNumbersIsTheFastValueOfSix)
+{
+    std::mt19937 random(11);
+    for (const int n : {20, 49, 60}) {
+        const MetricsContext context(n);
+        const Boundaries bounds = boundariesFor(n);
+        std::uniform_int_distribution<int> number(1, n);
+        for (int i = 0; i < 1000; ++i) {
+            std::set<int> drawn;
+            while (drawn.size() < 6) {
+                drawn.insert(number(random));
+            }
+            Combination c{};
+            std::copy(drawn.begin(), drawn.end(), c.begin());
+            const fast::Probe p = fast::probe(context, c);
+            const DrawMetrics m = computeMetrics(c, bounds);
+            for (const MetricInfo& metric : metricTable()) {
+                ASSERT_EQ(metric.valueFrom == nullptr, metric.valueOf == nullptr) << metric.name;
+                if (metric.valueOf != nullptr) {
+                    ASSERT_EQ(metric.valueFrom(m), metric.valueOf(p)) << where(metric, n);
+                }
+            }
+        }
+    }
+}
+
+TEST(MetricTable, ShownRangesEndAtValuesTheGameCanHave)
+{
+    for (const Pick pick : {Pick(5, 20), Pick(7, 16), Pick(5, 69), Pick(7, 50), Pick(6, 90)}) {
+        for (const MetricInfo& metric : metricTable()) {
+            const ValueRange shown = metric.shownRange(pick);
+            const ValueRange range = metric.range(pick);
+            const std::string at = std::string(metric.name) + " " + std::to_string(pick.count) + " of " +
+                                   std::to_string(pick.ballCount);
+            ASSERT_LE(shown.first, shown.last) << at;
+            if (!metric.counts) {
+                EXPECT_EQ(shown.first, range.first) << at;
+                EXPECT_EQ(shown.last, range.last) << at;
+                continue;
+            }
+            EXPECT_GT(count(*metric.counts, pick, shown.first), 0) << at;
+            EXPECT_GT(count(*metric.counts, pick, shown.last), 0) << at;
+            std::int64_t inShown = 0;
+            for (int value = shown.first; value <= shown.last; ++value) {
+                inShown += count(*metric.counts, pick, value);
+            }
+            EXPECT_EQ(inShown, total(pick)) << at;
+        }
+    }
+    // Six numbers of up to 60 show the ranges they always have, values that cannot occur included.
+    for (const MetricInfo& metric : metricTable()) {
+        EXPECT_EQ(metric.shownRange(6).first, metric.range(6).first) << metric.name;
+        EXPECT_EQ(metric.shownRange(60).last, metric.range(60).last) << metric.name;
+    }
+}
+
 TEST(MetricTable, EveryFrequencyViewOfTheMainNumbersShowsAMetricOfTheTable)
 {
     for (const views::ViewCode code : views::allViewCodes()) {

@@ -1,9 +1,12 @@
+#include "core/model/failure.h"
 #include "core/views/viewcodes.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace kw::views;
+using kw::Failure;
+using kw::GameShape;
 
 TEST(ViewCodes, EveryNumberFrom0To71NamesAViewExceptTheGapsAndThePairTablesFollow)
 {
@@ -50,4 +53,27 @@ TEST(ViewCodes, ViewsHaveTheNamesTheirButtonsAndPrintedTitlesShow)
     for (const ViewCode view : allViewCodes()) {
         EXPECT_FALSE(viewName(view).empty()) << numberOf(view);
     }
+}
+
+TEST(ViewCodes, TheSecondDrumsViewsAreThoseOfTheGamesThatDrawOne)
+{
+    const GameShape sixOf49{6, 49};
+    const GameShape powerball{5, 69, 0, 1, 26};
+    const GameShape euroMillions{5, 50, 0, 2, 12};
+    for (const ViewCode view : allViewCodes()) {
+        const bool second = view == ViewCode::FrequencySecondDrum || view == ViewCode::AdvancedSecondDrum;
+        EXPECT_EQ(hasView(sixOf49, view), !second && view != ViewCode::SecondDrumPairs) << numberOf(view);
+        EXPECT_EQ(hasView(powerball, view), view != ViewCode::SecondDrumPairs) << numberOf(view);
+        EXPECT_TRUE(hasView(euroMillions, view)) << numberOf(view);
+    }
+    EXPECT_TRUE(isPairView(ViewCode::SecondDrumPairs));
+    EXPECT_EQ(familyOf(ViewCode::AdvancedSecondDrum), ViewFamily::Advanced);
+    try {
+        requireView(powerball, ViewCode::SecondDrumPairs);
+        FAIL() << "a second drum of one number has no pairs";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  "This game draws a single number from its second drum, so it has no pairs of them.");
+    }
+    EXPECT_THROW(requireView(sixOf49, ViewCode::FrequencySecondDrum), Failure);
 }
