@@ -3,11 +3,11 @@
 #include "core/metrics/binomial.h"
 #include "core/model/combination.h"
 #include "core/model/failure.h"
+#include "core/text/decimaltext.h"
 #include "core/text/numbertext.h"
 #include "core/views/drawshapecheck.h"
 #include "core/views/frequency/frequencytally.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace kw::views {
@@ -141,16 +141,17 @@ std::string pairText(const PairRow& row)
 {
     std::string text;
     for (int i = 0; i < row.size; ++i) {
-        text += (i == 0 ? "" : "-") + twoDigits(row.numbers[static_cast<std::size_t>(i)]);
+        if (i > 0) {
+            text += '-';
+        }
+        appendTwoDigits(text, row.numbers[static_cast<std::size_t>(i)]);
     }
     return text;
 }
 
 std::string fourDecimals(double value)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    return text;
+    return fixedText(value, 4);
 }
 
 } // namespace kw::views
