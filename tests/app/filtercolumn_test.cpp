@@ -40,7 +40,8 @@ namespace {
 const QString kEnterDigits = QStringLiteral("Please enter the digits.");
 const QString kTooManyEntries = QStringLiteral("The count of options should be lower than 10.");
 const QString kSetCounts = QStringLiteral("Please set the count of digits that maybe appear in the draw.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kWrongGame = QStringLiteral("This file was saved for a game of numbers 1..49, and the current "
+                                          "game draws from 1..42: open a file saved for this game.");
 
 QString qname(const std::string& name)
 {

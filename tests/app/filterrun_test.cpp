@@ -28,7 +28,8 @@ namespace {
 const QString kNothingToFilter =
     QStringLiteral("You haven't finished the first step. Please select numbers before you filter. ");
 const QString kNotAResultFile = QStringLiteral("This file isn't a filter result file for current game type.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kWrongGame = QStringLiteral("This file was saved for a game of numbers 1..42, and the current "
+                                          "game draws from 1..49: open a file saved for this game.");
 
 /// The options with one row switched on: its mnemonic, its text and, for Delete Past Num, its window.
 FilterOptions withRow(const char* mnemonic, const std::string& text = {}, int window = 0)

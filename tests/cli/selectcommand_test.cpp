@@ -85,7 +85,8 @@ TEST(CliSelect, PoolFileAndRandomDrawsSampledFromAResult)
 
     run = runCli(dir.path(), {"select", "--n", "49", "--pool-file", pool, "--mode", "all", "--out", all});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("This file isn't not a file for current game type."))
+    EXPECT_TRUE(run.err.contains("This file was saved for a game of numbers 1..42, and the current game "
+                                 "draws from 1..49: open a file saved for this game."))
         << run.err.toStdString();
 }
 
