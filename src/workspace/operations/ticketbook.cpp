@@ -6,6 +6,7 @@
 #include "data/ticketstore.h"
 #include "data/transaction.h"
 #include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
@@ -39,6 +40,10 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     }
     Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
         request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    if (!tickets && request.source == tickets::TicketSource::ShownResult) {
+        // The window's work file is no file the user knows.
+        return Failure(toldWithoutWorkFiles(QFileInfo(request.resultFile).path(), tickets.message()));
+    }
     if (!tickets) {
         return tickets.failure();
     }
