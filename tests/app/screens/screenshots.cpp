@@ -38,6 +38,13 @@ void settle()
     }
 }
 
+void showAt(QWidget& window, int width, int height)
+{
+    window.show();
+    window.resize(width, height);
+    settle();
+}
+
 // The window as drawn, with a dialog open over it painted where it stands.
 bool save(QWidget& window, const QString& folder, const QString& name, int width, int height,
           QWidget* dialog = nullptr)
@@ -93,9 +100,7 @@ int firstStart(const QString& folder, const QString& out, int width, int height)
 {
     kw::app::AppContext context(folder);
     kw::app::MainWindow window(context);
-    window.show();
-    window.resize(width, height);
-    settle();
+    showAt(window, width, height);
     if (!save(window, out, QStringLiteral("first-start"), width, height)) {
         return 1;
     }
@@ -124,19 +129,15 @@ int gamePanels(const QString& folder, const QString& shortName, const QString& n
         return 1;
     }
     kw::app::MainWindow window(context);
-    window.show();
-    window.resize(width, height);
-    settle();
+    showAt(window, width, height);
     const kw::app::MainActions& actions = window.actions();
-    const std::pair<const char*, QAction*> panels[] = {
-        {"base", actions.baseAnalysis},
-        {"advanced", actions.advancedAnalysis},
-        {"frequency", actions.frequencyAnalysis},
-    };
-    for (const auto& [panel, action] : panels) {
+    for (QAction* action : {actions.baseAnalysis, actions.advancedAnalysis, actions.frequencyAnalysis}) {
         action->trigger();
         settle();
-        if (!save(window, out, name + QLatin1Char('-') + QLatin1String(panel), width, height)) {
+        const QString panel = action == actions.baseAnalysis       ? QStringLiteral("base")
+                              : action == actions.advancedAnalysis ? QStringLiteral("advanced")
+                                                                   : QStringLiteral("frequency");
+        if (!save(window, out, name + QLatin1Char('-') + panel, width, height)) {
             return 1;
         }
     }
@@ -178,9 +179,7 @@ int main(int argc, char** argv)
 
     kw::app::AppContext context(arguments.at(1));
     kw::app::MainWindow window(context);
-    window.show();
-    window.resize(width, height);
-    settle();
+    showAt(window, width, height);
     const kw::app::MainActions& actions = window.actions();
     const std::pair<const char*, QAction*> panels[] = {
         {"base", actions.baseAnalysis},

@@ -116,19 +116,27 @@ TEST(MetricTable, RangesHoldEveryValueOfTheSmallGames)
     }
 }
 
+/// Calls visit(c) for `sets` random sets of six numbers of 1..N, the same on every run.
+template <class Visit> void forRandomSixes(int ballCount, int sets, unsigned seed, Visit visit)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> number(1, ballCount);
+    for (int i = 0; i < sets; ++i) {
+        std::set<int> drawn;
+        while (drawn.size() < 6) {
+            drawn.insert(number(random));
+        }
+        Combination c{};
+        std::copy(drawn.begin(), drawn.end(), c.begin());
+        visit(c);
+    }
+}
+
 TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
 {
-    std::mt19937 random(7);
     for (const int n : {20, 35, 49, 60}) {
         const MetricsContext context(n);
-        std::uniform_int_distribution<int> number(1, n);
-        for (int i = 0; i < 2000; ++i) {
-            std::set<int> drawn;
-            while (drawn.size() < 6) {
-                drawn.insert(number(random));
-            }
-            Combination c{};
-            std::copy(drawn.begin(), drawn.end(), c.begin());
+        forRandomSixes(n, 2000, 7, [&](const Combination& c) {
             const fast::Probe p = fast::probe(context, c);
             for (const MetricInfo& metric : metricTable()) {
                 if (metric.reads == ProbePart::Lane) {
@@ -141,24 +149,16 @@ TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
                         << where(metric, n);
                 }
             }
-        }
+        });
     }
 }
 
 TEST(MetricTable, TheValueOfKNumbersIsTheFastValueOfSix)
 {
-    std::mt19937 random(11);
     for (const int n : {20, 49, 60}) {
         const MetricsContext context(n);
         const Boundaries bounds = boundariesFor(n);
-        std::uniform_int_distribution<int> number(1, n);
-        for (int i = 0; i < 1000; ++i) {
-            std::set<int> drawn;
-            while (drawn.size() < 6) {
-                drawn.insert(number(random));
-            }
-            Combination c{};
-            std::copy(drawn.begin(), drawn.end(), c.begin());
+        forRandomSixes(n, 1000, 11, [&](const Combination& c) {
             const fast::Probe p = fast::probe(context, c);
             const DrawMetrics m = computeMetrics(c, bounds);
             for (const MetricInfo& metric : metricTable()) {
@@ -167,7 +167,7 @@ TEST(MetricTable, TheValueOfKNumbersIsTheFastValueOfSix)
                     ASSERT_EQ(metric.valueFrom(m), metric.valueOf(p)) << where(metric, n);
                 }
             }
-        }
+        });
     }
 }
 

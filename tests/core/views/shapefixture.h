@@ -39,20 +39,15 @@ inline Draw shapeDraw(std::string date, std::initializer_list<int> numbers,
 /// `count` daily draws of a game of the shape, newest first; the same draws on every machine.
 inline DrawList shapeDraws(int count, const GameShape& shape)
 {
-    std::uint32_t state = 20240101;
-    const auto next = [&state](int bound) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<int>(state % static_cast<std::uint32_t>(bound));
-    };
+    FixedRandom random(20240101);
     // `taken` numbers of 1..balls, the first `sorted` of them ascending.
-    const auto drawn = [&next](int balls, int taken, int sorted) {
+    const auto drawn = [&random](int balls, int taken, int sorted) {
         std::vector<int> all(static_cast<std::size_t>(balls));
         for (int n = 0; n < balls; ++n)
             all[static_cast<std::size_t>(n)] = n + 1;
         for (int k = 0; k < taken; ++k)
-            std::swap(all[static_cast<std::size_t>(k)], all[static_cast<std::size_t>(k + next(balls - k))]);
+            std::swap(all[static_cast<std::size_t>(k)],
+                      all[static_cast<std::size_t>(k + random.below(balls - k))]);
         std::sort(all.begin(), all.begin() + sorted);
         all.resize(static_cast<std::size_t>(taken));
         return all;
