@@ -53,6 +53,12 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 
 Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
 {
+    // A ticket is six numbers of 1..60 so far: one of another game would not be a ticket of it.
+    if (!game.shape().isPickSix()) {
+        return Failure("The ticket book keeps tickets of six numbers of up to 60 only so far; " +
+                       game.displayName + " draws " + shortShapeText(game.shape()) +
+                       ". No ticket was recorded.");
+    }
     if (const Expected<void> checked = tickets::checkTicketSet(set, game.ballCount); !checked) {
         return checked.failure();
     }
