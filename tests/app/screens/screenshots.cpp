@@ -4,7 +4,7 @@
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
 // With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
 // With --game SHORT NAME the Base, Advanced and Frequency panels of that game of the folder, as
-// NAME-base-WxH.png and so on.
+// NAME-base-WxH.png and so on, and the frequency table of its second drum where it has one.
 
 #include "app/common/appcontext.h"
 #include "app/filtration/wheeldesigndialog.h"
@@ -141,7 +141,16 @@ int gamePanels(const QString& folder, const QString& shortName, const QString& n
             return 1;
         }
     }
-    return 0;
+    // A game with a second drum: the frequency table of its numbers, on the Frequency panel's tab 2.
+    auto* secondDrum = window.findChild<QAbstractButton*>(QStringLiteral("frequencySecondDrumChoice"));
+    if (secondDrum->isHidden()) {
+        return 0;
+    }
+    window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
+        ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
+    secondDrum->click();
+    settle();
+    return save(window, out, name + QStringLiteral("-second-drum"), width, height) ? 0 : 1;
 }
 
 } // namespace
