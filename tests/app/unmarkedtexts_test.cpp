@@ -235,23 +235,7 @@ void UnmarkedTextsTest::theWalkFindsTheTextsThatCameThroughNoTranslation()
 
 void UnmarkedTextsTest::walkEveryView(MarkedTextWalk& walk, QWidget* window, QWidget* panel)
 {
-    walk.walk(window);
-    QList<QTabWidget*> tabs = panel->findChildren<QTabWidget*>();
-    for (QTabWidget* tab : tabs) {
-        for (int page = 0; page < tab->count(); ++page) {
-            tab->setCurrentIndex(page);
-            QApplication::processEvents();
-            for (QRadioButton* choice : panel->findChildren<QRadioButton*>()) {
-                if (choice->isVisible() && choice->isEnabled()) {
-                    choice->click();
-                    QApplication::processEvents();
-                    walk.walk(window);
-                }
-            }
-        }
-        tab->setCurrentIndex(0);
-    }
-    if (tabs.isEmpty()) {
+    const auto walkEveryChoice = [&] {
         for (QRadioButton* choice : panel->findChildren<QRadioButton*>()) {
             if (choice->isVisible() && choice->isEnabled()) {
                 choice->click();
@@ -259,6 +243,16 @@ void UnmarkedTextsTest::walkEveryView(MarkedTextWalk& walk, QWidget* window, QWi
                 walk.walk(window);
             }
         }
+    };
+    walk.walk(window);
+    walkEveryChoice();
+    for (QTabWidget* tab : panel->findChildren<QTabWidget*>()) {
+        for (int page = 1; page < tab->count(); ++page) {
+            tab->setCurrentIndex(page);
+            QApplication::processEvents();
+            walkEveryChoice();
+        }
+        tab->setCurrentIndex(0);
     }
 }
 

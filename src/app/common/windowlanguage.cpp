@@ -13,12 +13,10 @@ namespace {
 
 QString g_onShow;
 
-/// "pt-BR", "pt_BR.UTF-8" and "pt" as the language "pt" and the territory "BR" (or none).
-std::pair<QString, QString> languageAndTerritory(const QString& uiLanguage)
+/// The language of "pt-BR", "pt_BR.UTF-8" or "pt": "pt".
+QString languageOf(const QString& uiLanguage)
 {
-    const QStringList parts =
-        uiLanguage.section(QLatin1Char('.'), 0, 0).split(QRegularExpression(QStringLiteral("[-_]")));
-    return {parts.value(0).toLower(), parts.size() > 1 ? parts.last().toUpper() : QString()};
+    return uiLanguage.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0).toLower();
 }
 
 /// A translator of this one file; nothing when the file is missing or is no catalogue. (QTranslator
@@ -66,12 +64,12 @@ QString chooseLanguage(const QString& setting, const QStringList& uiLanguages)
         return setting == QLatin1String(kEnglish) ? QString() : setting;
     }
     for (const QString& uiLanguage : uiLanguages) {
-        const QString language = languageAndTerritory(uiLanguage).first;
+        const QString language = languageOf(uiLanguage);
         if (language == QLatin1String(kEnglish)) {
             return {};
         }
         for (const ShippedLanguage& shipped : shippedLanguages()) {
-            if (languageAndTerritory(shipped.code).first == language) {
+            if (languageOf(shipped.code) == language) {
                 return shipped.code;
             }
         }
