@@ -38,20 +38,6 @@ std::string readSix(const JsonValue& list, std::string_view name, std::array<int
     return {};
 }
 
-// dd/mm/yyyy as yyyy-mm-dd; empty when it is not a real date written so.
-std::string dateFromDayMonthYear(std::string_view text)
-{
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !readWholeField(text.substr(0, 2), day) ||
-        !readWholeField(text.substr(3, 2), month) || !readWholeField(text.substr(6), year)) {
-        return {};
-    }
-    const std::string date = isoDate(year, month, day);
-    return isIsoDate(date) ? date : std::string();
-}
-
 // "6 acertos" -> 6; -1 for a label that does not say.
 int matchesOf(std::string_view label)
 {
@@ -99,7 +85,7 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
         return "the date `dataApuracao` is " + jsonValueText(dateValue) + ", not a text written dd/mm/yyyy";
     }
     const std::string& date = dateValue->toString();
-    draw.date = dateFromDayMonthYear(date);
+    draw.date = isoDateFromDayMonthYear(date);
     if (draw.date.empty()) {
         return "the date `dataApuracao` " + quotedInput(date) + " is no real date written dd/mm/yyyy";
     }

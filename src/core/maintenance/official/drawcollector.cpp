@@ -18,9 +18,14 @@ std::string numbersText(const std::array<int, 6>& numbers)
     return text;
 }
 
+// The same draw, whatever order its main numbers are given in: they are stored ascending.
 bool sameNumbers(const OfficialDraw& a, const OfficialDraw& b)
 {
-    return a.numbers == b.numbers && a.bonus == b.bonus;
+    std::array<int, 6> first = a.numbers;
+    std::array<int, 6> second = b.numbers;
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    return first == second && a.bonus == b.bonus;
 }
 
 int yearOf(const std::string& date)
@@ -94,7 +99,10 @@ void DrawCollector::refuse(int position, std::string reason)
 
 std::string DrawCollector::place(int position) const
 {
-    return (m_positions == Positions::Lines ? "line " : "item ") + std::to_string(position);
+    const char* kind = m_positions == Positions::Lines   ? "line "
+                       : m_positions == Positions::Items ? "item "
+                                                         : "row ";
+    return kind + std::to_string(position);
 }
 
 bool DrawCollector::holdsTwoDraws(const std::string& date) const

@@ -3,7 +3,9 @@
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/official/bclcreader.h"
 #include "core/maintenance/official/caixareader.h"
+#include "core/maintenance/official/caixatablereader.h"
 #include "core/maintenance/official/dhlotteryreader.h"
+#include "core/maintenance/official/htmltable.h"
 #include "core/maintenance/official/lottoplreader.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/tattsreader.h"
@@ -96,6 +98,16 @@ Expected<OfficialReading> readBclc(std::string_view text, const OfficialGame& ga
     return readBclcCsv(text, game);
 }
 
+Expected<OfficialReading> readCaixaWorkbook(const ResultsTable& table, const OfficialGame& game)
+{
+    return readCaixaTable(OfficialFormat::CaixaWorkbook, table, game);
+}
+
+Expected<OfficialReading> readCaixaPage(const ResultsTable& table, const OfficialGame& game)
+{
+    return readCaixaTable(OfficialFormat::CaixaPage, table, game);
+}
+
 // The UK game has drawn two rounds on each draw date since 2026-06-10.
 bool ukTwoDrawsOn(std::string_view date)
 {
@@ -109,7 +121,7 @@ bool polishTwoDrawsOn(std::string_view date)
 }
 
 // Detection tries the rows in this order.
-constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
+constexpr std::array<OfficialFormatFacts, 9> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .title = "Canadian Lotto 6/49",
@@ -170,7 +182,33 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
+    {.format = OfficialFormat::CaixaWorkbook,
+     .name = "caixa-xlsx",
+     .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
+     .fileFilter = "CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)",
+     .startsTable = startsCaixaTable,
+     .readTable = readCaixaWorkbook,
+     .workbook = true,
+     .sourceFormat = OfficialFormat::Caixa},
+    {.format = OfficialFormat::CaixaPage,
+     .name = "caixa-htm",
+     .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
+     .fileFilter = "CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)",
+     .zippedFile = ".htm",
+     .startsTable = startsCaixaTable,
+     .readTable = readCaixaPage,
+     .sourceFormat = OfficialFormat::Caixa},
 }};
+
+// What kind of results a format's are, as a message names it.
+std::string kindOf(const OfficialFormatFacts& facts)
+{
+    return facts.isJson() ? "JSON" : !facts.isTable() ? "CSV" : facts.workbook ? "a workbook" : "a web page";
+}
 
 } // namespace
 
@@ -215,11 +253,9 @@ bool isZipArchive(std::string_view bytes)
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
 }
 
-OfficialFormat zippedFormat()
+bool ofOneGame(OfficialFormat a, OfficialFormat b)
 {
-    return std::find_if(kFormats.begin(), kFormats.end(),
-                        [](const OfficialFormatFacts& facts) { return !facts.zippedFile.empty(); })
-        ->format;
+    return factsOf(a).sourceFormat.value_or(a) == factsOf(b).sourceFormat.value_or(b);
 }
 
 bool looksLikeJson(std::string_view text)
@@ -263,12 +299,35 @@ std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
     return std::nullopt;
 }
 
+std::optional<OfficialFormat> detectTableFormat(const ResultsTable& table, bool workbook)
+{
+    if (table.rows.empty()) {
+        return std::nullopt;
+    }
+    for (const OfficialFormatFacts& facts : kFormats) {
+        if (facts.startsTable != nullptr && facts.workbook == workbook &&
+            facts.startsTable(table.rows.front().cells)) {
+            return facts.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<OfficialFormat> detectPageFormat(std::string_view page)
+{
+    if (webPageProblem(page).empty()) {
+        return std::nullopt;
+    }
+    const Expected<ResultsTable> table = readHtmlTable(page);
+    return table ? detectTableFormat(*table, false) : std::nullopt;
+}
+
 Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
                                           const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
+        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not CSV");
     }
     return facts.readCsv(text, game);
 }
@@ -278,9 +337,33 @@ Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValu
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
+        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not JSON");
     }
     return facts.readJson(results, game);
+}
+
+Expected<OfficialReading> readOfficialTable(OfficialFormat format, const ResultsTable& table,
+                                            const OfficialGame& game)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readTable == nullptr) {
+        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not a table");
+    }
+    return facts.readTable(table, game);
+}
+
+Expected<OfficialReading> readOfficialPage(OfficialFormat format, std::string_view page,
+                                           const OfficialGame& game)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readTable == nullptr || facts.workbook) {
+        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not a web page");
+    }
+    Expected<ResultsTable> table = readHtmlTable(page);
+    if (!table) {
+        return table.failure();
+    }
+    return facts.readTable(*table, game);
 }
 
 } // namespace kw::maintenance
