@@ -141,13 +141,4 @@ Expected<QByteArray> ZipArchive::unpack(qint64 index, qint64 largest) const
     return bytes;
 }
 
-Expected<QByteArray> readZipEntry(const QByteArray& archive, const QString& suffix, qint64 largest)
-{
-    const Expected<ZipArchive> zip = ZipArchive::open(archive);
-    if (!zip) {
-        return zip.failure();
-    }
-    return zip->fileEndingIn(suffix, largest);
-}
-
 } // namespace kw::data

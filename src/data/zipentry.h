@@ -43,7 +43,4 @@ private:
     struct ::zip* m_archive = nullptr;
 };
 
-/// ZipArchive::open(archive), then fileEndingIn(suffix, largest).
-Expected<QByteArray> readZipEntry(const QByteArray& archive, const QString& suffix, qint64 largest);
-
 } // namespace kw::data

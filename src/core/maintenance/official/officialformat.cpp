@@ -204,10 +204,14 @@ constexpr std::array<OfficialFormatFacts, 9> kFormats = {{
      .sourceFormat = OfficialFormat::Caixa},
 }};
 
-// What kind of results a format's are, as a message names it.
-std::string kindOf(const OfficialFormatFacts& facts)
+// The refusal of a reader of another kind of results (`kind`) than the format's.
+Failure notOfKind(const OfficialFormatFacts& facts, std::string_view kind)
 {
-    return facts.isJson() ? "JSON" : !facts.isTable() ? "CSV" : facts.workbook ? "a workbook" : "a web page";
+    const std::string own = facts.isJson()     ? "JSON"
+                            : !facts.isTable() ? "CSV"
+                            : facts.workbook   ? "a workbook"
+                                               : "a web page";
+    return Failure("the " + std::string(facts.name) + " format is " + own + ", not " + std::string(kind));
 }
 
 } // namespace
@@ -327,7 +331,7 @@ Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_vie
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not CSV");
+        return notOfKind(facts, "CSV");
     }
     return facts.readCsv(text, game);
 }
@@ -337,7 +341,7 @@ Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValu
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not JSON");
+        return notOfKind(facts, "JSON");
     }
     return facts.readJson(results, game);
 }
@@ -347,7 +351,7 @@ Expected<OfficialReading> readOfficialTable(OfficialFormat format, const Results
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readTable == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not a table");
+        return notOfKind(facts, "a table");
     }
     return facts.readTable(table, game);
 }
@@ -357,7 +361,7 @@ Expected<OfficialReading> readOfficialPage(OfficialFormat format, std::string_vi
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readTable == nullptr || facts.workbook) {
-        return Failure("the " + std::string(facts.name) + " format is " + kindOf(facts) + ", not a web page");
+        return notOfKind(facts, "a web page");
     }
     Expected<ResultsTable> table = readHtmlTable(page);
     if (!table) {

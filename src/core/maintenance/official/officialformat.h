@@ -66,7 +66,7 @@ struct OfficialFormatFacts {
     /// whose source is CAIXA's service takes CAIXA's workbook and old page too.
     std::optional<OfficialFormat> sourceFormat = std::nullopt;
 
-    /// JSON results are parsed first and read as a tree; the others are read as text.
+    /// JSON results are parsed first and read as a tree; CSV results and web pages are read as text.
     bool isJson() const { return readJson != nullptr; }
     /// The results are a table: a workbook's sheet, or the table of an HTML page.
     bool isTable() const { return readTable != nullptr; }
@@ -110,8 +110,9 @@ std::optional<OfficialFormat> detectTableFormat(const ResultsTable& table, bool 
 /// none of them.
 std::optional<OfficialFormat> detectPageFormat(std::string_view page);
 
-/// Reads a results file of one of the CSV formats for the game. A JSON format is refused: its text is
-/// parsed first (by the data layer) and read with readOfficialJson.
+/// Reads a results file of one of the CSV formats for the game. A format of another kind is refused:
+/// JSON is parsed first (by the data layer) and read with readOfficialJson, a table is read with
+/// readOfficialTable or readOfficialPage.
 Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
                                           const OfficialGame& game);
 
