@@ -231,7 +231,7 @@ Expected<std::vector<std::string>> readSharedStrings(Parts& parts, const QString
                 break;
             }
             if (strings.size() >= maintenance::kMostTableCells) {
-                return Failure(QStringLiteral("the workbook holds more than %L1 texts, more than any results "
+                return Failure(QStringLiteral("the workbook holds more than %1 texts, more than any results "
                                               "workbook")
                                    .arg(qulonglong(maintenance::kMostTableCells)));
             }
@@ -334,7 +334,7 @@ public:
             m_total += at + 1 - m_cells.size();
             if (m_total > maintenance::kMostTableCells) {
                 return Failure(
-                    QStringLiteral("the sheet holds more than %L1 cells, more than any results table")
+                    QStringLiteral("the sheet holds more than %1 cells, more than any results table")
                         .arg(qulonglong(maintenance::kMostTableCells)));
             }
             m_cells.resize(at + 1);

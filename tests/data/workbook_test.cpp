@@ -113,6 +113,11 @@ TEST(CaixaWorkbook, ReadsEveryKindOfCell)
 // allowed.
 TEST(CaixaWorkbook, RefusesWhatIsNoSheetOfResults)
 {
+    // Cells far to the right, of few bytes each: the cells they leave empty before them count.
+    QByteArray wide;
+    for (int row = 1; row <= 250; ++row) {
+        wide += "<row><c r=\"XFD" + QByteArray::number(row) + "\"><v>1</v></c></row>";
+    }
     struct Case {
         const char* name;
         QByteArray workbook;
@@ -126,6 +131,8 @@ TEST(CaixaWorkbook, RefusesWhatIsNoSheetOfResults)
         {"a cell beyond the sheet",
          kw::testing::workbookOf(kHeaderRow + "<row r=\"2\"><c r=\"XFE2\"><v>1</v></c></row>", kHeaderTexts),
          "row 2 of the sheet has a cell XFE2, which is no cell of a sheet"},
+        {"too many cells", kw::testing::workbookOf(wide),
+         "the sheet holds more than 4000000 cells, more than any results table"},
         {"broken XML",
          kw::testing::workbookOf(kHeaderRow + "<row r=\"2\"><c r=\"A2\"><v>1</c></row>", kHeaderTexts),
          "the workbook's part xl/worksheets/results.xml is damaged"},
