@@ -6,7 +6,9 @@
 #include "data/zipentry.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace kw::data {
 
@@ -104,10 +106,15 @@ std::optional<maintenance::OfficialFormat> OfficialResults::zippedFormat() const
         const Expected<maintenance::ResultsTable>& table = sheet(*zip);
         return table ? maintenance::detectTableFormat(*table, true) : std::nullopt;
     }
+    // Several formats come zipped with a file of one ending (BCLC's, Lotto Max's and FDJ's .csv): each
+    // ending is looked for once, and the file found tells its own format.
+    std::vector<std::string_view> endings;
     for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
-        if (facts.zippedFile.empty()) {
+        if (facts.zippedFile.empty() ||
+            std::find(endings.begin(), endings.end(), facts.zippedFile) != endings.end()) {
             continue;
         }
+        endings.push_back(facts.zippedFile);
         const Expected<QByteArray> inside = zip->fileEndingIn(qtext(facts.zippedFile), kLargestResults);
         const std::optional<maintenance::OfficialFormat> found =
             inside ? textFormat(view(*inside)) : std::nullopt;
@@ -119,11 +126,10 @@ std::optional<maintenance::OfficialFormat> OfficialResults::zippedFormat() const
 }
 
 Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::OfficialFormat format,
-                                                             int ballCount, int bonusCount,
-                                                             const QDate& today) const
+                                                             const GameShape& shape, const QDate& today) const
 {
     const maintenance::OfficialFormatFacts& facts = maintenance::factsOf(format);
-    const maintenance::OfficialGame game{ballCount, bonusCount, today.toString(Qt::ISODate).toStdString()};
+    const maintenance::OfficialGame game{shape, today.toString(Qt::ISODate).toStdString()};
     if (maintenance::isZipArchive(view(m_bytes))) {
         return readZipped(format, game);
     }
@@ -184,10 +190,10 @@ bool OfficialResults::isOneJsonObject() const
 }
 
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount, const QDate& today)
+                                                           const QByteArray& bytes, const GameShape& shape,
+                                                           const QDate& today)
 {
-    return OfficialResults(bytes).read(format, ballCount, bonusCount, today);
+    return OfficialResults(bytes).read(format, shape, today);
 }
 
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes)

@@ -32,16 +32,17 @@ public:
     /// Which format the content shows: the CSV formats by their header or the shape of their first
     /// line, the JSON formats by their shape, the table formats by the first row of their table (a
     /// workbook's first sheet, or the table of an HTML page), a zip archive by the file inside it of a
-    /// format that comes zipped. Nothing for anything else, such as a web page of no results table.
+    /// format that comes zipped (the CSV file of BCLC's, Lotto Max's and FDJ's archives, the old page
+    /// of CAIXA's). Nothing for anything else, such as a web page of no results table.
     std::optional<maintenance::OfficialFormat> format() const;
 
-    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls,
-    /// none of them dated after `today`: a CSV format as text, a JSON format from the parsed tree (a web
-    /// page or broken JSON refuses the file), a table format from its workbook's sheet or its page's
-    /// table. A zipped format's archive is unpacked and its file inside read; a zip archive of any
-    /// other format, a workbook of a format that is none and an OpenDocument spreadsheet are refused.
-    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, int ballCount,
-                                                int bonusCount, const QDate& today = resultsToday()) const;
+    /// Reads the draws in `format` for a game of this shape, none of them dated after `today`: a CSV
+    /// format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the file),
+    /// a table format from its workbook's sheet or its page's table. A zipped format's archive is unpacked
+    /// and its file inside read; a zip archive of any other format, a workbook of a format that is none and
+    /// an OpenDocument spreadsheet are refused.
+    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, const GameShape& shape,
+                                                const QDate& today = resultsToday()) const;
 
     /// Why the content is none of the results the program reads though it is a file of some other
     /// kind (a spreadsheet, a workbook of other tables, a zip archive of other files); empty otherwise.
@@ -63,10 +64,9 @@ private:
     mutable std::optional<Expected<maintenance::ResultsTable>> m_sheet; ///< a workbook's first sheet
 };
 
-/// OfficialResults(bytes).read(format, ballCount, bonusCount, today).
+/// OfficialResults(bytes).read(format, shape, today).
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount,
+                                                           const QByteArray& bytes, const GameShape& shape,
                                                            const QDate& today = resultsToday());
 
 /// OfficialResults(bytes).format().

@@ -26,9 +26,10 @@ TEST(Cli, GamesListsTheSeedCatalogue)
     const CliRun run = runCli(dir.path(), {QStringLiteral("games")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
-    EXPECT_EQ(lines.front(), "ID,ShortName,CPName,BallCount,BounCount,Country,check");
-    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK\n"));
-    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK\n"));
+    EXPECT_EQ(lines.front(),
+              "ID,ShortName,CPName,BallCount,BounCount,Country,check,MainCount,SameDrumCount,SecondDrum");
+    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK,6,0,\n"));
+    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK,6,1,\n"));
 }
 
 // A new folder's current game is the one the window opens it on: a game with draws, the user's

@@ -24,7 +24,7 @@ QByteArray fixture(const std::string& name)
 
 kw::Expected<OfficialReading> readMegaSena(OfficialFormat format, const QByteArray& bytes)
 {
-    return readOfficialResults(format, bytes, 60, 0, kToday);
+    return readOfficialResults(format, bytes, {6, 60, 0}, kToday);
 }
 
 // The header row of CAIXA's workbook, its texts shared.

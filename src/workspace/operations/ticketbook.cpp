@@ -6,6 +6,7 @@
 #include "data/ticketstore.h"
 #include "data/transaction.h"
 #include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
@@ -39,6 +40,10 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     }
     Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
         request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    if (!tickets && request.source == tickets::TicketSource::ShownResult) {
+        // The window's work file is no file the user knows.
+        return Failure(toldWithoutWorkFiles(QFileInfo(request.resultFile).path(), tickets.message()));
+    }
     if (!tickets) {
         return tickets.failure();
     }
@@ -48,6 +53,12 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 
 Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
 {
+    // A ticket is six numbers of 1..60 so far: one of another game would not be a ticket of it.
+    if (!game.shape().isPickSix()) {
+        return Failure("The ticket book keeps tickets of six numbers of up to 60 only so far; " +
+                       game.displayName + " draws " + shortShapeText(game.shape()) +
+                       ". No ticket was recorded.");
+    }
     if (const Expected<void> checked = tickets::checkTicketSet(set, game.ballCount); !checked) {
         return checked.failure();
     }

@@ -29,7 +29,8 @@ struct TicketRequest {
 
 /// The set of tickets the request asks to record: the typed ones, or those of its result file, named
 /// by the file's name. Reads the file and nothing of the workspace, so a window runs it on a worker
-/// thread. A failure names the first bad line or record of the file, or why it cannot be read.
+/// thread. A failure names the first bad line or record of the file, or why it cannot be read; the
+/// result on show is called so, not by its work file.
 Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request);
 
 /// Records the set in the game's ticket book and gives how many tickets it recorded. A set that

@@ -119,6 +119,17 @@ TEST(CaixaTable, ARowThatIsNoDrawIsRefusedNamingTheRow)
     }
 }
 
+// CAIXA's table gives six numbers and no second drum: a game of another shape refuses it as the
+// collector refuses any draw that does not fit the game.
+TEST(CaixaTable, AGameOfAnotherShapeRefusesTheTable)
+{
+    const ResultsTable table = sheetOf({{"1", "11/03/1996", "4", "5", "30", "33", "41", "52"}});
+    EXPECT_EQ(readOfficialTable(OfficialFormat::CaixaWorkbook, table, gameOf({5, 60, 0})).message(),
+              "row 2: the main numbers 4 5 30 33 41 52 are not five distinct numbers within 1..60");
+    EXPECT_EQ(readOfficialTable(OfficialFormat::CaixaWorkbook, table, gameOf({6, 60, 0, 1, 20})).message(),
+              "row 2: the draw holds no numbers of the second drum, the game one");
+}
+
 // Two rows of one date: the same numbers are one draw; other numbers refuse the table, since
 // Mega-Sena draws once a day.
 TEST(CaixaTable, TwoRowsOfOneDateFollowTheOneRule)
@@ -178,7 +189,7 @@ TEST(OfficialFields, WorkbookDayNumbersAreDates)
         EXPECT_EQ(isoDateFromDayNumber(c.day, c.dates1904), c.date)
             << c.day << (c.dates1904 ? " (1904)" : "");
     }
-    EXPECT_EQ(isoDateFromDayMonthYear("20/12/2025"), "2025-12-20");
-    EXPECT_EQ(isoDateFromDayMonthYear("29/02/2025"), "");
-    EXPECT_EQ(isoDateFromDayMonthYear("2025-12-20"), "");
+    EXPECT_EQ(slashedDate("20/12/2025", DateOrder::DayFirst), "2025-12-20");
+    EXPECT_EQ(slashedDate("29/02/2025", DateOrder::DayFirst), "");
+    EXPECT_EQ(slashedDate("2025-12-20", DateOrder::DayFirst), "");
 }

@@ -114,7 +114,7 @@ TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
         EXPECT_EQ(reading->draws[i + 1].round, 2);
         EXPECT_EQ(reading->draws[i].drawNumber, reading->draws[i + 1].drawNumber);
     }
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{4, 9, 15, 32, 38, 42}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{4, 9, 15, 32, 38, 42}));
 }
 
 TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
@@ -147,7 +147,7 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
     ASSERT_EQ(reading->draws.size(), 2u);
     EXPECT_EQ(reading->draws[0].date, "2003-05-03");
     EXPECT_EQ(reading->draws[1].date, "2006-04-26");
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{32, 6, 23, 14, 8, 52}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{32, 6, 23, 14, 8, 52}));
     ASSERT_EQ(reading->skipped.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(reading->skipped[i].position, static_cast<int>(i) + 2);
@@ -336,7 +336,7 @@ TEST(OfficialFormats, FormatNamesRoundTrip)
     EXPECT_EQ(officialFormatNamed("LOTTOPL"), OfficialFormat::LottoPl);
     EXPECT_EQ(officialFormatNamed("csv"), std::nullopt);
     EXPECT_EQ(officialFormatNames(),
-              "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, caixa-xlsx, caixa-htm");
+              "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, ny, lottomax, fdj, caixa-xlsx, caixa-htm");
 }
 
 // Every row can be told and read: a CSV format by its first line and its text reader, a JSON
@@ -379,7 +379,8 @@ TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
             zipped.push_back(facts.format);
         }
     }
-    EXPECT_EQ(zipped, (std::vector<OfficialFormat>{OfficialFormat::Bclc, OfficialFormat::CaixaPage}));
+    EXPECT_EQ(zipped, (std::vector<OfficialFormat>{OfficialFormat::Bclc, OfficialFormat::LottoMax,
+                                                   OfficialFormat::Fdj, OfficialFormat::CaixaPage}));
     EXPECT_TRUE(factsOf(OfficialFormat::Caixa).service);
 }
 

@@ -3,7 +3,6 @@
 #include "core/maintenance/official/officialdraw.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,10 +15,16 @@ namespace officialtest {
 /// tests read alike whatever day they run.
 inline const std::string kTestDay = "2027-01-01";
 
-/// The game of `ballCount` numbers and `bonusCount` bonus balls, read on kTestDay.
+/// The game of this shape, read on kTestDay.
+inline kw::maintenance::OfficialGame gameOf(const kw::GameShape& shape)
+{
+    return {shape, kTestDay};
+}
+
+/// The six-number game of `ballCount` numbers and `bonusCount` bonus balls, read on kTestDay.
 inline kw::maintenance::OfficialGame gameOf(int ballCount, int bonusCount)
 {
-    return {ballCount, bonusCount, kTestDay};
+    return gameOf(kw::GameShape{6, ballCount, bonusCount});
 }
 
 /// The bytes of a sample of an operator's results file in tests/fixtures/official.
@@ -56,9 +61,10 @@ inline std::string withLine(const std::string& text, int line, const std::string
 struct ExpectedDraw {
     std::string date;
     int round;
-    std::array<int, 6> numbers;
+    std::vector<int> numbers;
     std::vector<int> bonus;
     int drawNumber;
+    std::vector<int> second = {};
 };
 
 inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const ExpectedDraw& expected,
@@ -69,12 +75,13 @@ inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const Expected
     EXPECT_EQ(draw.numbers, expected.numbers) << where;
     EXPECT_EQ(draw.bonus, expected.bonus) << where;
     EXPECT_EQ(draw.drawNumber, expected.drawNumber) << where;
+    EXPECT_EQ(draw.second, expected.second) << where;
 }
 
 /// A draw of the seed's history of a game: its date and its numbers, ascending.
 struct SeedDraw {
     std::string date;
-    std::array<int, 6> numbers;
+    std::vector<int> numbers = std::vector<int>(6);
 };
 
 /// The seed's history of the game (data/seed/draws/SHORT.csv), oldest first.
@@ -108,7 +115,7 @@ inline void expectSeedsMegaSena(const kw::maintenance::OfficialReading& reading)
         ASSERT_GE(draw.drawNumber, 1);
         ASSERT_LE(draw.drawNumber, int(seed.size()));
         const SeedDraw& stored = seed[std::size_t(draw.drawNumber - 1)];
-        std::array<int, 6> numbers = draw.numbers;
+        std::vector<int> numbers = draw.numbers;
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(draw.date, stored.date) << "concurso " << draw.drawNumber;
         EXPECT_EQ(numbers, stored.numbers) << "concurso " << draw.drawNumber;

@@ -23,11 +23,12 @@ bool readInt(const JsonValue* value, int& number, bool text = false)
 }
 
 // Six numbers from a JSON array of numbers or digit texts; why not, or empty.
-std::string readSix(const JsonValue& list, std::string_view name, std::array<int, 6>& numbers)
+std::string readSix(const JsonValue& list, std::string_view name, std::vector<int>& numbers)
 {
     if (!list.isArray() || list.items().size() != 6) {
         return "`" + std::string(name) + "` does not hold six numbers";
     }
+    numbers.assign(6, 0);
     for (std::size_t n = 0; n < 6; ++n) {
         if (!readInt(&list.items()[n], numbers[n], true)) {
             return "`" + std::string(name) + "` holds " +
@@ -85,7 +86,7 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
         return "the date `dataApuracao` is " + jsonValueText(dateValue) + ", not a text written dd/mm/yyyy";
     }
     const std::string& date = dateValue->toString();
-    draw.date = isoDateFromDayMonthYear(date);
+    draw.date = slashedDate(date, DateOrder::DayFirst);
     if (draw.date.empty()) {
         return "the date `dataApuracao` " + quotedInput(date) + " is no real date written dd/mm/yyyy";
     }
@@ -98,13 +99,13 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
     }
     const JsonValue* drawn = concurso.member("dezenasSorteadasOrdemSorteio");
     if (drawn != nullptr && drawn->isArray() && !drawn->items().empty()) {
-        std::array<int, 6> inOrder{};
+        std::vector<int> inOrder;
         if (std::string problem = readSix(*drawn, "dezenasSorteadasOrdemSorteio", inOrder);
             !problem.empty()) {
             return problem;
         }
-        std::array<int, 6> a = draw.numbers;
-        std::array<int, 6> b = inOrder;
+        std::vector<int> a = draw.numbers;
+        std::vector<int> b = inOrder;
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b) {

@@ -126,7 +126,7 @@ Expected<OfficialReading> readCaixaTable(OfficialFormat format, const ResultsTab
             int day = 0;
             draw.date = readWholeField(date, day) ? isoDateFromDayNumber(day, table.dates1904)
                         : isIsoDate(date)         ? std::string(date)
-                                                  : isoDateFromDayMonthYear(date);
+                                                  : slashedDate(date, DateOrder::DayFirst);
             if (draw.date.empty()) {
                 problem = "the date " + quotedInput(date) + " is no real date written dd/mm/yyyy";
             }

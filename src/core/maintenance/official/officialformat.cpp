@@ -5,8 +5,10 @@
 #include "core/maintenance/official/caixareader.h"
 #include "core/maintenance/official/caixatablereader.h"
 #include "core/maintenance/official/dhlotteryreader.h"
+#include "core/maintenance/official/fdjreader.h"
 #include "core/maintenance/official/htmltable.h"
 #include "core/maintenance/official/lottoplreader.h"
+#include "core/maintenance/official/nyreader.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/tattsreader.h"
 #include "core/maintenance/official/texasreader.h"
@@ -42,10 +44,33 @@ const JsonValue& firstOf(const JsonValue& value)
     return value.isArray() && !value.items().empty() ? value.items().front() : value;
 }
 
-bool startsBclc(const std::vector<std::string>& fields)
+bool hasBclcHeader(const std::vector<std::string>& fields)
 {
     return hasField(fields, "PRODUCT") && hasField(fields, "SEQUENCE NUMBER") &&
            hasField(fields, "DRAW DATE") && hasField(fields, "NUMBER DRAWN 1");
+}
+
+bool startsBclc(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && !hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsLottoMax(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsNy(const std::vector<std::string>& fields)
+{
+    return hasField(fields, "Draw Date") && hasField(fields, "Winning Numbers");
+}
+
+bool startsFdj(const std::vector<std::string>& fields)
+{
+    // The fields are split at commas; FDJ's header has none, its names are joined by ';'.
+    return fields.size() == 1 && fields[0].find("date_de_tirage;") != std::string::npos &&
+           fields[0].find(";boule_1;") != std::string::npos &&
+           fields[0].find(";etoile_1;") != std::string::npos;
 }
 
 bool startsUk(const std::vector<std::string>& fields)
@@ -98,6 +123,11 @@ Expected<OfficialReading> readBclc(std::string_view text, const OfficialGame& ga
     return readBclcCsv(text, game);
 }
 
+Expected<OfficialReading> readLottoMax(std::string_view text, const OfficialGame& game)
+{
+    return readBclcCsv(text, game, kBclcLottoMax);
+}
+
 Expected<OfficialReading> readCaixaWorkbook(const ResultsTable& table, const OfficialGame& game)
 {
     return readCaixaTable(OfficialFormat::CaixaWorkbook, table, game);
@@ -121,7 +151,7 @@ bool polishTwoDrawsOn(std::string_view date)
 }
 
 // Detection tries the rows in this order.
-constexpr std::array<OfficialFormatFacts, 9> kFormats = {{
+constexpr std::array<OfficialFormatFacts, 12> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .title = "Canadian Lotto 6/49",
@@ -182,6 +212,32 @@ constexpr std::array<OfficialFormatFacts, 9> kFormats = {{
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
+    {.format = OfficialFormat::Ny,
+     .name = "ny",
+     .title = "New York State Powerball or Mega Millions",
+     .game = "Powerball or Mega Millions",
+     .firstYear = 1992,
+     .fileFilter = "New York State Powerball or Mega Millions winning numbers (*.csv)",
+     .startsCsv = startsNy,
+     .readCsv = readNyCsv},
+    {.format = OfficialFormat::LottoMax,
+     .name = "lottomax",
+     .title = "Lotto Max",
+     .game = "Lotto Max",
+     .firstYear = 2009,
+     .fileFilter = "BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsLottoMax,
+     .readCsv = readLottoMax},
+    {.format = OfficialFormat::Fdj,
+     .name = "fdj",
+     .title = "EuroMillions",
+     .game = "EuroMillions",
+     .firstYear = 2004,
+     .fileFilter = "FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsFdj,
+     .readCsv = readFdjCsv},
     {.format = OfficialFormat::CaixaWorkbook,
      .name = "caixa-xlsx",
      .title = "Mega-Sena",

@@ -22,6 +22,9 @@ enum class OfficialFormat {
     LottoPl,       ///< lotto.pl's `draw-results/by-gametype` JSON
     Texas,         ///< the Texas Lottery's `lottotexas.csv`
     DhLottery,     ///< dhlottery's Lotto 6/45 `selectPstLt645Info` JSON
+    Ny,            ///< New York State's open-data CSV of Powerball and of Mega Millions
+    LottoMax,      ///< BCLC's Lotto Max `LOTTOMAX.csv`, or the `LOTTOMAX.zip` holding it
+    Fdj,           ///< FDJ's `;`-separated EuroMillions CSV, or the zip archive holding it
     CaixaWorkbook, ///< CAIXA's Mega-Sena workbook `Mega-Sena.xlsx`
     CaixaPage,     ///< CAIXA's old Mega-Sena results page `D_MEGA.HTM`, or the `D_megase.zip` holding it
 };
@@ -73,7 +76,7 @@ struct OfficialFormatFacts {
 };
 
 /// Every format, in the order the program names them: bclc, uk, caixa, tatts, lottopl, texas,
-/// dhlottery, caixa-xlsx, caixa-htm.
+/// dhlottery, ny, lottomax, fdj, caixa-xlsx, caixa-htm.
 std::span<const OfficialFormatFacts> officialFormats();
 const OfficialFormatFacts& factsOf(OfficialFormat format);
 
@@ -89,7 +92,8 @@ std::string officialFormatNames();
 bool ofOneGame(OfficialFormat a, OfficialFormat b);
 
 /// True when the bytes start as a zip archive does ("PK\3\4"), as BCLC's `649.zip` and an .xlsx
-/// workbook: the caller unzips it and reads the file inside; any other bytes are taken as text.
+/// workbook: the caller unzips it and reads the file inside (its format one that comes zipped, or a
+/// workbook's sheet); any other bytes are taken as text.
 bool isZipArchive(std::string_view bytes);
 
 /// True when the text, past blanks and a byte order mark, starts as a JSON object or array.
