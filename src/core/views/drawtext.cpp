@@ -40,4 +40,14 @@ std::string secondDrumText(const SecondNumbers& numbers)
     return joinedNumbers(numbers);
 }
 
+std::string withRoundMark(std::string shown, int round)
+{
+    return std::move(shown) + " #" + std::to_string(round);
+}
+
+bool sharesItsDate(const DrawList& draws, std::size_t index)
+{
+    return sharesItsDate(draws, index, [](const Draw& draw) -> const Draw& { return draw; });
+}
+
 } // namespace kw::views

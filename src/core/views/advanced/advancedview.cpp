@@ -18,6 +18,7 @@ namespace {
 constexpr int kDateColumn = 0;
 constexpr int kNumbersColumn = 1;
 constexpr int kFirstValueColumn = 2;
+constexpr int kDateWidth = 51;
 
 int valueColumnCount(const AdvancedMetric& metric)
 {
@@ -28,7 +29,7 @@ std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueC
 {
     const int columnCount = std::max(kAdvancedColumnCount, kFirstValueColumn + valueColumns);
     std::vector<ViewColumn> columns(static_cast<std::size_t>(columnCount));
-    columns[kDateColumn] = {"Date", 51, true, false, kWhite};
+    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
     columns[kNumbersColumn] = {"", 116, true, false, kWhite};
     for (int column = kFirstValueColumn; column < columnCount; ++column) {
         ViewColumn& target = columns[static_cast<std::size_t>(column)];
@@ -60,7 +61,12 @@ ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewReque
     for (int row = 0; row < table.rowCount(); ++row) {
         const Draw& draw = oldestFirst[static_cast<std::size_t>(row)];
         requireMainNumbers(draw, request.shape.main());
-        table.cell(row, kDateColumn).text = shortDate(draw.date);
+        if (sharesItsDate(oldestFirst, static_cast<std::size_t>(row))) {
+            table.cell(row, kDateColumn).text = withRoundMark(shortDate(draw.date), draw.round);
+            table.column(kDateColumn).width = kDateWidth + kRoundMarkWidth;
+        } else {
+            table.cell(row, kDateColumn).text = shortDate(draw.date);
+        }
         if (metric->readsSecondDrum) {
             requireSecondNumbers(draw, request.shape.second());
             table.cell(row, kNumbersColumn).text = secondDrumText(draw.second);

@@ -20,6 +20,7 @@ constexpr int kNumbersColumn = 1;
 constexpr int kBonusColumn = 2;
 /// A game of another shape than pick-six: its second drum's column.
 constexpr int kSecondDrumColumn = 3;
+constexpr int kDateWidth = 52;
 
 /// Where the columns of a game's shape stand.
 struct BaseLayout {
@@ -39,7 +40,7 @@ std::vector<ViewColumn> baseColumns(const GameShape& shape, const BaseLayout& la
                                     std::span<const BaseColumn> metricColumns)
 {
     std::vector<ViewColumn> columns(static_cast<std::size_t>(layout.columnCount));
-    columns[kDateColumn] = {"Date", 52, true, false, kWhite};
+    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
     // The numbers keep the rose the grid gets at start-up; the metric columns are repainted white.
     columns[kNumbersColumn] = {"Numbers", 116, true, true, kLightRose};
     if (layout.pickSix) {
@@ -86,7 +87,12 @@ ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& requ
         requireMainNumbers(draw, request.shape.main());
         const auto drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
         const BaseRowInput input{draw.numbers, drawMetrics, bounds};
-        table.cell(row, kDateColumn).text = shortDate(draw.date);
+        if (sharesItsDate(newestFirst, static_cast<std::size_t>(drawIndex))) {
+            table.cell(row, kDateColumn).text = withRoundMark(shortDate(draw.date), draw.round);
+            table.column(kDateColumn).width = kDateWidth + kRoundMarkWidth;
+        } else {
+            table.cell(row, kDateColumn).text = shortDate(draw.date);
+        }
         table.cell(row, kNumbersColumn).text = numbersText(draw.numbers);
         if (!layout.pickSix) {
             table.cell(row, kBonusColumn).text = bonusText(draw.bonus);

@@ -5,6 +5,7 @@
 #include "core/metrics/metrictable.h"
 #include "core/model/failure.h"
 #include "core/views/drawshapecheck.h"
+#include "core/views/drawtext.h"
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
@@ -372,9 +373,12 @@ ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewReq
         const Draw& draw = newestFirst[static_cast<std::size_t>(i)];
         requireMainNumbers(draw, pick);
         const DrawMetrics drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
+        const std::string label = sharesItsDate(newestFirst, static_cast<std::size_t>(i))
+                                      ? withRoundMark(draw.date, draw.round)
+                                      : draw.date;
         for (std::size_t s = 0; s < plotted.size(); ++s)
             chart.series[s].points.push_back(
-                {double(-i), double(plotted[s].value(drawMetrics)), draw.date, plotted[s].colour});
+                {double(-i), double(plotted[s].value(drawMetrics)), label, plotted[s].colour});
     }
     return chart;
 }
