@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/statistics/numberstatistics.h"
 #include "core/model/windowtext.h"
+#include "core/statistics/numberstatistics.h"
 #include "core/views/viewtable.h"
 
 #include <string_view>
