@@ -22,10 +22,22 @@ bool ascending(std::span<const int> numbers)
 
 } // namespace
 
+WindowText countWordText(std::size_t count)
+{
+    static constexpr TextSource kWords[] = {
+        KW_TRANSLATE_NOOP("CountWord", "no"),   KW_TRANSLATE_NOOP("CountWord", "one"),
+        KW_TRANSLATE_NOOP("CountWord", "two"),  KW_TRANSLATE_NOOP("CountWord", "three"),
+        KW_TRANSLATE_NOOP("CountWord", "four"), KW_TRANSLATE_NOOP("CountWord", "five"),
+        KW_TRANSLATE_NOOP("CountWord", "six"),  KW_TRANSLATE_NOOP("CountWord", "seven"),
+    };
+    // Digits need no translation: "%1" is filled and left as it is.
+    return count < std::size(kWords) ? WindowText(kWords[count])
+                                     : WindowText(TextSource{"", "%1"}, {std::to_string(count)});
+}
+
 std::string countWord(std::size_t count)
 {
-    static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
-    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+    return countWordText(count).english();
 }
 
 std::string numbersProblem(std::span<const int> numbers, int ballCount)

@@ -109,13 +109,17 @@ std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResu
 
 } // namespace
 
-std::string OfficialUpdate::summary() const
+WindowText OfficialUpdate::summary() const
 {
+    if (end == data::WalkEnd::Complete) {
+        return added == 0   ? WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "up to date"))
+               : added == 1 ? WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "added 1 draw"))
+                            : WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "added %1 draws"),
+                                         {std::to_string(added)});
+    }
+    // A walk of a service that ended early is told in English: it is rare and its pieces are many.
     const std::string stored =
         added == 0 ? "up to date" : "added " + std::to_string(added) + (added == 1 ? " draw" : " draws");
-    if (end == data::WalkEnd::Complete) {
-        return stored;
-    }
     const std::string why = end == data::WalkEnd::OutOfTime
                                 ? "the service did not answer every concurso within " +
                                       std::to_string(data::kServiceWalkSeconds / 60) + " minutes"
@@ -126,7 +130,8 @@ std::string OfficialUpdate::summary() const
     const std::string left = unread > 0 ? ", and the " + std::to_string(unread) +
                                               " newest concursos were left: update again for them"
                                         : " before a new draw was read: update again";
-    return (added == 0 ? std::string("nothing added") : stored) + "; " + why + left;
+    return WindowText(TextSource{"", "%1"},
+                      {(added == 0 ? std::string("nothing added") : stored) + "; " + why + left});
 }
 
 Expected<Expected<OfficialUpdate>> storeOfficialDraws(Workspace& workspace, const Game& game,
