@@ -35,7 +35,8 @@ Expected<OfficialUpdate> storeReading(const data::LotteryDatabase& database, con
         const Expected<maintenance::OfficialMerge> merge =
             maintenance::mergeOfficialDraws(stored, reading->draws);
         if (!merge) {
-            outcome = Failure(merge.message() + "; nothing was stored");
+            outcome = Failure(
+                WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "%1; nothing was stored"), {merge.message()}));
             return;
         }
         outcome->added = store.importDraws(merge->added).imported;
@@ -87,8 +88,8 @@ std::vector<std::string> gamesOf(Workspace& workspace, const UpdateRequest& requ
 // What to do with a results file of another game's format: switch to the game that takes it. Where
 // one format serves several games (New York's files of Powerball and of Mega Millions), it is the
 // first whose draws the file holds, or the first of them when it holds none that can be read.
-std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResults& results,
-                                  maintenance::OfficialFormat format)
+WindowText otherGamesFileProblem(Workspace& workspace, const data::OfficialResults& results,
+                                 maintenance::OfficialFormat format)
 {
     const std::string kind(maintenance::factsOf(format).title);
     std::optional<Game> taker;
@@ -103,8 +104,13 @@ std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResu
         }
         taker = taker ? taker : game;
     }
-    return taker ? "This is a " + kind + " file. Switch to " + taker->displayName + " to import it."
-                 : "This is a " + kind + " file, and no game of the catalogue takes its results.";
+    return taker ? WindowText(
+                       KW_TRANSLATE_NOOP("OfficialUpdate", "This is a %1 file. Switch to %2 to import it."),
+                       {kind, taker->displayName})
+                 : WindowText(KW_TRANSLATE_NOOP(
+                                  "OfficialUpdate",
+                                  "This is a %1 file, and no game of the catalogue takes its results."),
+                              {kind});
 }
 
 } // namespace
@@ -151,15 +157,20 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
         if (!shown &&
             !maintenance::webPageProblem(std::string_view(bytes.constData(), std::size_t(bytes.size())))
                  .empty()) {
-            return Failure("the file is a web page, not results: save the results file the operator's page "
-                           "offers, not the page");
+            return Failure(WindowText(KW_TRANSLATE_NOOP(
+                "OfficialUpdate",
+                "the file is a web page, not results: save the results file the operator's page "
+                "offers, not the page")));
         }
         if (!format) {
             if (!shown) {
                 const std::string other = results.otherKindProblem();
-                return Failure(!other.empty() ? other
-                                              : "the file is in none of the results formats (" +
-                                                    maintenance::officialFormatNames() + ")");
+                if (!other.empty()) {
+                    return Failure(other);
+                }
+                return Failure(WindowText(
+                    KW_TRANSLATE_NOOP("OfficialUpdate", "the file is in none of the results formats (%1)"),
+                    {maintenance::officialFormatNames()}));
             }
             format = shown;
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
@@ -252,7 +263,9 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
         }
         const Game& game = planned.source->game;
         if (reading == readings.end()) {
-            updates.push_back({planned.shortName, game, Failure("not asked: the update was stopped")});
+            updates.push_back({planned.shortName, game,
+                               Failure(WindowText(KW_TRANSLATE_NOOP("OfficialUpdate",
+                                                                    "not asked: the update was stopped")))});
             continue;
         }
         const Expected<data::OfficialDownload>& fetched = *reading++;
