@@ -51,7 +51,7 @@ bool JobRunner::startWork(std::function<void(const filtration::ProgressCallback&
                 }
             });
         } catch (const Cancelled&) {
-            failure = QString::fromLatin1(kCancelledMessage);
+            failure = cancelledMessage();
         } catch (const Failure& error) {
             failure = shownText(error);
         } catch (const std::exception& error) {

@@ -448,8 +448,8 @@ void MainWindow::warnAboutDamagedDraws()
         if (!damaged) {
             reportError(shownText(damaged.failure()));
         } else if (!damaged->empty()) {
-            const QString warning = QString::fromStdString(
-                maintenance::damagedDrawsWarning(m_context.game().shortName, *damaged));
+            const QString warning =
+                shownText(maintenance::damagedDrawsText(m_context.game().shortName, *damaged));
             m_damagedNote = damaged->size() == 1 ? tr("1 damaged draw left out")
                                                  : tr("%L1 damaged draws left out").arg(damaged->size());
             m_statusMiddle->setToolTip(warning);

@@ -72,6 +72,8 @@ struct DamagedDraw {
 /// The one warning about the rows of a game's draw table that are left out: the game, and the date
 /// and the problem of the first few of them, on one line.
 std::string damagedDrawsWarning(std::string_view shortName, const std::vector<DamagedDraw>& damaged);
+/// The same warning as the window shows it in the user's language (the problems stay in English).
+WindowText damagedDrawsText(std::string_view shortName, const std::vector<DamagedDraw>& damaged);
 
 /// Why a catalogue row cannot be played: its shape is one no game can have (requirePossible's words:
 /// "its BallCount 99 is outside 6..90"). Empty when it can.
