@@ -5,7 +5,6 @@
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "workspace/operations/drawimport.h"
-#include "workspace/text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,6 @@
 #include "app/common/messageboxes.h"
 #include "app/maintenance/lotterysetdialog.h"
 #include "core/maintenance/catalogueentry.h"
-#include "workspace/text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

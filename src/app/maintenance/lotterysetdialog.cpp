@@ -6,7 +6,6 @@
 #include "app/common/messageboxes.h"
 #include "app/maintenance/gamedialog.h"
 #include "workspace/operations/lotteryset.h"
-#include "workspace/text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

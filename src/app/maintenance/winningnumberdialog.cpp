@@ -11,7 +11,6 @@
 #include "core/maintenance/drawlisttable.h"
 #include "core/text/numbertext.h"
 #include "workspace/operations/winningnumbers.h"
-#include "workspace/text.h"
 
 #include <QCoreApplication>
 #include <QDate>
