@@ -2,6 +2,7 @@
 #include "app/common/splashwindow.h"
 #include "app/common/windowlanguage.h"
 #include "app/filtration/filtercolumn.h"
+#include "app/maintenance/lotterysetdialog.h"
 #include "core/filtration/filters/filterrows.h"
 #include "filtrationprogram.h"
 #include "markedtexts.h"
@@ -274,6 +275,9 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     for (const kw::app::ShippedLanguage& language : kw::app::shippedLanguages()) {
         walk.addDataTexts({language.name});
     }
+    // The countries the games are filed under, stored with each game; the save dialogs' bare patterns.
+    walk.addDataTexts(kw::app::LotterySetDialog::countries());
+    walk.addDataTexts({QStringLiteral("*.csv"), QStringLiteral("*.bmp"), QStringLiteral("*.png")});
     // Today's date with its weekday, and the manual's pages (translated as pages of their own).
     walk.addDataWidgets({QStringLiteral("statusDate"), QStringLiteral("helpBrowser")});
     // Values in the grids: p in scientific notation, the counts of a metric's kinds ("2O/4E",

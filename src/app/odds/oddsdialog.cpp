@@ -57,7 +57,7 @@ OddsDialog::OddsDialog(AppContext& context, QWidget* parent)
     connect(m_stopButton, &QPushButton::clicked, &m_jobs, &JobRunner::cancel);
     connect(&m_jobs, &JobRunner::progress, m_progress, &QProgressBar::setValue);
     connect(&m_jobs, &JobRunner::failed, this, [this](const QString& message) {
-        if (message != QLatin1String(JobRunner::kCancelledMessage)) {
+        if (message != JobRunner::cancelledMessage()) {
             MessageBoxes::error(this, message);
         }
         emit countEnded();

@@ -32,9 +32,9 @@ ViewTableDialog::ViewTableDialog(const QString& title, views::ViewTable table, Q
     m_note->setWordWrap(true);
     setTable(std::move(table));
 
-    m_save = addButton(QStringLiteral("Save"), QStringLiteral("cmdReportSave"));
+    m_save = addButton(tr("Save"), QStringLiteral("cmdReportSave"));
     connect(m_save, &QPushButton::clicked, this, &ViewTableDialog::save);
-    m_print = addButton(QStringLiteral("Print"), QStringLiteral("cmdReportPrint"));
+    m_print = addButton(tr("Print"), QStringLiteral("cmdReportPrint"));
     connect(m_print, &QPushButton::clicked, this, &ViewTableDialog::print);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -79,8 +79,8 @@ void ViewTableDialog::setOutputEnabled(bool enabled)
 
 void ViewTableDialog::save()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save"), QStringLiteral("*.csv"),
-                                                   QStringLiteral("csv"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save"), QStringLiteral("*.csv"), QStringLiteral("csv"));
     if (!name.isEmpty()) {
         UserFiles::write(this, name, output::gridText(m_model->table()));
     }
