@@ -6,6 +6,7 @@
 #include "app/output/printpreview.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
+#include "app/views/viewtexts.h"
 #include "core/output/gridtext.h"
 
 #include <QDialogButtonBox>
@@ -58,7 +59,7 @@ const views::ViewTable& ViewTableDialog::table() const
 
 void ViewTableDialog::setTable(views::ViewTable table)
 {
-    m_note->setText(QString::fromStdString(table.note()));
+    m_note->setText(shownNote(table));
     m_note->setVisible(!table.note().empty());
     m_model->setTable(std::move(table));
     applyColumnLayout(*m_grid, m_model->table());
