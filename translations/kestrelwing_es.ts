@@ -1512,7 +1512,7 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     </message>
     <message>
         <source>Shade by p</source>
-        <translation>Tono según p</translation>
+        <translation>Color según p</translation>
     </message>
     <message>
         <source>Note: Order by right button</source>
@@ -1874,11 +1874,11 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>kw::app::PairHeatMap</name>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
-        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4, p = %5</translation>
+        <translation>%1: ha salido %2 veces, %3 esperadas, diferencia %4, p = %5</translation>
     </message>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4</source>
-        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4</translation>
+        <translation>%1: ha salido %2 veces, %3 esperadas, diferencia %4</translation>
     </message>
 </context>
 <context>
