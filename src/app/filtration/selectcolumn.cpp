@@ -148,7 +148,7 @@ QTabWidget* SelectColumn::buildModePages()
     m_inResultsCheck->setEnabled(false);
     m_wheelModeButton = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
     m_wheelTypeCombo = named(new QComboBox(page2), "cmbSXZJZ");
-    for (const filtration::WheelType& type : filtration::kWheelTypes) {
+    for (const filtration::WheelType& type : filtration::wheelTypesOf(6)) {
         m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
     }
     auto* grid2 = new QGridLayout(page2);
@@ -324,7 +324,7 @@ bool SelectColumn::inResults() const
 filtration::WheelType SelectColumn::wheelType() const
 {
     // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
-    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex()));
+    return filtration::wheelTypesOf(6)[static_cast<std::size_t>(m_wheelTypeCombo->currentIndex())];
 }
 
 std::optional<filtration::GoldenCondition>

@@ -59,7 +59,7 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
 {
     setObjectName(QStringLiteral("wheelDesignDialog"));
     setWindowTitle(QStringLiteral("Design Wheel"));
-    for (const filtration::WheelType& type : filtration::kWheelTypes) {
+    for (const filtration::WheelType& type : filtration::wheelTypesOf(6)) {
         m_guarantee->addItem(workspace::qtext(type.caption), type.guarantee);
     }
     m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));

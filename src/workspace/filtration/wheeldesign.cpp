@@ -27,14 +27,15 @@ void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignPar
 {
     const std::vector<int>& pool = params.universe.pool;
     const int poolSize = static_cast<int>(pool.size());
-    const std::optional<filtration::WheelType> type = filtration::wheelTypeOfGuarantee(params.guarantee);
+    const std::optional<filtration::WheelType> type = filtration::wheelTypeOf(6, params.guarantee);
     if (!params.universe.keys.empty() || !type || poolSize < filtration::kWheelMinPool ||
         poolSize > filtration::kWheelMaxPool) {
         return;
     }
     data::WheelDatabase wheels(wheelDatabase);
     for (const std::string& item : wheels.wheelItems(poolSize, QString::fromUtf8(type->suffix))) {
-        if (const std::optional<Combination> positions = filtration::parseWheelItem(item, poolSize)) {
+        if (const std::optional<filtration::WheelTicket> positions =
+                filtration::parseWheelItem(item, poolSize)) {
             Combination numbers{};
             for (std::size_t e = 0; e < numbers.size(); ++e) {
                 numbers[e] = static_cast<std::uint8_t>(pool[(*positions)[e] - 1u]);

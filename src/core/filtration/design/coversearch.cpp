@@ -1,7 +1,7 @@
 #include "core/filtration/design/coversearch.h"
 
 #include "core/filtration/wheels/nearestswap.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 
 #include <algorithm>
 #include <barrier>
@@ -399,8 +399,8 @@ void CoverSearch::moveOneSwapAway()
         m_random() % (1 + static_cast<std::uint64_t>(subsetmasks::bitCount(swappable)) * outsideCount);
     std::uint64_t target = draw;
     if (pick > 0) {
-        const int out = SixSubsetIndex::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
-        const int in = SixSubsetIndex::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
+        const int out = SubsetIndex::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
+        const int in = SubsetIndex::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
         target = (draw & ~bit(out)) | bit(in);
     }
     if (m_slots.contains(target)) {

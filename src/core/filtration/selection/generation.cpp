@@ -71,7 +71,7 @@ void writeWheel(const GenerationParams& params, CombinationWriter& writer, const
     ProgressMeter meter(progress, params.wheelItems.size());
     std::uint64_t done = 0;
     for (const std::string& item : params.wheelItems) {
-        const std::optional<Combination> positions = parseWheelItem(item, k);
+        const std::optional<WheelTicket> positions = parseWheelItem(item, k);
         if (!positions) {
             throw Failure("The wheel table holds an invalid row: " + item);
         }
