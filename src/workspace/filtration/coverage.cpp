@@ -5,6 +5,7 @@
 #include "workspace/filtration/resultrecords.h"
 #include "workspace/filtration/resulttarget.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace kw::workspace {
@@ -22,25 +23,28 @@ Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRe
         }
         const bool narrowed = !universe.keys.empty() || universe.filter.has_value();
         const int match = request.match;
-        return Task<CoverageMeasure>(
-            [universe, tickets, uncovered, narrowed, match](const filtration::ProgressCallback& progress) {
-                CoverageMeasure measure;
-                if (narrowed || uncovered) {
-                    filtration::UniverseCoverage coverage(universe);
-                    filtration::markResult(coverage, tickets->path());
-                    measure.table = coverage.count();
-                    if (uncovered) {
-                        ResultWriter writer(*uncovered);
-                        measure.uncovered = coverage.forEachUncovered(
-                            match, [&writer](const Combination& draw) { writer.write(draw); });
-                        writer.commit();
-                    }
+        return Task<CoverageMeasure>([universe, tickets, uncovered, narrowed,
+                                      match](const filtration::ProgressCallback& progress) {
+            CoverageMeasure measure;
+            if (narrowed || uncovered) {
+                filtration::UniverseCoverage coverage(universe);
+                filtration::markResult(coverage, tickets->path());
+                measure.table = coverage.count();
+                if (uncovered) {
+                    ResultWriter writer(*uncovered);
+                    measure.uncovered = coverage.forEachUncovered(match, [&writer](const MainNumbers& draw) {
+                        Combination six{};
+                        std::copy_n(draw.begin(), six.size(), six.begin());
+                        writer.write(six);
+                    });
+                    writer.commit();
                 }
-                if (!narrowed) {
-                    measure.table = filtration::measureCoverage({universe.pool, tickets->path()}, progress);
-                }
-                return measure;
-            });
+            }
+            if (!narrowed) {
+                measure.table = filtration::measureCoverage({universe.pool, tickets->path()}, progress);
+            }
+            return measure;
+        });
     });
 }
 

@@ -7,18 +7,26 @@
 #include "workspace/filtration/resulttarget.h"
 #include "workspace/workspace.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace kw::workspace {
 
 namespace {
 
-std::vector<Combination> ticketsOf(const ResultRecords& records)
+std::vector<MainNumbers> ticketsOf(const ResultRecords& records)
 {
     filtration::CombinationReader reader(records.path(), records.ballCount());
-    std::vector<Combination> tickets(reader.recordCount());
-    tickets.resize(reader.read(tickets));
-    return tickets;
+    std::vector<Combination> records6(reader.recordCount());
+    records6.resize(reader.read(records6));
+    return {records6.begin(), records6.end()};
+}
+
+Combination sixNumbersOf(const MainNumbers& numbers)
+{
+    Combination six{};
+    std::copy_n(numbers.begin(), six.size(), six.begin());
+    return six;
 }
 
 } // namespace
@@ -36,9 +44,9 @@ void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignPar
     for (const std::string& item : wheels.wheelItems(poolSize, QString::fromUtf8(type->suffix))) {
         if (const std::optional<filtration::WheelTicket> positions =
                 filtration::parseWheelItem(item, poolSize)) {
-            Combination numbers{};
-            for (std::size_t e = 0; e < numbers.size(); ++e) {
-                numbers[e] = static_cast<std::uint8_t>(pool[(*positions)[e] - 1u]);
+            MainNumbers numbers;
+            for (const std::uint8_t position : *positions) {
+                numbers.push_back(static_cast<std::uint8_t>(pool[position - 1u]));
             }
             params.start.push_back(numbers);
         }
@@ -76,8 +84,8 @@ Expected<Task<filtration::WheelDesignResult>> prepareWheelDesign(Workspace& work
                     return result;
                 }
                 ResultWriter writer(*target);
-                for (const Combination& ticket : result.tickets) {
-                    writer.write(ticket);
+                for (const MainNumbers& ticket : result.tickets) {
+                    writer.write(sixNumbersOf(ticket));
                 }
                 writer.commit();
                 return result;

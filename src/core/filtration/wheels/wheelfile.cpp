@@ -4,22 +4,10 @@
 #include "core/filtration/wheels/wheeltable.h"
 #include "core/text/numbertext.h"
 
-#include <array>
 #include <fstream>
 #include <set>
 
 namespace kw::filtration {
-
-namespace {
-
-std::string countWord(int ticketSize)
-{
-    constexpr std::array<const char*, 3> kWords{"five", "six", "seven"};
-    return ticketSize >= kMinMainCount && ticketSize <= kMaxMainCount ? kWords[ticketSize - kMinMainCount]
-                                                                      : std::to_string(ticketSize);
-}
-
-} // namespace
 
 std::string formatWheelItem(const WheelTicket& ticket)
 {

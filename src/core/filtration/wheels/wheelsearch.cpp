@@ -6,6 +6,7 @@
 #include "core/filtration/wheels/orbitsearch.h"
 #include "core/filtration/wheels/subsetindex.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/metrics/binomial.h"
 #include "core/model/failure.h"
 
 #include <algorithm>
@@ -83,7 +84,12 @@ WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee, int tick
     if (guarantee != ticketSize - 1) {
         return WheelSearchMethod::Annealing;
     }
-    return poolSize <= 20 ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
+    // The exchange leads on the smaller pools: up to 20 numbers for six-number wheels, and up to
+    // about 12,000 draws for the others (19 numbers for five, 16 for seven).
+    constexpr std::int64_t kExchangeDraws = 12'000;
+    const bool small =
+        ticketSize == 6 ? poolSize <= 20 : metrics::binomial(poolSize, ticketSize) <= kExchangeDraws;
+    return small ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
 }
 
 WheelSearchResult searchWheel(const WheelSearchParams& params)

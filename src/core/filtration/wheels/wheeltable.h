@@ -25,10 +25,15 @@ struct WheelType {
 
 /// The wheel types: the six-number ones first, in the order the list of wheel types offers them to
 /// a six-number game, then those of five and of seven numbers.
-inline constexpr std::array<WheelType, 3> kWheelTypes{{
+inline constexpr std::array<WheelType, 8> kWheelTypes{{
     {5, "65", "5 In 6", 6},
     {4, "64", "4 In 6", 6},
     {3, "63", "3 In 6", 6},
+    {4, "54", "4 In 5", 5},
+    {3, "53", "3 In 5", 5},
+    {6, "76", "6 In 7", 7},
+    {5, "75", "5 In 7", 7},
+    {4, "74", "4 In 7", 7},
 }};
 
 /// Table suffix of the first wheel type, "5 In 6".

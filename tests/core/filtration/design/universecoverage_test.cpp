@@ -15,14 +15,14 @@ using test::oddCount;
 const std::vector<int> kPool{3, 4, 8, 13, 17, 21, 26, 29, 30, 36, 41};
 
 /// Tickets of random numbers of 1..45: some lie in the pool, some only partly.
-std::vector<Combination> randomTickets(std::size_t count, unsigned seed)
+std::vector<MainNumbers> randomTickets(std::size_t count, unsigned seed)
 {
     std::mt19937 random(seed);
     std::vector<int> numbers = test::numbersUpTo(45);
     // Mostly pool numbers, so that every match count occurs.
     numbers.insert(numbers.end(), kPool.begin(), kPool.end());
     numbers.insert(numbers.end(), kPool.begin(), kPool.end());
-    std::vector<Combination> tickets;
+    std::vector<MainNumbers> tickets;
     while (tickets.size() < count) {
         std::shuffle(numbers.begin(), numbers.end(), random);
         Combination ticket{};
@@ -53,25 +53,25 @@ TEST_P(UniverseCoverageTest, TheUncoveredDrawsAndTheTableAreThoseOfADirectCount)
     DrawUniverse universe;
     universe.pool = kPool;
     universe.keys = c.keys;
-    std::function<bool(const Combination&)> rule;
+    std::function<bool(const MainNumbers&)> rule;
     if (c.oddCountThreeOrFour) {
         FilterOptions options;
         options[rowOfMetric(FilterMetric::OddCount)] = {.on = true, .text = "3,4"};
         universe.filter = UniverseFilter{filterSettingsOf(options).value(), 45, {}};
-        rule = [](const Combination& draw) { return oddCount(draw) == 3 || oddCount(draw) == 4; };
+        rule = [](const MainNumbers& draw) { return oddCount(draw) == 3 || oddCount(draw) == 4; };
     }
-    const std::vector<Combination> draws = test::universeOf(kPool, c.keys, rule);
-    const std::vector<Combination> tickets = randomTickets(9, 5);
+    const std::vector<MainNumbers> draws = test::universeOf(kPool, c.keys, rule);
+    const std::vector<MainNumbers> tickets = randomTickets(9, 5);
     UniverseCoverage coverage(universe);
     coverage.mark(tickets);
 
     const CoverageTable table = coverage.count();
     EXPECT_EQ(table.draws, draws.size());
     for (int match = 3; match <= 6; ++match) {
-        std::vector<Combination> listed;
+        std::vector<MainNumbers> listed;
         const std::uint64_t count =
-            coverage.forEachUncovered(match, [&](const Combination& draw) { listed.push_back(draw); });
-        const std::vector<Combination> expected = test::uncoveredOf(draws, tickets, match);
+            coverage.forEachUncovered(match, [&](const MainNumbers& draw) { listed.push_back(draw); });
+        const std::vector<MainNumbers> expected = test::uncoveredOf(draws, tickets, match);
         EXPECT_EQ(listed, expected) << "match " << match;
         EXPECT_EQ(count, expected.size());
         EXPECT_EQ(coverage.forEachUncovered(match), expected.size());
@@ -91,13 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UniverseCoverage, OverEveryDrawItCountsAsTheWheelCoverageDoes)
 {
-    const std::vector<Combination> tickets = randomTickets(14, 9);
+    const std::vector<MainNumbers> tickets = randomTickets(14, 9);
     DrawUniverse universe;
     universe.pool = kPool;
     UniverseCoverage coverage(universe);
     coverage.mark(tickets);
     TicketCoverage wheelCoverage(kPool);
-    wheelCoverage.mark(tickets);
+    for (const MainNumbers& ticket : tickets) {
+        Combination six{};
+        std::copy(ticket.begin(), ticket.end(), six.begin());
+        wheelCoverage.mark(six);
+    }
     const CoverageTable expected = wheelCoverage.count();
     const CoverageTable table = coverage.count();
     EXPECT_EQ(table.draws, expected.draws);

@@ -64,12 +64,40 @@ TEST(WheelTypes, SuffixesAndGuaranteesNameTheSameTypes)
         EXPECT_EQ(type.suffix, std::to_string(type.ticketSize) + std::to_string(type.guarantee));
     }
     EXPECT_EQ(wheelTypeOfSuffix("64")->caption, "4 In 6");
+    EXPECT_EQ(wheelTypeOfSuffix("53")->caption, "3 In 5");
+    EXPECT_EQ(wheelTypeOfSuffix("76")->caption, "6 In 7");
     EXPECT_FALSE(wheelTypeOfSuffix("66"));
     EXPECT_FALSE(wheelTypeOfSuffix("55"));
     EXPECT_FALSE(wheelTypeOfSuffix("6"));
     EXPECT_FALSE(wheelTypeOf(6, 6));
     EXPECT_FALSE(wheelTypeOf(5, 5));
     EXPECT_FALSE(wheelTypeOf(7, 3));
+}
+
+TEST(WheelTypes, EachTicketSizeOffersItsOwnTypesInOrder)
+{
+    const auto suffixes = [](int ticketSize) {
+        std::vector<std::string_view> found;
+        for (const WheelType& type : wheelTypesOf(ticketSize)) {
+            found.push_back(type.suffix);
+        }
+        return found;
+    };
+    EXPECT_EQ(suffixes(6), (std::vector<std::string_view>{"65", "64", "63"}));
+    EXPECT_EQ(suffixes(5), (std::vector<std::string_view>{"54", "53"}));
+    EXPECT_EQ(suffixes(7), (std::vector<std::string_view>{"76", "75", "74"}));
+    EXPECT_TRUE(suffixes(4).empty());
+
+    // Six-number tables for pools of 7 to 33, the others for pools of k + 1 to 30.
+    EXPECT_EQ(wheelTableName(6, "54"), "0654");
+    EXPECT_EQ(wheelTableName(5, "54"), "");
+    EXPECT_EQ(wheelTableName(30, "53"), "3053");
+    EXPECT_EQ(wheelTableName(31, "53"), "");
+    EXPECT_EQ(wheelTableName(8, "76"), "0876");
+    EXPECT_EQ(wheelTableName(7, "74"), "");
+    EXPECT_EQ(wheelTableName(31, "75"), "");
+    EXPECT_EQ(wheelTableName(33, "63"), "3363");
+    EXPECT_EQ(wheelTableName(12, "66"), "");
 }
 
 TEST(WheelTypes, ItemsHoldTwoDigitsForEachNumberOfATicket)
