@@ -1,9 +1,11 @@
 #include "clirunner.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kw::testing::CliRun;
+using kw::testing::readAll;
 using kw::testing::runCli;
 using kw::testing::writeFile;
 
@@ -24,15 +26,50 @@ TEST(Cli, GamesListsTheSeedCatalogue)
     const CliRun run = runCli(dir.path(), {QStringLiteral("games")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
-    EXPECT_EQ(lines.front(), "ID,ShortName,CPName,BallCount,BounCount,Country,check");
-    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK\n"));
-    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK\n"));
+    EXPECT_EQ(lines.front(),
+              "ID,ShortName,CPName,BallCount,BounCount,Country,check,MainCount,SameDrumCount,SecondDrum");
+    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK,6,0,\n"));
+    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK,6,1,\n"));
+}
+
+// A new folder's current game is the one the window opens it on: a game with draws, the user's
+// country's where one is built in, else the one with the newest draw. The settings file then names
+// it, and the first choice stands whatever the country of a later run.
+TEST(Cli, ANewFolderIsOnTheGameTheWindowOpensItOn)
+{
+    struct Case {
+        const char* locale;
+        const char* game;
+    };
+    const Case cases[] = {{"LC_ALL=en_CA.UTF-8", "CA649\n"},
+                          {"LC_ALL=en_US.UTF-8", "TXLOTTO\n"}, // US Lotto 6/42 has no draws
+                          {"LC_ALL=de_DE.UTF-8", "AUSATLOTTO\n"}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {c.locale}).out, c.game) << c.locale;
+        EXPECT_TRUE(
+            readAll(dir.filePath("data/Drawbook.ini")).contains("CPType=" + QByteArray(c.game).trimmed()));
+        EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {"LC_ALL=pl_PL.UTF-8"}).out, c.game)
+            << c.locale;
+    }
+    // The command that reads the current game names it too: the first `draws` lists its draws.
+    QTemporaryDir dir;
+    const CliRun draws =
+        runCli(dir.path(), {QStringLiteral("draws"), QStringLiteral("--from"), QStringLiteral("2024-11-02")},
+               {"LC_ALL=en_CA.UTF-8"});
+    EXPECT_EQ(draws.out,
+              "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2024-11-02,7,13,37,42,46,47,48,\n");
+    // A folder whose settings name a game keeps it, even one without draws.
+    QTemporaryDir named;
+    QDir(named.path()).mkpath(QStringLiteral("data"));
+    writeFile(named, QStringLiteral("data/Drawbook.ini"), "[ProgramState]\nCPType=USMWL42\n");
+    EXPECT_EQ(runCli(named.path(), {QStringLiteral("current")}, {"LC_ALL=en_CA.UTF-8"}).out, "USMWL42\n");
 }
 
 TEST(Cli, CurrentPrintsAndSwitchesTheGame)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}).out, "USMWL42\n");
+    EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {"LC_ALL=en_US.UTF-8"}).out, "TXLOTTO\n");
     EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current"), QStringLiteral("CA649")}).out, "CA649\n");
     EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}).out, "CA649\n");
 
@@ -87,6 +124,7 @@ TEST(Cli, ImportAddsGoodFilesAndCountsDatesAlreadyStored)
 TEST(Cli, ImportOfAFileWithABadRowAddsNothingAndNamesTheLine)
 {
     QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), {QStringLiteral("current"), QStringLiteral("USMWL42")}).exitCode, 0);
     const QString file = writeFile(dir, QStringLiteral("bad.csv"),
                                    kHeader + "2030-01-01,1,2,3,4,5,6,,\n2030-01-04,1,2,3,4,5,43,,\n");
     const CliRun run = runCli(dir.path(), {QStringLiteral("import"), file}); // the current game, N = 42
@@ -134,8 +172,9 @@ TEST(Cli, MessagesQuoteOnlyTheStartOfWhatWasTypedOnOneLine)
     const QString huge = QString(1 << 20, QLatin1Char('x'));
     const QString twoLines = QStringLiteral("2024-01-01\nforged line");
     for (const QStringList& arguments :
-         {QStringList{"draws", "--from", huge}, QStringList{"draws", "--to", twoLines}, QStringList{"current", huge},
-          QStringList{"current", twoLines}, QStringList{huge}, QStringList{"view", twoLines, "--out", "v.csv"},
+         {QStringList{"draws", "--from", huge}, QStringList{"draws", "--to", twoLines},
+          QStringList{"current", huge}, QStringList{"current", twoLines}, QStringList{huge},
+          QStringList{"view", twoLines, "--out", "v.csv"},
           QStringList{"select", "--n", "49", "--pool", huge, "--mode", "all", "--out", "x.bin"}}) {
         const CliRun run = runCli(dir.path(), arguments);
         EXPECT_NE(run.exitCode, 0);

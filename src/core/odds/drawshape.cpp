@@ -21,10 +21,8 @@ DrawCount DrawShape::allDraws() const
 
 DrawShape shapeOf(const Game& game)
 {
-    DrawShape shape;
-    shape.ballCount = game.ballCount;
-    shape.bonusCount = game.bonusCount;
-    return shape;
+    const GameShape shape = game.shape();
+    return {shape.mainCount, shape.ballCount, shape.bonusCount, shape.secondCount, shape.secondBallCount};
 }
 
 std::string shapeText(const DrawShape& shape)

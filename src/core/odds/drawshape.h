@@ -24,7 +24,7 @@ struct DrawShape {
     DrawCount allDraws() const;
 };
 
-/// The game's shape: six main numbers of 1..BallCount and BounCount bonus numbers, no second drum.
+/// The game's shape as the odds count it.
 DrawShape shapeOf(const Game& game);
 
 /// "6 of 49 with 1 bonus number", "5 of 69 and 1 of 26": the shape in words, for messages.

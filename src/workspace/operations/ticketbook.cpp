@@ -4,12 +4,26 @@
 #include "core/tickets/ticketrules.h"
 #include "data/drawstore.h"
 #include "data/ticketstore.h"
+#include "data/transaction.h"
 #include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
+#include <limits>
 
 namespace kw::workspace {
+
+namespace {
+
+// "past 92233720368547758.07, the most it can count", for the refusals of sums the book cannot hold.
+std::string mostCountable()
+{
+    return "past " + tickets::amountText(std::numeric_limits<tickets::Cents>::max()) +
+           ", the most it can count";
+}
+
+} // namespace
 
 Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 {
@@ -26,6 +40,10 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     }
     Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
         request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    if (!tickets && request.source == tickets::TicketSource::ShownResult) {
+        // The window's work file is no file the user knows.
+        return Failure(toldWithoutWorkFiles(QFileInfo(request.resultFile).path(), tickets.message()));
+    }
     if (!tickets) {
         return tickets.failure();
     }
@@ -35,6 +53,12 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 
 Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
 {
+    // A ticket is six numbers of 1..60 so far: one of another game would not be a ticket of it.
+    if (!game.shape().isPickSix()) {
+        return Failure("The ticket book keeps tickets of six numbers of up to 60 only so far; " +
+                       game.displayName + " draws " + shortShapeText(game.shape()) +
+                       ". No ticket was recorded.");
+    }
     if (const Expected<void> checked = tickets::checkTicketSet(set, game.ballCount); !checked) {
         return checked.failure();
     }
@@ -44,7 +68,18 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
             throw Failure("The draw date " + set.firstDate + " lies before the first draw of " +
                           game.displayName + ", " + first.front().date + "; no ticket was recorded.");
         }
-        data::TicketStore(workspace.database(), game).addSet(set);
+        // The book is read and the set added in one transaction: another program's set cannot slip in
+        // between and take the sums past what they can hold.
+        data::inTransaction(workspace.database(), QStringLiteral("Recording the tickets"), [&] {
+            data::TicketStore store = data::TicketStore(workspace.database(), game);
+            std::vector<tickets::TicketSet> sets = store.sets();
+            sets.push_back(set);
+            if (!tickets::bookAmountsFit(sets, store.prizes())) {
+                throw Failure("These tickets would take the sums of the ticket book of " + game.displayName +
+                              " " + mostCountable() + "; no ticket was recorded.");
+            }
+            store.addSet(set);
+        });
         return set.tickets.size();
     });
 }
@@ -53,10 +88,16 @@ Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketB
 {
     return attempt([&] {
         data::TicketStore store = data::TicketStore(workspace.database(), request.game);
+        const std::vector<tickets::TicketSet> sets = store.sets();
+        const tickets::PrizeTable prizes = store.prizes();
+        // What another program wrote into the book is not scored past what its sums can hold.
+        if (!tickets::bookAmountsFit(sets, prizes)) {
+            throw Failure("The sums of the ticket book of " + request.game.displayName + " would go " +
+                          mostCountable() + ": delete some of its sets, or lower the prizes.");
+        }
         return tickets::scoreTickets(
-            store.sets(),
-            data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
-            store.prizes(), request.from.toStdString(), request.to.toStdString());
+            sets, data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
+            prizes, request.from.toStdString(), request.to.toStdString());
     });
 }
 
@@ -72,7 +113,16 @@ Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& gam
 
 Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes)
 {
-    return attempt([&] { data::TicketStore(workspace.database(), game).setPrizes(prizes); });
+    return attempt([&] {
+        data::inTransaction(workspace.database(), QStringLiteral("Saving the prizes"), [&] {
+            data::TicketStore store = data::TicketStore(workspace.database(), game);
+            if (!tickets::bookAmountsFit(store.sets(), prizes)) {
+                throw Failure("These prizes would take the sums of the ticket book of " + game.displayName +
+                              " " + mostCountable() + "; the prizes were not changed.");
+            }
+            store.setPrizes(prizes);
+        });
+    });
 }
 
 } // namespace kw::workspace

@@ -23,11 +23,12 @@ bool readInt(const JsonValue* value, int& number, bool text = false)
 }
 
 // Six numbers from a JSON array of numbers or digit texts; why not, or empty.
-std::string readSix(const JsonValue& list, std::string_view name, std::array<int, 6>& numbers)
+std::string readSix(const JsonValue& list, std::string_view name, std::vector<int>& numbers)
 {
     if (!list.isArray() || list.items().size() != 6) {
         return "`" + std::string(name) + "` does not hold six numbers";
     }
+    numbers.assign(6, 0);
     for (std::size_t n = 0; n < 6; ++n) {
         if (!readInt(&list.items()[n], numbers[n], true)) {
             return "`" + std::string(name) + "` holds " +
@@ -36,20 +37,6 @@ std::string readSix(const JsonValue& list, std::string_view name, std::array<int
         }
     }
     return {};
-}
-
-// dd/mm/yyyy as yyyy-mm-dd; empty when it is not a real date written so.
-std::string dateFromDayMonthYear(std::string_view text)
-{
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !readWholeField(text.substr(0, 2), day) ||
-        !readWholeField(text.substr(3, 2), month) || !readWholeField(text.substr(6), year)) {
-        return {};
-    }
-    const std::string date = isoDate(year, month, day);
-    return isIsoDate(date) ? date : std::string();
 }
 
 // "6 acertos" -> 6; -1 for a label that does not say.
@@ -89,11 +76,17 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
     if (!concurso.isObject()) {
         return "this is no concurso object";
     }
-    if (!readInt(concurso.member("numero"), draw.drawNumber)) {
-        return "the concurso has no number (`numero`)";
+    if (const JsonValue* number = concurso.member("numero"); !readInt(number, draw.drawNumber)) {
+        return number == nullptr
+                   ? std::string("the concurso has no number (`numero`)")
+                   : "the concurso number `numero` is " + jsonValueText(number) + ", not a whole number";
     }
-    const std::string date = jsonText(concurso, "dataApuracao");
-    draw.date = dateFromDayMonthYear(date);
+    const JsonValue* dateValue = concurso.member("dataApuracao");
+    if (dateValue == nullptr || !dateValue->isString()) {
+        return "the date `dataApuracao` is " + jsonValueText(dateValue) + ", not a text written dd/mm/yyyy";
+    }
+    const std::string& date = dateValue->toString();
+    draw.date = slashedDate(date, DateOrder::DayFirst);
     if (draw.date.empty()) {
         return "the date `dataApuracao` " + quotedInput(date) + " is no real date written dd/mm/yyyy";
     }
@@ -106,13 +99,13 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
     }
     const JsonValue* drawn = concurso.member("dezenasSorteadasOrdemSorteio");
     if (drawn != nullptr && drawn->isArray() && !drawn->items().empty()) {
-        std::array<int, 6> inOrder{};
+        std::vector<int> inOrder;
         if (std::string problem = readSix(*drawn, "dezenasSorteadasOrdemSorteio", inOrder);
             !problem.empty()) {
             return problem;
         }
-        std::array<int, 6> a = draw.numbers;
-        std::array<int, 6> b = inOrder;
+        std::vector<int> a = draw.numbers;
+        std::vector<int> b = inOrder;
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b) {
@@ -128,9 +121,9 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readCaixaJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readCaixaJson(const JsonValue& results, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(OfficialFormat::Caixa, game, DrawCollector::Positions::Items);
     if (results.isObject() && results.member("numero") == nullptr &&
         results.member("listaDezenas") == nullptr) {
         const std::string message = jsonText(results, "message");
