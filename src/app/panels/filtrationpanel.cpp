@@ -103,7 +103,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
         if (isBusy() || !hasResult()) {
             return;
         }
-        CoverageOptionsDialog options(this);
+        CoverageOptionsDialog options(this, m_context.game().mainCount);
         if (options.exec() == QDialog::Accepted) {
             measureChosenCoverage(options);
         }

@@ -26,6 +26,15 @@ std::span<const WheelType> wheelTypesOf(int ticketSize)
     return {first, last};
 }
 
+std::vector<std::string_view> wheelSuffixesOf(int mainCount)
+{
+    std::vector<std::string_view> suffixes;
+    for (const WheelType& type : wheelTypesOf(mainCount)) {
+        suffixes.push_back(type.suffix);
+    }
+    return suffixes;
+}
+
 int smallestWheelPool(int ticketSize)
 {
     return ticketSize + 1;

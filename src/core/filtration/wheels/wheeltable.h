@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::filtration {
 
@@ -41,6 +42,9 @@ inline constexpr std::string_view kFiveInSixSuffix = kWheelTypes[0].suffix;
 
 /// The wheel types of tickets of k numbers, in the order the list of wheel types offers them.
 std::span<const WheelType> wheelTypesOf(int ticketSize);
+/// The table suffixes of the wheel types of a game of k main numbers, as wheelTypesOf orders them:
+/// "65", "64", "63" for six numbers, "54", "53" for five, "76", "75", "74" for seven; none for others.
+std::vector<std::string_view> wheelSuffixesOf(int mainCount);
 /// The wheel type whose tables end in `suffix`; nothing for any other text.
 std::optional<WheelType> wheelTypeOfSuffix(std::string_view suffix);
 /// The wheel type of tickets of k numbers with a guarantee; nothing when no type makes that promise.

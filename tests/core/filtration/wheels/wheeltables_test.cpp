@@ -76,17 +76,16 @@ TEST(WheelTypes, SuffixesAndGuaranteesNameTheSameTypes)
 
 TEST(WheelTypes, EachTicketSizeOffersItsOwnTypesInOrder)
 {
-    const auto suffixes = [](int ticketSize) {
-        std::vector<std::string_view> found;
-        for (const WheelType& type : wheelTypesOf(ticketSize)) {
-            found.push_back(type.suffix);
+    EXPECT_EQ(wheelSuffixesOf(6), (std::vector<std::string_view>{"65", "64", "63"}));
+    EXPECT_EQ(wheelSuffixesOf(5), (std::vector<std::string_view>{"54", "53"}));
+    EXPECT_EQ(wheelSuffixesOf(7), (std::vector<std::string_view>{"76", "75", "74"}));
+    EXPECT_TRUE(wheelSuffixesOf(4).empty());
+    for (const int k : {5, 6, 7}) {
+        for (const WheelType& type : wheelTypesOf(k)) {
+            EXPECT_EQ(type.ticketSize, k);
+            EXPECT_EQ(type.guarantee, type.suffix[1] - '0');
         }
-        return found;
-    };
-    EXPECT_EQ(suffixes(6), (std::vector<std::string_view>{"65", "64", "63"}));
-    EXPECT_EQ(suffixes(5), (std::vector<std::string_view>{"54", "53"}));
-    EXPECT_EQ(suffixes(7), (std::vector<std::string_view>{"76", "75", "74"}));
-    EXPECT_TRUE(suffixes(4).empty());
+    }
 
     // Six-number tables for pools of 7 to 33, the others for pools of k + 1 to 30.
     EXPECT_EQ(wheelTableName(6, "54"), "0654");
