@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/universearguments.h"
+#include "core/filtration/design/universecoverage.h"
 #include "workspace/filtration/coverage.h"
 
 namespace kw::cli {
@@ -18,8 +19,10 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
         throw UsageError(QStringLiteral("--uncovered MATCH and --out FILE go together"));
     }
     workspace::CoverageRequest request;
-    request.match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
     request.universe = universeOf(context, arguments);
+    request.match =
+        arguments.intValue(QStringLiteral("--uncovered"), 3, filtration::UniverseCoverage::kSmallestMatch,
+                           request.universe.game.mainCount);
     request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
     request.uncoveredFile = arguments.value(QStringLiteral("--out"));
     const workspace::Task<workspace::CoverageMeasure> task =
@@ -34,9 +37,9 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
 Command coverageCommand()
 {
     return {QStringLiteral("coverage"),
-            QStringLiteral("what a set of tickets guarantees when the six drawn numbers lie in the pool"),
-            QStringLiteral("coverage (--pool LIST | --pool-file F.sfs) [--keys LIST] [--filters F.sfl "
-                           "[--game SHORT]] --in FILE [--uncovered MATCH --out FILE]"),
+            QStringLiteral("what a set of tickets guarantees when the drawn main numbers lie in the pool"),
+            QStringLiteral("coverage (--pool LIST | --pool-file F.sfs) [--game SHORT] [--keys LIST] "
+                           "[--filters F.sfl] --in FILE [--uncovered MATCH --out FILE]"),
             {{QStringLiteral("--pool"), QStringLiteral("--pool-file"), QStringLiteral("--keys"),
               QStringLiteral("--filters"), QStringLiteral("--game"), QStringLiteral("--in"),
               QStringLiteral("--uncovered"), QStringLiteral("--out")},

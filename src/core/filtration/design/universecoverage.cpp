@@ -1,6 +1,7 @@
 #include "core/filtration/design/universecoverage.h"
 
 #include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/record.h"
 #include "core/filtration/design/subsetmasks.h"
 #include "core/model/failure.h"
 
@@ -71,11 +72,12 @@ int UniverseCoverage::bestMatch(std::uint64_t draw) const
 CoverageTable UniverseCoverage::count() const
 {
     CoverageTable table;
+    table.mainCount = m_universe.mainCount;
     forEachUniverseDraw(m_universe, [&](const MainNumbers&, std::uint64_t draw) {
         ++table.draws;
         const int best = bestMatch(draw);
-        for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
-            table.covered[row] += best >= CoverageTable::kMatches[row] ? 1 : 0;
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            table.covered[row] += best >= table.match(row) ? 1 : 0;
         }
     });
     return table;
@@ -99,14 +101,16 @@ std::uint64_t UniverseCoverage::forEachUncovered(int match,
     return uncovered;
 }
 
-void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations)
+void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations,
+                const RecordLayout& layout)
 {
     constexpr std::size_t kBlockRecords = 1 << 16;
-    CombinationReader reader(combinations, kMaxBallCount);
-    std::vector<Combination> block(kBlockRecords);
-    for (std::size_t read = reader.read(block); read > 0; read = reader.read(block)) {
+    CombinationReader reader(combinations, layout);
+    std::vector<std::uint8_t> block(kBlockRecords * layout.size());
+    for (std::size_t read = reader.readBytes(block.data(), kBlockRecords); read > 0;
+         read = reader.readBytes(block.data(), kBlockRecords)) {
         for (std::size_t i = 0; i < read; ++i) {
-            coverage.mark(MainNumbers(block[i]));
+            coverage.mark(Record::load(block.data() + i * layout.size(), layout).numbers);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/combinations/recordlayout.h"
 #include "core/filtration/coverage/coveragetable.h"
 #include "core/filtration/design/drawuniverse.h"
 #include "core/model/combination.h"
@@ -49,8 +50,10 @@ private:
     std::array<std::vector<std::uint64_t>, kMaxMainCount - kSmallestMatch + 1> m_marked;
 };
 
-/// Marks every ticket of a combination file, records of any numbers of 1..60. Throws
-/// Failure when the file cannot be read and RecordFileError when it holds anything else.
-void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations);
+/// Marks the main numbers of every ticket of a combination file, records of the layout (six numbers
+/// of 1..60 unless told otherwise). Throws Failure when the file cannot be read and RecordFileError
+/// when it holds anything else.
+void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations,
+                const RecordLayout& layout = RecordLayout::sixNumbers(0));
 
 } // namespace kw::filtration

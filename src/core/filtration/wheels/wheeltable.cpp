@@ -35,6 +35,12 @@ std::vector<std::string_view> wheelSuffixesOf(int mainCount)
     return suffixes;
 }
 
+std::string wheelGameMessage(const WheelType& type)
+{
+    return "The \"" + std::string(type.caption) + "\" wheel is made for games of " +
+           countWord(type.ticketSize) + " main numbers.";
+}
+
 int smallestWheelPool(int ticketSize)
 {
     return ticketSize + 1;

@@ -45,6 +45,9 @@ std::span<const WheelType> wheelTypesOf(int ticketSize);
 /// The table suffixes of the wheel types of a game of k main numbers, as wheelTypesOf orders them:
 /// "65", "64", "63" for six numbers, "54", "53" for five, "76", "75", "74" for seven; none for others.
 std::vector<std::string_view> wheelSuffixesOf(int mainCount);
+/// What a selection of a wheel of another game's numbers is refused with: "The \"4 In 5\" wheel is
+/// made for games of five main numbers."
+std::string wheelGameMessage(const WheelType& type);
 /// The wheel type whose tables end in `suffix`; nothing for any other text.
 std::optional<WheelType> wheelTypeOfSuffix(std::string_view suffix);
 /// The wheel type of tickets of k numbers with a guarantee; nothing when no type makes that promise.

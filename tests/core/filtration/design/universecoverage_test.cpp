@@ -14,8 +14,8 @@ using test::oddCount;
 
 const std::vector<int> kPool{3, 4, 8, 13, 17, 21, 26, 29, 30, 36, 41};
 
-/// Tickets of random numbers of 1..45: some lie in the pool, some only partly.
-std::vector<MainNumbers> randomTickets(std::size_t count, unsigned seed)
+/// Tickets of `size` random numbers of 1..45: some lie in the pool, some only partly.
+std::vector<MainNumbers> randomTickets(std::size_t count, unsigned seed, std::size_t size = 6)
 {
     std::mt19937 random(seed);
     std::vector<int> numbers = test::numbersUpTo(45);
@@ -25,16 +25,18 @@ std::vector<MainNumbers> randomTickets(std::size_t count, unsigned seed)
     std::vector<MainNumbers> tickets;
     while (tickets.size() < count) {
         std::shuffle(numbers.begin(), numbers.end(), random);
-        Combination ticket{};
-        std::size_t held = 0;
-        for (auto n = numbers.begin(); held < ticket.size(); ++n) {
-            if (std::find(ticket.begin(), ticket.begin() + static_cast<std::ptrdiff_t>(held), *n) ==
-                ticket.begin() + static_cast<std::ptrdiff_t>(held)) {
-                ticket[held++] = static_cast<std::uint8_t>(*n);
+        std::vector<std::uint8_t> ticket;
+        for (auto n = numbers.begin(); ticket.size() < size; ++n) {
+            if (std::find(ticket.begin(), ticket.end(), *n) == ticket.end()) {
+                ticket.push_back(static_cast<std::uint8_t>(*n));
             }
         }
         std::sort(ticket.begin(), ticket.end());
-        tickets.push_back(ticket);
+        MainNumbers sorted;
+        for (const std::uint8_t n : ticket) {
+            sorted.push_back(n);
+        }
+        tickets.push_back(sorted);
     }
     return tickets;
 }
@@ -88,6 +90,50 @@ INSTANTIATE_TEST_SUITE_P(
                       UniverseCase{"TwoKeys", {4, 30}, false}, UniverseCase{"OddCount", {}, true},
                       UniverseCase{"KeyAndOddCount", {21}, true}),
     [](const ::testing::TestParamInfo<UniverseCase>& param) { return param.param.name; });
+
+struct ShapeCase {
+    std::string name;
+    int mainCount;
+    std::vector<int> keys;
+};
+
+class ShapeCoverageTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeCoverageTest, DrawsAndTicketsOfFiveOrSevenNumbersCountAsADirectCount)
+{
+    const ShapeCase& c = GetParam();
+    const auto k = static_cast<std::size_t>(c.mainCount);
+    DrawUniverse universe;
+    universe.pool = kPool;
+    universe.keys = c.keys;
+    universe.mainCount = c.mainCount;
+    const std::vector<MainNumbers> draws = test::universeOf(kPool, c.keys, {}, c.mainCount);
+    const std::vector<MainNumbers> tickets = randomTickets(7, 11, k);
+    UniverseCoverage coverage(universe);
+    coverage.mark(tickets);
+
+    const CoverageTable table = coverage.count();
+    EXPECT_EQ(table.draws, draws.size());
+    ASSERT_EQ(table.rowCount(), k - 2);
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        const int match = table.match(row);
+        std::vector<MainNumbers> listed;
+        coverage.forEachUncovered(match, [&](const MainNumbers& draw) { listed.push_back(draw); });
+        const std::vector<MainNumbers> expected = test::uncoveredOf(draws, tickets, match);
+        EXPECT_EQ(listed, expected) << "match " << match;
+        EXPECT_EQ(table.covered[row], draws.size() - expected.size()) << "match " << match;
+    }
+    EXPECT_GT(table.covered[table.rowCount() - 1], 0U);
+    EXPECT_LT(table.covered[0], table.draws);
+    EXPECT_THROW(coverage.forEachUncovered(c.mainCount + 1), kw::Failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCoverageTest,
+                         ::testing::Values(ShapeCase{"FiveEveryDraw", 5, {}},
+                                           ShapeCase{"FiveOneKey", 5, {17}},
+                                           ShapeCase{"SevenEveryDraw", 7, {}},
+                                           ShapeCase{"SevenTwoKeys", 7, {3, 41}}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) { return param.param.name; });
 
 TEST(UniverseCoverage, OverEveryDrawItCountsAsTheWheelCoverageDoes)
 {
