@@ -28,7 +28,9 @@ std::uint64_t uncoveredCount(const kw::filtration::DrawUniverse& universe,
                              const std::vector<Combination>& tickets, int match)
 {
     kw::filtration::UniverseCoverage coverage(universe);
-    coverage.mark(tickets);
+    for (const Combination& ticket : tickets) {
+        coverage.mark(kw::MainNumbers(ticket));
+    }
     return coverage.forEachUncovered(match);
 }
 

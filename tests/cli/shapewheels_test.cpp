@@ -163,7 +163,14 @@ TEST(CliShapeWheels, SelectTakesTheWheelsOfTheGamesNumbersAndEachKeepsItsPromise
     const CliRun six = folder.run({"select", "--game", "F35", "--pool", listOf(kTen), "--mode", "wheel",
                                    "--wheel", "65", "--out", folder.file("six.txt")});
     EXPECT_EQ(six.exitCode, 2);
-    EXPECT_EQ(six.err, "--wheel takes 54 or 53: the \"4 In 5\" or \"3 In 5\" wheel\n");
+    EXPECT_TRUE(six.err.contains("--wheel takes 54 or 53: the \"4 In 5\" or \"3 In 5\" wheel\n"))
+        << six.err.toStdString();
+    const CliRun seven = folder.run({"select", "--game", "S50", "--pool", listOf(kTen), "--mode", "wheel",
+                                     "--wheel", "54", "--out", folder.file("seven.txt")});
+    EXPECT_EQ(seven.exitCode, 2);
+    EXPECT_TRUE(
+        seven.err.contains("--wheel takes 76, 75 or 74: the \"6 In 7\", \"5 In 7\" or \"4 In 7\" wheel\n"))
+        << seven.err.toStdString();
     const CliRun large = folder.run({"select", "--game", "S50", "--all", "--mode", "wheel", "--wheel", "76",
                                      "--out", folder.file("large.txt")});
     EXPECT_EQ(large.exitCode, 1);
@@ -202,6 +209,19 @@ TEST(CliShapeWheels, TheDesignerAndTheCoverageCountTheDrawsOfTheGamesNumbers)
         ASSERT_EQ(run.exitCode, 0) << game << ": " << run.err.toStdString();
         EXPECT_EQ(mainsOf(linesOf(readAll(uncovered))), uncoveredOf(drawsOf(kTen, k, {7}), tickets, k))
             << game;
+
+        // A guarantee of all k numbers, or a match beyond them, is no choice.
+        EXPECT_EQ(folder
+                      .run({"wheel", "--game", game, "--pool", listOf(kTen), "--guarantee",
+                            QString::number(k), "--out", folder.file("none.txt")})
+                      .exitCode,
+                  2);
+        EXPECT_EQ(folder
+                      .run({"coverage", "--game", game, "--pool", listOf(kTen), "--in", out, "--uncovered",
+                            QString::number(k + 1), "--out", folder.file("none.txt")})
+                      .exitCode,
+                  2);
+        EXPECT_FALSE(QFile::exists(folder.file("none.txt")));
     }
 }
 
