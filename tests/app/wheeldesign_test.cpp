@@ -166,13 +166,10 @@ private slots:
             WheelDesignDialog dialog(*p.context, {{1, 2, 3, 4, 5, 6, 7, 8}, {}, 5, false}, p.window.get());
             QCOMPARE(entries(child<QComboBox>(&dialog, QStringLiteral("guaranteeChoice"))), c.guarantees);
             QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("secondDrumNote")) != nullptr, c.note);
-            const bool six = QLatin1String(c.game) == QLatin1String("TEST49");
-            QCOMPARE(dialog.universeChoice()->filteredCheck()->isEnabled(), six);
 
             CoverageOptionsDialog options(p.panel, p.context->game().mainCount);
             QCOMPARE(entries(child<QComboBox>(&options, QStringLiteral("uncoveredMatch"))), c.matches);
             QCOMPARE(options.uncoveredMatch(), p.context->game().mainCount - 1);
-            QCOMPARE(options.universeChoice()->filteredCheck()->isEnabled(), six);
         }
     }
 

@@ -225,6 +225,36 @@ TEST(CliShapeWheels, TheDesignerAndTheCoverageCountTheDrawsOfTheGamesNumbers)
     }
 }
 
+TEST(CliShapeWheels, FilterSettingsNarrowTheDrawsOfAGameOfSevenNumbers)
+{
+    const ShapeFolder folder;
+    const QString filters = folder.write(
+        "odd.sfl", "Falconridge\r\n50\r\n[Shape]\r\nMain=7\r\nBalls=50\r\nchkSJSS:True\r\ntxtSJSS:3,4\r\n");
+    const auto oddThreeOrFour = [](const Numbers& draw) {
+        const auto odd = std::count_if(draw.begin(), draw.end(), [](int n) { return n % 2 == 1; });
+        return odd == 3 || odd == 4;
+    };
+    QList<Numbers> draws;
+    for (const Numbers& draw : drawsOf(kTen, 7)) {
+        if (oddThreeOrFour(draw)) {
+            draws.push_back(draw);
+        }
+    }
+    const QString out = folder.file("filtered.txt");
+    CliRun run = folder.run({"wheel", "--game", "S50", "--pool", listOf(kTen), "--guarantee", "6",
+                             "--filters", filters, "--seconds", "0", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<Numbers> tickets = mainsOf(linesOf(readAll(out)));
+    EXPECT_TRUE(uncoveredOf(draws, tickets, 6).isEmpty());
+    EXPECT_FALSE(uncoveredOf(drawsOf(kTen, 7), tickets, 6).isEmpty()) << "the filter left draws out";
+
+    run =
+        folder.run({"coverage", "--game", "S50", "--pool", listOf(kTen), "--filters", filters, "--in", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray size = QByteArray::number(draws.size());
+    EXPECT_TRUE(run.out.contains("\n6," + size + ',' + size + ",1.000000\n")) << run.out.toStdString();
+}
+
 TEST(CliShapeWheels, ADesignedWheelOfASecondDrumGameTakesTheSecondDrumsPicksInTurn)
 {
     const ShapeFolder folder;

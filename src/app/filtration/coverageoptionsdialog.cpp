@@ -26,9 +26,6 @@ CoverageOptionsDialog::CoverageOptionsDialog(QWidget* parent, int mainCount)
         m_match->addItem(QLocale().toString(match), match);
     }
     setUncoveredMatch(mainCount - 1);
-    if (mainCount != 6) {
-        m_universe->offerFilters(false);
-    }
     m_match->setEnabled(false);
     connect(m_writeUncovered, &QCheckBox::toggled, m_match, &QWidget::setEnabled);
 

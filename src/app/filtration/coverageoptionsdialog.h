@@ -17,7 +17,7 @@ class CoverageOptionsDialog : public QDialog {
 
 public:
     /// For the draws of a game of `mainCount` main numbers: the uncovered draws miss a match of
-    /// mainCount down to 3, and filter settings narrow the draws of a six-number game only.
+    /// mainCount down to 3.
     explicit CoverageOptionsDialog(QWidget* parent, int mainCount = 6);
 
     UniverseChoice* universeChoice() const { return m_universe; }

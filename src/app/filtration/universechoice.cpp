@@ -63,15 +63,6 @@ UniverseChoice::UniverseChoice(QWidget* parent)
     layout->addRow(m_filtered);
 }
 
-void UniverseChoice::offerFilters(bool offered)
-{
-    m_filtered->setEnabled(offered);
-    if (!offered) {
-        m_filtered->setChecked(false);
-        m_filtered->setToolTip(tr("Filter settings narrow the draws of a six-number game only"));
-    }
-}
-
 std::optional<workspace::UniverseRequest> UniverseChoice::request(const Game& game,
                                                                   const std::vector<int>& pool,
                                                                   const filtration::FilterOptions& options,

@@ -24,9 +24,6 @@ public:
 
     QLineEdit* keysEdit() const { return m_keys; }
     QCheckBox* filteredCheck() const { return m_filtered; }
-    /// Whether "Only draws my filters keep" may be chosen: filter settings narrow the draws of a
-    /// six-number game only.
-    void offerFilters(bool offered);
 
     /// The draws chosen inside the pool of the game, with the filter column's options when only the
     /// draws they keep count; nothing, after saying why over `messageParent`, when the key numbers

@@ -89,7 +89,6 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
         m_guarantee->addItem(captionOf(type), type.guarantee);
     }
     m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));
-    m_universe->offerFilters(shape.mainCount == 6);
     m_guarantee->setCurrentIndex(std::max(0, m_guarantee->findData(m_start.guarantee)));
     m_repair->setObjectName(QStringLiteral("repairShown"));
     m_repair->setEnabled(m_start.hasResult);

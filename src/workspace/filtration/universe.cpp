@@ -30,7 +30,7 @@ Expected<filtration::DrawUniverse> drawUniverse(Workspace& workspace, const Univ
         filtration::checkDrawUniverse(universe).value();
         if (universe.filter) {
             for (const Draw& draw : pastDrawsFor(workspace, request.game, universe.filter->settings)) {
-                universe.filter->pastDraws.push_back(sixNumbers(draw));
+                universe.filter->pastDraws.push_back(draw.numbers);
             }
         }
         return universe;

@@ -1,5 +1,7 @@
 #include "core/filtration/design/drawuniverse.h"
 
+#include "core/filtration/filters/pastnumbers.h"
+#include "core/filtration/filters/recordfilter.h"
 #include "core/model/failure.h"
 
 #include <algorithm>
@@ -16,19 +18,19 @@ int DrawUniverse::smallestPool() const
 
 UniverseDrawFilter::UniverseDrawFilter(const DrawUniverse& universe)
 {
-    if (universe.filter) {
-        m_filter.emplace(universe.filter->settings, universe.filter->ballCount, universe.filter->pastDraws);
+    if (!universe.filter) {
+        return;
     }
-}
-
-bool UniverseDrawFilter::keeps(const MainNumbers& numbers) const
-{
-    if (!m_filter) {
-        return true;
-    }
-    Combination six{};
-    std::copy_n(numbers.begin(), six.size(), six.begin());
-    return m_filter->keeps(six);
+    const UniverseFilter& settings = *universe.filter;
+    withMainFilterShape(universe.mainCount, settings.ballCount, [&]<class Shape>() {
+        auto filter = std::make_shared<const RecordFilterOf<Shape>>(settings.settings, settings.ballCount,
+                                                                    pastNumbersOf<Shape>(settings.pastDraws));
+        m_keeps = [filter](const MainNumbers& numbers) {
+            typename Shape::Record record{};
+            std::copy(numbers.begin(), numbers.end(), record.begin());
+            return filter->keeps(record);
+        };
+    });
 }
 
 std::uint64_t DrawUniverse::keyPositions() const
@@ -92,13 +94,10 @@ Expected<void> checkDrawUniverse(const DrawUniverse& universe)
             return Failure("The key numbers must be ascending and distinct.");
         }
     }
-    if (universe.filter && universe.mainCount != 6) {
-        return Failure("Filter settings narrow the draws of a six-number game only.");
-    }
     if (universe.filter) {
         const int ballCount = universe.filter->ballCount;
-        if (ballCount < DrawUniverse::kMinPoolSize || ballCount > kMaxBallCount) {
-            return Failure("The filter settings need a game of 6 to 60 numbers.");
+        if (ballCount < DrawUniverse::kMinPoolSize || ballCount > kMaxDrumBallCount) {
+            return Failure("The filter settings need a game of 6 to 90 numbers.");
         }
         if (pool.back() > ballCount) {
             return Failure("The pool holds " + std::to_string(pool.back()) + ", which the game of " +

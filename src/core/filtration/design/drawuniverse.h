@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/filtration/filters/filtersettings.h"
-#include "core/filtration/filters/recordfilter.h"
 #include "core/model/combination.h"
 #include "core/model/expected.h"
 #include "core/model/pick.h"
@@ -18,8 +17,9 @@ namespace kw::filtration {
 struct UniverseFilter {
     FilterSettings settings;
     int ballCount = 0; ///< the game's; the pool must lie within 1..ballCount
-    /// The game's newest draws, newest first, for the Delete Past Num rows (see FilterParams).
-    std::vector<Combination> pastDraws;
+    /// The main numbers of the game's newest draws, newest first, for the Delete Past Num rows (see
+    /// FilterParams): k numbers each, as the universe's draws.
+    std::vector<MainNumbers> pastDraws;
 };
 
 /// The draws a wheel is designed for or measured on: the draws of k main numbers inside a pool that
@@ -45,21 +45,22 @@ struct DrawUniverse {
     MainNumbers numbersAt(std::uint64_t positions) const;
 };
 
-/// The filter settings of a universe made ready for a walk over its draws: every draw is kept
-/// without them. One instance may be used by any number of threads at once.
+/// The filter settings of a universe made ready for a walk over its draws, by the filter engine of
+/// the draws' k main numbers: every draw is kept without them. One instance may be used by any number
+/// of threads at once.
 class UniverseDrawFilter {
 public:
     explicit UniverseDrawFilter(const DrawUniverse& universe);
 
-    bool keeps(const MainNumbers& numbers) const;
+    bool keeps(const MainNumbers& numbers) const { return !m_keeps || m_keeps(numbers); }
 
 private:
-    std::optional<RecordFilter> m_filter;
+    std::function<bool(const MainNumbers&)> m_keeps;
 };
 
 /// Refuses, in words for the user, a universe that cannot be set up: draws of 5 to 7 numbers, pools
 /// of 6 (or k) to 60 numbers of 1..90; keys must be numbers of the pool; filter settings need a
-/// six-number game whose ball count takes in the whole pool.
+/// game whose ball count takes in the whole pool.
 Expected<void> checkDrawUniverse(const DrawUniverse& universe);
 
 /// Calls visit(numbers, positions) for every draw of the universe, in lexicographic order of the

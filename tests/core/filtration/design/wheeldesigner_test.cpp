@@ -159,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCase{"FiveAnnealingFourIfFive", numbersUpTo(26), {}, 4, "", 1580, 5},
                       DesignCase{"SevenOfTwelveSixIfSeven", kTwelve, {}, 6, "", 36, 7},
                       DesignCase{"SevenTwoKeysFourIfSeven", kFourteen, {4, 33}, 4, "", 2, 7},
-                      DesignCase{"SevenAnnealingFiveIfSeven", numbersUpTo(20), {}, 5, "", 160, 7}),
+                      DesignCase{"SevenAnnealingFiveIfSeven", numbersUpTo(20), {}, 5, "", 160, 7},
+                      // Filtered draws of five and of seven numbers, by the engine of their numbers.
+                      DesignCase{"FiveOddCountFourIfFive", kTwelve, {}, 4, "2,3", 35, 5},
+                      DesignCase{"SevenKeyOddCountFiveIfSeven", kTwelve, {11}, 5, "3,4", 6, 7}),
     [](const ::testing::TestParamInfo<DesignCase>& param) { return param.param.name; });
 
 struct RepairCase {
