@@ -5,8 +5,11 @@
 // With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
 // With --game SHORT NAME the Base, Advanced and Frequency panels of that game of the folder, as
 // NAME-base-WxH.png and so on, and the frequency table of its second drum where it has one.
+// With --language CODE first (de, pt_BR ...) the window speaks that language, as the build's
+// catalogues have it, and each picture's name carries the code: base-de-1600x1000.png.
 
 #include "app/common/appcontext.h"
+#include "app/common/windowlanguage.h"
 #include "app/filtration/wheeldesigndialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
@@ -27,8 +30,12 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
+
+// "-de" when the pictures show the window in a language other than English.
+QString languageTag;
 
 void settle()
 {
@@ -49,7 +56,8 @@ void showAt(QWidget& window, int width, int height)
 bool save(QWidget& window, const QString& folder, const QString& name, int width, int height,
           QWidget* dialog = nullptr)
 {
-    const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(folder, name).arg(width).arg(height);
+    const QString file =
+        QStringLiteral("%1/%2%3-%4x%5.png").arg(folder, name, languageTag).arg(width).arg(height);
     QPixmap picture = window.grab();
     if (dialog) {
         QPainter painter(&picture);
@@ -159,6 +167,16 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
+    std::optional<kw::app::WindowLanguage> language;
+    if (arguments.size() > 2 && arguments.at(1) == QLatin1String("--language")) {
+        language.emplace(arguments.at(2), QStringList{QStringLiteral(KW_BUILT_TRANSLATIONS)});
+        if (language->language().isEmpty()) {
+            std::fprintf(stderr, "no catalogue for %s\n", qPrintable(arguments.at(2)));
+            return 2;
+        }
+        languageTag = QLatin1Char('-') + language->language();
+        arguments.remove(1, 2);
+    }
     const bool first = arguments.size() == 6 && arguments.at(1) == QLatin1String("--first-start");
     if (first) {
         arguments.removeAt(1);
@@ -172,7 +190,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() != 5) {
         std::fprintf(
-            stderr, "usage: kw_screenshots [--first-start | --game SHORT NAME] APPDIR OUTDIR WIDTH HEIGHT\n");
+            stderr,
+            "usage: kw_screenshots [--language CODE] [--first-start | --game SHORT NAME] APPDIR OUTDIR "
+            "WIDTH HEIGHT\n");
         return 2;
     }
     const QString out = arguments.at(2);
