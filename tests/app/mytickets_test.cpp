@@ -45,12 +45,15 @@ kw::Draw withBonus(const char* date, kw::Combination numbers, int bonus)
     return draw;
 }
 
-kw::tickets::TicketSet setOf(const char* firstDate, int drawCount, std::vector<kw::Combination> tickets)
+kw::tickets::TicketSet setOf(const char* firstDate, int drawCount,
+                             const std::vector<kw::Combination>& tickets)
 {
     kw::tickets::TicketSet set;
     set.firstDate = firstDate;
     set.drawCount = drawCount;
-    set.tickets = std::move(tickets);
+    for (const kw::Combination& ticket : tickets) {
+        set.tickets.push_back({ticket});
+    }
     return set;
 }
 
@@ -112,8 +115,8 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     p.record(setOf("2024-01-08", 2, {{20, 21, 22, 23, 30, 31}}));
     kw::tickets::PrizeTable prizes;
     prizes.price = 200;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    prizes.setPrize("match5b", 10000);
+    prizes.setPrize("match4", 2000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
 
     TicketsWindow window(*p.context, QString(), 0, nullptr);
@@ -158,8 +161,9 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     match3->setText(QStringLiteral("5."));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(p.folder.messages().size(), 1);
-    QVERIFY(!kw::workspace::ticketPrizes(p.context->workspace(), p.context->game())
-                 ->hasPrize(kw::tickets::Tier::Match3));
+    const kw::tickets::PrizeTable kept =
+        *kw::workspace::ticketPrizes(p.context->workspace(), p.context->game());
+    QVERIFY(!kept.hasPrize(*kept.tierNamed("match3")));
     match3->setText(QStringLiteral("5"));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(cell(grid, 3, 10), QStringLiteral("125.00"));
@@ -268,7 +272,7 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(book.sets[0].tickets, std::size_t(3));
     QCOMPARE(book.sets[0].drawCount, 2);
     QCOMPARE(book.sets[0].source, std::string("Filtration result"));
-    QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
+    QCOMPARE(book.total().hitsOf(*book.prizes.tierNamed("match6")), std::uint64_t(1));
 }
 
 void MyTicketsTest::aFirstDrawWithoutADateIsAskedFor()
@@ -316,9 +320,9 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
     p.record(setOf("2024-01-10", 1, {{20, 21, 22, 23, 30, 31}, {40, 41, 42, 43, 44, 45}}));
     kw::tickets::PrizeTable prizes;
     prizes.price = 200;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    prizes.setPrize("match6", 1'000'000'000);
+    prizes.setPrize("match5b", 10000);
+    prizes.setPrize("match4", 2000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
     // Of the 13,983,816 draws of six numbers, one gives a ticket all six, six give it five and the
     // bonus (its sixth number), 13,545 four: on average it wins 10,000,000 + 100 x 6 + 20 x 13,545 in
@@ -346,7 +350,7 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
                       QString::number(120 - 5 * perTicket, 'f', 2)));
 
     // A prize of a ticket that came nowhere near it: what was won falls short of what was expected.
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000'000;
+    prizes.setPrize("match6", 1'000'000'000'000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
     window.refresh();
     QVERIFY2(child<QLabel>(&window, QStringLiteral("ticketSummary"))

@@ -68,10 +68,10 @@ void OddsTest::init()
     m_context->workspace().loadCurrentGame();
     kw::tickets::PrizeTable prizes;
     prizes.price = 300;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 500'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 25'000'050;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 1'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 500;
+    prizes.setPrize("match6", 500'000'000);
+    prizes.setPrize("match5b", 25'000'050);
+    prizes.setPrize("match4", 1'000);
+    prizes.setPrize("match3", 500);
     QVERIFY(kw::workspace::setTicketPrizes(m_context->workspace(), m_context->game(), prizes).ok());
 }
 

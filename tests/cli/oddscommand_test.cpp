@@ -11,12 +11,20 @@ namespace {
 
 const QByteArray kHeader = "tier,ways,probability,one_in,prize,expected\n";
 
+/// Makes the game's tickets play at the five tiers of today, which every game without a list of its
+/// own has, in place of the game's own list.
+void chooseTodaysFive(const QTemporaryDir& dir, const char* game)
+{
+    ASSERT_EQ(runCli(dir.path(), {"tickets", "prizes", "--game", game, "--tiers", "pick-six"}).exitCode, 0);
+}
+
 } // namespace
 
 // Lotto 6/49 with its bonus number: 13,983,816 main draws x 43 bonus numbers.
 TEST(CliOdds, EachTierOfOneTicketWithThePrizesAndThePriceOfTheTicketBook)
 {
     QTemporaryDir dir;
+    chooseTodaysFive(dir, "CA649");
     CliRun run = runCli(dir.path(), {"odds", "--game", "CA649"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kHeader + "match6,43,7.15112e-08,13983816.00,0.00,0.0000\n"
@@ -46,6 +54,7 @@ TEST(CliOdds, EachTierOfOneTicketWithThePrizesAndThePriceOfTheTicketBook)
 TEST(CliOdds, AGameWithoutABonusNumberNeverReachesFivePlusBonus)
 {
     QTemporaryDir dir;
+    chooseTodaysFive(dir, "TXLOTTO");
     const CliRun run = runCli(dir.path(), {"odds", "--game", "TXLOTTO"}); // 6 of 54, no bonus
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
@@ -57,6 +66,7 @@ TEST(CliOdds, AGameWithoutABonusNumberNeverReachesFivePlusBonus)
 TEST(CliOdds, ASetOfTicketsAddsItsTicketsInEachTierAndCountsTheDrawsWhereAnyWins)
 {
     QTemporaryDir dir;
+    chooseTodaysFive(dir, "CA649");
     ASSERT_EQ(runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--set", "match6=5000000", "--set",
                                   "match4=10", "--cost", "3"})
                   .exitCode,

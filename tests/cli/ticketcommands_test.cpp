@@ -19,13 +19,14 @@ QStringList game(QStringList arguments)
 } // namespace
 
 // Saturday Lotto, two bonus numbers: 2025-12-13 06 17 20 28 32 35 (25 41), 2025-12-20 08 19 31 32 41 43
-// (6 14), 2025-12-27 03 05 20 26 28 40 (22 42).
+// (6 14), 2025-12-27 03 05 20 26 28 40 (22 42); played here at the five tiers of today in place of its
+// own six divisions.
 TEST(CliTickets, TheReportCountsEveryTicketInItsBestTierDrawByDraw)
 {
     QTemporaryDir dir;
-    CliRun run =
-        runCli(dir.path(), game({"tickets", "prizes", "--set", "match6=2000000", "--set", "match5b=5000.50",
-                                 "--set", "match4=40", "--set", "match3=12.25", "--cost", "1.20"}));
+    CliRun run = runCli(dir.path(), game({"tickets", "prizes", "--tiers", "pick-six", "--set",
+                                          "match6=2000000", "--set", "match5b=5000.50", "--set", "match4=40",
+                                          "--set", "match3=12.25", "--cost", "1.20"}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out,
               "match6,2000000.00\nmatch5b,5000.50\nmatch5,0.00\nmatch4,40.00\nmatch3,12.25\ncost,1.20\n");
@@ -102,6 +103,7 @@ TEST(CliTickets, AMalformedSetIsRefusedWholeAndNamed)
 TEST(CliTickets, RefusesDatesCountsAndAmountsThatCannotBe)
 {
     QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), game({"tickets", "prizes", "--tiers", "pick-six"})).exitCode, 0);
     const std::pair<QStringList, int> cases[] = {
         {{"tickets", "add", "--draw", "1986-08-23", "--numbers", "1,2,3,4,5,6"}, 1}, // before the first draw
         {{"tickets", "add", "--draw", "2025-12-13", "--draws", "0", "--numbers", "1,2,3,4,5,6"}, 1},

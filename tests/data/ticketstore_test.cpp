@@ -11,9 +11,9 @@ using kw::data::TicketStore;
 using kw::testing::makeDraw;
 using kw::testing::makeGame;
 using kw::tickets::PrizeTable;
+using kw::tickets::Ticket;
 using kw::tickets::TicketSet;
 using kw::tickets::TicketSource;
-using kw::tickets::Tier;
 
 class TicketStoreTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         return made;
     }
 
-    static TicketSet setOf(const char* firstDate, int drawCount, std::vector<kw::Combination> tickets)
+    static TicketSet setOf(const char* firstDate, int drawCount, std::vector<Ticket> tickets)
     {
         TicketSet set;
         set.firstDate = firstDate;
@@ -63,9 +63,10 @@ TEST_F(TicketStoreTest, TheBookIsMadeOnFirstUseAndLeavesEveryOtherTableAsItWas)
     EXPECT_EQ(first.prizes(), PrizeTable());
     EXPECT_EQ(schema(), before); // reading an empty book makes nothing
 
-    const long long week = first.addSet(setOf("2024-01-06", 3, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
-    first.addSet(setOf("2024-01-10", 1, {{40, 41, 42, 43, 44, 49}}));
-    TicketStore(m_database, m_second).addSet(setOf("2024-01-06", 1, {{1, 2, 3, 4, 5, 45}}));
+    const long long week =
+        first.addSet(setOf("2024-01-06", 3, {{{1, 2, 3, 4, 5, 6}}, {{7, 8, 9, 10, 11, 12}}}));
+    first.addSet(setOf("2024-01-10", 1, {{{40, 41, 42, 43, 44, 49}}}));
+    TicketStore(m_database, m_second).addSet(setOf("2024-01-06", 1, {{{1, 2, 3, 4, 5, 45}}}));
 
     std::map<QString, QString> after = schema();
     for (const auto& [name, sql] : before) {
@@ -78,7 +79,7 @@ TEST_F(TicketStoreTest, TheBookIsMadeOnFirstUseAndLeavesEveryOtherTableAsItWas)
     EXPECT_EQ(sets[0].drawCount, 3);
     EXPECT_EQ(sets[0].source, TicketSource::ResultFile);
     EXPECT_EQ(sets[0].sourceName, "week 1.txt");
-    EXPECT_EQ(sets[0].tickets, (std::vector<kw::Combination>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
+    EXPECT_EQ(sets[0].tickets, (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6}}, {{7, 8, 9, 10, 11, 12}}}));
 
     // A set is deleted by its own game only.
     TicketStore(m_database, m_second).removeSet(week);
@@ -93,12 +94,12 @@ TEST_F(TicketStoreTest, PricesAndPrizesAreKeptPerGameAndAPrizeNotSetStaysUnset)
 {
     PrizeTable prizes;
     prizes.price = 250;
-    prizes.prizes[kw::tickets::indexOf(Tier::Match6)] = 500'000'000'000;
-    prizes.prizes[kw::tickets::indexOf(Tier::Match3)] = 0;
+    prizes.setPrize("match6", 500'000'000'000);
+    prizes.setPrize("match3", 0);
     TicketStore first(m_database, m_first);
     first.setPrizes(prizes);
     EXPECT_EQ(first.prizes(), prizes);
-    EXPECT_FALSE(first.prizes().hasPrize(Tier::Match4));
+    EXPECT_FALSE(first.prizes().hasPrize(*prizes.tierNamed("match4")));
     EXPECT_EQ(TicketStore(m_database, m_second).prizes(), PrizeTable());
 
     prizes.price.reset();
@@ -109,7 +110,7 @@ TEST_F(TicketStoreTest, PricesAndPrizesAreKeptPerGameAndAPrizeNotSetStaysUnset)
 TEST_F(TicketStoreTest, RowsThatAreNoTicketsOfTheGameAreLeftOut)
 {
     TicketStore first(m_database, m_first);
-    const long long id = first.addSet(setOf("2024-01-06", 1, {{1, 2, 3, 4, 5, 6}}));
+    const long long id = first.addSet(setOf("2024-01-06", 1, {{{1, 2, 3, 4, 5, 6}}}));
     m_database.close();
     const auto exec = [this](const QString& sql) { kw::testing::execSql(m_path, sql); };
     exec(QStringLiteral("INSERT INTO kw_tickets VALUES (%1, 2, 1, 2, 3, 4, 5, 50)").arg(id)); // 50 > N
@@ -122,6 +123,6 @@ TEST_F(TicketStoreTest, RowsThatAreNoTicketsOfTheGameAreLeftOut)
 
     const std::vector<TicketSet> sets = first.sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].tickets, (std::vector<kw::Combination>{{1, 2, 3, 4, 5, 6}}));
-    EXPECT_FALSE(first.prizes().hasPrize(Tier::Match4));
+    EXPECT_EQ(sets[0].tickets, (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6}}}));
+    EXPECT_FALSE(first.prizes().hasPrize(*first.prizes().tierNamed("match4")));
 }

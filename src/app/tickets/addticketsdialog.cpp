@@ -4,8 +4,6 @@
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/tickets/drawstoplayfields.h"
-#include "core/filtration/combinations/combinationtext.h"
-#include "core/text/numbertext.h"
 #include "core/tickets/typedtickets.h"
 
 #include <QDialogButtonBox>
@@ -16,9 +14,40 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace kw::app {
+
+namespace {
+
+/// Makes the edit take a ticket of the game as it is typed: six numbers as the winning-number editor
+/// takes them, and for a game of another shape its k numbers joined by commas, then, with a second
+/// drum, "+" and its numbers ("03,11,24,40,62+17").
+void keepToTicketEntry(QLineEdit& edit, const GameShape& shape)
+{
+    if (shape.mainCount == 6 && !shape.hasSecondDrum()) {
+        keepToDrawEntry(edit);
+        edit.setPlaceholderText(QStringLiteral("01,06,12,20,31,46"));
+        return;
+    }
+    const auto example = [](int count, int largest) {
+        QStringList numbers;
+        for (int i = 0; i < count; ++i) {
+            numbers << QStringLiteral("%1").arg(1 + i * largest / count, 2, 10, QLatin1Char('0'));
+        }
+        return numbers.join(QLatin1Char(','));
+    };
+    QString text = example(shape.mainCount, shape.ballCount);
+    if (shape.hasSecondDrum()) {
+        text += QLatin1Char('+') + example(shape.secondCount, shape.secondBallCount);
+    }
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,+]*")), &edit));
+    edit.setMaxLength(int(text.size()));
+    edit.setPlaceholderText(text);
+}
+
+} // namespace
 
 AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult, std::uint64_t shownCount,
                                    const QDate& firstDate, QWidget* parent)
@@ -51,9 +80,8 @@ AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult,
                        : QStringLiteral("The Filtration result on show (none)"));
     m_shownResultChoice->setEnabled(shownCount > 0);
     (shownCount > 0 ? m_shownResultChoice : m_typedChoice)->setChecked(true);
-    keepToDrawEntry(*m_numbersEdit);
+    keepToTicketEntry(*m_numbersEdit, game.shape());
     m_numbersEdit->installEventFilter(this);
-    m_numbersEdit->setPlaceholderText(QStringLiteral("01,06,12,20,31,46"));
     m_draws->setFirstDate(firstDate);
 
     auto* sources = new QGridLayout;
@@ -121,15 +149,15 @@ bool AddTicketsDialog::eventFilter(QObject* watched, QEvent* event)
 
 void AddTicketsDialog::addTyped()
 {
-    const Expected<std::vector<Combination>> typed =
-        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.ballCount);
+    const Expected<std::vector<tickets::Ticket>> typed =
+        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.shape());
     if (!typed) {
         MessageBoxes::information(this, QString::fromStdString(typed.message()));
         return;
     }
-    for (const Combination& ticket : *typed) {
+    for (const tickets::Ticket& ticket : *typed) {
         m_typed.push_back(ticket);
-        m_typedList->addItem(QString::fromStdString(numbersText(ticket)));
+        m_typedList->addItem(QString::fromStdString(tickets::ticketText(ticket)));
     }
     m_numbersEdit->clear();
 }

@@ -13,7 +13,6 @@
 #include "app/views/viewtablemodel.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
-#include "core/tickets/tier.h"
 #include "workspace/operations/odds.h"
 #include "workspace/text.h"
 
@@ -55,7 +54,8 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
                              QWidget* parent)
     : QDialog(parent), m_context(context), m_shownResult(shownResult), m_shownCount(shownCount),
       m_summary(new QLabel(this)), m_bookModel(new ViewTableModel(this)), m_chart(new QChartView(this)),
-      m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)), m_prizes(new PrizesEditor(this)),
+      m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)),
+      m_prizes(new PrizesEditor(context.game(), this)),
       m_addButton(new QPushButton(QStringLiteral("Add Tickets..."), this)),
       m_deleteButton(new QPushButton(QStringLiteral("Delete Tickets..."), this)),
       m_saveButton(new QPushButton(QStringLiteral("Save Report..."), this)),
@@ -166,10 +166,10 @@ void TicketsWindow::showSummary()
                          QString::number(std::abs(luck), 'f', 2),
                          luck >= 0 ? QStringLiteral("more") : QStringLiteral("less"));
     }
-    if (const std::vector<tickets::Tier> unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
+    if (const tickets::TierList unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
         QStringList tiers;
-        for (const tickets::Tier tier : unpriced) {
-            tiers << workspace::qtext(std::string(tickets::tierLabel(tier)));
+        for (const tickets::PrizeTier& tier : unpriced) {
+            tiers << QString::fromStdString(tickets::prizeTierWords(tier));
         }
         const QString last = tiers.takeLast();
         text += QStringLiteral(" No prize is set for matching %1, so the tickets won at least that much.")

@@ -21,10 +21,12 @@ DrawCount DrawShape::allDraws() const
 
 DrawShape shapeOf(const Game& game)
 {
-    DrawShape shape;
-    shape.ballCount = game.ballCount;
-    shape.bonusCount = game.bonusCount;
-    return shape;
+    return {game.mainCount, game.ballCount, game.bonusCount, game.secondCount, game.secondBallCount};
+}
+
+GameShape gameShapeOf(const DrawShape& shape)
+{
+    return {shape.mainCount, shape.ballCount, shape.bonusCount, shape.secondCount, shape.secondBallCount};
 }
 
 std::string shapeText(const DrawShape& shape)

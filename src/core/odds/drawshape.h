@@ -24,8 +24,11 @@ struct DrawShape {
     DrawCount allDraws() const;
 };
 
-/// The game's shape: six main numbers of 1..BallCount and BounCount bonus numbers, no second drum.
+/// The game's shape: its k main numbers of 1..N, its b bonus numbers and its second drum.
 DrawShape shapeOf(const Game& game);
+
+/// The shape as the game's: the same five numbers.
+GameShape gameShapeOf(const DrawShape& shape);
 
 /// "6 of 49 with 1 bonus number", "5 of 69 and 1 of 26": the shape in words, for messages.
 std::string shapeText(const DrawShape& shape);

@@ -74,8 +74,8 @@ views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName, co
     table.setRowCount(tiers + 2);
     for (int row = 0; row < tiers; ++row) {
         const OddsRow& tier = odds.tiers[static_cast<std::size_t>(row)];
-        const std::optional<PrizeTier> named = prizeTierNamed(tier.name);
-        writeRow(table, row, named ? prizeTierWords(*named) : tier.name, tier, true);
+        const std::optional<tickets::PrizeTier> named = tickets::prizeTierNamed(tier.name);
+        writeRow(table, row, named ? tickets::prizeTierWords(*named) : tier.name, tier, true);
     }
     writeRow(table, tiers, "Any prize", odds.total, false);
     const int last = tiers + 1;

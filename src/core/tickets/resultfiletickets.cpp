@@ -20,13 +20,14 @@ Failure tooManyTickets(const std::filesystem::path& file)
                    " tickets, the most a set may hold" + std::string(kNothingRecorded));
 }
 
-std::vector<Combination> readTextTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const GameShape& shape)
 {
+    const int ballCount = shape.ballCount;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw Failure("Cannot open " + file.string());
     }
-    std::vector<Combination> tickets;
+    std::vector<Ticket> tickets;
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
@@ -38,12 +39,12 @@ std::vector<Combination> readTextTickets(const std::filesystem::path& file, int 
                 line.pop_back();
             }
             throw Failure(file.string() + ": line " + std::to_string(number) + " \"" + line + "\" " +
-                          notATicketText(ballCount) + std::string(kNothingRecorded));
+                          notATicketText(shape) + std::string(kNothingRecorded));
         }
         if (tickets.size() == kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        tickets.push_back(*ticket);
+        tickets.push_back({*ticket, {}});
     }
     if (in.bad()) {
         throw Failure("Cannot read " + file.string());
@@ -51,15 +52,20 @@ std::vector<Combination> readTextTickets(const std::filesystem::path& file, int 
     return tickets;
 }
 
-std::vector<Combination> readRecordTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Ticket> readRecordTickets(const std::filesystem::path& file, const GameShape& shape)
 {
     try {
-        filtration::CombinationReader reader(file, ballCount);
+        filtration::CombinationReader reader(file, shape.ballCount);
         if (reader.recordCount() > kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        std::vector<Combination> tickets(reader.recordCount());
-        tickets.resize(reader.read(tickets));
+        std::vector<Combination> records(reader.recordCount());
+        records.resize(reader.read(records));
+        std::vector<Ticket> tickets;
+        tickets.reserve(records.size());
+        for (const Combination& record : records) {
+            tickets.push_back({record, {}});
+        }
         return tickets;
     } catch (const filtration::RecordFileError& error) {
         throw Failure(error.what() + std::string(kNothingRecorded));
@@ -68,12 +74,16 @@ std::vector<Combination> readRecordTickets(const std::filesystem::path& file, in
 
 } // namespace
 
-Expected<std::vector<Combination>> readResultTickets(const std::filesystem::path& file, bool textFile,
-                                                     int ballCount)
+Expected<std::vector<Ticket>> readResultTickets(const std::filesystem::path& file, bool textFile,
+                                                const GameShape& shape)
 {
     return attempt([&] {
-        std::vector<Combination> tickets =
-            textFile ? readTextTickets(file, ballCount) : readRecordTickets(file, ballCount);
+        if (shape.mainCount != 6 || shape.hasSecondDrum() || shape.ballCount > kMaxBallCount) {
+            throw Failure(file.string() + ": the result files of a game of this shape cannot be read yet" +
+                          std::string(kNothingRecorded));
+        }
+        std::vector<Ticket> tickets =
+            textFile ? readTextTickets(file, shape) : readRecordTickets(file, shape);
         if (tickets.empty()) {
             throw Failure(file.string() + " holds no ticket.");
         }

@@ -1,7 +1,7 @@
 #include "core/tickets/ticketviews.h"
 
 #include "core/text/decimaltext.h"
-#include "core/text/numbertext.h"
+#include "core/tickets/ticket.h"
 #include "core/tickets/ticketbookcolumns.h"
 
 #include <algorithm>
@@ -63,43 +63,65 @@ views::ViewCell setCell(const SetStanding& set, SetColumn column)
     return amountCell(set.won);
 }
 
+/// The characters of the numbers of a pick-six draw, "07 13 37 42 46 47", for which the column is as wide
+/// as the grid has always made it.
+constexpr std::size_t kSixNumbersLength = 17;
+/// The width a character more takes.
+constexpr int kCharacterWidth = 8;
+
 /// Fills a row of the book's grid from the row layout, and its expected winnings where the grid has them.
-void fillBookRow(views::ViewTable& table, int row, const DrawTickets& counts,
+void fillBookRow(views::ViewTable& table, int row, const BookColumns& layout, const DrawTickets& counts,
                  std::optional<double> expectedPerTicket)
 {
-    for (const BookColumn column : kBookColumns) {
-        table.cell(row, indexOf(column)) = bookCell(counts, column);
+    for (int column = 0; column < layout.count(); ++column) {
+        table.cell(row, column) = layout.cell(counts, column);
     }
     if (expectedPerTicket) {
         const double expected = double(counts.tickets) * *expectedPerTicket;
-        table.cell(row, int(kBookColumns.size())) = views::numberCell(fixedText(expected, 2), expected);
+        table.cell(row, layout.count()) = views::numberCell(fixedText(expected, 2), expected);
     }
+}
+
+/// The Numbers column, wide enough for the longest numbers of the draws played: those of seven numbers
+/// or of a second drum are longer than six.
+views::ViewColumn numbersColumn(const BookColumns& layout, const TicketBook& book)
+{
+    views::ViewColumn column = layout.gridColumn(layout.indexOf(BookField::Numbers));
+    std::size_t longest = kSixNumbersLength;
+    for (const DrawTickets& draw : book.draws) {
+        longest = std::max(longest, drumsText(draw.draw.numbers, draw.draw.second).size());
+    }
+    column.width += kCharacterWidth * int(longest - kSixNumbersLength);
+    return column;
 }
 
 } // namespace
 
 views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> expectedPerTicket)
 {
+    const BookColumns layout(book.prizes.tiers);
     std::vector<views::ViewColumn> columns;
-    for (const BookColumn column : kBookColumns) {
-        columns.push_back(bookGridColumn(column));
+    for (int column = 0; column < layout.count(); ++column) {
+        columns.push_back(layout.field(column) == BookField::Numbers ? numbersColumn(layout, book)
+                                                                     : layout.gridColumn(column));
     }
     if (expectedPerTicket) {
         columns.push_back({"Expected", 90});
     }
     views::ViewTable table(std::move(columns));
     const int rows = int(book.draws.size());
+    const int dateColumn = layout.indexOf(BookField::Date);
     table.setRowCount(rows + 1);
     for (int row = 0; row < rows; ++row) {
         const DrawTickets& draw = book.draws[std::size_t(rows - 1 - row)];
-        fillBookRow(table, row, draw, expectedPerTicket);
+        fillBookRow(table, row, layout, draw, expectedPerTicket);
         // The grid tells the two draws of a date apart.
         if (draw.draw.round > 1) {
-            table.cell(row, indexOf(BookColumn::Date)).text += " (" + std::to_string(draw.draw.round) + ")";
+            table.cell(row, dateColumn).text += " (" + std::to_string(draw.draw.round) + ")";
         }
     }
-    fillBookRow(table, rows, book.total(), expectedPerTicket);
-    table.cell(rows, indexOf(BookColumn::Date)).text = "Total";
+    fillBookRow(table, rows, layout, book.total(), expectedPerTicket);
+    table.cell(rows, dateColumn).text = "Total";
     for (int column = 0; column < table.columnCount(); ++column) {
         table.cell(rows, column).bold = true;
         table.cell(rows, column).background = kTotalColour;

@@ -10,7 +10,8 @@
 namespace kw::tickets {
 
 /// The book as the My Tickets window shows it: a row per draw played, newest first (date, numbers,
-/// tickets, cost, the best tier reached, the hits of each tier, won), then a total row. Given what one
+/// tickets, cost, the best tier reached, the hits of each tier of the game's list, won), then a total
+/// row. Given what one
 /// ticket wins on average (in units), a last column "Expected" says what the row's tickets were
 /// expected to win, so that what was won is seen beside it.
 views::ViewTable ticketBookTable(const TicketBook& book,

@@ -2,6 +2,7 @@
 
 #include "core/tickets/resultfiletickets.h"
 #include "core/tickets/ticketrules.h"
+#include "core/tickets/tierlists.h"
 #include "data/drawstore.h"
 #include "data/ticketstore.h"
 #include "workspace/filtration/resultfile.h"
@@ -24,8 +25,8 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     if (request.source == tickets::TicketSource::ResultFile) {
         set.sourceName = QFileInfo(request.resultFile).fileName().toStdString();
     }
-    Expected<std::vector<Combination>> tickets = tickets::readResultTickets(
-        request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.ballCount);
+    Expected<std::vector<tickets::Ticket>> tickets = tickets::readResultTickets(
+        request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.shape());
     if (!tickets) {
         return tickets.failure();
     }
@@ -35,7 +36,7 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 
 Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set)
 {
-    if (const Expected<void> checked = tickets::checkTicketSet(set, game.ballCount); !checked) {
+    if (const Expected<void> checked = tickets::checkTicketSet(set, game.shape()); !checked) {
         return checked.failure();
     }
     return attempt([&]() -> std::size_t {
@@ -72,6 +73,12 @@ Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& gam
 
 Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes)
 {
+    const tickets::NamedTierList* list = tickets::findTierList(prizes.tierList);
+    if (list == nullptr || !tickets::tierListFits(list->name, game.shape())) {
+        return Failure("The prize tiers of " + std::string(list ? list->games : prizes.tierList) +
+                       " do not fit " + game.displayName +
+                       ", whose tickets cannot meet them all; nothing was saved.");
+    }
     return attempt([&] { data::TicketStore(workspace.database(), game).setPrizes(prizes); });
 }
 

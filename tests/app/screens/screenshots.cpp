@@ -65,14 +65,14 @@ void recordSampleTickets(kw::app::AppContext& context)
     kw::tickets::TicketSet played;
     played.firstDate = latest.back().date;
     played.drawCount = 40;
-    played.tickets = {{3, 7, 11, 15, 19, 24},  {3, 7, 11, 30, 33, 38},   {3, 15, 19, 42, 45, 49},
-                      {7, 11, 24, 30, 42, 45}, {11, 15, 24, 33, 38, 49}, {3, 19, 30, 33, 42, 49},
-                      {7, 15, 19, 30, 38, 45}, {3, 11, 24, 38, 45, 49},  {7, 19, 24, 33, 42, 49},
-                      {11, 15, 30, 38, 42, 45}};
+    played.tickets = {{{3, 7, 11, 15, 19, 24}},  {{3, 7, 11, 30, 33, 38}},   {{3, 15, 19, 42, 45, 49}},
+                      {{7, 11, 24, 30, 42, 45}}, {{11, 15, 24, 33, 38, 49}}, {{3, 19, 30, 33, 42, 49}},
+                      {{7, 15, 19, 30, 38, 45}}, {{3, 11, 24, 38, 45, 49}},  {{7, 19, 24, 33, 42, 49}},
+                      {{11, 15, 30, 38, 42, 45}}};
     kw::tickets::TicketSet next;
     next.firstDate = latest.front().date;
     next.drawCount = 3;
-    next.tickets = {{5, 12, 18, 27, 36, 41}, {2, 9, 17, 28, 34, 46}};
+    next.tickets = {{{5, 12, 18, 27, 36, 41}}, {{2, 9, 17, 28, 34, 46}}};
     for (const kw::tickets::TicketSet& set : {played, next}) {
         if (!kw::workspace::recordTickets(workspace, game, set).ok()) {
             std::fprintf(stderr, "the sample tickets were not recorded\n");

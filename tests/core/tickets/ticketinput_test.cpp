@@ -11,6 +11,9 @@
 namespace kw::tickets {
 namespace {
 
+/// Six numbers of 1..49 with a bonus number.
+constexpr GameShape kSixOf49{6, 49, 1, 0, 0};
+
 TEST(TicketAmountTest, OnlyNonNegativeAmountsWithTwoDecimalsAtMostAreRead)
 {
     const std::pair<const char*, std::optional<Cents>> cases[] = {
@@ -40,12 +43,12 @@ TEST(TicketAmountTest, OnlyNonNegativeAmountsWithTwoDecimalsAtMostAreRead)
 TEST(TypedTicketsTest, TicketsAreTypedAsTheEditorTakesADraw)
 {
     const auto reading =
-        parseTypedTickets("01,06,12,20,31,46\n46,1,6,12,20,31; 3, 4, 5, 6, 7, 8 9,10,11,12,13,14", 49);
+        parseTypedTickets("01,06,12,20,31,46\n46,1,6,12,20,31; 3, 4, 5, 6, 7, 8 9,10,11,12,13,14", kSixOf49);
     ASSERT_TRUE(reading.ok()) << reading.message();
-    EXPECT_EQ(
-        *reading,
-        (std::vector<Combination>{
-            {1, 6, 12, 20, 31, 46}, {1, 6, 12, 20, 31, 46}, {3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14}}));
+    EXPECT_EQ(*reading, (std::vector<Ticket>{{{1, 6, 12, 20, 31, 46}},
+                                             {{1, 6, 12, 20, 31, 46}},
+                                             {{3, 4, 5, 6, 7, 8}},
+                                             {{9, 10, 11, 12, 13, 14}}}));
 }
 
 TEST(TypedTicketsTest, ABadTicketRefusesTheWholeTextAndIsNamed)
@@ -60,7 +63,7 @@ TEST(TypedTicketsTest, ABadTicketRefusesTheWholeTextAndIsNamed)
         {"  \n ", "There is no ticket to record."},
     };
     for (const auto& [text, error] : cases) {
-        const auto reading = parseTypedTickets(text, 49);
+        const auto reading = parseTypedTickets(text, kSixOf49);
         EXPECT_FALSE(reading.ok()) << text;
         EXPECT_NE(reading.message().find(error), std::string::npos) << reading.message();
     }
@@ -74,27 +77,27 @@ TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBa
         return folder.file(name);
     };
     const auto text = write("good.txt", " 01 02 03 04 05 06\r\n\r\n 07 08 09 10 11 12\r\n");
-    EXPECT_EQ(readResultTickets(text, true, 49).value(),
-              (std::vector<Combination>{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
+    EXPECT_EQ(readResultTickets(text, true, kSixOf49).value(),
+              (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6}}, {{7, 8, 9, 10, 11, 12}}}));
 
     const auto bad = write("bad.txt", " 01 02 03 04 05 06\r\n 01 02 03 04 05 50\r\n");
-    const auto refused = readResultTickets(bad, true, 49);
+    const auto refused = readResultTickets(bad, true, kSixOf49);
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.message(), bad.string() +
                                      ": line 2 \" 01 02 03 04 05 50\" is not six distinct numbers in 1..49; "
                                      "no ticket was recorded.");
 
     filtration::test::writeRecords(folder.file("good.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 49}});
-    EXPECT_EQ(readResultTickets(folder.file("good.dat"), false, 49)->size(), 2u);
+    EXPECT_EQ(readResultTickets(folder.file("good.dat"), false, kSixOf49)->size(), 2u);
     filtration::test::writeRecords(folder.file("bad.dat"), {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 50}});
-    const auto badRecords = readResultTickets(folder.file("bad.dat"), false, 49);
+    const auto badRecords = readResultTickets(folder.file("bad.dat"), false, kSixOf49);
     EXPECT_FALSE(badRecords.ok());
     EXPECT_NE(badRecords.message().find("record 2 is not six distinct ascending numbers in 1..49"),
               std::string::npos);
 
     const auto empty = write("empty.txt", "");
-    EXPECT_EQ(readResultTickets(empty, true, 49).message(), empty.string() + " holds no ticket.");
-    const auto missing = readResultTickets(folder.file("missing.txt"), true, 49);
+    EXPECT_EQ(readResultTickets(empty, true, kSixOf49).message(), empty.string() + " holds no ticket.");
+    const auto missing = readResultTickets(folder.file("missing.txt"), true, kSixOf49);
     EXPECT_EQ(missing.message(), "Cannot open " + folder.file("missing.txt").string());
 }
 
@@ -103,15 +106,16 @@ TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
     TicketSet set;
     set.firstDate = "2024-11-06";
     set.drawCount = 2;
-    set.tickets = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 6, 5}};
-    EXPECT_NE(checkTicketSet(set, 49).message().find("Ticket 2 (01 02 03 04 06 05)"), std::string::npos);
+    set.tickets = {{{1, 2, 3, 4, 5, 6}}, {{1, 2, 3, 4, 6, 5}}};
+    EXPECT_NE(checkTicketSet(set, kSixOf49).message().find("Ticket 2 (01 02 03 04 06 05)"),
+              std::string::npos);
     set.tickets.pop_back();
-    EXPECT_TRUE(checkTicketSet(set, 49).ok());
+    EXPECT_TRUE(checkTicketSet(set, kSixOf49).ok());
     set.drawCount = 0;
-    EXPECT_FALSE(checkTicketSet(set, 49).ok());
+    EXPECT_FALSE(checkTicketSet(set, kSixOf49).ok());
     set.drawCount = 1;
     set.firstDate = "2024-02-30";
-    EXPECT_FALSE(checkTicketSet(set, 49).ok());
+    EXPECT_FALSE(checkTicketSet(set, kSixOf49).ok());
 }
 
 } // namespace

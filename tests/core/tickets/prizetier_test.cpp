@@ -1,11 +1,10 @@
 #include "core/model/failure.h"
-#include "core/odds/prizetier.h"
-#include "core/odds/tierlists.h"
-#include "core/tickets/tier.h"
+#include "core/tickets/prizetier.h"
+#include "core/tickets/tierlists.h"
 
 #include <gtest/gtest.h>
 
-namespace kw::odds {
+namespace kw::tickets {
 namespace {
 
 TEST(PrizeTierTest, EachNameIsReadAsTheMatchesItNeedsAndWrittenBackAsItWas)
@@ -39,12 +38,15 @@ TEST(PrizeTierTest, EachTierInWordsAndThePickSixTiersAsTheTicketBookNamesThem)
         {"m3b", "3 numbers + bonus"},
         {"m2-4", "2 to 4 numbers"},
         {"m5s2", "5 numbers + 2 of the second drum"},
+        // The five of every game without a list of its own, in the words the ticket book has always used.
+        {"match6", "6 numbers"},
+        {"match5b", "5 numbers + bonus"},
+        {"match5", "5 numbers"},
+        {"match4", "4 numbers"},
+        {"match3", "3 numbers"},
     };
     for (const auto& [name, words] : cases) {
         EXPECT_EQ(prizeTierWords(*prizeTierNamed(name)), words) << name;
-    }
-    for (const tickets::Tier tier : tickets::kTiers) {
-        EXPECT_EQ(prizeTierWords(*prizeTierNamed(tickets::tierName(tier))), tickets::tierLabel(tier));
     }
 }
 
@@ -80,7 +82,7 @@ TEST(PrizeTierTest, ATicketIsInTheFirstTierOfTheListThatItSatisfies)
     EXPECT_EQ(tierReached(euro, 1, 0, 1), std::nullopt);
 }
 
-TEST(PrizeTierTest, EveryListOfTheTableReadsAndTodaysGamesHaveThePickSixFive)
+TEST(PrizeTierTest, EveryListOfTheTableReadsAndAGameWithoutAListOfItsOwnHasThePickSixFive)
 {
     for (const char* list : {"powerball", "euromillions", "lottomax", "ozlotto", "saturdaylotto", "lotto649",
                              "uklotto", "megasena", "lottotexas"}) {
@@ -88,13 +90,13 @@ TEST(PrizeTierTest, EveryListOfTheTableReadsAndTodaysGamesHaveThePickSixFive)
     }
     EXPECT_EQ(operatorTiers("powerball").size(), 9U);
     std::string names;
-    for (const PrizeTier& tier : tiersOf(Game{})) {
+    for (const PrizeTier& tier : operatorTiers(builtInTierList(Game{}))) {
         names += prizeTierName(tier) + ' ';
     }
     EXPECT_EQ(names, "match6 match5b match5 match4 match3 ");
     EXPECT_THROW(operatorTiers("keno"), Failure);
-    EXPECT_FALSE(tierListNamed("m6 m5 x").has_value());
+    EXPECT_FALSE(tiersNamed("m6 m5 x").has_value());
 }
 
 } // namespace
-} // namespace kw::odds
+} // namespace kw::tickets

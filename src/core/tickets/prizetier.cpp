@@ -1,6 +1,8 @@
-#include "core/odds/prizetier.h"
+#include "core/tickets/prizetier.h"
 
-namespace kw::odds {
+#include <algorithm>
+
+namespace kw::tickets {
 
 namespace {
 
@@ -39,6 +41,21 @@ bool PrizeTier::takes(int main, int bonusMatched, int secondMatched) const
 {
     return main >= fewestMain && main <= mostMain && bonusMatched >= bonus &&
            (second < 0 || secondMatched == second);
+}
+
+bool PrizeTier::canBeMetIn(const GameShape& shape) const
+{
+    const bool main = fewestMain <= mostMain && fewestMain >= 0 && fewestMain <= shape.mainCount;
+    // A bonus number is matched by a number of the ticket that is no main number of the draw.
+    const bool bonusNumbers = bonus <= std::min(shape.bonusCount, shape.mainCount - fewestMain);
+    const bool secondNumbers = second < 0 || (shape.hasSecondDrum() && second <= shape.secondCount);
+    return main && bonusNumbers && secondNumbers;
+}
+
+bool PrizeTier::sameMatchesAs(const PrizeTier& other) const
+{
+    return fewestMain == other.fewestMain && mostMain == other.mostMain && bonus == other.bonus &&
+           second == other.second;
 }
 
 std::optional<PrizeTier> prizeTierNamed(std::string_view name)
@@ -102,6 +119,23 @@ std::string prizeTierName(const PrizeTier& tier)
     return name;
 }
 
+std::string prizeTierCaption(const PrizeTier& tier)
+{
+    std::string caption = std::to_string(tier.fewestMain);
+    if (tier.mostMain != tier.fewestMain) {
+        caption += '-' + std::to_string(tier.mostMain);
+    }
+    if (tier.bonus == 1) {
+        caption += "+B";
+    } else if (tier.bonus > 1) {
+        caption += '+' + std::to_string(tier.bonus) + 'B';
+    }
+    if (tier.second >= 0) {
+        caption += '+' + std::to_string(tier.second);
+    }
+    return caption;
+}
+
 std::string prizeTierWords(const PrizeTier& tier)
 {
     std::string words = std::to_string(tier.fewestMain);
@@ -134,7 +168,7 @@ std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonu
     return std::nullopt;
 }
 
-std::optional<TierList> tierListNamed(std::string_view names)
+std::optional<TierList> tiersNamed(std::string_view names)
 {
     TierList tiers;
     while (!names.empty()) {
@@ -153,4 +187,4 @@ std::optional<TierList> tierListNamed(std::string_view names)
     return tiers;
 }
 
-} // namespace kw::odds
+} // namespace kw::tickets
