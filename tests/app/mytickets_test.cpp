@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +106,7 @@ private slots:
     void aFirstDrawWithoutADateIsAskedFor();
     void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
     void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
+    void thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -360,6 +362,48 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
     // The saved report keeps its columns.
     QVERIFY(!QString::fromStdString(kw::tickets::ticketReportCsv(window.book()))
                  .contains(QStringLiteral("xpected")));
+}
+
+void MyTicketsTest::thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt()
+{
+    TicketsProgram p;
+    // Five and the bonus, and two numbers with the bonus, on 2024-01-03 (01 02 03 04 05 06, bonus 07).
+    p.record(setOf("2024-01-03", 1, {{1, 2, 3, 4, 5, 7}, {1, 2, 7, 40, 41, 42}}));
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    auto* lists = child<QComboBox>(&window, QStringLiteral("tierListBox"));
+    // The lists a game of six numbers and a bonus number can be paid at, its own (today's five) chosen.
+    QStringList offered;
+    for (int i = 0; i < lists->count(); ++i) {
+        offered << lists->itemData(i).toString();
+    }
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("lotto649"), QStringLiteral("uklotto"), QStringLiteral("megasena"),
+                          QStringLiteral("lottotexas"), QStringLiteral("pick-six")}));
+    QCOMPARE(lists->currentData().toString(), QStringLiteral("pick-six"));
+
+    // Another list: a field for each of its tiers, the amount typed kept on the same matches.
+    child<QLineEdit>(&window, QStringLiteral("match5bPrizeEdit"))->setText(QStringLiteral("100"));
+    lists->setCurrentIndex(lists->findData(QStringLiteral("lotto649")));
+    QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("match5bPrizeEdit")) == nullptr);
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("m5bPrizeEdit"))->text(), QStringLiteral("100"));
+    child<QLineEdit>(&window, QStringLiteral("m2bPrizeEdit"))->setText(QStringLiteral("5"));
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
+
+    const kw::tickets::PrizeTable kept =
+        *kw::workspace::ticketPrizes(p.context->workspace(), p.context->game());
+    QCOMPARE(kept.tierList, std::string("lotto649"));
+    QCOMPARE(kept.storedPrizes(), (std::vector<kw::tickets::StoredPrize>{{"m5b", 10000}, {"m2b", 500}}));
+    // The book is scored at the list saved: a column for each tier, two numbers and the bonus among them.
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QStringList headings;
+    for (int column = 5; column < 12; ++column) {
+        headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headings, (QStringList{QStringLiteral("6"), QStringLiteral("5+B"), QStringLiteral("5"),
+                                    QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2+B"),
+                                    QStringLiteral("2")}));
+    QCOMPARE(cell(grid, 0, 10), QStringLiteral("1")); // 2+B
+    QCOMPARE(cell(grid, 0, 12), QStringLiteral("105.00"));
 }
 
 QTEST_MAIN(MyTicketsTest)

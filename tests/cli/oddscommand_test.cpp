@@ -115,3 +115,21 @@ TEST(CliOdds, AFileThatHoldsNoTicketsOfTheGameIsRefused)
               1);
     EXPECT_EQ(runCli(dir.path(), {"odds", "--game", "CA649", "--out", "x"}).exitCode, 2);
 }
+
+// Lotto 6/49 at its own tiers: two numbers win too, C(6, 2) x C(43, 4) = 1,851,150 main draws, with the
+// bonus among the other four numbers of the ticket in 4 of its 43 outcomes.
+TEST(CliOdds, AGameWithAListOfItsOwnHasARowForEachOfItsTiers)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli(dir.path(), {"odds", "--game", "CA649"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "m6,43,7.15112e-08,13983816.00,0.00,0.0000\n"
+                                 "m5b,258,4.29067e-07,2330636.00,0.00,0.0000\n"
+                                 "m5,10836,1.80208e-05,55491.33,0.00,0.0000\n"
+                                 "m4,582435,0.00096862,1032.40,0.00,0.0000\n"
+                                 "m3,10613260,0.0176504,56.66,0.00,0.0000\n"
+                                 "m2b,7404600,0.0123142,81.21,0.00,0.0000\n"
+                                 "m2,72194850,0.120064,8.33,0.00,0.0000\n"
+                                 "total,90806282,0.151016,6.62,,0.0000\n"
+                                 "return,,,,,\n");
+}

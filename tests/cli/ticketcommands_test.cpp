@@ -126,3 +126,87 @@ TEST(CliTickets, RefusesDatesCountsAndAmountsThatCannotBe)
     EXPECT_EQ(runCli(dir.path(), game({"tickets", "prizes"})).out,
               "match6,0.00\nmatch5b,0.00\nmatch5,0.00\nmatch4,0.00\nmatch3,0.00\ncost,0.00\n");
 }
+
+// Lotto 6/49: 2024-10-30 04 09 14 17 30 44 (bonus 03), 2024-11-02 07 13 37 42 46 47 (bonus 48).
+TEST(CliTickets, AGameWithAListOfItsOwnIsReportedAtItsOperatorsTiers)
+{
+    QTemporaryDir dir;
+    CliRun run = runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--set", "m2=3", "--set",
+                                     "m2b=5", "--set", "m5b=250000.50", "--cost", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "m6,0.00\nm5b,250000.50\nm5,0.00\nm4,0.00\nm3,0.00\nm2b,5.00\nm2,3.00\ncost,3.00\n");
+    // Two numbers and the bonus on the 30th; three numbers.
+    ASSERT_EQ(runCli(dir.path(), {"tickets", "add", "--game", "CA649", "--draw", "2024-10-30", "--numbers",
+                                  "3,4,9,20,21,22;4,9,14,20,21,22"})
+                  .exitCode,
+              0);
+    // Five and the bonus, two, two and the bonus, nothing.
+    ASSERT_EQ(runCli(dir.path(), {"tickets", "add", "--game", "CA649", "--draw", "2024-11-02", "--numbers",
+                                  "7,13,37,42,46,48;1,2,3,4,7,13;1,2,3,7,13,48;1,2,3,4,5,6"})
+                  .exitCode,
+              0);
+    run = runCli(dir.path(), {"tickets", "report", "--game", "CA649", "--from", "2024-10-30"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "date,numbers,tickets,cost,m6,m5b,m5,m4,m3,m2b,m2,won\n"
+                       "2024-10-30,04 09 14 17 30 44,2,6.00,0,0,0,0,1,1,0,5.00\n"
+                       "2024-11-02,07 13 37 42 46 47,4,12.00,0,1,0,0,0,1,1,250008.50\n"
+                       "total,,6,18.00,0,1,0,0,1,2,1,250013.50\n"
+                       "balance,,,249995.50\n");
+    EXPECT_TRUE(run.err.contains("no prize is set for m3 of CA649")) << run.err.toStdString();
+
+    // Played at today's five the same tickets count as they always did; the prizes of the tiers both
+    // lists have stay where they are.
+    run = runCli(dir.path(),
+                 {"tickets", "prizes", "--game", "CA649", "--tiers", "pick-six", "--set", "match3=10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "match6,0.00\nmatch5b,250000.50\nmatch5,0.00\nmatch4,0.00\nmatch3,10.00\ncost,3.00\n");
+    run = runCli(dir.path(), {"tickets", "report", "--game", "CA649", "--from", "2024-10-30"});
+    EXPECT_EQ(run.out, "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
+                       "2024-10-30,04 09 14 17 30 44,2,6.00,0,0,0,0,1,10.00\n"
+                       "2024-11-02,07 13 37 42 46 47,4,12.00,0,1,0,0,0,250000.50\n"
+                       "total,,6,18.00,0,1,0,0,1,250010.50\n"
+                       "balance,,,249992.50\n");
+    run = runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--tiers", "lotto649"});
+    EXPECT_EQ(run.out, "m6,0.00\nm5b,250000.50\nm5,0.00\nm4,0.00\nm3,10.00\nm2b,0.00\nm2,0.00\ncost,3.00\n");
+}
+
+// Saturday Lotto of 2025-12-27: 03 05 20 26 28 40, supplementaries 22 and 42.
+TEST(CliTickets, SaturdayLottoPaysThreeNumbersOnlyWithASupplementaryAndOneOrTwoWithBoth)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-27", "--numbers",
+                                       "1,3,5,20,22,41;1,2,3,5,22,42;1,2,3,5,20,41"}))
+                  .exitCode,
+              0);
+    const CliRun run = runCli(dir.path(), game({"tickets", "report", "--from", "2025-12-27"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "date,numbers,tickets,cost,m6,m5b,m5,m4,m3b,m1-2b2,won\n"
+                       "2025-12-27,03 05 20 26 28 40,3,0.00,0,0,0,0,1,1,0.00\n"
+                       "total,,3,0.00,0,0,0,0,1,1,0.00\n"
+                       "balance,,,0.00\n");
+    EXPECT_TRUE(run.err.contains("no prize is set for m3b and m1-2b2 of AUSATLOTTO"))
+        << run.err.toStdString();
+}
+
+TEST(CliTickets, AListOfTiersIsOneThatFitsTheGame)
+{
+    QTemporaryDir dir;
+    CliRun run = runCli(dir.path(), game({"tickets", "prizes", "--tiers", "keno"}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(
+        run.err.contains("--tiers takes one of powerball, euromillions, lottomax, ozlotto, saturdaylotto, "
+                         "lotto649, uklotto, megasena, lottotexas, pick-six, not \"keno\""))
+        << run.err.toStdString();
+    // Lotto 6/49 draws one bonus number: Saturday Lotto's division 6 asks for both.
+    run = runCli(dir.path(), {"tickets", "prizes", "--game", "CA649", "--tiers", "saturdaylotto"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("The prize tiers of Saturday Lotto do not fit Lotto 6/49"))
+        << run.err.toStdString();
+    // A tier of another list than the game's.
+    run = runCli(dir.path(), game({"tickets", "prizes", "--set", "match3=1"}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("a tier of m6, m5b, m5, m4, m3b, m1-2b2, not \"match3=1\""))
+        << run.err.toStdString();
+    EXPECT_EQ(runCli(dir.path(), game({"tickets", "prizes"})).out,
+              "m6,0.00\nm5b,0.00\nm5,0.00\nm4,0.00\nm3b,0.00\nm1-2b2,0.00\ncost,0.00\n");
+}

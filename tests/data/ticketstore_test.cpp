@@ -126,3 +126,90 @@ TEST_F(TicketStoreTest, RowsThatAreNoTicketsOfTheGameAreLeftOut)
     EXPECT_EQ(sets[0].tickets, (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6}}}));
     EXPECT_FALSE(first.prizes().hasPrize(*first.prizes().tierNamed("match4")));
 }
+
+TEST_F(TicketStoreTest, TicketsOfAnotherShapeHaveATableOfTheirOwnMadeOnlyOnceAGameNeedsIt)
+{
+    TicketStore first(m_database, m_first);
+    first.addSet(setOf("2024-01-06", 1, {{{1, 2, 3, 4, 5, 6}}}));
+    EXPECT_EQ(schema().count(QStringLiteral("kw_shape_tickets")), 0u);
+
+    kw::Game euro = makeGame(3, "TESTEURO", "Test Millions", 50);
+    euro.mainCount = 5;
+    euro.secondCount = 2;
+    euro.secondBallCount = 12;
+    TicketStore stars(m_database, euro);
+    EXPECT_TRUE(stars.sets().empty()); // before the table stands
+    const long long id =
+        stars.addSet(setOf("2024-01-06", 2, {{{1, 2, 3, 4, 50}, {3, 12}}, {{6, 7, 8, 9, 10}, {1, 2}}}));
+    EXPECT_EQ(schema().count(QStringLiteral("kw_shape_tickets")), 1u);
+    ASSERT_EQ(stars.sets().size(), 1u);
+    EXPECT_EQ(stars.sets()[0].tickets,
+              (std::vector<Ticket>{{{1, 2, 3, 4, 50}, {3, 12}}, {{6, 7, 8, 9, 10}, {1, 2}}}));
+    EXPECT_EQ(first.sets()[0].tickets, (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6}}}));
+
+    // A stored ticket that is none of the game's is left out: a star beyond 12, stars not ascending.
+    m_database.close();
+    kw::testing::execSql(m_path,
+                         QStringLiteral("INSERT INTO kw_shape_tickets VALUES (%1, 3, 1, 2, 3, 4, 5, NULL, "
+                                        "NULL, 1, 13)")
+                             .arg(id));
+    kw::testing::execSql(m_path,
+                         QStringLiteral("INSERT INTO kw_shape_tickets VALUES (%1, 4, 1, 2, 3, 4, 5, NULL, "
+                                        "NULL, 2, 1)")
+                             .arg(id));
+    m_database.open();
+    EXPECT_EQ(stars.sets()[0].tickets.size(), 2u);
+    stars.removeSet(id);
+    EXPECT_TRUE(stars.sets().empty());
+    EXPECT_EQ(first.sets().size(), 1u);
+}
+
+TEST_F(TicketStoreTest, AListOfTiersIsKeptOnlyForAGamePlayedAtAnotherThanItsOwn)
+{
+    TicketStore first(m_database, m_first); // a game without a list of its own: today's five
+    PrizeTable five;
+    five.setPrize("match5b", 1'000);
+    first.setPrizes(five);
+    EXPECT_EQ(schema().count(QStringLiteral("kw_ticket_tiers")), 0u);
+
+    const PrizeTable uk = five.withTierList("uklotto");
+    first.setPrizes(uk);
+    EXPECT_EQ(schema().count(QStringLiteral("kw_ticket_tiers")), 1u);
+    EXPECT_EQ(first.prizes(), uk);
+    EXPECT_EQ(first.prizes().prizes[1], 1'000); // m5b
+    EXPECT_EQ(TicketStore(m_database, m_second).prizes(), PrizeTable());
+
+    first.setPrizes(five);
+    EXPECT_EQ(first.prizes(), five);
+    // A list that is none, or that does not fit the game, is the game's own.
+    m_database.close();
+    kw::testing::execSql(m_path,
+                         QStringLiteral("INSERT INTO kw_ticket_tiers VALUES ('TEST49', 'powerball')"));
+    m_database.open();
+    EXPECT_EQ(first.prizes(), five);
+}
+
+TEST_F(TicketStoreTest, TheFivePrizesOfABookOfTodayStayOnTheirTiersOnceTheGameHasAListOfItsOwn)
+{
+    // A book kept before Lotto 6/49 had its own list: its prizes under today's five names.
+    const kw::Game canada = makeGame(1, "CA649", "Lotto 6/49", 49, 1);
+    TicketStore book(m_database, canada);
+    book.addSet(setOf("2024-01-06", 1, {{{1, 2, 3, 4, 5, 6}}}));
+    m_database.close();
+    for (const char* row : {"('CA649', 'price', 300)", "('CA649', 'match6', 500000000)",
+                            "('CA649', 'match5b', 25000050)", "('CA649', 'match3', 1000)"}) {
+        kw::testing::execSql(
+            m_path, QStringLiteral("INSERT INTO kw_ticket_prizes VALUES %1").arg(QLatin1String(row)));
+    }
+    m_database.open();
+
+    const PrizeTable prizes = book.prizes();
+    EXPECT_EQ(prizes.tierList, "lotto649");
+    EXPECT_EQ(prizes.price, 300);
+    EXPECT_EQ(prizes.storedPrizes(), (std::vector<kw::tickets::StoredPrize>{
+                                         {"m6", 500'000'000}, {"m5b", 25'000'050}, {"m3", 1'000}}));
+    // Saved again, they are kept under the names of the list.
+    book.setPrizes(prizes);
+    EXPECT_EQ(book.prizes(), prizes);
+    EXPECT_EQ(schema().count(QStringLiteral("kw_ticket_tiers")), 0u);
+}

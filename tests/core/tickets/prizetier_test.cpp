@@ -50,6 +50,50 @@ TEST(PrizeTierTest, EachTierInWordsAndThePickSixTiersAsTheTicketBookNamesThem)
     }
 }
 
+TEST(PrizeTierTest, EachTierHeadsAGridColumnByItsMatches)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"match6", "6"}, {"match5b", "5+B"}, {"match3", "3"},      {"m5s1", "5+1"},
+        {"m4s0", "4+0"}, {"m6b", "6+B"},     {"m1-2b2", "1-2+2B"}, {"m4bs0", "4+B+0"},
+    };
+    for (const auto& [name, caption] : cases) {
+        EXPECT_EQ(prizeTierCaption(*prizeTierNamed(name)), caption) << name;
+    }
+}
+
+TEST(PrizeTierTest, AListFitsAGameWhoseTicketsCanMeetEachOfItsTiers)
+{
+    struct Case {
+        const char* list;
+        GameShape shape;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"powerball", {5, 69, 0, 1, 26}, true},
+        {"powerball", {5, 50, 0, 2, 12}, true},     // one of two stars is still a match of the second drum
+        {"powerball", {6, 49, 1, 0, 0}, false},     // no second drum
+        {"euromillions", {5, 69, 0, 1, 26}, false}, // two stars cannot be matched
+        {"lottomax", {7, 50, 1, 0, 0}, true},
+        {"lottomax", {6, 49, 1, 0, 0}, false}, // seven numbers
+        {"ozlotto", {7, 47, 3, 0, 0}, true},
+        {"saturdaylotto", {6, 45, 2, 0, 0}, true},
+        {"saturdaylotto", {6, 49, 1, 0, 0}, false}, // both supplementaries
+        {"lotto649", {6, 49, 1, 0, 0}, true},
+        {"lotto649", {6, 60, 0, 0, 0}, false}, // no bonus number
+        {"megasena", {6, 60, 0, 0, 0}, true},
+        {"megasena", {6, 90, 1, 1, 90}, false}, // a list of a game without a second drum
+        {"lottotexas", {5, 35, 0, 0, 0}, false},
+        {"pick-six", {5, 69, 0, 1, 26}, true}, // today's five are every other game's
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tierListFits(c.list, c.shape), c.fits)
+            << c.list << " " << c.shape.mainCount << "/" << c.shape.ballCount;
+    }
+    // A bonus number is one of the ticket's numbers that matched no main number.
+    EXPECT_FALSE(prizeTierNamed("m6b")->canBeMetIn({6, 49, 1, 0, 0}));
+    EXPECT_TRUE(prizeTierNamed("m6b")->canBeMetIn({7, 50, 1, 0, 0}));
+}
+
 TEST(PrizeTierTest, NamesOfNoTierOrOfATierWithAnotherNameAreRefused)
 {
     for (const char* name : {"", "m", "match", "m2-2", "m3-1", "m3b1", "m3b0", "m05", "m5s", "m5s1b",

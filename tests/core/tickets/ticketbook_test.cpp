@@ -134,11 +134,50 @@ TEST(TicketBookTest, TotalsBalanceAndTheReportCountEveryTicketInItsBestTier)
     EXPECT_EQ(lastDrawOnly.sets[0].won, 105'006'000); // a set's standing counts all its draws
 }
 
+TEST(TicketBookTest, TheReportAndTheGridHaveAColumnForEachTierOfTheGamesListInTheOperatorsOrder)
+{
+    // Powerball of 2026-08-03 and 2026-08-05, at its fixed prizes and price.
+    const DrawList draws{{"2026-08-03", {8, 30, 41, 48, 54}, {}, {4}},
+                         {"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}}};
+    PrizeTable prizes("powerball");
+    prizes.price = 200;
+    prizes.setPrize("m4s0", 10'000);
+    prizes.setPrize("m0s1", 400);
+    TicketSet set;
+    set.firstDate = "2026-08-03";
+    set.drawCount = 2;
+    set.tickets = {{{1, 14, 20, 59, 60}, {4}}, {{1, 2, 3, 5, 6}, {25}}};
+    const TicketBook book = scoreTickets({set}, draws, prizes);
+
+    EXPECT_EQ(ticketReportCsv(book),
+              "date,numbers,tickets,cost,m5s1,m5s0,m4s1,m4s0,m3s1,m3s0,m2s1,m1s1,m0s1,won\n"
+              "2026-08-03,08 30 41 48 54 + 04,2,4.00,0,0,0,0,0,0,0,0,1,4.00\n"
+              "2026-08-05,14 20 59 60 61 + 25,2,4.00,0,0,0,1,0,0,0,0,1,104.00\n"
+              "total,,4,8.00,0,0,0,1,0,0,0,0,2,108.00\n"
+              "balance,,,100.00\n");
+    const views::ViewTable grid = ticketBookTable(book);
+    std::vector<std::string> headings;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        headings.push_back(grid.column(column).heading);
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Date", "Numbers", "Tickets", "Cost", "Best", "5+1", "5+0",
+                                                  "4+1", "4+0", "3+1", "3+0", "2+1", "1+1", "0+1", "Won"}));
+    EXPECT_EQ(grid.cell(0, 4).text, "4+0"); // the best tier of 2026-08-05
+    // The numbers and the second drum's are longer than six numbers, and their column wider.
+    EXPECT_GT(grid.column(1).width, ticketBookTable(scoreTickets({}, kDraws, {})).column(1).width);
+    EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(scoreTickets({set}, {draws[0]}, prizes), book)),
+              "My Tickets: 2 tickets on 2026-08-05 won 104.00 (best: 4 numbers, none of the second drum)");
+}
+
 TEST(TicketBookTest, AnEmptyBookReportsZeros)
 {
     EXPECT_EQ(ticketReportCsv(scoreTickets({}, kDraws, {})),
               "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
               "total,,0,0.00,0,0,0,0,0,0.00\n"
+              "balance,,,0.00\n");
+    EXPECT_EQ(ticketReportCsv(scoreTickets({}, kDraws, PrizeTable("megasena"))),
+              "date,numbers,tickets,cost,m6,m5,m4,won\n"
+              "total,,0,0.00,0,0,0,0.00\n"
               "balance,,,0.00\n");
 }
 

@@ -69,6 +69,40 @@ TEST(TypedTicketsTest, ABadTicketRefusesTheWholeTextAndIsNamed)
     }
 }
 
+TEST(TypedTicketsTest, ATicketOfAGameWithASecondDrumHoldsItsNumbersAfterAPlus)
+{
+    constexpr GameShape powerball{5, 69, 0, 1, 26};
+    const auto reading = parseTypedTickets("62,3,11,24,40+17; 1,2,3,4,5 + 26\n69,68,67,66,65 +1", powerball);
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    EXPECT_EQ(*reading,
+              (std::vector<Ticket>{
+                  {{3, 11, 24, 40, 62}, {17}}, {{1, 2, 3, 4, 5}, {26}}, {{65, 66, 67, 68, 69}, {1}}}));
+    EXPECT_EQ(ticketText(reading->front()), "03 11 24 40 62 + 17");
+
+    constexpr GameShape euro{5, 50, 0, 2, 12};
+    EXPECT_EQ(parseTypedTickets("1,2,3,4,5+12,3", euro).value(),
+              (std::vector<Ticket>{{{1, 2, 3, 4, 5}, {3, 12}}}));
+    const std::pair<const char*, GameShape> refused[] = {
+        {"1,2,3,4,5", powerball},
+        {"1,2,3,4,5+27", powerball},
+        {"1,2,3,4,5+1,2", powerball},
+        {"1,2,3,4,5+", powerball},
+        {"1,2,3,4,70+1", powerball},
+        {"1,2,3,4,5+3,3", euro},
+        {"1,2,3,4,5,6+1", {6, 49, 1, 0, 0}},
+        {"1,2,3,4,5+1+2", powerball},
+    };
+    for (const auto& [text, shape] : refused) {
+        EXPECT_FALSE(parseTypedTickets(text, shape).ok()) << text;
+    }
+    EXPECT_NE(parseTypedTickets("1,2,3,4,5", powerball)
+                  .message()
+                  .find("Ticket 1 \"1,2,3,4,5\" is not five distinct numbers in 1..69 + one number in 1..26"),
+              std::string::npos);
+    EXPECT_EQ(notATicketText(euro), "is not five distinct numbers in 1..50 + two distinct numbers in 1..12");
+    EXPECT_EQ(notATicketText({7, 50, 1, 0, 0}), "is not seven distinct numbers in 1..50");
+}
+
 TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBadOne)
 {
     filtration::test::ScratchFolder folder;
@@ -116,6 +150,14 @@ TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
     set.drawCount = 1;
     set.firstDate = "2024-02-30";
     EXPECT_FALSE(checkTicketSet(set, kSixOf49).ok());
+
+    // A ticket of another game's shape is none of this game's.
+    set.firstDate = "2024-11-06";
+    set.tickets = {{{1, 2, 3, 4, 5}, {7}}};
+    EXPECT_NE(checkTicketSet(set, kSixOf49).message().find("Ticket 1 (01 02 03 04 05 + 07)"),
+              std::string::npos);
+    EXPECT_TRUE(checkTicketSet(set, {5, 69, 0, 1, 26}).ok());
+    EXPECT_FALSE(checkTicketSet(set, {5, 69, 0, 1, 6}).ok());
 }
 
 } // namespace
