@@ -3,6 +3,7 @@
 #include "core/model/failure.h"
 #include "data/lotterydatabase.h"
 #include "data/quotedtext.h"
+#include "data/sqlfailure.h"
 #include "data/sqlnames.h"
 #include "data/storedinteger.h"
 #include "data/transaction.h"
@@ -103,9 +104,9 @@ QString DrawStore::table() const
 void DrawStore::exec(QSqlQuery& query, const QString& what) const
 {
     if (!query.exec()) {
-        throw Failure(QStringLiteral("%1 of %2 in %3 failed: %4")
-                          .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
-                               query.lastError().text()));
+        throw databaseFailure(QStringLiteral("%1 of %2 in %3 failed")
+                                  .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath()),
+                              query.lastError());
     }
 }
 
@@ -126,6 +127,18 @@ void DrawStore::keepRounds()
     if (keepsRounds()) {
         return;
     }
+    inTransaction(m_database, QStringLiteral("Keeping two draws of one date"), [&] {
+        // Another program may have widened the table since it was last looked at.
+        m_keepsRounds.reset();
+        if (!keepsRounds()) {
+            copyIntoTableWithRounds();
+        }
+    });
+    m_keepsRounds = true;
+}
+
+void DrawStore::copyIntoTableWithRounds()
+{
     // SQLite cannot widen a primary key in place: the table is copied into one keyed by date and
     // round, with its columns as they are, and takes the old one's place.
     QSqlDatabase db = m_database.connection();
@@ -155,14 +168,11 @@ void DrawStore::keepRounds()
         QStringLiteral("DROP TABLE %1").arg(table()),
         QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(copy, table()),
     };
-    inTransaction(m_database, QStringLiteral("Keeping two draws of one date"), [&] {
-        for (const QString& step : steps) {
-            QSqlQuery statement(db);
-            statement.prepare(step);
-            exec(statement, QStringLiteral("Keeping two draws of one date"));
-        }
-    });
-    m_keepsRounds = true;
+    for (const QString& step : steps) {
+        QSqlQuery statement(db);
+        statement.prepare(step);
+        exec(statement, QStringLiteral("Keeping two draws of one date"));
+    }
 }
 
 QString DrawStore::orderBy(DrawOrder order) const
@@ -349,21 +359,22 @@ void DrawStore::remove(const QString& date, int round)
 
 maintenance::ImportCount DrawStore::importDraws(const DrawList& draws)
 {
-    if (needsRounds(draws)) {
-        keepRounds();
-    }
-    // A damaged row holds its date too: every draw of that date counts as stored.
-    const Rows rows = read(orderBy(DrawOrder::OldestFirst), {});
-    std::set<std::pair<std::string, int>> stored;
-    for (const Draw& draw : rows.draws) {
-        stored.emplace(draw.date, draw.round);
-    }
-    std::set<std::string> damagedDates;
-    for (const maintenance::DamagedDraw& damaged : rows.damaged) {
-        damagedDates.insert(damaged.date);
-    }
     maintenance::ImportCount count;
     inTransaction(m_database, QStringLiteral("Saving the imported draws"), [&] {
+        if (needsRounds(draws)) {
+            keepRounds();
+        }
+        // A damaged row holds its date too: every draw of that date counts as stored. What is stored
+        // is read within the transaction, so that no other program adds a draw in between.
+        const Rows rows = read(orderBy(DrawOrder::OldestFirst), {});
+        std::set<std::pair<std::string, int>> stored;
+        for (const Draw& draw : rows.draws) {
+            stored.emplace(draw.date, draw.round);
+        }
+        std::set<std::string> damagedDates;
+        for (const maintenance::DamagedDraw& damaged : rows.damaged) {
+            damagedDates.insert(damaged.date);
+        }
         QSqlQuery query(m_database.connection());
         prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
         for (const Draw& draw : draws) {
@@ -381,17 +392,13 @@ maintenance::ImportCount DrawStore::importDraws(const DrawList& draws)
 
 void DrawStore::appendDraws(const DrawList& draws)
 {
-    if (needsRounds(draws)) {
-        keepRounds();
-    }
-    QSqlDatabase db = m_database.connection();
-    if (!db.transaction()) {
-        throw Failure(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
-                          .arg(m_database.filePath(), db.lastError().text()));
-    }
     std::optional<Failure> failure;
-    {
-        QSqlQuery query(db);
+    // The draws before a failing one stay, as if each had been added on its own.
+    inTransaction(m_database, QStringLiteral("Saving the new draws"), [&] {
+        if (needsRounds(draws)) {
+            keepRounds();
+        }
+        QSqlQuery query(m_database.connection());
         prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
         for (const Draw& draw : draws) {
             bindDraw(query, draw, m_game.bonusCount, keepsRounds());
@@ -402,14 +409,7 @@ void DrawStore::appendDraws(const DrawList& draws)
                 break;
             }
         }
-    }
-    // The draws before a failing one stay, as if each had been added on its own.
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        throw Failure(
-            QStringLiteral("Saving the new draws in %1 failed: %2").arg(m_database.filePath(), reason));
-    }
+    });
     if (failure) {
         throw *failure;
     }
@@ -429,8 +429,8 @@ void DrawStore::createTable(QSqlDatabase db, const Game& game)
     QSqlQuery query(db);
     const QString name = quotedTableName(QString::fromStdString(game.shortName));
     if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns))) {
-        throw Failure(
-            QStringLiteral("Creating the draw table %1 failed: %2").arg(name, query.lastError().text()));
+        throw databaseFailure(QStringLiteral("Creating the draw table %1 failed").arg(name),
+                              query.lastError());
     }
 }
 

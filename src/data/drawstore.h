@@ -34,6 +34,7 @@ public:
     DrawStore(const LotteryDatabase& database, Game game);
 
     const Game& game() const { return m_game; }
+    const LotteryDatabase& database() const { return m_database; }
 
     DrawList all(DrawOrder order) const;
     /// The newest `count` draws, newest first.
@@ -76,8 +77,10 @@ private:
 
     QString table() const;
     QString orderBy(DrawOrder order) const;
-    /// Copies the table into one keyed by date and round (a column `Round`, 1 for the draws stored).
+    /// Makes the table keep rounds, unless it does: copyIntoTableWithRounds in one transaction.
     void keepRounds();
+    /// Copies the table into one keyed by date and round (a column `Round`, 1 for the draws stored).
+    void copyIntoTableWithRounds();
     /// Runs "<statement> WHERE <the draw of date and round>" with `values` bound before the date.
     void changeDraw(const QString& statement, const QVariantList& values, const QString& date, int round,
                     const QString& what);

@@ -2,6 +2,7 @@
 
 #include "core/model/failure.h"
 #include "data/lotterydatabase.h"
+#include "data/sqlfailure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,8 +38,9 @@ std::vector<Game> GameCatalog::select(const QString& where, const QString& value
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw Failure(QStringLiteral("Reading the game catalogue of %1 failed: %2")
-                          .arg(m_database.filePath(), query.lastError().text()));
+        throw databaseFailure(
+            QStringLiteral("Reading the game catalogue of %1 failed").arg(m_database.filePath()),
+            query.lastError());
     }
     std::vector<Game> games;
     while (query.next()) {

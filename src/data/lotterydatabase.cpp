@@ -2,6 +2,7 @@
 
 #include "core/model/failure.h"
 #include "data/quotedtext.h"
+#include "data/sqlfailure.h"
 #include "data/sqlnames.h"
 
 #include <QFileInfo>
@@ -12,12 +13,22 @@ namespace kw::data {
 
 namespace {
 
-/// The first finding of SQLite's integrity check; empty when the file is sound.
+Failure lockedFailure(const QString& filePath)
+{
+    return Failure(QStringLiteral("The lottery database %1 is locked. %2")
+                       .arg(filePath, QString::fromLatin1(kDatabaseBusyMessage)));
+}
+
+/// The first finding of SQLite's integrity check; empty when the file is sound. Throws Failure when
+/// another program holds the file.
 QString integrityProblem(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA integrity_check(1)"))) {
-        return query.lastError().text();
+        if (isBusyError(query.lastError())) {
+            throw lockedFailure(db.databaseName());
+        }
+        return query.lastError().databaseText();
     }
     const QString finding = query.next() ? query.value(0).toString() : QStringLiteral("no answer");
     return finding == QLatin1String("ok") ? QString() : quoted(finding);
@@ -48,21 +59,25 @@ void LotteryDatabase::open()
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(m_filePath);
-    db.setConnectOptions(m_access == Access::ReadOnly
-                             ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500;QSQLITE_OPEN_READONLY")
-                             : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+    const QString timeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeout);
+    db.setConnectOptions(m_access == Access::ReadOnly ? timeout + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                                      : timeout);
     if (!db.open()) {
-        throw Failure(QStringLiteral("The lottery database %1 cannot be opened: %2")
-                          .arg(m_filePath, db.lastError().text()));
+        throw databaseFailure(QStringLiteral("The lottery database %1 cannot be opened").arg(m_filePath),
+                              db.lastError());
     }
     // SQLite opens any file lazily; the first read tells whether it is a database and has the catalogue.
     QSqlQuery query(db);
     if (!query.exec(
             QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Game'"))) {
-        const QString reason = query.lastError().text();
+        const QSqlError error = query.lastError();
         query.finish();
         db.close();
-        throw Failure(QStringLiteral("The lottery database %1 cannot be read: %2").arg(m_filePath, reason));
+        if (isBusyError(error)) {
+            throw lockedFailure(m_filePath);
+        }
+        throw databaseFailure(QStringLiteral("The lottery database %1 cannot be read").arg(m_filePath),
+                              error);
     }
     const bool hasCatalogue = query.next() && query.value(0).toInt() > 0;
     query.finish();
@@ -75,7 +90,13 @@ void LotteryDatabase::open()
     // A damaged page can change a stored number into another valid one, which no check of the rows
     // can see; SQLite's own check of the whole file can (a few milliseconds for a few megabytes).
     // Its quick form misses damage to the date index, so the full one runs.
-    const QString damage = integrityProblem(db);
+    QString damage;
+    try {
+        damage = integrityProblem(db);
+    } catch (const Failure&) {
+        db.close();
+        throw;
+    }
     if (!damage.isEmpty()) {
         db.close();
         throw Failure(QStringLiteral("The lottery database %1 is damaged (%2). Put back a copy saved before "

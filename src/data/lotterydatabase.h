@@ -28,10 +28,17 @@ public:
     QString filePath() const { return m_filePath; }
     QSqlDatabase connection() const;
 
+    /// How many inTransaction calls are under way on this connection; it starts only the outermost.
+    int& transactionDepth() const { return m_transactionDepth; }
+
+    /// How long a statement waits for another program's hold on the file before it fails.
+    static constexpr int kBusyTimeout = 5000; ///< milliseconds
+
 private:
     QString m_filePath;
     Access m_access;
     QString m_connectionName;
+    mutable int m_transactionDepth = 0;
 };
 
 } // namespace kw::data

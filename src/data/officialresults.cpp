@@ -4,6 +4,7 @@
 #include "data/qtext.h"
 #include "data/zipentry.h"
 
+#include <QDateTime>
 #include <string_view>
 
 namespace kw::data {
@@ -15,7 +16,21 @@ std::string_view view(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// An Excel or OpenDocument workbook is a zip archive too; the names of its parts show in its bytes.
+bool isSpreadsheet(const QByteArray& bytes)
+{
+    return maintenance::isZipArchive(view(bytes)) &&
+           (bytes.contains("xl/workbook.xml") ||
+            bytes.contains("application/vnd.oasis.opendocument.spreadsheet"));
+}
+
 } // namespace
+
+QDate resultsToday()
+{
+    constexpr int kFurthestAhead = 14 * 3600; // UTC+14, the Line Islands
+    return QDateTime::currentDateTimeUtc().addSecs(kFurthestAhead).date();
+}
 
 OfficialResults::OfficialResults(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
@@ -27,8 +42,20 @@ const Expected<JsonValue>& OfficialResults::json() const
     return *m_json;
 }
 
+std::string OfficialResults::otherKindProblem() const
+{
+    if (isSpreadsheet(m_bytes)) {
+        return "this is a spreadsheet (such as an .xlsx workbook), which the program does not read: give "
+               "the operator's own CSV or JSON results, or update from its site";
+    }
+    return {};
+}
+
 std::optional<maintenance::OfficialFormat> OfficialResults::format() const
 {
+    if (isSpreadsheet(m_bytes)) {
+        return std::nullopt;
+    }
     if (maintenance::isZipArchive(view(m_bytes))) {
         return maintenance::zippedFormat();
     }
@@ -39,26 +66,32 @@ std::optional<maintenance::OfficialFormat> OfficialResults::format() const
 }
 
 Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::OfficialFormat format,
-                                                             int ballCount, int bonusCount) const
+                                                             int ballCount, int bonusCount,
+                                                             const QDate& today) const
 {
     const maintenance::OfficialFormatFacts& facts = maintenance::factsOf(format);
+    const maintenance::OfficialGame game{ballCount, bonusCount, today.toString(Qt::ISODate).toStdString()};
+    if (std::string problem = otherKindProblem(); !problem.empty()) {
+        return Failure(problem);
+    }
     if (maintenance::isZipArchive(view(m_bytes))) {
         if (facts.zippedFile.empty()) {
-            return Failure("the file is a zip archive, which these results never are");
+            return Failure("this is a zip archive, and " + std::string(facts.name) +
+                           " results never come zipped: unpack it and give the file inside");
         }
         const Expected<QByteArray> unzipped = readZipEntry(m_bytes, qtext(facts.zippedFile), kLargestResults);
         if (!unzipped) {
             return unzipped.failure();
         }
-        return maintenance::readOfficialCsv(format, view(*unzipped), ballCount, bonusCount);
+        return maintenance::readOfficialCsv(format, view(*unzipped), game);
     }
     if (!facts.isJson()) {
-        return maintenance::readOfficialCsv(format, view(m_bytes), ballCount, bonusCount);
+        return maintenance::readOfficialCsv(format, view(m_bytes), game);
     }
     if (!json()) {
         return json().failure();
     }
-    return maintenance::readOfficialJson(format, *json(), ballCount, bonusCount);
+    return maintenance::readOfficialJson(format, *json(), game);
 }
 
 bool OfficialResults::isOneJsonObject() const
@@ -68,9 +101,9 @@ bool OfficialResults::isOneJsonObject() const
 
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
                                                            const QByteArray& bytes, int ballCount,
-                                                           int bonusCount)
+                                                           int bonusCount, const QDate& today)
 {
-    return OfficialResults(bytes).read(format, ballCount, bonusCount);
+    return OfficialResults(bytes).read(format, ballCount, bonusCount, today);
 }
 
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes)

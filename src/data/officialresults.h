@@ -6,12 +6,19 @@
 #include "core/text/jsonvalue.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <optional>
+#include <string>
 
 namespace kw::data {
 
-/// The largest results file read, unpacked: the whole Polish history, the largest, is 2.4 MB.
-inline constexpr qint64 kLargestResults = 32 * 1024 * 1024;
+/// The largest results file read, whether saved, fetched or unpacked: the whole Polish history, the
+/// largest there is, is 2.4 MB.
+inline constexpr qint64 kLargestResults = 64 * 1024 * 1024;
+
+/// The day results are read on: the date on the clocks furthest ahead (UTC+14), so that a draw held
+/// today anywhere is not dated after it.
+QDate resultsToday();
 
 /// A lottery operator's results file as it was saved or fetched: a zip archive, JSON or text. JSON is
 /// parsed with QJsonDocument once, when it is first needed, whether to tell the format or to read
@@ -25,12 +32,16 @@ public:
     /// Nothing for anything else, such as a web page.
     std::optional<maintenance::OfficialFormat> format() const;
 
-    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls:
-    /// a CSV format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the
-    /// file). The zipped format's archive is unpacked and the file inside it read; a zip archive of
-    /// any other format is refused.
+    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls,
+    /// none of them dated after `today`: a CSV format as text, a JSON format from the parsed tree (a web
+    /// page or broken JSON refuses the file). The zipped format's archive is unpacked and the file
+    /// inside it read; a zip archive of any other format, and a spreadsheet, are refused.
     Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, int ballCount,
-                                                int bonusCount) const;
+                                                int bonusCount, const QDate& today = resultsToday()) const;
+
+    /// Why the content is none of the results the program reads though it looks like a file of some
+    /// other kind (a spreadsheet); empty otherwise.
+    std::string otherKindProblem() const;
 
     /// True when the content is one JSON object rather than an array (CAIXA's service answers its
     /// newest concurso so).
@@ -43,10 +54,11 @@ private:
     mutable std::optional<Expected<JsonValue>> m_json;
 };
 
-/// OfficialResults(bytes).read(format, ballCount, bonusCount).
+/// OfficialResults(bytes).read(format, ballCount, bonusCount, today).
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
                                                            const QByteArray& bytes, int ballCount,
-                                                           int bonusCount);
+                                                           int bonusCount,
+                                                           const QDate& today = resultsToday());
 
 /// OfficialResults(bytes).format().
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes);

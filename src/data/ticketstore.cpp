@@ -7,6 +7,7 @@
 #include "data/drawstore.h"
 #include "data/lotterydatabase.h"
 #include "data/qtext.h"
+#include "data/sqlfailure.h"
 #include "data/sqlnames.h"
 #include "data/storedinteger.h"
 #include "data/transaction.h"
@@ -108,9 +109,9 @@ QSqlQuery TicketStore::run(const QString& statement, const QVariantList& values,
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        throw Failure(QStringLiteral("%1 of %2 in %3 failed: %4")
-                          .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath(),
-                               query.lastError().text()));
+        throw databaseFailure(QStringLiteral("%1 of %2 in %3 failed")
+                                  .arg(what, QString::fromStdString(m_game.shortName), m_database.filePath()),
+                              query.lastError());
     }
     return query;
 }
@@ -245,9 +246,10 @@ long long TicketStore::addSet(const tickets::TicketSet& set)
                 insert.addBindValue(int(number));
             }
             if (!insert.exec()) {
-                throw Failure(QStringLiteral("Recording the tickets of %1 in %2 failed: %3")
-                                  .arg(QString::fromStdString(m_game.shortName), m_database.filePath(),
-                                       insert.lastError().text()));
+                throw databaseFailure(
+                    QStringLiteral("Recording the tickets of %1 in %2 failed")
+                        .arg(QString::fromStdString(m_game.shortName), m_database.filePath()),
+                    insert.lastError());
             }
         }
     });

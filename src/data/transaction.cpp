@@ -2,29 +2,44 @@
 
 #include "core/model/failure.h"
 #include "data/lotterydatabase.h"
+#include "data/sqlfailure.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace kw::data {
 
+namespace {
+
+void run(const LotteryDatabase& database, const QString& statement, const QString& what)
+{
+    QSqlQuery query(database.connection());
+    if (!query.exec(statement)) {
+        throw databaseFailure(QStringLiteral("%1 in %2 failed").arg(what, database.filePath()),
+                              query.lastError());
+    }
+}
+
+} // namespace
+
 void inTransaction(const LotteryDatabase& database, const QString& what, const std::function<void()>& work)
 {
-    QSqlDatabase db = database.connection();
-    if (!db.transaction()) {
-        throw Failure(QStringLiteral("The lottery database %1 cannot start a transaction: %2")
-                          .arg(database.filePath(), db.lastError().text()));
+    int& depth = database.transactionDepth();
+    if (depth > 0) {
+        work();
+        return;
     }
+    run(database, QStringLiteral("BEGIN IMMEDIATE"), what);
+    ++depth;
     try {
         work();
+        run(database, QStringLiteral("COMMIT"), what);
     } catch (...) {
-        db.rollback();
+        --depth;
+        QSqlQuery(database.connection()).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        throw Failure(QStringLiteral("%1 in %2 failed: %3").arg(what, database.filePath(), reason));
-    }
+    --depth;
 }
 
 } // namespace kw::data

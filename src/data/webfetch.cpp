@@ -53,31 +53,23 @@ Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits,
     }
     const qint64 largest = limits.largest > 0 ? limits.largest : kLargestResults;
     const QString site = url.host();
+    const QString tooLarge = QStringLiteral("%1 answered more than %L2 MB, more than any results file")
+                                 .arg(site)
+                                 .arg(largest >> 20);
 
     QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(limits.mostRedirects);
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
-    QNetworkReply* reply = network.get(request);
-
     QEventLoop loop;
     QString failure;
+    QNetworkReply* reply = nullptr;
     const auto fail = [&](const QString& reason) {
         if (failure.isEmpty()) {
             failure = reason;
         }
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (received > largest || total > largest) {
-            fail(QStringLiteral("%1 answered more than %L2 MB, more than any results file")
-                     .arg(site)
-                     .arg(largest >> 20));
+        if (reply != nullptr) {
+            reply->abort();
         }
-    });
+    };
+    // One time limit for the fetch and its redirects.
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
@@ -91,39 +83,67 @@ Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits,
         }
     });
     poll.start(100);
-    if (!reply->isFinished()) {
-        loop.exec();
+
+    // Redirects are followed here, one request each, so that every address asked is held to the rules
+    // of the first and https is never left.
+    QUrl current = url;
+    for (int redirects = 0;; ++redirects) {
+        QNetworkRequest request(current);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+        reply = network.get(request);
+        const std::unique_ptr<QNetworkReply> answer(reply);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (received > largest || total > largest) {
+                fail(tooLarge);
+            }
+        });
+        if (failure.isEmpty() && !reply->isFinished()) {
+            loop.exec();
+        }
+        reply = nullptr;
+        const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!failure.isEmpty()) {
+            return Failure(failure);
+        }
+        const QUrl location = answer->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (status >= 300 && status < 400 && !location.isEmpty()) {
+            if (redirects == limits.mostRedirects) {
+                return Failure(QStringLiteral("%1 redirected the request more than %2 times")
+                                   .arg(site)
+                                   .arg(limits.mostRedirects));
+            }
+            const QUrl next = current.resolved(location);
+            if (current.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 &&
+                next.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0) {
+                return Failure(
+                    QStringLiteral("%1 redirected the request from https to plain http").arg(site));
+            }
+            if (const Expected<void> address = checkWebAddress(next); !address) {
+                return Failure(QStringLiteral("%1 redirected the request elsewhere: %2")
+                                   .arg(current.host(), QString::fromStdString(address.message())));
+            }
+            current = next;
+            continue;
+        }
+        if (status != 0 && status != 200) {
+            return Failure(QStringLiteral("%1 answered %2 %3")
+                               .arg(site)
+                               .arg(status)
+                               .arg(answer->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                               .trimmed());
+        }
+        if (answer->error() != QNetworkReply::NoError) {
+            return Failure(QStringLiteral("%1 cannot be reached: %2").arg(site, answer->errorString()));
+        }
+        QByteArray body = answer->readAll();
+        if (body.size() > largest) {
+            return Failure(tooLarge);
+        }
+        return body;
     }
-    const std::unique_ptr<QNetworkReply> answer(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!failure.isEmpty()) {
-        return Failure(failure);
-    }
-    if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-        return Failure(QStringLiteral("%1 redirected the request more than %2 times")
-                           .arg(site)
-                           .arg(limits.mostRedirects));
-    }
-    if (reply->error() == QNetworkReply::InsecureRedirectError) {
-        return Failure(QStringLiteral("%1 redirected the request from https to plain http").arg(site));
-    }
-    if (status != 0 && status != 200) {
-        return Failure(QStringLiteral("%1 answered %2 %3")
-                           .arg(site)
-                           .arg(status)
-                           .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                           .trimmed());
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        return Failure(QStringLiteral("%1 cannot be reached: %2").arg(site, reply->errorString()));
-    }
-    QByteArray body = reply->readAll();
-    if (body.size() > largest) {
-        return Failure(QStringLiteral("%1 answered more than %L2 MB, more than any results file")
-                           .arg(site)
-                           .arg(largest >> 20));
-    }
-    return body;
 }
 
 } // namespace kw::data

@@ -26,9 +26,9 @@ QByteArray userAgent();
 /// Fetches the address with a GET request and waits for the answer in a local event loop, so that it
 /// runs on any thread: the body of the answer, or why there is none ("no answer from
 /// www.example.org within 60 seconds" ...). An answer other than 200 OK, more redirects than
-/// allowed, a redirect from https to http, an answer larger than allowed and the end of the time
-/// are failures. `stillWanted` is asked a few times a second; when it answers false the fetch fails
-/// with "cancelled".
+/// allowed, a redirect from https to http or to an address that checkWebAddress refuses (each hop is
+/// checked), an answer larger than allowed and the end of the time are failures. `stillWanted` is asked a few
+/// times a second; when it answers false the fetch fails with "cancelled".
 Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits = {},
                                   const std::function<bool()>& stillWanted = {});
 

@@ -38,9 +38,10 @@ using kw::testing::GuiTestFolder;
 namespace {
 
 const QString kEnterDigits = QStringLiteral("Please enter the digits.");
-const QString kTooManyEntries = QStringLiteral("The count of options should be lower than 10.");
-const QString kSetCounts = QStringLiteral("Please set the count of digits that maybe appear in the draw.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kTooManyEntries = QStringLiteral("There can be at most 10 options.");
+const QString kSetCounts = QStringLiteral("Please tick how many of the digits may appear in the draw.");
+const QString kWrongGame = QStringLiteral("This file was saved for a game of numbers 1..49, and the current "
+                                          "game draws from 1..42: open a file saved for this game.");
 
 QString qname(const std::string& name)
 {
@@ -138,6 +139,7 @@ class FilterColumnTest : public QObject {
 
 private slots:
     void rowsAreLaidOutOnTheirTabs();
+    void everyCaptionIsExplainedAtTheRowAndInTheManual();
     void aRowFollowsItsCheckBox_data();
     void aRowFollowsItsCheckBox();
     void setOffersTheValuesOfTheRow_data();
@@ -145,6 +147,7 @@ private slots:
     void valueListCancelWritesNothing();
     void keyFiltersLetOnlyValuesThrough_data();
     void keyFiltersLetOnlyValuesThrough();
+    void aFieldTakesRangesAndSaysAtTheFieldWhatItCannotRead();
     void numberUnitsEntriesRoundTrip();
     void numberUnitsRefusals();
     void advNumbersOpensTheGoldenNumberDialog();
@@ -177,6 +180,7 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
         pages->setCurrentWidget(page);
         const auto* check = child<QCheckBox>(page, qname(row.checkName()));
         QCOMPARE(check->text(), QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())));
+        QCOMPARE(check->toolTip(), QString::fromUtf8(row.tip.data(), qsizetype(row.tip.size())));
         QVERIFY(!check->isChecked());
         const int top = check->mapTo(page, QPoint()).y();
         QVERIFY2(top > lastTop.value(row.tab, -1), row.checkName().c_str());
@@ -214,7 +218,7 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
         QCOMPARE(combo->currentText(), chosen);
     }
 
-    QCOMPARE(c.box(QStringLiteral("chkSTTWrong"))->text(), QStringLiteral("Max permit wrong <="));
+    QCOMPARE(c.box(QStringLiteral("chkSTTWrong"))->text(), QStringLiteral("Wrongs allowed <="));
     auto* tolerance = c.find<QSpinBox>(QStringLiteral("txtSTTWrong"));
     QCOMPARE(tolerance->minimum(), 1);
     QCOMPARE(tolerance->maximum(), 10);
@@ -235,6 +239,38 @@ void FilterColumnTest::rowsAreLaidOutOnTheirTabs()
     QSignalSpy filter(c.filter, &FilterColumn::filterRequested);
     QTest::mouseClick(c.find<QPushButton>(QStringLiteral("cmdSCut")), Qt::LeftButton);
     QCOMPARE(filter.count(), 1);
+}
+
+void FilterColumnTest::everyCaptionIsExplainedAtTheRowAndInTheManual()
+{
+    Columns c;
+    QSet<QString> tips;
+    for (const kw::filtration::FilterRowInfo& row : kw::filtration::filterRows()) {
+        const QString tip = c.box(qname(row.checkName()))->toolTip();
+        QVERIFY2(tip.size() > 20, row.checkName().c_str());
+        tips.insert(tip);
+        if (row.hasWrongBox()) {
+            QVERIFY(c.box(qname(row.wrongName()))->toolTip().startsWith(QStringLiteral("Wrong: ")));
+        }
+    }
+    QCOMPARE(tips.size(), int(kw::filtration::kFilterRowCount));
+    QVERIFY(!c.box(QStringLiteral("chkSTTWrong"))->toolTip().isEmpty());
+
+    // The manual laid out beside the program has a row of its table for each option, and the
+    // Filtration section leads to it.
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/../app/help/");
+    QFile page(help + QStringLiteral("filters.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    for (const kw::filtration::FilterRowInfo& row : kw::filtration::filterRows()) {
+        const QString caption = QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+        QVERIFY2(
+            manual.contains(QStringLiteral("<tr><td>") + caption.toHtmlEscaped() + QStringLiteral("</td>")),
+            qPrintable(caption));
+    }
+    QFile index(help + QStringLiteral("index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(index.readAll().contains("href=\"filters.html\""));
 }
 
 void FilterColumnTest::aRowFollowsItsCheckBox_data()
@@ -330,7 +366,7 @@ void FilterColumnTest::setOffersTheValuesOfTheRow_data()
         << "SZXM"
         << ""
         << "RzButton1 40 30"
-        << "Min. Number Count"
+        << "Min. Number Option"
         << "Min. Number Option" << range(1, 44) << "" << 3 << "";
     QTest::newRow("a value outside the list is dropped")
         << "SAC"
@@ -438,14 +474,20 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::newRow("value edit") << "txtSJSS"
-                                << "1a2, 3;-x\b4"
-                                << "12,4";
+                                << "1a2, 3;x-\b4"
+                                << "12,34";
+    QTest::newRow("a range keeps its hyphen") << "txtSSum"
+                                              << "120-180"
+                                              << "120-180";
+    QTest::newRow("values and ranges") << "txtSJSS"
+                                       << "1,3,5-7"
+                                       << "1,3,5-7";
     QTest::newRow("Sum edit") << "txtSSum"
                               << "100,1 2"
                               << "100,12";
     QTest::newRow("golden numbers") << "txtSFZDJ"
                                     << "01,0x2|2-3"
-                                    << "01,0223";
+                                    << "01,022-3";
     QTest::newRow("digits: 1 then 3") << "txtDMSZ"
                                       << "13"
                                       << "1";
@@ -455,6 +497,9 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough_data()
     QTest::newRow("digits: doubled comma, letters") << "txtDMSZ"
                                                     << "1,,a3"
                                                     << "1,3";
+    QTest::newRow("digits: no hyphen") << "txtDMSZ"
+                                       << "1-3"
+                                       << "1";
     QTest::newRow("digits: backspace") << "txtDMSZ"
                                        << "1\b2"
                                        << "2";
@@ -484,6 +529,76 @@ void FilterColumnTest::keyFiltersLetOnlyValuesThrough()
     target->setEnabled(true);
     QTest::keyClicks(target, keys);
     QCOMPARE(target->text(), text);
+}
+
+void FilterColumnTest::aFieldTakesRangesAndSaysAtTheFieldWhatItCannotRead()
+{
+    Columns c;
+    c.switchOn(QStringLiteral("SSum"));
+    QLineEdit* sum = c.edit(QStringLiteral("txtSSum"));
+    auto* problem = c.find<QLabel>(QStringLiteral("filterFieldProblem"));
+    const auto type = [&](const QString& keys) {
+        sum->selectAll();
+        QTest::keyClicks(sum, keys);
+        QTest::keyClick(sum, Qt::Key_Return);
+    };
+
+    // What its tooltip shows, it takes.
+    type(QStringLiteral("120-180"));
+    QCOMPARE(sum->text(), QStringLiteral("120-180"));
+    QVERIFY(!problem->isVisible());
+    QVERIFY(sum->styleSheet().isEmpty());
+    QCOMPARE(sum->toolTip(), QStringLiteral("120-180"));
+    const std::optional<FilterOptions> checked = c.filter->checkedOptions();
+    QVERIFY(checked.has_value());
+    QCOMPARE((*checked)[*kw::filtration::findFilterRow("SSum")].text, std::string("120-180"));
+
+    // What it cannot read is said at the field, and the options are not handed out.
+    const QString beyond = QStringLiteral("Sum takes 21-279 in this game: 120180 is not one of them.");
+    type(QStringLiteral("120180"));
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), beyond);
+    QCOMPARE(sum->toolTip(), beyond);
+    QVERIFY(!sum->styleSheet().isEmpty());
+    auto* pages = c.find<QTabWidget>(QStringLiteral("RzPageControl1"));
+    pages->setCurrentIndex(2);
+    QVERIFY(!c.filter->checkedOptions().has_value());
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(c.folder.messages().isEmpty());
+
+    // Put right, the field is read again as it is typed; a row switched off is not judged.
+    sum->selectAll();
+    QTest::keyClicks(sum, QStringLiteral("150"));
+    QVERIFY(!problem->isVisible());
+    type(QStringLiteral("180-120"));
+    QCOMPARE(problem->text(), QStringLiteral("Sum: the range 180-120 runs backwards; write 120-180."));
+    c.box(QStringLiteral("chkSSum"))->setChecked(false);
+    QVERIFY(!problem->isVisible());
+    QVERIFY(c.filter->checkedOptions().has_value());
+
+    // Options opened from a file are judged as they come.
+    FilterOptions opened;
+    opened[*kw::filtration::findFilterRow("SJSS")] = {true, false, "02", 0};
+    c.filter->setOptions(opened);
+    QCOMPARE(problem->text(), QStringLiteral("Odd Count: write 2, not 02."));
+
+    // A range goes into a filter file as it was typed; the lists of today's form as they always did.
+    c.filter->resetFilterOptions();
+    c.switchOn(QStringLiteral("SSum"));
+    sum->setText(QStringLiteral("120-180"));
+    c.switchOn(QStringLiteral("SJSS"));
+    c.edit(QStringLiteral("txtSJSS"))->setText(QStringLiteral("2,3"));
+    c.chosenFile = c.folder.file(QStringLiteral("ranges.sfl"));
+    c.trigger("pMnuS2SaveFlt");
+    QFile written(c.chosenFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.contains("\r\ntxtSJSS:2,3\r\n"));
+    QVERIFY(bytes.contains("\r\ntxtSSum:120-180\r\n"));
+    c.filter->resetFilterOptions();
+    c.trigger("pMnuS2OpenFlt");
+    QCOMPARE(sum->text(), QStringLiteral("120-180"));
+    QVERIFY(!problem->isVisible());
 }
 
 void FilterColumnTest::numberUnitsEntriesRoundTrip()
@@ -600,7 +715,7 @@ void FilterColumnTest::advNumbersOpensTheGoldenNumberDialog()
     c.switchOn(QStringLiteral("SRedN"));
     workDialog<kw::app::GoldenNumberDialog>(
         c.find<QPushButton>(QStringLiteral("cmdSRedN")), [&](kw::app::GoldenNumberDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Advance Numbers Option"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Advanced Numbers Option"));
             QVERIFY(!child<kw::app::NumberPanel>(dialog, QStringLiteral("pnSRed9"))->isEnabled());
             for (const int n : {1, 2}) {
                 QTest::mouseClick(child<kw::app::NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)),

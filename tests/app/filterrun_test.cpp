@@ -1,17 +1,22 @@
 #include "app/common/progresswindow.h"
 #include "app/filtration/selectcolumn.h"
+#include "app/odds/oddsdialog.h"
+#include "app/tickets/playticketsdialog.h"
 #include "core/filtration/filters/filteroptions.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <csignal>
@@ -27,8 +32,12 @@ namespace {
 
 const QString kNothingToFilter =
     QStringLiteral("You haven't finished the first step. Please select numbers before you filter. ");
-const QString kNotAResultFile = QStringLiteral("This file isn't a filter result file for current game type.");
-const QString kWrongGame = QStringLiteral("This file isn't not a file for current game type.");
+const QString kNotAResultFile =
+    QStringLiteral("This file isn't a filter result file for the current game type.");
+const QString kWrongGame = QStringLiteral("This file was saved for a game of numbers 1..42, and the current "
+                                          "game draws from 1..49: open a file saved for this game.");
+const QString kEmptiesTheResult =
+    QStringLiteral("The filters keep none of the %1 combinations.\nEmpty the result?");
 
 /// The options with one row switched on: its mnemonic, its text and, for Delete Past Num, its window.
 FilterOptions withRow(const char* mnemonic, const std::string& text = {}, int window = 0)
@@ -98,7 +107,10 @@ class FilterRunTest : public QObject {
 private slots:
     void filterKeepsWhatTheRowsAllowAndPublishesIt();
     void filterWithoutAResultSaysSo();
+    void filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult();
     void aFailedFilterKeepsThePreviousResult();
+    void aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile();
+    void theOddsOfTheResultAreCountedInTheOddsDialog();
     void deletePastNumComparesTheNewestDraws();
     void saveAndOpenFilterResultRoundTrip();
     void openFilterResultOfAnotherGameKeepsTheResult();
@@ -137,8 +149,9 @@ void FilterRunTest::filterKeepsWhatTheRowsAllowAndPublishesIt()
     QCOMPARE(child<QLabel>(p.window.get(), QStringLiteral("statusMiddle"))->text(),
              QStringLiteral("Kept %1 of 210 combinations").arg(expected.size()));
 
-    // An empty Sum list keeps nothing; a further Filter >> has nothing to work on.
+    // An empty Sum list keeps nothing, once the user agreed; a further Filter >> has nothing to work on.
     QVERIFY(p.runJob([&] { p.panel->filter(withRow("SSum")); }));
+    QCOMPARE(p.folder.messages(), QStringList{kEmptiesTheResult.arg(expected.size())});
     QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
     QCOMPARE(p.text("labSPage"), QStringLiteral("1"));
     p.folder.clearMessages();
@@ -155,6 +168,57 @@ void FilterRunTest::filterWithoutAResultSaysSo()
     QCOMPARE(p.folder.messages(), QStringList{kNothingToFilter});
 }
 
+void FilterRunTest::filterTakesWhatTheFieldsShowAndAsksBeforeItEmptiesTheResult()
+{
+    Program p;
+    p.choosePool(1, 10);
+    QVERIFY(p.select());
+    const std::vector<Combination> all = p.resultRecords();
+    auto* odd = p.find<QLineEdit>(QStringLiteral("txtSJSS"));
+    p.find<QCheckBox>(QStringLiteral("chkSJSS"))->setChecked(true);
+
+    // A field it cannot read stops Filter >> at the field, without a word elsewhere.
+    odd->setText(QStringLiteral("2-x"));
+    p.click("cmdSCut");
+    QVERIFY(!p.panel->isBusy());
+    QVERIFY(p.folder.messages().isEmpty());
+    QVERIFY(p.find<QLabel>(QStringLiteral("filterFieldProblem"))->isVisible());
+    QCOMPARE(p.resultRecords(), all);
+
+    // The range it shows in its tooltip, typed: the combinations with two or three odd numbers.
+    odd->setText(QStringLiteral("2-3"));
+    QVERIFY(!p.find<QLabel>(QStringLiteral("filterFieldProblem"))->isVisible());
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    std::vector<Combination> expected;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                 [](const Combination& r) { return oddCount(r) == 2 || oddCount(r) == 3; });
+    QCOMPARE(p.resultRecords(), expected);
+    QVERIFY(p.folder.messages().isEmpty());
+
+    // Options that keep nothing ask first; Cancel leaves the result as it was.
+    odd->setText(QStringLiteral("6"));
+    p.folder.answerConfirmations(false);
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    QCOMPARE(p.folder.messages(), QStringList{kEmptiesTheResult.arg(expected.size())});
+    QCOMPARE(p.resultRecords(), expected);
+    QCOMPARE(p.text("labTotalS"), QString::number(expected.size()));
+    QCOMPARE(p.grid()->model()->rowCount(), int(expected.size()));
+    QVERIFY(p.window->isEnabled());
+    QVERIFY(!child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"))->isVisible());
+    QVERIFY(child<QLabel>(p.window.get(), QStringLiteral("statusMiddle"))
+                ->text()
+                .startsWith(QStringLiteral("The result stays")));
+    QVERIFY(!QFile::exists(p.context->paths().filterOutputFile()));
+
+    // OK empties it.
+    p.folder.clearMessages();
+    p.folder.answerConfirmations(true);
+    QVERIFY(p.runJob([&] { p.click("cmdSCut"); }));
+    QCOMPARE(p.folder.messages().size(), 1);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QVERIFY(p.resultRecords().empty());
+}
+
 void FilterRunTest::aFailedFilterKeepsThePreviousResult()
 {
     Program p;
@@ -168,10 +232,45 @@ void FilterRunTest::aFailedFilterKeepsThePreviousResult()
         QVERIFY(p.runJob([&] { p.panel->filter(withRow("SJSS", "2,3")); }));
     }
     QCOMPARE(p.folder.messages().size(), 1);
-    QVERIFY(p.folder.messages().front().contains(QStringLiteral("zhtemp.tmp")));
+    // The message names no work file of the program, which the user never chose.
+    QVERIFY2(p.folder.messages().front().startsWith(QStringLiteral("Cannot write the result on show: ")),
+             qPrintable(p.folder.messages().front()));
+    QVERIFY(!p.folder.messages().front().contains(QStringLiteral("zhtemp")));
     QCOMPARE(p.resultBytes(), before);
     QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
     QCOMPARE(p.cell(0, 0), QStringLiteral("201"));
+}
+
+void FilterRunTest::aResultOnShowThatCannotBePlayedIsToldWithoutItsWorkFile()
+{
+    Program p({kw::testing::makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})});
+    // A result that is no result of the game: Play These Tickets refuses it in words the user knows.
+    p.writeResult({{1, 2, 3, 4, 5, 50}});
+    p.panel->publishResult(1);
+    QTimer::singleShot(0, [&] {
+        child<kw::app::PlayTicketsDialog>(p.window.get(), QStringLiteral("playTicketsDialog"))->accept();
+    });
+    QVERIFY(p.runJob([&] { action(p, "playTicketsAction")->trigger(); }));
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("The result on show: record 1 is not six distinct "
+                                        "ascending numbers in 1..49; no ticket was recorded.")});
+}
+
+void FilterRunTest::theOddsOfTheResultAreCountedInTheOddsDialog()
+{
+    Program p({kw::testing::makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})});
+    p.choosePool(1, 7);
+    QVERIFY(p.select());
+    action(p, "oddsOfTicketsAction")->trigger();
+    auto* dialog = child<kw::app::OddsDialog>(p.window.get(), QStringLiteral("oddsDialog"));
+    QVERIFY(dialog->isVisible());
+    QSignalSpy ended(dialog, &kw::app::OddsDialog::countEnded);
+    QVERIFY(ended.count() == 1 || ended.wait(20000));
+    // The seven tickets of a pool of seven, played together: each holds the jackpot of one draw.
+    QVERIFY2(dialog->table().note().starts_with("The 7 tickets of the Filtration result played together"),
+             dialog->table().note().c_str());
+    QCOMPARE(dialog->table().cell(0, 1).text, std::string("7"));
+    dialog->close();
 }
 
 void FilterRunTest::deletePastNumComparesTheNewestDraws()
@@ -224,8 +323,8 @@ void FilterRunTest::saveAndOpenFilterResultRoundTrip()
     p.folder.clearMessages();
     QVERIFY(p.runJob([&] { action(p, "pMnuS3Open")->trigger(); }));
     QCOMPARE(p.folder.messages(),
-             QStringList{QStringLiteral("This operation will change the current results in grid.\n"
-                                        "Do you really want to continue?  ")});
+             QStringList{QStringLiteral("This operation will replace the result in the grid.\n"
+                                        "Do you really want to continue?")});
     QCOMPARE(p.resultRecords(), made);
     QCOMPARE(p.text("labTotalS"), QStringLiteral("450"));
     QCOMPARE(p.text("labSPage"), QStringLiteral("3"));
@@ -310,7 +409,7 @@ void FilterRunTest::saveWithoutAResultSaysSo()
     Program p;
     p.click("cmdSSave");
     QCOMPARE(p.folder.messages(),
-             QStringList{QStringLiteral("Maybe you have not performed the filter.Or the result is 0.")});
+             QStringList{QStringLiteral("The result is empty: make combinations with Select >> first.")});
     QVERIFY(p.folder.fileDialogTitles().isEmpty());
 }
 

@@ -38,9 +38,21 @@ using kw::testing::records;
 namespace {
 
 const QString kPoolTooSmall = QStringLiteral("The count of selected numbers shouldn't be less than 7. ");
-const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using wheel.");
+const QString kWheelPool = QStringLiteral("Please select 7-33 numbers when using a wheel.");
 const QString kResultTooSmall =
-    QStringLiteral("The drawing count in result grid is smaller than the set number.");
+    QStringLiteral("The result holds fewer combinations than the number of random draws asked for.");
+
+/// In the golden-number dialog: the group 01,02|2-2, then OK.
+void addBothOfOneAndTwo(kw::app::GoldenNumberDialog* dialog)
+{
+    for (const int n : {1, 2}) {
+        QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+    }
+    child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
+    child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -49,6 +61,7 @@ class FiltrationTest : public QObject {
 
 private slots:
     void thePoolFollowsTheGame();
+    void eachGameKeepsItsOwnPoolFiltersAndResult();
     void clicksToggleNumbersAndCount();
     void makeDrawsANewPoolAndKeepsTheMode();
     void theModesOfBothPagesActAsOneGroup();
@@ -61,6 +74,7 @@ private slots:
     void goldenNumberDialogBuildsTheCondition();
     void goldenNumberDialogShowsTheCurrentGroups();
     void setOpensTheDialogOnThePool();
+    void goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog();
     void pagingFollowsTheResultCount_data();
     void pagingFollowsTheResultCount();
     void nextStopsOnTheLastPage();
@@ -95,6 +109,84 @@ void FiltrationTest::thePoolFollowsTheGame()
     QCOMPARE(p.find<QLabel>(QStringLiteral("labSRCount"))->y(), 4 * 24 + 96);
     p.panel->resetPool(60);
     QCOMPARE(p.find<QLabel>(QStringLiteral("labSRCount"))->y(), 5 * 24 + 96);
+}
+
+void FiltrationTest::eachGameKeepsItsOwnPoolFiltersAndResult()
+{
+    using kw::testing::makeDraw;
+    Program p({makeDraw("2024-01-03", {1, 2, 3, 4, 5, 6})},
+              {{kw::testing::makeGame(2, "TEST59", "Test Lotto 6/59", 59),
+                {makeDraw("2024-01-04", {50, 51, 52, 53, 54, 55})}}});
+    const auto box = [&p](const char* name) { return p.find<QCheckBox>(QLatin1String(name)); };
+    const auto edit = [&p](const char* name) { return p.find<QLineEdit>(QLatin1String(name)); };
+    const auto allWithin = [&p](int from, int to) {
+        for (const kw::Combination& record : p.resultRecords()) {
+            if (record.front() < from || record.back() > to) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // Lotto 6/49: a pool, golden numbers, a filter row and a result of 28 combinations.
+    p.choosePool(1, 8);
+    p.panel->selectColumn()->setGoldenCondition(*kw::filtration::GoldenCondition::parse("01,02|1-2"));
+    box("chkSJSS")->setChecked(true);
+    edit("txtSJSS")->setText(QStringLiteral("2,3"));
+    QVERIFY(p.select());
+    const QByteArray of49 = p.resultBytes();
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+
+    // Lotto 6/59 shows none of it: not 6/49's tickets for its draws, nor 6/49's filter settings.
+    p.switchTo("TEST59");
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 0"));
+    QVERIFY(p.number(59)->isVisible());
+    QVERIFY(p.panel->selectColumn()->goldenCondition().empty());
+    QVERIFY(edit("txtSFZDJ")->text().isEmpty());
+    QVERIFY(!box("chkSJSS")->isChecked());
+    QVERIFY(edit("txtSJSS")->text().isEmpty());
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QCOMPARE(p.grid()->model()->rowCount(), 0);
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
+    QVERIFY(!QFile::exists(p.combinationFile()));
+    p.click("cmdSCheck");
+    QCOMPARE(p.folder.messages(),
+             QStringList{QStringLiteral("The result is empty: make combinations with Select >> first.")});
+    p.folder.clearMessages();
+
+    // A result of 6/59's own: 50..57.
+    p.choosePool(50, 57);
+    box("chkSZDM")->setChecked(true);
+    edit("txtSZDM")->setText(QStringLiteral("55-59"));
+    QVERIFY(p.select());
+    QVERIFY(allWithin(50, 57));
+    const QByteArray of59 = p.resultBytes();
+
+    // Back on 6/49, all of its work is as it was left, and back on 6/59 all of that one's.
+    p.switchTo("TEST49");
+    QCOMPARE(p.panel->selectColumn()->pool(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(p.text("labSRCount"), QStringLiteral("Selected Count: 8"));
+    QCOMPARE(edit("txtSFZDJ")->text(), QStringLiteral("01,02|1-2"));
+    QVERIFY(box("chkSJSS")->isChecked());
+    QVERIFY(edit("txtSJSS")->isEnabled());
+    QCOMPARE(edit("txtSJSS")->text(), QStringLiteral("2,3"));
+    QVERIFY(!box("chkSZDM")->isChecked());
+    QCOMPARE(p.resultBytes(), of49);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  01 02 03 04 05 06"));
+    QVERIFY(!p.number(50)->isVisible());
+
+    p.switchTo("TEST59");
+    QCOMPARE(p.panel->selectColumn()->pool(), (std::vector<int>{50, 51, 52, 53, 54, 55, 56, 57}));
+    QCOMPARE(edit("txtSZDM")->text(), QStringLiteral("55-59"));
+    QCOMPARE(p.resultBytes(), of59);
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("28"));
+    QCOMPARE(p.cell(0, 1), QStringLiteral("  50 51 52 53 54 55"));
+    QVERIFY(p.folder.messages().isEmpty());
+
+    // What was set aside lives no longer than the window.
+    p.window.reset();
+    QVERIFY(QDir(p.context->paths().dataDir()).entryList({QStringLiteral("zhtemp*")}, QDir::Files).isEmpty());
 }
 
 void FiltrationTest::clicksToggleNumbersAndCount()
@@ -163,6 +255,14 @@ void FiltrationTest::theModesOfBothPagesActAsOneGroup()
     }
     // Once Random Draws was chosen, "In Results" stays enabled.
     QVERIFY(p.find<QCheckBox>(QStringLiteral("chkSJG"))->isEnabled());
+
+    // The note under the wheel types, in plain English.
+    QStringList notes;
+    for (const QLabel* label : p.find<QWidget>(QStringLiteral("pnS12"))->findChildren<QLabel*>()) {
+        notes.append(label->text());
+    }
+    QCOMPARE(notes, (QStringList{QStringLiteral("With a wheel, we suggest"),
+                                 QStringLiteral("using no other filters.")}));
 }
 
 void FiltrationTest::selectShowsProgressAndPublishesTheResult()
@@ -173,7 +273,7 @@ void FiltrationTest::selectShowsProgressAndPublishesTheResult()
     p.click("cmdSelect");
     auto* progress = child<kw::app::ProgressWindow>(p.window.get(), QStringLiteral("TfrmProcess"));
     QVERIFY(progress->isVisible());
-    QCOMPARE(progress->caption(), QStringLiteral("Number Selecting ..."));
+    QCOMPARE(progress->caption(), QStringLiteral("Selecting numbers..."));
     QVERIFY(!p.window->isEnabled());
     QVERIFY(ended.wait(10000));
 
@@ -188,7 +288,9 @@ void FiltrationTest::selectShowsProgressAndPublishesTheResult()
     QCOMPARE(p.cell(1, 1), QStringLiteral("  01 02 03 04 05 07"));
     QCOMPARE(p.cell(6, 1), QStringLiteral("  02 03 04 05 06 07"));
     QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
-    QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    // Seven combinations are one page: nothing before it, nothing after it.
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
     QVERIFY(p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->isEnabled());
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->text(), QStringLiteral("1"));
     QVERIFY(p.folder.messages().isEmpty());
@@ -413,17 +515,42 @@ void FiltrationTest::setOpensTheDialogOnThePool()
         seen = dialog->isVisible() && dialog->windowTitle() == QStringLiteral("Golden Num Option");
         QVERIFY(child<NumberPanel>(dialog, QStringLiteral("pnSRed8"))->isEnabled());
         QVERIFY(!child<NumberPanel>(dialog, QStringLiteral("pnSRed9"))->isEnabled());
-        for (const int n : {1, 2}) {
-            QTest::mouseClick(child<NumberPanel>(dialog, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
-        }
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC1"))->setValue(2);
-        child<QSpinBox>(dialog, QStringLiteral("txtSBC2"))->setValue(2);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdAdd")), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+        addBothOfOneAndTwo(dialog);
     });
     p.click("cmdSFZDJ");
     QVERIFY(seen);
     QCOMPARE(p.find<QLineEdit>(QStringLiteral("txtSFZDJ"))->text(), QStringLiteral("01,02|2-2"));
+}
+
+void FiltrationTest::goldenNumWithoutAGroupSaysSoAndItsBoxOpensTheDialog()
+{
+    Program p;
+    p.find<QRadioButton>(QStringLiteral("rdoSFZDJ"))->click();
+    p.choosePool(1, 20);
+    auto* box = p.find<QLineEdit>(QStringLiteral("txtSFZDJ"));
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->placeholderText(), QStringLiteral("No group yet"));
+
+    // Not the 38,760 combinations of the pool without a word: nothing is made, and the user is told why.
+    QVERIFY(!p.select());
+    QCOMPARE(p.folder.messages(), QStringList{QStringLiteral(
+                                      "Golden Num has no group of golden numbers yet. Press Set beside it to "
+                                      "choose them, or choose All for every combination of the pool.")});
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("0"));
+    QVERIFY(!QFile::exists(p.combinationFile()));
+
+    // A click on the box opens the dialog that edits it, as Set does, once the click is done with.
+    QTest::mouseClick(box, Qt::LeftButton);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = child<kw::app::GoldenNumberDialog>(p.window.get(), QStringLiteral("TfrmFZDJ"));
+        opened = dialog->isVisible();
+        addBothOfOneAndTwo(dialog);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return opened && !box->text().isEmpty(); }, 5000));
+    QCOMPARE(box->text(), QStringLiteral("01,02|2-2"));
+    QVERIFY(p.select());
+    QCOMPARE(p.text("labTotalS"), QStringLiteral("3060")); // C(18, 4): both of 1 and 2, four of the rest
 }
 
 void FiltrationTest::pagingFollowsTheResultCount_data()
@@ -431,10 +558,11 @@ void FiltrationTest::pagingFollowsTheResultCount_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("pages");
     QTest::addColumn<int>("rows");
-    QTest::newRow("empty") << 0 << "1" << 0;
-    QTest::newRow("200") << 200 << "1" << 200;
-    QTest::newRow("201") << 201 << "2" << 200;
-    QTest::newRow("450") << 450 << "3" << 200;
+    QTest::addColumn<bool>("next");
+    QTest::newRow("empty") << 0 << "1" << 0 << false;
+    QTest::newRow("200") << 200 << "1" << 200 << false;
+    QTest::newRow("201") << 201 << "2" << 200 << true;
+    QTest::newRow("450") << 450 << "3" << 200 << true;
 }
 
 void FiltrationTest::pagingFollowsTheResultCount()
@@ -442,6 +570,7 @@ void FiltrationTest::pagingFollowsTheResultCount()
     QFETCH(int, count);
     QFETCH(QString, pages);
     QFETCH(int, rows);
+    QFETCH(bool, next);
     Program p;
     QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
     QVERIFY(!p.find<QLineEdit>(QStringLiteral("txtSCurrentPage"))->isEnabled());
@@ -452,6 +581,17 @@ void FiltrationTest::pagingFollowsTheResultCount()
     QCOMPARE(p.grid()->model()->rowCount(), rows);
     QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSGotoPage"))->isEnabled());
     QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+    QCOMPARE(p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled(), next);
+
+    // A smaller result that follows a later page starts again with nothing before its first page.
+    if (next) {
+        p.click("cmdSNxtPage");
+        QVERIFY(p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+        p.writeResult(records(5));
+        p.panel->publishResult(5);
+        QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSPrePage"))->isEnabled());
+        QVERIFY(!p.find<QPushButton>(QStringLiteral("cmdSNxtPage"))->isEnabled());
+    }
 }
 
 void FiltrationTest::nextStopsOnTheLastPage()

@@ -198,6 +198,34 @@ private slots:
         }
     }
 
+    // Stop ends the update storing what was read: here nothing yet, and the summary says so.
+    void stopEndsTheUpdateAndSaysWhatWasLeft()
+    {
+        Program p;
+        p.site.answer(QStringLiteral("/649.csv"), kTwoNewDraws, 10000);
+        std::unique_ptr<OfficialUpdateDialog> dialog = p.maintenance()->officialUpdateDialog();
+        dialog->show();
+        auto* stop = child<QPushButton>(dialog.get(), QStringLiteral("stopButton"));
+        QVERIFY(!stop->isEnabled());
+        dialog->startUpdate();
+        QVERIFY(stop->isEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return !p.site.requests().isEmpty(); }, 5000));
+        QTest::mouseClick(stop, Qt::LeftButton);
+        waitUntilDone(*dialog);
+        QCOMPARE(
+            dialog->summary(),
+            QStringLiteral("Test Lotto 6/49: nothing added; the update was stopped before a new draw was "
+                           "read: update again"));
+        QVERIFY(!stop->isEnabled());
+        QCOMPARE(p.store("TEST49").newestDate(), QStringLiteral("2007-06-24"));
+
+        // The next update is not stopped by the last one's Stop.
+        p.site.answer(QStringLiteral("/649.csv"), kTwoNewDraws);
+        dialog->startUpdate();
+        waitUntilDone(*dialog);
+        QCOMPARE(dialog->summary(), QStringLiteral("Test Lotto 6/49: added 2 draws"));
+    }
+
     void importsASavedResultsFile()
     {
         Program p;

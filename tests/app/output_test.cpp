@@ -36,9 +36,8 @@ using kw::testing::records;
 
 namespace {
 
-const QString kNoResultToSave = QStringLiteral("Maybe you have not performed the filter.Or the result is 0.");
-const QString kNoResultToPrint =
-    QStringLiteral("Maybe you have not performed the filter. Or the result is 0.");
+// What Save and Print say on the Filtration panel without a result.
+const QString kNoResult = QStringLiteral("The result is empty: make combinations with Select >> first.");
 
 // 120 daily draws from 2005-12-01: the Base view starts at the last draw of 2005.
 kw::DrawList dailyDraws()
@@ -270,7 +269,7 @@ void OutputTest::filtrationSavesThePageOnShowOrRefuses()
     start();
     action("xpmnuFiltration")->trigger();
     action("xpmnuSave")->trigger();
-    QCOMPARE(m_program->folder.messages(), QStringList{kNoResultToSave});
+    QCOMPARE(m_program->folder.messages(), QStringList{kNoResult});
     QVERIFY(m_program->folder.fileDialogTitles().isEmpty());
 
     m_program->writeResult(records(450));
@@ -410,7 +409,7 @@ void OutputTest::printAllLaysTheResultOutFiveToALine()
     start();
     action("xpmnuFiltration")->trigger();
     action("xpmnuPrintAll")->trigger();
-    QCOMPARE(m_program->folder.messages(), QStringList{kNoResultToPrint});
+    QCOMPARE(m_program->folder.messages(), QStringList{kNoResult});
     QVERIFY(m_printed.empty());
 
     m_program->writeResult(records(11));

@@ -71,7 +71,7 @@ void TicketCheckTest::checkWithoutAResultSaysSo()
     Program p;
     p.click("cmdSCheck");
     QCOMPARE(p.folder.messages(),
-             QStringList{QStringLiteral("Maybe you have not performed the filter.Or the result is 0.")});
+             QStringList{QStringLiteral("The result is empty: make combinations with Select >> first.")});
 }
 
 void TicketCheckTest::backtestShowsEachRowBesideTheWholeSettings()

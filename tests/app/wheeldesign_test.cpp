@@ -92,6 +92,22 @@ private slots:
         dialog->reject();
     }
 
+    void aWheelOfOneTicketIsToldInTheSingular()
+    {
+        Program p;
+        p.choosePool(1, 7);
+        p.click("designWheelButton");
+        auto* dialog = child<WheelDesignDialog>(p.window.get(), QStringLiteral("wheelDesignDialog"));
+        child<QSpinBox>(dialog, QStringLiteral("timeBudget"))->setValue(1);
+        dialog->startDesign();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isDesigning(); }, 30000));
+        // Any six of seven numbers hold five of any other six: one ticket is the wheel.
+        QCOMPARE(p.text("labTotalS"), QStringLiteral("1"));
+        QVERIFY2(dialog->outcome().startsWith(QStringLiteral("A wheel of 1 ticket for 7 draws")),
+                 qPrintable(dialog->outcome()));
+        dialog->reject();
+    }
+
     void repairsTheTicketsOnShowAndStopsWithTheBestSoFar()
     {
         Program p;

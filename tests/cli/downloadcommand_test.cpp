@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,4 +126,70 @@ TEST(DownloadCommand, ADrawDatedAfterTodayIsRefusedAndNothingIsStored)
         runCli(dir.path(), QStringList{QStringLiteral("draws")} + kGame +
                                QStringList{QStringLiteral("--from"), QStringLiteral("9999-01-01")});
     EXPECT_EQ(draws.out, "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n");
+}
+
+namespace {
+
+/// The rounds stored for a date, in order.
+QList<int> roundsOf(const QString& database, const QString& table, const QString& date)
+{
+    QList<int> rounds;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rounds"));
+        db.setDatabaseName(database);
+        db.open();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT Round FROM %1 WHERE ItemNo = ? ORDER BY Round").arg(table));
+        query.addBindValue(date);
+        query.exec();
+        while (query.next()) {
+            rounds << query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rounds"));
+    return rounds;
+}
+
+} // namespace
+
+// The two rounds of a date reach the client as two rounds; with round 1 damaged on the service,
+// round 2 comes alone and is stored as round 2.
+TEST(DownloadCommand, EachRoundOfADateIsStoredAsItsRound)
+{
+    QTemporaryDir served;
+    const QStringList uk = {QStringLiteral("--game"), QStringLiteral("UKLOTTO59")};
+    ASSERT_EQ(
+        runCli(served.path(),
+               QStringList{QStringLiteral("update")} + uk +
+                   QStringList{QStringLiteral("--file"),
+                               QStringLiteral(KW_SOURCE_DIR "/tests/fixtures/official/UKLOTTO_2026.csv")})
+            .exitCode,
+        0);
+    const QString servedDatabase = served.filePath(QStringLiteral("data/db.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(servedDatabase);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(
+            QStringLiteral("UPDATE UKLOTTO59 SET Red6 = 300 WHERE ItemNo = '2026-10-17' AND Round = 1")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    const FeedProcess feed(feedExecutable(), served.path());
+    ASSERT_FALSE(feed.baseUrl().isEmpty());
+
+    QTemporaryDir dir;
+    pointAt(dir, feed.baseUrl());
+    const CliRun run = runCli(dir.path(), QStringList{QStringLiteral("download")} + uk);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "added 13\n");
+    const QString database = dir.filePath(QStringLiteral("data/db.sqlite"));
+    EXPECT_EQ(roundsOf(database, QStringLiteral("UKLOTTO59"), QStringLiteral("2026-10-14")),
+              (QList<int>{1, 2}));
+    EXPECT_EQ(roundsOf(database, QStringLiteral("UKLOTTO59"), QStringLiteral("2026-10-17")), (QList<int>{2}));
+    const CliRun draws =
+        runCli(dir.path(), QStringList{QStringLiteral("draws")} + uk +
+                               QStringList{QStringLiteral("--from"), QStringLiteral("2026-10-17")});
+    EXPECT_EQ(draws.out, "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2026-10-17,4,9,15,32,38,42,2,\n");
 }

@@ -83,7 +83,9 @@ TEST(CliFilter, RefusesAFilterFileOfAnotherGameAndBadUsage)
     CliRun run = runCli(dir.path(), {"filter", "--game", "CA649", "--filters", filters, "--in", all, "--out",
                                      dir.filePath("out.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.indexOf("This file isn't not a file for current game type."), -1)
+    // Which game it was saved for, and what to give instead.
+    EXPECT_TRUE(run.err.endsWith("n42.sfl: This file was saved for a game of numbers 1..42, and the current "
+                                 "game draws from 1..49: open a file saved for this game.\n"))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.txt")));
 

@@ -80,12 +80,15 @@ TEST(CliSelect, PoolFileAndRandomDrawsSampledFromAResult)
     run = runCli(dir.path(), {"select", "--n", "42", "--mode", "random-draws", "--draws", "29",
                               "--in-results", all, "--out", sample});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "kestrelwing-cli: The drawing count in result grid is smaller than the set number.\n");
+    EXPECT_EQ(
+        run.err,
+        "kestrelwing-cli: The result holds fewer combinations than the number of random draws asked for.\n");
     EXPECT_EQ(readAll(sample), readAll(all));
 
     run = runCli(dir.path(), {"select", "--n", "49", "--pool-file", pool, "--mode", "all", "--out", all});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("This file isn't not a file for current game type."))
+    EXPECT_TRUE(run.err.contains("This file was saved for a game of numbers 1..42, and the current game "
+                                 "draws from 1..49: open a file saved for this game."))
         << run.err.toStdString();
 }
 
@@ -105,7 +108,7 @@ TEST(CliSelect, RefusalsLeaveAnEarlierOutputAlone)
     const QList<std::pair<QStringList, QByteArray>> refusals{
         {{"--pool", "1,2,3,4,5,6", "--mode", "all"},
          "kestrelwing-cli: The count of selected numbers shouldn't be less than 7.\n"},
-        {{"--all", "--mode", "wheel"}, "kestrelwing-cli: Please select 7-33 numbers when using wheel.\n"},
+        {{"--all", "--mode", "wheel"}, "kestrelwing-cli: Please select 7-33 numbers when using a wheel.\n"},
         {{"--all", "--mode", "golden", "--golden", "01,02|2"},
          "kestrelwing-cli: The golden-number condition is not valid.\n"},
     };

@@ -210,3 +210,50 @@ TEST(CliTickets, AListOfTiersIsOneThatFitsTheGame)
     EXPECT_EQ(runCli(dir.path(), game({"tickets", "prizes"})).out,
               "m6,0.00\nm5b,0.00\nm5,0.00\nm4,0.00\nm3b,0.00\nm1-2b2,0.00\ncost,0.00\n");
 }
+
+// The largest amounts the book takes cannot take its sums past what they hold: a set that would is
+// refused, however it is split, and so are prizes that would. Both games are played at the five tiers
+// of today.
+TEST(CliTickets, TheSumsOfTheBookCannotOverflow)
+{
+    QTemporaryDir dir;
+    const QStringList largest = {"--tiers",         "pick-six", "--cost",
+                                 "999999999999.99", "--set",    "match6=999999999999.99"};
+    CliRun run = runCli(dir.path(), game(QStringList{"tickets", "prizes"} + largest));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString all = writeFile(dir, "all.txt", QByteArray(" 03 05 20 26 28 40\r\n").repeated(100'000));
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-27", "--in", all}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "kestrelwing-cli: These tickets would take the sums of the ticket book of Saturday Lotto "
+              "past 92233720368547758.07, the most it can count; no ticket was recorded.\n");
+
+    const QString half = writeFile(dir, "half.txt", QByteArray(" 03 05 20 26 28 40\r\n").repeated(46'000));
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-27", "--in", half}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-27", "--in", half}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = runCli(dir.path(), game({"tickets", "add", "--draw", "2025-12-27", "--in", half}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("no ticket was recorded")) << run.err.toStdString();
+
+    run = runCli(dir.path(), game({"tickets", "report", "--from", "2025-12-27"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "2025-12-27,03 05 20 26 28 40,92000,91999999999999080.00,92000,0,0,0,0,"
+                                 "91999999999999080.00\n"
+                                 "total,,92000,91999999999999080.00,92000,0,0,0,0,91999999999999080.00\n"
+                                 "balance,,,0.00\n");
+    // Prizes that would take the sums of the tickets recorded past what they hold are not set.
+    const QStringList canada = {"--game", "CA649"};
+    ASSERT_EQ(runCli(dir.path(), QStringList{"tickets", "prizes", "--tiers", "pick-six"} + canada).exitCode,
+              0);
+    run = runCli(dir.path(), QStringList{"tickets", "add", "--draw", "2024-11-02", "--in", all} + canada);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = runCli(dir.path(), QStringList{"tickets", "prizes", "--set", "match3=999999999999.99"} + canada);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "kestrelwing-cli: These prizes would take the sums of the ticket book of Lotto 6/49 past "
+              "92233720368547758.07, the most it can count; the prizes were not changed.\n");
+    run = runCli(dir.path(), QStringList{"tickets", "prizes"} + canada);
+    EXPECT_EQ(run.out, "match6,0.00\nmatch5b,0.00\nmatch5,0.00\nmatch4,0.00\nmatch3,0.00\ncost,0.00\n");
+}

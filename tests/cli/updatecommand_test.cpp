@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using kw::testing::CliRun;
 using kw::testing::readAll;
@@ -113,4 +114,83 @@ TEST(CliUpdate, RefusesWhatItCannotDo)
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// What cannot be a results file, or is another kind of file, is refused saying what it is and what to
+// give instead; the database stays as it was, byte for byte.
+TEST(CliUpdate, RefusesWhatIsNoResultsFileLeavingTheDatabaseAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), {"games"}).exitCode, 0); // makes the database
+    const QByteArray database = readAll(dir.filePath("data/db.sqlite"));
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString page =
+        writeFile(dir, "results.html", "<!DOCTYPE html><html><body>Lotto results</body></html>");
+    const QString workbook = writeFile(
+        dir, "Mega-Sena.xlsx",
+        kw::testing::zipArchiveOf({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook/>"}}));
+    const QString zip = writeFile(dir, "results.zip", kw::testing::zipArchiveOf({{"megasena.json", "[]"}}));
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--game", "CA649", "--file", "/dev/zero", "--format", "bclc"},
+         "/dev/zero is a device, not a results file: give the file the results were saved in"},
+        {{"--game", "BRMEGASENA", "--file", pipe},
+         pipe + " is a named pipe, not a results file: give the file the results were saved in"},
+        {{"--game", "BRMEGASENA", "--file", dir.path()},
+         dir.path() + " is a folder, not a results file: give the file the results were saved in"},
+        {{"--game", "CA649", "--file", page},
+         "the file is a web page, not results: save the results file the operator's page offers, not the "
+         "page"},
+        {{"--game", "BRMEGASENA", "--file", workbook},
+         "this is a spreadsheet (such as an .xlsx workbook), which the program does not read: give the "
+         "operator's own CSV or JSON results, or update from its site"},
+        {{"--game", "BRMEGASENA", "--file", zip, "--format", "caixa"},
+         "this is a zip archive, and caixa results never come zipped: unpack it and give the file inside"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(dir.path(), QStringList{"update"} + c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "kestrelwing-cli: " + c.message.toUtf8() + "\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(readAll(dir.filePath("data/db.sqlite")), database);
+}
+
+// A draw given twice is added once; given twice with other numbers, or dated after today, the file
+// is refused naming its lines, and nothing is stored.
+TEST(CliUpdate, ADrawGivenTwiceIsAddedOnceAndAConflictStoresNothing)
+{
+    QTemporaryDir dir;
+    const QStringList game = {"update", "--game", "UKLOTTO59", "--file"};
+    const QByteArray header =
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine,"
+        "DrawNumber\n";
+    const QString twice = writeFile(dir, "twice.csv",
+                                    header + "06-Aug-2025,1,2,3,4,5,6,7,4,Merlin,3100\n"
+                                             "06-Aug-2025,1,2,3,4,5,6,7,4,Merlin,3101\n");
+    CliRun run = runCli(dir.path(), game + QStringList{twice});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "added 1\n");
+    run = runCli(dir.path(), {"draws", "--game", "UKLOTTO59", "--from", "2025-08-06"});
+    EXPECT_EQ(run.out, "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2025-08-06,1,2,3,4,5,6,7,\n");
+
+    const QByteArray database = readAll(dir.filePath("data/db.sqlite"));
+    const QString other = writeFile(dir, "other.csv",
+                                    header + "09-Aug-2025,1,2,3,4,5,6,7,4,Merlin,3102\n"
+                                             "09-Aug-2025,1,2,3,4,5,9,7,4,Merlin,3103\n");
+    run = runCli(dir.path(), game + QStringList{other});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "kestrelwing-cli: line 3: the draw of 2025-08-09 is given again with other numbers (first "
+              "on line 2); UK Lotto held one draw a day on that date\n");
+    const QString future = writeFile(dir, "future.csv", header + "31-Dec-9999,1,2,3,4,5,6,7,4,Merlin,9999\n");
+    run = runCli(dir.path(), game + QStringList{future});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("kestrelwing-cli: line 2: the date 9999-12-31 is after today, "))
+        << run.err.toStdString();
+    EXPECT_EQ(readAll(dir.filePath("data/db.sqlite")), database);
 }

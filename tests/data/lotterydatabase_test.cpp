@@ -3,14 +3,19 @@
 #include "data/gamecatalog.h"
 #include "data/lotterydatabase.h"
 #include "data/seeddatabase.h"
+#include "data/sqlfailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 
 using kw::Failure;
 using kw::data::DrawOrder;
@@ -141,4 +146,133 @@ TEST_F(BrokenDatabase, ALockedDatabaseIsReportedNotHung)
 
     EXPECT_TRUE(message.contains(path));
     EXPECT_TRUE(message.contains(QStringLiteral("locked"), Qt::CaseInsensitive)) << message.toStdString();
+}
+
+namespace {
+
+/// A connection of another program's, on a thread of its own, that takes the database for writing
+/// (as an update does) until it is let go.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        m_thread.reset(QThread::create([this, path] {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+                db.setDatabaseName(path);
+                db.open();
+                QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+                m_holding.release();
+                m_letGo.acquire();
+                QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        }));
+        m_thread->start();
+        m_holding.acquire();
+    }
+    ~OtherWriter()
+    {
+        letGo();
+        m_thread->wait();
+    }
+    void letGo()
+    {
+        if (!m_released) {
+            m_released = true;
+            m_letGo.release();
+        }
+    }
+
+private:
+    std::unique_ptr<QThread> m_thread;
+    QSemaphore m_holding;
+    QSemaphore m_letGo;
+    bool m_released = false;
+};
+
+kw::Draw drawOf(const char* date)
+{
+    kw::Draw draw;
+    draw.date = date;
+    draw.numbers = {1, 2, 3, 4, 5, 6};
+    draw.setBonus(0, 7);
+    return draw;
+}
+
+} // namespace
+
+// Another program's update that ends soon is waited for; one that holds on is named in words.
+TEST_F(BrokenDatabase, ABusyDatabaseIsWaitedForThenNamedInWords)
+{
+    const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
+    kw::data::createSeedDatabase(path);
+    LotteryDatabase database(path);
+    database.open();
+    const kw::Game game = *GameCatalog(database).findByShortName(QStringLiteral("CA649"));
+    DrawStore store(database, game);
+    {
+        OtherWriter writer(path);
+        // The insert waits on this thread: the writer is let go from another one.
+        std::unique_ptr<QThread> release(QThread::create([&] {
+            QThread::msleep(300);
+            writer.letGo();
+        }));
+        release->start();
+        EXPECT_NO_THROW(store.importDraws({drawOf("2030-01-05")}));
+        release->wait();
+    }
+    EXPECT_TRUE(store.find(QStringLiteral("2030-01-05")).has_value());
+
+    OtherWriter holding(path);
+    try {
+        store.importDraws({drawOf("2030-01-12")});
+        ADD_FAILURE() << "the draw was added under another program's update";
+    } catch (const Failure& error) {
+        EXPECT_EQ(error.message(),
+                  "Another program is updating this folder's database; try again when it has finished.");
+    }
+}
+
+TEST_F(BrokenDatabase, ADatabaseThatCannotBeWrittenIsNamedInWords)
+{
+    const QString path = m_dir.filePath(QStringLiteral("db.sqlite"));
+    kw::data::createSeedDatabase(path);
+    LotteryDatabase database(path, LotteryDatabase::Access::ReadOnly);
+    database.open();
+    DrawStore store(database, *GameCatalog(database).findByShortName(QStringLiteral("CA649")));
+    try {
+        store.importDraws({drawOf("2030-01-05")});
+        ADD_FAILURE() << "a read-only database was written";
+    } catch (const Failure& error) {
+        EXPECT_EQ(error.message(), "The database cannot be written: the folder is read-only.");
+    }
+}
+
+TEST(DatabaseFailure, SQLitesCodesAreTold)
+{
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5", "Another program is updating this folder's database; try again when it has finished."},
+        {"517",
+         "Another program is updating this folder's database; try again when it has finished."}, // busy
+                                                                                                 // snapshot
+        {"6", "Another program is updating this folder's database; try again when it has finished."},
+        {"8", "The database cannot be written: the folder is read-only."},
+        {"1032", "The database cannot be written: the folder is read-only."}, // read-only, moved
+        {"11", "Adding a draw failed: database disk image is malformed"},
+    };
+    for (const Case& c : cases) {
+        const QSqlError error(QStringLiteral("Unable to fetch row"),
+                              QStringLiteral("database disk image is malformed"), QSqlError::StatementError,
+                              QString::fromLatin1(c.code));
+        EXPECT_EQ(kw::data::databaseFailure(QStringLiteral("Adding a draw failed"), error).message(),
+                  c.message)
+            << c.code;
+    }
 }

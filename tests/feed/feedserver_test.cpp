@@ -172,3 +172,31 @@ TEST(FeedProgram, RefusesAFolderWithoutALotteryDatabaseAndCreatesNothing)
     EXPECT_TRUE(QDir(empty).isEmpty());
     EXPECT_TRUE(QDir(noDatabase + QStringLiteral("/data")).isEmpty());
 }
+
+// Each draw of a date with two goes out with its round, round 2 alone too when round 1 is damaged.
+TEST(FeedServer, ServesEachDrawOfATwoRoundDateWithItsRound)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    const QString database = dir.filePath(QStringLiteral("data/db.sqlite"));
+    kw::Draw second = kw::testing::makeDraw("2026-06-10", {3, 15, 22, 31, 40, 44});
+    second.round = 2;
+    kw::testing::writeLotteryDatabase(database,
+                                      {{kw::testing::makeGame(1, "ROUNDS", "Rounds", 59),
+                                        {kw::testing::makeDraw("2026-06-06", {1, 2, 3, 4, 5, 6}),
+                                         kw::testing::makeDraw("2026-06-10", {2, 3, 4, 5, 6, 7}), second}}});
+    {
+        kw::workspace::Workspace workspace(dir.path(), kw::workspace::Workspace::Access::ReadOnly);
+        FeedServer server(workspace);
+        EXPECT_EQ(server.reply(QStringLiteral("2026-06-06ROUNDS")),
+                  "KestrelwingData\n2 draws of ROUNDS after 2026-06-06\n2026-06-10:02,03,04,05,06,07;\n"
+                  "2026-06-10#2:03,15,22,31,40,44;\n");
+    }
+    kw::testing::execSql(database,
+                         QStringLiteral("UPDATE ROUNDS SET Red6 = 300 WHERE ItemNo = '2026-06-10' AND "
+                                        "Round = 1"));
+    kw::workspace::Workspace workspace(dir.path(), kw::workspace::Workspace::Access::ReadOnly);
+    FeedServer server(workspace);
+    EXPECT_EQ(server.reply(QStringLiteral("2026-06-06ROUNDS")),
+              "KestrelwingData\n1 draw of ROUNDS after 2026-06-06\n2026-06-10#2:03,15,22,31,40,44;\n");
+}

@@ -6,6 +6,7 @@
 #include "workspace/filtration/filterrun.h"
 #include "workspace/filtration/resultfiles.h"
 #include "workspace/filtration/selection.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/filtration/wheeldesign.h"
 #include "workspace/workspace.h"
@@ -232,7 +233,7 @@ TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)
             .value()
             .run();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(opened.message(), "This file isn't a filter result file for current game type.");
+    EXPECT_EQ(opened.message(), "This file isn't a filter result file for the current game type.");
     EXPECT_EQ(folder.shown(), before);
 
     // A named file is read whole: a damaged record anywhere refuses its page.
@@ -314,6 +315,73 @@ TEST(FiltrationUseCases, AWheelRepairKeepsTheTicketsOfTheNamedFileFirst)
     const auto refused = kw::workspace::prepareWheelDesign(folder.workspace, request);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.message(), "The guarantee must be 3, 4 or 5 of the six drawn numbers.");
+}
+
+TEST(FiltrationUseCases, AGameSwitchSetsTheResultAsideUntilItsGameComesBack)
+{
+    using namespace kw::workspace;
+    Folder f;
+    kw::Game other = makeGame(2, "TEST59", "Other Lotto", 59);
+    f.selectAll(7);
+    const QByteArray of49 = f.shown();
+    ASSERT_TRUE(setResultAside(f.workspace, f.game));
+    EXPECT_TRUE(f.shown().isEmpty());
+    // A game without a result set aside has none on show.
+    const Expected<std::optional<std::uint64_t>> none = takeBackResult(f.workspace, other);
+    ASSERT_TRUE(none) << none.message();
+    EXPECT_FALSE(none->has_value());
+    EXPECT_FALSE(QFile::exists(f.workspace.paths().combinationFile()));
+
+    const Expected<std::optional<std::uint64_t>> back = takeBackResult(f.workspace, f.game);
+    ASSERT_TRUE(back) << back.message();
+    EXPECT_EQ(back->value_or(0), 7u);
+    EXPECT_EQ(f.shown(), of49);
+    // Taken back, it is set aside no more; nothing set aside outlives removeResultsSetAside.
+    EXPECT_FALSE(takeBackResult(f.workspace, f.game)->has_value());
+    f.selectAll(8);
+    ASSERT_TRUE(setResultAside(f.workspace, other));
+    removeResultsSetAside(f.workspace);
+    EXPECT_TRUE(
+        QDir(f.workspace.paths().dataDir()).entryList({QStringLiteral("zhtemp*")}, QDir::Files).isEmpty());
+}
+
+TEST(FiltrationUseCases, APendingResultReplacesTheResultOnShowOnlyWhenShown)
+{
+    using namespace kw::workspace;
+    Folder f;
+    f.selectAll(8);
+    const QByteArray all = f.shown();
+    FilterRequest request{f.game, {}};
+    request.options[*kw::filtration::findFilterRow("SJSS")] = {true, false, "6", 0};
+    request.target = pendingResult(f.workspace);
+    const Expected<kw::filtration::FilterResult> none = prepareFilter(f.workspace, request).value().run();
+    ASSERT_TRUE(none) << none.message();
+    EXPECT_EQ(none->kept, 0u);
+    EXPECT_EQ(f.shown(), all);
+    dropPendingResult(f.workspace);
+    EXPECT_EQ(f.shown(), all);
+    EXPECT_FALSE(showPendingResult(f.workspace));
+
+    request.options[*kw::filtration::findFilterRow("SJSS")].text = "3";
+    ASSERT_TRUE(prepareFilter(f.workspace, request).value().run());
+    ASSERT_TRUE(showPendingResult(f.workspace));
+    EXPECT_EQ(f.shown().size(), 6 * 16); // three of 1, 3, 5, 7 and three of 2, 4, 6, 8: C(4, 3) x C(4, 3)
+}
+
+TEST(FiltrationUseCases, MessagesCallTheWorkFilesTheResultOnShow)
+{
+    using kw::workspace::toldWithoutWorkFiles;
+    Folder f;
+    const std::string data = f.workspace.paths().dataDir().toStdString();
+    EXPECT_EQ(toldWithoutWorkFiles(f.workspace, data + "/zhtemp.tmp: record 1 is not six distinct ascending "
+                                                       "numbers in 1..49"),
+              QStringLiteral("The result on show: record 1 is not six distinct ascending numbers in 1..49"));
+    EXPECT_EQ(
+        toldWithoutWorkFiles(f.workspace, "Cannot write " + data + "/zhtemp2.tmp.kw12x3.part: No space"),
+        QStringLiteral("Cannot write the result on show: No space"));
+    // A file the user named is named.
+    EXPECT_EQ(toldWithoutWorkFiles(f.workspace, "/home/me/zhtemp.tmp: record 1"),
+              QStringLiteral("/home/me/zhtemp.tmp: record 1"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "workspace/operations/officialupdate.h"
 #include "workspace/workspace.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -161,7 +163,9 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
     update = kw::workspace::importOfficialFile(workspace, game, "<html><body>Not found</body></html>",
                                                std::nullopt)
                  .value();
-    EXPECT_EQ(update.message(), "the site answered a page, not results");
+    EXPECT_EQ(update.message(),
+              "the file is a web page, not results: save the results file the operator's page "
+              "offers, not the page");
 }
 
 TEST(OfficialUpdate, AFileThatSkipsPartOfTheHistoryNamesTheGapItLeaves)
@@ -208,6 +212,11 @@ QByteArray concurso(int number, const QString& date, const QList<int>& numbers)
     return QJsonDocument(json).toJson();
 }
 
+QList<int> numbersOf(const kw::Draw& draw)
+{
+    return QList<int>(draw.numbers.begin(), draw.numbers.end());
+}
+
 } // namespace
 
 TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
@@ -223,11 +232,8 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
     server.answer(QStringLiteral("/megasena"), fixture("BRMEGASENA_api_3083.json"));
     server.answer(QStringLiteral("/megasena/3082"), fixture("BRMEGASENA_api_3082.json"));
     // The concurso before them is the newest one stored.
-    QList<int> stored;
-    for (int n : newest.numbers) {
-        stored << n;
-    }
-    server.answer(QStringLiteral("/megasena/3081"), concurso(3081, QStringLiteral("20/12/2025"), stored));
+    server.answer(QStringLiteral("/megasena/3081"),
+                  concurso(3081, QStringLiteral("20/12/2025"), numbersOf(newest)));
     // The game's own source, at another address.
     const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
 
@@ -243,6 +249,79 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
     updates = kw::workspace::updateFromSources(workspace, request).value();
     EXPECT_EQ(updates.at(0).outcome->summary(), "up to date");
     EXPECT_EQ(server.requests().size(), 4);
+}
+
+// Stopped on the way, a walk of CAIXA's service stores the concursos it read after the stored ones, and
+// the next update goes on from there: no concurso is left out between them.
+TEST(OfficialUpdate, AStoppedServiceWalkStoresWhatItReadAndTheNextGoesOn)
+{
+    QTemporaryDir dir;
+    Workspace workspace(dir.path());
+    const kw::Game game = workspace.game(QStringLiteral("BRMEGASENA"));
+    kw::data::DrawStore store = kw::data::DrawStore(workspace.database(), game);
+    const kw::Draw newest = store.latest(1).front();
+    // Concurso 2954 is the newest stored one; 2955..3000 follow, a day apart.
+    kw::testing::ResultsServer server;
+    const QDate last = QDate::fromString(QString::fromStdString(newest.date), Qt::ISODate);
+    const auto dated = [&](int number) {
+        return last.addDays(number - 2954).toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    server.answer(QStringLiteral("/megasena"), concurso(3000, dated(3000), {1, 2, 3, 4, 5, 6}));
+    for (int number = 1; number < 3000; ++number) {
+        server.answer(QStringLiteral("/megasena/%1").arg(number),
+                      concurso(number, dated(number),
+                               number == 2954 ? numbersOf(newest) : QList<int>{1, 2, 3, 4, 5, 6}));
+    }
+    server.answer(QStringLiteral("/megasena/2970"), concurso(2970, dated(2970), {1, 2, 3, 4, 5, 6}), 2000);
+    const kw::workspace::UpdateRequest request{game, server.url(QStringLiteral("/megasena")), std::nullopt};
+    const kw::workspace::SourcesUpdate update =
+        kw::workspace::SourcesUpdate::prepare(workspace, request).value();
+
+    std::atomic<bool> stop{false};
+    const auto progress = [&](int) {
+        stop = stop || server.requests().contains(QStringLiteral("/megasena/2970"));
+        return true;
+    };
+    std::vector<kw::workspace::GameUpdate> updates = update.run(progress, &stop).value();
+    ASSERT_TRUE(updates.at(0).outcome.ok()) << updates[0].outcome.message();
+    EXPECT_EQ(updates[0].outcome->summary(), "added 15 draws; the update was stopped, and the 31 newest "
+                                             "concursos were left: update again for them");
+    EXPECT_EQ(store.latest(1).front().date, last.addDays(15).toString(Qt::ISODate).toStdString());
+
+    updates = kw::workspace::updateFromSources(workspace, request).value();
+    ASSERT_TRUE(updates.at(0).outcome.ok()) << updates[0].outcome.message();
+    EXPECT_EQ(updates[0].outcome->summary(), "added 31 draws");
+    EXPECT_EQ(
+        store.range(QString::fromStdString(newest.date), QStringLiteral("9999-12-31"), DrawOrder::OldestFirst)
+            .size(),
+        47u);
+}
+
+TEST(OfficialUpdate, TheSummaryOfAWalkEndedEarlySaysWhatIsLeft)
+{
+    using kw::data::WalkEnd;
+    struct Case {
+        OfficialUpdate update;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {{52, 0, {}, WalkEnd::Complete, 0}, "added 52 draws"},
+        {{0, 0, {}, WalkEnd::Complete, 0}, "up to date"},
+        {{1, 0, {}, WalkEnd::OutOfTime, 40},
+         "added 1 draw; the service did not answer every concurso within 5 minutes, and the 40 newest "
+         "concursos "
+         "were left: update again for them"},
+        {{0, 0, {}, WalkEnd::OutOfTime, 0},
+         "nothing added; the service did not answer every concurso within 5 minutes before a new draw was "
+         "read: update again"},
+        {{1000, 0, {}, WalkEnd::TooMany, 2000},
+         "added 1000 draws; more concursos are missing than the 1000 one update asks for, and the 2000 "
+         "newest "
+         "concursos were left: update again for them"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.update.summary(), c.summary);
+    }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/filtration/valuelistdialog.h"
 #include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/filters/valuefield.h"
 #include "core/filtration/selection/goldencondition.h"
 #include "workspace/text.h"
 
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kw::app {
 
@@ -37,6 +40,10 @@ namespace {
 constexpr int kSetButtonWidth = 40;
 constexpr int kEditMinimumWidth = 44;
 constexpr int kWrongColumn = 3;
+
+const QString kWrongTip = QStringLiteral(
+    "Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed <= "
+    "ticked, a combination with more wrongs than it allows goes.");
 
 QString qname(const std::string& name)
 {
@@ -60,13 +67,21 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     : QWidget(parent), m_select(select), m_keyFilter(new ValueKeyFilter(this))
 {
     setObjectName(QStringLiteral("pnS2"));
+    // Why a field cannot be read, under the tabs; hidden while every field can.
+    m_fieldProblem = named(new QLabel(this), QStringLiteral("filterFieldProblem"));
+    m_fieldProblem->setWordWrap(true);
+    m_fieldProblem->setStyleSheet(QStringLiteral("color: #c00000;"));
+    m_fieldProblem->hide();
     m_pages = named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
     for (int tab = 1; tab <= 3; ++tab) {
         m_pages->addTab(buildTab(tab), QStringLiteral("Filter%1").arg(tab));
     }
 
     m_toleranceCheck =
-        named(new QCheckBox(QStringLiteral("Max permit wrong <="), this), QStringLiteral("chkSTTWrong"));
+        named(new QCheckBox(QStringLiteral("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
+    m_toleranceCheck->setToolTip(
+        QStringLiteral("Removes the combinations that fail more of the options with Wrong ticked than "
+                       "this many."));
     m_toleranceSpin =
         named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
                                          filtration::kToleranceDefault, this),
@@ -86,6 +101,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     layout->setSpacing(4);
     layout->addWidget(new QLabel(QStringLiteral("2) Filter"), this));
     layout->addWidget(m_pages);
+    layout->addWidget(m_fieldProblem);
     layout->addLayout(tolerance);
     layout->addLayout(actions);
     layout->addStretch();
@@ -102,7 +118,9 @@ QWidget* FilterColumn::buildTab(int tab)
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Filter Option"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Wrong"), page), 0, kWrongColumn, Qt::AlignHCenter);
+    auto* wrongHeading = new QLabel(QStringLiteral("Wrong"), page);
+    wrongHeading->setToolTip(kWrongTip);
+    grid->addWidget(wrongHeading, 0, kWrongColumn, Qt::AlignHCenter);
     int line = 1;
     for (const FilterRowInfo& info : filtration::filterRows()) {
         if (info.tab == tab) {
@@ -120,6 +138,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
     Row row;
     row.info = &info;
     row.check = named(new QCheckBox(workspace::qtext(info.caption), page), qname(info.checkName()));
+    row.check->setToolTip(workspace::qtext(info.tip));
     grid->addWidget(row.check, line, 0);
     if (info.kind == FilterRowKind::PastDraws) {
         row.combo = named(new QComboBox(page), qname(info.comboName()));
@@ -142,13 +161,6 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         row.edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         if (info.kind == FilterRowKind::ValueList) {
             row.edit->installEventFilter(m_keyFilter);
-            // A list longer than its edit is read whole in the tooltip, runs written as ranges.
-            QLineEdit* edit = row.edit;
-            connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-                edit->setToolTip(text.isEmpty() ? QString()
-                                                : QString::fromStdString(
-                                                      filtration::compactValueList(text.toStdString())));
-            });
         } else {
             QLineEdit* edit = row.edit;
             connect(edit, &QLineEdit::textChanged, edit,
@@ -161,7 +173,15 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
     }
     if (info.hasWrongBox()) {
         row.wrong = named(new QCheckBox(page), qname(info.wrongName()));
+        row.wrong->setToolTip(kWrongTip);
         grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
+    }
+    if (info.kind == FilterRowKind::ValueList) {
+        // A field is judged when the user is done with it; once framed, it is judged again as it is
+        // put right. A list longer than its edit is read whole in the tooltip, runs written as ranges.
+        connect(row.edit, &QLineEdit::editingFinished, this, [this, row] { showFieldProblem(row, true); });
+        connect(row.edit, &QLineEdit::textChanged, this, [this, row] { showFieldProblem(row, false); });
+        connect(row.check, &QCheckBox::toggled, this, [this, row] { showFieldProblem(row, true); });
     }
     connect(row.check, &QCheckBox::toggled, this, [this, row] { rowCheckToggled(row); });
     if (row.set) {
@@ -244,6 +264,63 @@ void FilterColumn::editRowText(const Row& row)
     }
 }
 
+void FilterColumn::setBallCount(int ballCount)
+{
+    m_ballCount = ballCount;
+    showFieldProblems();
+}
+
+bool FilterColumn::showFieldProblem(const Row& row, bool frame)
+{
+    if (row.info->kind != FilterRowKind::ValueList) {
+        return true;
+    }
+    QString& problem = m_fieldProblems[filtration::rowIndex(*row.info)];
+    const QString text = row.edit->text();
+    const Expected<void> read = row.check->isChecked()
+                                    ? filtration::checkValueField(*row.info, bytes(text), m_ballCount)
+                                    : Expected<void>();
+    // While it is typed into, a field is framed only once it was framed before.
+    problem = read || (!frame && problem.isEmpty()) ? QString() : QString::fromStdString(read.message());
+    row.edit->setStyleSheet(problem.isEmpty() ? QString()
+                                              : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+    row.edit->setToolTip(!problem.isEmpty() ? problem
+                         : text.isEmpty()
+                             ? QString()
+                             : QString::fromStdString(filtration::compactValueList(bytes(text))));
+    showFirstProblem();
+    return problem.isEmpty();
+}
+
+void FilterColumn::showFieldProblems()
+{
+    for (const Row& row : m_rows) {
+        showFieldProblem(row, true);
+    }
+}
+
+void FilterColumn::showFirstProblem()
+{
+    const auto first = std::find_if(m_fieldProblems.begin(), m_fieldProblems.end(),
+                                    [](const QString& problem) { return !problem.isEmpty(); });
+    m_fieldProblem->setText(first == m_fieldProblems.end() ? QString() : *first);
+    m_fieldProblem->setVisible(first != m_fieldProblems.end());
+}
+
+std::optional<FilterOptions> FilterColumn::checkedOptions()
+{
+    for (const Row& row : m_rows) {
+        if (!showFieldProblem(row, true)) {
+            m_pages->setCurrentWidget(row.edit->parentWidget());
+            row.edit->setFocus();
+            QToolTip::showText(row.edit->mapToGlobal(QPoint(0, row.edit->height())), row.edit->toolTip(),
+                               row.edit);
+            return std::nullopt;
+        }
+    }
+    return options();
+}
+
 FilterOptions FilterColumn::options() const
 {
     FilterOptions options;
@@ -280,6 +357,7 @@ void FilterColumn::setOptions(const FilterOptions& options)
         }
         row.check->setChecked(values.on);
     }
+    showFieldProblems();
 }
 
 void FilterColumn::resetFilterOptions()

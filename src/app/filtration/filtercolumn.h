@@ -4,11 +4,14 @@
 #include "core/filtration/filters/filterrows.h"
 
 #include <QWidget>
+#include <array>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -33,11 +36,16 @@ public:
     /// select is the column whose golden-number dialog edits the "Adv Numbers" condition.
     FilterColumn(SelectColumn* select, QWidget* parent);
 
-    /// The current game's N: the values the Set dialogs offer and the N of a filter file.
-    void setBallCount(int ballCount) { m_ballCount = ballCount; }
+    /// The current game's N: the values the Set dialogs offer, the values a field takes and the N of
+    /// a filter file.
+    void setBallCount(int ballCount);
     int ballCount() const { return m_ballCount; }
 
+    /// What the controls hold, each field's text as it stands.
     filtration::FilterOptions options() const;
+    /// The options, for a run: nothing when the field of a row switched on cannot be read, after the
+    /// field was brought into view with the reason at it.
+    std::optional<filtration::FilterOptions> checkedOptions();
     /// Sets every control of the column; a row switches on or off with its check box.
     void setOptions(const filtration::FilterOptions& options);
 
@@ -75,6 +83,12 @@ private:
     void rowCheckToggled(const Row& row);
     /// The Set button of a row: its option dialog edits the row's text.
     void editRowText(const Row& row);
+    /// Frames the field of a row switched on that cannot be read in red, with the reason in its
+    /// tooltip and under the tabs; clears the frame of any other. False when the field is framed.
+    bool showFieldProblem(const Row& row, bool frame);
+    void showFieldProblems();
+    /// The first reason of the framed fields, in the order of the rows, under the tabs.
+    void showFirstProblem();
 
     SelectColumn* m_select;
     int m_ballCount = 0;
@@ -85,6 +99,8 @@ private:
     QSpinBox* m_toleranceSpin = nullptr;
     QMenu* m_operations = nullptr;
     ValueListDialog* m_valueDialog = nullptr;
+    QLabel* m_fieldProblem = nullptr;                                   ///< `filterFieldProblem`
+    std::array<QString, filtration::kFilterRowCount> m_fieldProblems{}; ///< by row; empty: none
 };
 
 } // namespace kw::app

@@ -120,7 +120,7 @@ QString NumberUnitsDialog::entryText(bool adding)
         return {};
     }
     if (adding && m_entryList->count() >= kMaxEntries) {
-        MessageBoxes::information(this, QStringLiteral("The count of options should be lower than 10."));
+        MessageBoxes::information(this, QStringLiteral("There can be at most 10 options."));
         return {};
     }
     QString counts;
@@ -131,7 +131,7 @@ QString NumberUnitsDialog::entryText(bool adding)
     }
     if (counts.isEmpty()) {
         MessageBoxes::information(
-            this, QStringLiteral("Please set the count of digits that maybe appear in the draw."));
+            this, QStringLiteral("Please tick how many of the digits may appear in the draw."));
         return {};
     }
     return m_digitsEdit->text() + QLatin1Char('|') + counts +

@@ -6,6 +6,7 @@
 #include "app/filtration/pageedit.h"
 #include "app/filtration/resultpagemodel.h"
 #include "workspace/filtration/resultfiles.h"
+#include "workspace/filtration/shownresult.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -81,6 +82,9 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     chosenCoverage->setObjectName(QStringLiteral("coverageOfChosenDraws"));
     QAction* play = m_operations->addAction(QStringLiteral("Play These Tickets..."));
     play->setObjectName(QStringLiteral("playTicketsAction"));
+    QAction* odds = m_operations->addAction(QStringLiteral("Odds of These Tickets..."));
+    odds->setObjectName(QStringLiteral("oddsOfTicketsAction"));
+    odds->setToolTip(QStringLiteral("What the tickets of the result can win together on one draw"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -129,6 +133,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     connect(coverage, &QAction::triggered, this, &ResultColumn::coverageRequested);
     connect(chosenCoverage, &QAction::triggered, this, &ResultColumn::chosenCoverageRequested);
     connect(play, &QAction::triggered, this, &ResultColumn::playRequested);
+    connect(odds, &QAction::triggered, this, &ResultColumn::oddsRequested);
 }
 
 void ResultColumn::fitSerialColumn()
@@ -165,6 +170,16 @@ void ResultColumn::clearGrid()
     m_model->clear();
 }
 
+void ResultColumn::showNoResult()
+{
+    m_paging = filtration::ResultPaging();
+    m_resultCountLabel->setText(QStringLiteral("0"));
+    m_pageCountLabel->setText(QString::number(m_paging.pageCount()));
+    fitSerialColumn();
+    showPaging();
+    m_model->clear();
+}
+
 void ResultColumn::showPage()
 {
     if (m_paging.count() == 0) {
@@ -176,7 +191,7 @@ void ResultColumn::showPage()
                                   m_paging.currentPage(), filtration::ResultPaging::kPageSize);
     if (!page) {
         m_model->clear();
-        MessageBoxes::error(this, QString::fromStdString(page.message()));
+        MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), page.message()));
         return;
     }
     m_model->setPage(page->firstIndex, page->records);
@@ -198,14 +213,14 @@ void ResultColumn::previousPage()
 
 void ResultColumn::gotoPage()
 {
-    m_paging.gotoPage(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
 }
 
 void ResultColumn::enterPage()
 {
-    m_paging.enter(m_currentPageEdit->value());
+    m_paging.jumpTo(m_currentPageEdit->value());
     showPaging();
     showPage();
     m_gotoPageButton->setFocus();

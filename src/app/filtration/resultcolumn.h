@@ -30,6 +30,8 @@ public:
     void showPage();
     /// Empties the grid while a new result is being made.
     void clearGrid();
+    /// No result on show, as at start: the count 0, the paging controls disabled, the grid empty.
+    void showNoResult();
 
     std::uint64_t resultCount() const { return m_paging.count(); }
     std::uint64_t currentPage() const { return m_paging.currentPage(); }
@@ -52,6 +54,8 @@ signals:
     void chosenCoverageRequested();
     /// "Play These Tickets...": the result goes into My Tickets, played for draws to be asked.
     void playRequested();
+    /// "Odds of These Tickets...": the odds of the result's tickets played together on one draw.
+    void oddsRequested();
 
 private:
     void nextPage();

@@ -17,9 +17,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -122,6 +124,15 @@ QTabWidget* SelectColumn::buildModePages()
     m_goldenConditionEdit = named(new QLineEdit(page1), "txtSFZDJ");
     m_goldenConditionEdit->setReadOnly(true);
     m_goldenConditionEdit->installEventFilter(new ValueKeyFilter(m_goldenConditionEdit));
+    // Plainly read-only, on the window's own colour: a click, Enter or the space bar opens the
+    // dialog that edits it, as Set does.
+    m_goldenConditionEdit->setPlaceholderText(QStringLiteral("No group yet"));
+    m_goldenConditionEdit->setToolTip(QStringLiteral("The groups of golden numbers that Select >> keeps "
+                                                     "combinations of; Set, or a click here, chooses them"));
+    QPalette readOnly = m_goldenConditionEdit->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    m_goldenConditionEdit->setPalette(readOnly);
+    m_goldenConditionEdit->installEventFilter(this);
     QPushButton* goldenSetButton = namedButton("cmdSFZDJ", QStringLiteral("Set"), page1);
     m_randomModeButton = named(new QRadioButton(QStringLiteral("Random"), page1), "rdoSRandom");
     m_randomCountSpin = named<QSpinBox>(new ArrowSpinBox(7, 30, 12, page1), "txtSRandom");
@@ -163,8 +174,8 @@ QTabWidget* SelectColumn::buildModePages()
     designButton->setToolTip(QStringLiteral("A wheel of its own for the pool: with key numbers, only for the "
                                             "draws the filters keep, or repairing the tickets on show"));
     grid2->addWidget(designButton, 3, 1);
-    grid2->addWidget(new QLabel(QStringLiteral("When using wheel, we suggest"), page2), 4, 0, 1, 2);
-    grid2->addWidget(new QLabel(QStringLiteral("you not to use other filters"), page2), 5, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("With a wheel, we suggest"), page2), 4, 0, 1, 2);
+    grid2->addWidget(new QLabel(QStringLiteral("using no other filters."), page2), 5, 0, 1, 2);
 
     m_modePages->addTab(page1, QStringLiteral("Select1"));
     m_modePages->addTab(page2, QStringLiteral("Select2"));
@@ -189,15 +200,40 @@ QTabWidget* SelectColumn::buildModePages()
             m_inResultsCheck->setEnabled(true);
         }
     });
-    connect(goldenSetButton, &QPushButton::clicked, this, [this] {
-        if (std::optional<filtration::GoldenCondition> edited =
-                editCondition(m_goldenCondition, QStringLiteral("Golden Num Option"))) {
-            setGoldenCondition(std::move(*edited));
-        }
-    });
+    connect(goldenSetButton, &QPushButton::clicked, this, &SelectColumn::editGoldenCondition);
     connect(randomMakeButton, &QPushButton::clicked, this, &SelectColumn::makeRandomPool);
     connect(designButton, &QPushButton::clicked, this, &SelectColumn::designWheelRequested);
     return m_modePages;
+}
+
+void SelectColumn::editGoldenCondition()
+{
+    if (std::optional<filtration::GoldenCondition> edited =
+            editCondition(m_goldenCondition, QStringLiteral("Golden Num Option"))) {
+        setGoldenCondition(std::move(*edited));
+    }
+}
+
+bool SelectColumn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_goldenConditionEdit && m_goldenConditionEdit->isReadOnly()) {
+        const auto opens = [event] {
+            if (event->type() == QEvent::MouseButtonRelease) {
+                return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            }
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+            }
+            return false;
+        };
+        if (opens()) {
+            // Once the event is done with: the dialog runs its own loop.
+            QMetaObject::invokeMethod(this, &SelectColumn::editGoldenCondition, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SelectColumn::resetPool(int ballCount)
@@ -303,6 +339,17 @@ void SelectColumn::uncheckOtherModePages(int page)
 std::vector<int> SelectColumn::pool() const
 {
     return m_pool->selectedNumbers();
+}
+
+void SelectColumn::setPool(const std::vector<int>& numbers)
+{
+    m_pool->clearSelection();
+    for (const int number : numbers) {
+        if (number <= m_pool->ballCount()) {
+            m_pool->setSelected(number, true);
+        }
+    }
+    countSelected();
 }
 
 void SelectColumn::setGoldenCondition(filtration::GoldenCondition condition)

@@ -38,6 +38,8 @@ public:
 
     /// The pool list: the selected numbers, ascending.
     std::vector<int> pool() const;
+    /// Makes these numbers of 1..N the pool, and no other.
+    void setPool(const std::vector<int>& numbers);
     /// The mode of the radio button checked last, which `labSType` shows.
     filtration::SelectionMode mode() const { return m_mode; }
     /// The golden numbers, which `txtSFZDJ` shows.
@@ -59,7 +61,12 @@ signals:
     /// "Design Wheel..." beside the wheel type.
     void designWheelRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// "Set" beside the golden numbers: the dialog on the pool edits them.
+    void editGoldenCondition();
     QWidget* buildPoolArea();
     QTabWidget* buildModePages();
     QToolButton* buildOperationList();

@@ -12,9 +12,10 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool isValueCharacter(QChar c)
+bool isValueCharacter(QChar c, ValueKeyFilter::Rule rule)
 {
-    return isDigit(c) || c == QLatin1Char(',');
+    return isDigit(c) || c == QLatin1Char(',') ||
+           (rule == ValueKeyFilter::Rule::Values && c == QLatin1Char('-'));
 }
 
 /// Keys the edit or its dialog needs whatever they type.
@@ -58,7 +59,7 @@ bool ValueKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (passesAlways(key->key()) || text.isEmpty()) {
         return false;
     }
-    if (text.size() != 1 || !isValueCharacter(text.front())) {
+    if (text.size() != 1 || !isValueCharacter(text.front(), m_rule)) {
         return true;
     }
     if (m_rule == Rule::SingleDigits) {

@@ -2,8 +2,10 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
+#include "app/filtration/countedtext.h"
 #include "app/filtration/universechoice.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/wheeldesign.h"
 #include "workspace/text.h"
 
@@ -147,7 +149,8 @@ void WheelDesignDialog::startDesign()
     const Expected<workspace::Task<filtration::WheelDesignResult>> task =
         workspace::prepareWheelDesign(m_context.workspace(), std::move(request));
     if (!task) {
-        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        MessageBoxes::information(this,
+                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
         return;
     }
     m_shared = shared;
@@ -161,7 +164,7 @@ void WheelDesignDialog::startDesign()
             if (result) {
                 finish(*result);
             } else {
-                fail(QString::fromStdString(result.message()));
+                fail(workspace::toldWithoutWorkFiles(m_context.workspace(), result.message()));
             }
         });
 }
@@ -184,9 +187,12 @@ void WheelDesignDialog::showProgress()
     m_progress->setValue(percent);
     QString text = phaseText(progress.phase);
     if (progress.universeDraws > 0) {
-        text += QStringLiteral("\n%L1 draws to cover").arg(progress.universeDraws);
+        text += QLatin1Char('\n') +
+                countedText(progress.universeDraws, QStringLiteral("draw"), QStringLiteral("draws")) +
+                QStringLiteral(" to cover");
         if (progress.bestSize > 0) {
-            text += QStringLiteral("; the best wheel so far has %L1 tickets").arg(progress.bestSize);
+            text += QStringLiteral("; the best wheel so far has ") +
+                    countedText(progress.bestSize, QStringLiteral("ticket"), QStringLiteral("tickets"));
         }
     }
     m_state->setText(text);
@@ -208,9 +214,10 @@ void WheelDesignDialog::finish(const filtration::WheelDesignResult& result)
             QStringLiteral("Stopped before the first wheel was complete; the result on show stays."));
         return;
     }
-    QString summary = QStringLiteral("A wheel of %L1 tickets for %L2 draws")
-                          .arg(result.tickets.size())
-                          .arg(result.universeDraws);
+    QString summary =
+        QStringLiteral("A wheel of %1 for %2")
+            .arg(countedText(result.tickets.size(), QStringLiteral("ticket"), QStringLiteral("tickets")),
+                 countedText(result.universeDraws, QStringLiteral("draw"), QStringLiteral("draws")));
     if (result.added != result.tickets.size()) {
         summary += QStringLiteral(" (%L1 kept, %L2 added)")
                        .arg(result.tickets.size() - result.added)

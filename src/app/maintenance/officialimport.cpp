@@ -7,7 +7,6 @@
 #include "workspace/text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kw::app {
@@ -45,23 +44,22 @@ QString sentence(const QString& text)
 int importOfficialResultsFile(AppContext& context, QWidget* parent, const QString& path,
                               std::optional<maintenance::OfficialFormat> format)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxes::error(parent, QStringLiteral("The file %1 cannot be read: %2")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return 0;
-    }
     const Game& game = context.game();
+    // Read by the workspace, which takes a results file up to a size that fits any and refuses what
+    // is no regular file (a folder, a device, a named pipe) before it reads it.
     const Expected<Expected<workspace::OfficialUpdate>> update =
-        workspace::importOfficialFile(context.workspace(), game, file.readAll(), format);
+        workspace::importOfficialFileAt(context.workspace(), game, path, format);
     if (!update) {
         MessageBoxes::error(parent, workspace::qtext(update.message()));
         return 0;
     }
     if (!*update) {
-        MessageBoxes::warning(parent,
-                              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
-                                                           sentence(workspace::qtext(update->message()))));
+        // A file that cannot be read is named by its message; what its content lacks is not.
+        const QString message = workspace::qtext(update->message());
+        MessageBoxes::warning(
+            parent, message.contains(path)
+                        ? sentence(message)
+                        : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), sentence(message)));
         return 0;
     }
     const workspace::OfficialUpdate& stored = update->value();

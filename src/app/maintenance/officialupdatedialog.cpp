@@ -37,6 +37,7 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
       m_progress(new QProgressBar(this)), m_summary(new QPlainTextEdit(this)),
       m_update(new QPushButton(QStringLiteral("Update"), this)),
       m_fromFile(new QPushButton(QStringLiteral("From a file..."), this)),
+      m_stop(new QPushButton(QStringLiteral("Stop"), this)),
       m_close(new QPushButton(QStringLiteral("Close"), this))
 {
     setObjectName(QStringLiteral("officialUpdateDialog"));
@@ -52,6 +53,9 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     m_fromFile->setToolTip(QStringLiteral("Import a results file saved from the operator's site into %1")
                                .arg(QString::fromStdString(context.game().displayName)));
     m_fromFile->setEnabled(context.workspace().hasCurrentGame());
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setToolTip(QStringLiteral("Ends the update, storing the draws read so far"));
+    m_stop->setEnabled(false);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_summary->setReadOnly(true);
     m_summary->setPlaceholderText(
@@ -75,6 +79,7 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     buttons->addWidget(m_fromFile);
     buttons->addStretch();
     buttons->addWidget(m_update);
+    buttons->addWidget(m_stop);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Fetch the results of:"), this));
@@ -86,6 +91,10 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
 
     connect(m_update, &QPushButton::clicked, this, &OfficialUpdateDialog::startUpdate);
     connect(m_fromFile, &QPushButton::clicked, this, &OfficialUpdateDialog::importFromFile);
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        m_stopWanted->store(true);
+        m_stop->setEnabled(false);
+    });
     connect(m_close, &QPushButton::clicked, this, &OfficialUpdateDialog::reject);
     connect(&m_runner, &JobRunner::progress, m_progress, &QProgressBar::setValue);
     connect(&m_runner, &JobRunner::failed, this,
@@ -115,10 +124,11 @@ void OfficialUpdateDialog::startUpdate()
         return;
     }
     setBusy(true);
+    m_stopWanted = std::make_shared<std::atomic<bool>>(false);
     m_runner.start(
-        [update = *update](const filtration::ProgressCallback& progress) {
+        [update = *update, stop = m_stopWanted](const filtration::ProgressCallback& progress) {
             return runCancellable(progress, [&](const std::function<bool(int)>& stillWanted) {
-                return update.run(stillWanted);
+                return update.run(stillWanted, stop.get());
             });
         },
         [this](const Expected<std::vector<workspace::GameUpdate>>& updates) { showOutcome(updates); });
@@ -196,6 +206,7 @@ void OfficialUpdateDialog::setBusy(bool busy)
 {
     m_update->setEnabled(!busy);
     m_fromFile->setEnabled(!busy && m_context.workspace().hasCurrentGame());
+    m_stop->setEnabled(busy);
     m_currentGame->setEnabled(!busy && m_currentHasSource);
     m_allGames->setEnabled(!busy);
     m_close->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class QPlainTextEdit;
@@ -21,7 +23,9 @@ class AppContext;
 /// with a source, from the lottery operators' sites on a worker thread, stores the draws the games
 /// lack, and says per game what it did ("Lotto 6/49: added 52 draws"), and the gap an update leaves.
 /// "From a file..." reads a results file saved from the operator's site instead, which the dialog
-/// offers when a site cannot be reached. Made for each use.
+/// offers when a site cannot be reached. While it runs, the bar shows how far it is (for CAIXA's
+/// service, the share of the concursos read), Stop ends it storing what it has read, and Cancel ends
+/// it storing nothing. Made for each use.
 class OfficialUpdateDialog : public QDialog {
     Q_OBJECT
 
@@ -59,7 +63,10 @@ private:
     QPlainTextEdit* m_summary;
     QPushButton* m_update;
     QPushButton* m_fromFile;
+    QPushButton* m_stop;
     QPushButton* m_close;
+    /// Set by Stop: the update under way stores what it has read and says what it left.
+    std::shared_ptr<std::atomic<bool>> m_stopWanted = std::make_shared<std::atomic<bool>>(false);
     bool m_currentHasSource = false;
 };
 

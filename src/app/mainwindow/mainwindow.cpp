@@ -197,7 +197,7 @@ void MainWindow::setUpWorkingState()
 
     m_context.setPanel(output::Panel::Base);
     fillRangeSelectors(views::RangeFillVariant::StartUp);
-    m_filtration->resetPool(m_context.ballCount());
+    m_filtration->gameLoaded();
     updatePrintActions();
 }
 
@@ -479,7 +479,7 @@ void MainWindow::reloadAfterGameSwitch()
     m_statusGame->setText(QString::fromStdString(m_context.game().displayName));
     warnAboutDamagedDraws();
     fillRangeSelectors(views::RangeFillVariant::GameSwitch);
-    m_filtration->resetPool(m_context.ballCount());
+    m_filtration->gameLoaded();
     refreshCurrentView();
 }
 

@@ -115,8 +115,7 @@ void ViewOutput::printAll()
         return;
     const ResultPageModel& page = *shown.shownResultPage();
     if (page.records().empty()) {
-        MessageBoxes::information(
-            m_window, QStringLiteral("Maybe you have not performed the filter. Or the result is 0."));
+        MessageBoxes::information(m_window, workspace::qtext(filtration::kNoResultMessage));
         return;
     }
     PrintPreview::show(m_window, output::layoutGridReport(output::resultPrintReport(

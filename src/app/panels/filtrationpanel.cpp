@@ -6,12 +6,14 @@
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/filtration/checkrangedialog.h"
+#include "app/filtration/countedtext.h"
 #include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
 #include "app/filtration/selectcolumn.h"
 #include "app/filtration/universechoice.h"
 #include "app/filtration/wheeldesigndialog.h"
+#include "app/odds/oddsdialog.h"
 #include "app/output/viewtabledialog.h"
 #include "app/tickets/playticketsdialog.h"
 #include "app/tickets/ticketplaying.h"
@@ -19,10 +21,12 @@
 #include "core/filtration/combinations/resultpaging.h"
 #include "core/filtration/filters/backtestreport.h"
 #include "core/filtration/filters/filterengine.h"
+#include "core/filtration/selection/generation.h"
 #include "workspace/filtration/coverage.h"
 #include "workspace/filtration/filterrun.h"
 #include "workspace/filtration/resultfiles.h"
 #include "workspace/filtration/selection.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
@@ -37,6 +41,20 @@
 #include <QVBoxLayout>
 
 namespace kw::app {
+
+namespace {
+
+QString tickets(std::uint64_t count)
+{
+    return countedText(count, QStringLiteral("ticket"), QStringLiteral("tickets"));
+}
+
+QString combinations(std::uint64_t count)
+{
+    return countedText(count, QStringLiteral("combination"), QStringLiteral("combinations"));
+}
+
+} // namespace
 
 FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, QWidget* parent)
     : QWidget(parent), m_context(context), m_progress(progress), m_jobs(new JobRunner(this)),
@@ -66,8 +84,17 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     layout->addWidget(scroll);
 
     connect(m_select, &SelectColumn::selectRequested, this, &FiltrationPanel::select);
-    connect(m_filter, &FilterColumn::filterRequested, this, [this] { filter(m_filter->options()); });
-    connect(m_filter, &FilterColumn::backtestRequested, this, [this] { backtest(m_filter->options()); });
+    // A field that cannot be read is said at the field, and nothing runs.
+    connect(m_filter, &FilterColumn::filterRequested, this, [this] {
+        if (const std::optional<filtration::FilterOptions> options = m_filter->checkedOptions()) {
+            filter(*options);
+        }
+    });
+    connect(m_filter, &FilterColumn::backtestRequested, this, [this] {
+        if (const std::optional<filtration::FilterOptions> options = m_filter->checkedOptions()) {
+            backtest(*options);
+        }
+    });
     connect(m_result, &ResultColumn::saveRequested, this, &FiltrationPanel::saveResult);
     connect(m_result, &ResultColumn::openRequested, this, &FiltrationPanel::openResult);
     connect(m_result, &ResultColumn::checkRequested, this, &FiltrationPanel::checkTickets);
@@ -83,13 +110,17 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     });
     connect(m_select, &SelectColumn::designWheelRequested, this, &FiltrationPanel::openWheelDesigner);
     connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
+    connect(m_result, &ResultColumn::oddsRequested, this, &FiltrationPanel::showTicketOdds);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
     connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
 }
 
 // A job under way is cancelled by the runner: its file is complete or untouched.
-FiltrationPanel::~FiltrationPanel() = default;
+FiltrationPanel::~FiltrationPanel()
+{
+    workspace::removeResultsSetAside(m_context.workspace());
+}
 
 const ResultPageModel* FiltrationPanel::shownResultPage() const
 {
@@ -101,10 +132,48 @@ bool FiltrationPanel::isBusy() const
     return m_jobs->isBusy();
 }
 
+void FiltrationPanel::gameLoaded()
+{
+    const Game& game = m_context.game();
+    const bool first = m_shownGame.shortName.empty();
+    if (!first && game.shortName == m_shownGame.shortName) {
+        return;
+    }
+    if (first) {
+        // What a session that ended without closing its window left aside.
+        workspace::removeResultsSetAside(m_context.workspace());
+    } else {
+        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->goldenCondition(),
+                                             m_filter->options()};
+        if (const Expected<void> aside = workspace::setResultAside(m_context.workspace(), m_shownGame);
+            !aside) {
+            MessageBoxes::error(this,
+                                workspace::toldWithoutWorkFiles(m_context.workspace(), aside.message()));
+        }
+    }
+    m_shownGame = game;
+    resetPool(game.ballCount);
+    const auto kept = m_setAside.find(game.shortName);
+    const GameWork work = kept != m_setAside.end() ? kept->second : GameWork{};
+    m_select->setPool(work.pool);
+    m_select->setGoldenCondition(work.golden);
+    m_filter->setOptions(work.filters);
+
+    const Expected<std::optional<std::uint64_t>> result =
+        workspace::takeBackResult(m_context.workspace(), game);
+    if (result && *result) {
+        m_result->publish(**result);
+    } else {
+        m_result->showNoResult();
+    }
+    if (!result) {
+        MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), result.message()));
+    }
+}
+
 void FiltrationPanel::resetPool(int ballCount)
 {
     m_select->resetPool(ballCount);
-    // The filter settings stay; values outside the new game's range simply match nothing.
     m_filter->setBallCount(ballCount);
 }
 
@@ -138,12 +207,18 @@ void FiltrationPanel::select()
         request.sampled = workspace::ResultFile::shown();
     }
     request.wheel = m_select->wheelType();
+    const bool withoutGoldenGroup =
+        request.mode == filtration::SelectionMode::GoldenNum && request.golden.empty();
     const Expected<workspace::Task<std::uint64_t>> task =
         workspace::prepareSelection(m_context.workspace(), std::move(request));
+    if (task && withoutGoldenGroup) {
+        MessageBoxes::information(this, workspace::qtext(filtration::kNoGoldenGroupMessage));
+        return;
+    }
     if (task) {
         m_result->clearGrid();
     }
-    startResultTask(QStringLiteral("Number Selecting ..."), task);
+    startResultTask(QStringLiteral("Selecting numbers..."), task);
 }
 
 void FiltrationPanel::filter(const filtration::FilterOptions& options)
@@ -155,14 +230,34 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
         MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
         return;
     }
+    workspace::FilterRequest request{m_context.game(), options};
+    request.target = workspace::pendingResult(m_context.workspace());
     // The past draws, at most 150 rows, are read here, before the worker starts.
     startTask(QStringLiteral("Filtering..."),
-              workspace::prepareFilter(m_context.workspace(), {m_context.game(), options}),
-              [this](const filtration::FilterResult& result) {
-                  m_result->publish(result.kept);
-                  emit feedback(
-                      QStringLiteral("Kept %L1 of %L2 combinations").arg(result.kept).arg(result.read));
-              });
+              workspace::prepareFilter(m_context.workspace(), std::move(request)),
+              [this](const filtration::FilterResult& result) { filterDone(result); });
+}
+
+void FiltrationPanel::filterDone(const filtration::FilterResult& result)
+{
+    if (result.kept == 0 && result.read > 0) {
+        // The question is asked in a message box, which the disabled window would keep from the user.
+        m_progress->end();
+        if (!MessageBoxes::confirm(this, QStringLiteral("The filters keep none of the %1.\n"
+                                                        "Empty the result?")
+                                             .arg(combinations(result.read)))) {
+            workspace::dropPendingResult(m_context.workspace());
+            emit feedback(QStringLiteral("The result stays: the filters keep none of its combinations"));
+            return;
+        }
+    }
+    if (const Expected<void> shown = workspace::showPendingResult(m_context.workspace()); !shown) {
+        workspace::dropPendingResult(m_context.workspace());
+        jobFailed(QString::fromStdString(shown.message()));
+        return;
+    }
+    m_result->publish(result.kept);
+    emit feedback(QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
 }
 
 bool FiltrationPanel::hasResult()
@@ -195,9 +290,8 @@ void FiltrationPanel::openResult()
     if (isBusy()) {
         return;
     }
-    if (!MessageBoxes::confirm(this,
-                               QStringLiteral("This operation will change the current results in grid.\n"
-                                              "Do you really want to continue?  "))) {
+    if (!MessageBoxes::confirm(this, QStringLiteral("This operation will replace the result in the grid.\n"
+                                                    "Do you really want to continue?"))) {
         return;
     }
     const QString name = FileDialogs::openFileName(
@@ -241,7 +335,7 @@ void FiltrationPanel::checkTickets()
     request.to = range.to();
     startTask(QStringLiteral("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
               [this](const filtration::TicketCheck& check) {
-                  showReport(QStringLiteral("Check of %1 tickets").arg(check.tickets),
+                  showReport(QStringLiteral("Check of %1").arg(tickets(check.tickets)),
                              filtration::checkTable(check));
               });
 }
@@ -255,9 +349,9 @@ void FiltrationPanel::measureCoverage()
     request.universe.pool = m_select->pool();
     startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
               [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
-                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2 tickets")
+                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2")
                                  .arg(pool)
-                                 .arg(m_result->resultCount()),
+                                 .arg(tickets(m_result->resultCount())),
                              filtration::coverageView(measure.table));
               });
 }
@@ -309,13 +403,14 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
         [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
          match = request.match](const workspace::CoverageMeasure& measure) {
             showReport(
-                QStringLiteral("Coverage of %1 by %2 tickets").arg(drawsChosen).arg(m_result->resultCount()),
+                QStringLiteral("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
                 filtration::coverageView(measure.table));
             if (!uncoveredFile.isEmpty()) {
-                emit feedback(QStringLiteral("Wrote %L1 draws that no ticket matches in %2 numbers to %3")
-                                  .arg(measure.uncovered)
-                                  .arg(match)
-                                  .arg(QDir::toNativeSeparators(uncoveredFile)));
+                emit feedback(
+                    QStringLiteral("Wrote %1 that no ticket matches in %2 numbers to %3")
+                        .arg(countedText(measure.uncovered, QStringLiteral("draw"), QStringLiteral("draws")))
+                        .arg(match)
+                        .arg(QDir::toNativeSeparators(uncoveredFile)));
             }
         });
 }
@@ -348,6 +443,18 @@ void FiltrationPanel::playTickets()
               });
 }
 
+void FiltrationPanel::showTicketOdds()
+{
+    if (isBusy() || !hasResult()) {
+        return;
+    }
+    // The dialog counts on a worker thread of its own and stays open beside the panel.
+    auto* odds = new OddsDialog(m_context, window());
+    odds->setAttribute(Qt::WA_DeleteOnClose);
+    odds->open();
+    odds->countTickets(m_context.paths().combinationFile(), QStringLiteral("the Filtration result"));
+}
+
 void FiltrationPanel::backtest(const filtration::FilterOptions& options)
 {
     if (isBusy()) {
@@ -362,7 +469,9 @@ void FiltrationPanel::backtest(const filtration::FilterOptions& options)
         return;
     }
     startTask(QStringLiteral("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
-        showReport(QStringLiteral("Backtest of the filter options on the last %1 draws").arg(result.draws),
+        showReport(QStringLiteral("Backtest of the filter options on the %1")
+                       .arg(result.draws == 1 ? QStringLiteral("last draw")
+                                              : QStringLiteral("last %1 draws").arg(result.draws)),
                    filtration::backtestTable(result));
     });
 }
@@ -379,7 +488,8 @@ template <typename T, typename Done>
 void FiltrationPanel::startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done)
 {
     if (!task) {
-        MessageBoxes::information(this, QString::fromStdString(task.message()));
+        MessageBoxes::information(this,
+                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
         return;
     }
     m_progress->begin(caption);
@@ -400,8 +510,7 @@ void FiltrationPanel::startResultTask(const QString& caption,
 {
     startTask(caption, task, [this](std::uint64_t count) {
         m_result->publish(count);
-        emit feedback(count == 1 ? QStringLiteral("1 combination")
-                                 : QStringLiteral("%L1 combinations").arg(count));
+        emit feedback(combinations(count));
     });
 }
 
@@ -410,7 +519,7 @@ void FiltrationPanel::jobFailed(const QString& message)
     // The combination file was left as it was: show its page again.
     m_result->showPage();
     m_progress->end();
-    MessageBoxes::error(this, message);
+    MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
 }
 
 } // namespace kw::app

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/output/shownview.h"
+#include "core/filtration/filters/filterengine.h"
 #include "core/filtration/filters/filteroptions.h"
+#include "core/filtration/selection/goldencondition.h"
 #include "core/model/expected.h"
+#include "core/model/game.h"
 #include "core/views/viewtable.h"
 #include "workspace/filtration/task.h"
 
 #include <QWidget>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace kw::app {
 
@@ -34,7 +40,12 @@ public:
     FiltrationPanel(AppContext& context, ProgressWindow* progress, QWidget* parent);
     ~FiltrationPanel() override;
 
-    /// Lays the pool out for a newly loaded game: numbers 1..N shown and not selected.
+    /// The workspace's current game was loaded, at start-up or by a game switch. The pool, the golden
+    /// numbers, the filter options and the result belong to the game they were made for: those of
+    /// the game shown before are set aside, and those set aside for this game come back (nothing
+    /// chosen and no result, the first time), for as long as the window lives.
+    void gameLoaded();
+    /// Lays the pool out for a game of N numbers: numbers 1..N shown and not selected.
     void resetPool(int ballCount);
 
     /// Every operation that replaced the combination file ends here: labels, page 1, paging controls.
@@ -83,6 +94,8 @@ private:
     void measureCoverage();
     /// "Play These Tickets...": asks for the draws, then records the result in My Tickets.
     void playTickets();
+    /// "Odds of These Tickets...": the odds of the result on show, in the Odds dialog.
+    void showTicketOdds();
     /// Shows a report the worker made in a dialog of its own.
     void showReport(const QString& title, views::ViewTable table);
     /// Runs the task as the panel's job under the progress window's caption, and `done` with its
@@ -92,6 +105,16 @@ private:
     /// A task that makes a new result: its count is published when it is done.
     void startResultTask(const QString& caption, const Expected<workspace::Task<std::uint64_t>>& task);
     void jobFailed(const QString& message);
+    /// Filter >> is done: its survivors take the place of the result, after asking when there are
+    /// none of them.
+    void filterDone(const filtration::FilterResult& result);
+
+    /// What the panel holds for a game besides its result.
+    struct GameWork {
+        std::vector<int> pool;
+        filtration::GoldenCondition golden;
+        filtration::FilterOptions filters;
+    };
 
     AppContext& m_context;
     ProgressWindow* m_progress;
@@ -99,6 +122,8 @@ private:
     SelectColumn* m_select;
     FilterColumn* m_filter;
     ResultColumn* m_result;
+    Game m_shownGame; ///< the game whose work is on show; none before the first load
+    std::map<std::string, GameWork> m_setAside; ///< by short name
 };
 
 } // namespace kw::app

@@ -2,6 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
+#include "app/filtration/countedtext.h"
 #include "workspace/operations/ticketbook.h"
 
 namespace kw::app {
@@ -16,8 +17,8 @@ std::optional<QString> recordRequestedTickets(AppContext& context, const Expecte
         MessageBoxes::information(parent, QString::fromStdString(recorded.message()));
         return std::nullopt;
     }
-    return QStringLiteral("Recorded %L1 tickets for %2 from %3")
-        .arg(*recorded)
+    return QStringLiteral("Recorded %1 for %2 from %3")
+        .arg(countedText(*recorded, QStringLiteral("ticket"), QStringLiteral("tickets")))
         .arg(set->drawCount == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(set->drawCount))
         .arg(QString::fromStdString(set->firstDate));
 }

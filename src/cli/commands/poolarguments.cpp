@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandcontext.h"
+#include "cli/userfiles.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/model/combination.h"
 #include "workspace/text.h"

@@ -24,6 +24,14 @@ std::optional<maintenance::OfficialFormat> formatOption(const Arguments& argumen
     return format;
 }
 
+// A walk of a service that ended early stored what it read: the warning says what is left.
+void warnIfLeftUnfinished(const workspace::OfficialUpdate& update, const QString& game = {})
+{
+    if (update.end != data::WalkEnd::Complete) {
+        CommandContext::warn(game + QString::fromStdString(update.summary()));
+    }
+}
+
 // Each game is updated on its own: one game's failure leaves the others' draws stored, and the one
 // error line names every game that failed.
 int runUpdateAll(CommandContext& context)
@@ -39,6 +47,7 @@ int runUpdateAll(CommandContext& context)
         if (update.outcome) {
             context.print(
                 QStringLiteral("%1: added %2\n").arg(shortName).arg(update.outcome->added).toUtf8());
+            warnIfLeftUnfinished(*update.outcome, shortName + QStringLiteral(": "));
         } else {
             failures << QStringLiteral("%1: %2").arg(shortName,
                                                      QString::fromStdString(update.outcome.message()));
@@ -57,8 +66,10 @@ workspace::OfficialUpdate updateGame(CommandContext& context, const Arguments& a
     const Game game = context.game(arguments);
     context.warnOfDamagedDraws(game);
     if (arguments.has(QStringLiteral("--file"))) {
-        const QByteArray bytes = CommandContext::readFile(arguments.value(QStringLiteral("--file")));
-        return workspace::importOfficialFile(context.workspace(), game, bytes, format).value().value();
+        return workspace::importOfficialFileAt(context.workspace(), game,
+                                               arguments.value(QStringLiteral("--file")), format)
+            .value()
+            .value();
     }
     const std::vector<workspace::GameUpdate> updates =
         workspace::updateFromSources(context.workspace(),
@@ -85,7 +96,9 @@ int runUpdate(CommandContext& context, const Arguments& arguments)
     if (arguments.has(QStringLiteral("--file")) && arguments.has(QStringLiteral("--source-url"))) {
         throw UsageError(QStringLiteral("--file and --source-url cannot go together"));
     }
-    context.print(QStringLiteral("added %1\n").arg(updateGame(context, arguments).added).toUtf8());
+    const workspace::OfficialUpdate update = updateGame(context, arguments);
+    context.print(QStringLiteral("added %1\n").arg(update.added).toUtf8());
+    warnIfLeftUnfinished(update);
     return 0;
 }
 

@@ -17,6 +17,27 @@ namespace {
 
 constexpr std::size_t kShortestLine = 23;
 constexpr std::size_t kLongestLine = 50;
+constexpr int kMostRounds = 99;
+
+// Gives an unmarked draw its round among the lines before it, and checks a marked one against them;
+// why it cannot be that draw, or empty.
+std::string roundProblem(const std::vector<Draw>& before, Draw& draw, bool marked)
+{
+    if (!marked) {
+        return nextRoundProblem(before, draw);
+    }
+    if (before.empty() || before.back().date != draw.date) {
+        return {};
+    }
+    if (draw.round <= before.back().round) {
+        return "round " + std::to_string(draw.round) + " of " + draw.date + " comes after its round " +
+               std::to_string(before.back().round) + " on the line before";
+    }
+    if (before.back().numbers == draw.numbers) {
+        return "it repeats the draw of " + draw.date + " on the line before";
+    }
+    return {};
+}
 
 std::string withoutBlanks(std::string_view line)
 {
@@ -44,7 +65,16 @@ std::string readLine(std::string_view line, int ballCount, int bonusCount, std::
     if (colon == std::string_view::npos || semicolon == std::string_view::npos) {
         return "expected a date, ':', six numbers, ';' and the bonus numbers";
     }
-    draw.date = std::string(line.substr(0, colon));
+    std::string_view date = line.substr(0, colon);
+    if (const std::size_t mark = date.find(kFeedRoundMark); mark != std::string_view::npos) {
+        draw.round = 0;
+        if (!readWholeNumber(date.substr(mark + 1), draw.round) || draw.round < 1 ||
+            draw.round > kMostRounds) {
+            return quotedInput(date.substr(mark + 1)) + " is no round 1.." + std::to_string(kMostRounds);
+        }
+        date = date.substr(0, mark);
+    }
+    draw.date = std::string(date);
     if (!isIsoDate(draw.date)) {
         return quotedInput(draw.date) + " is not a date written yyyy-mm-dd";
     }
@@ -117,6 +147,9 @@ std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_vi
     std::string out = std::string(kFeedMarker) + "\n" + std::string(status) + "\n";
     for (const Draw& draw : draws) {
         out += draw.date;
+        if (draw.round > 1) {
+            out += kFeedRoundMark + std::to_string(draw.round);
+        }
         out += ':';
         for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
             out += (i == 0 ? "" : ",") + twoDigits(draw.numbers[i]);
@@ -152,10 +185,11 @@ FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
         }
         Draw draw;
         std::string problem = readLine(line, ballCount, bonusCount, today, draw);
+        const bool sameDate = !reading.draws.empty() && reading.draws.back().date == draw.date;
         if (problem.empty()) {
-            problem = nextRoundProblem(reading.draws, draw);
+            problem = roundProblem(reading.draws, draw, line.find(kFeedRoundMark) < line.find(':'));
         }
-        if (problem.empty() && draw.round == 1 && !taken.insert(draw.date).second) {
+        if (problem.empty() && !sameDate && !taken.insert(draw.date).second) {
             problem = "a draw of " + draw.date + " is stored already";
         }
         if (!problem.empty()) {

@@ -14,12 +14,15 @@ namespace kw::maintenance {
 /// one, and the short text page the service answers with. Line 0 of a reply holds the marker, line 1
 /// a status for people, and each further line one draw, oldest first:
 /// `2008-05-14:03,15,22,31,40,44;07-12` (date, six numbers, the bonus numbers joined by "-"; a bonus
-/// number the draw lacks, as in a draw typed in by hand, is left empty).
+/// number the draw lacks, as in a draw typed in by hand, is left empty). A later draw of a date gives
+/// its round after the date: `2026-06-10#2:...`.
 
 inline constexpr std::string_view kFeedMarker = "KestrelwingData";
 /// The path of the feed below the service's base address.
 inline constexpr std::string_view kFeedPath = "phpdata/drawfeed.php";
 inline constexpr std::string_view kFeedParameter = "itemno6";
+/// Stands between the date of a draw line and the round of a later draw of that date.
+inline constexpr char kFeedRoundMark = '#';
 
 /// The query of a request: "itemno6=" + the newest stored date + the game's short name, or
 /// "itemno6=" alone when the game has no draws yet.
@@ -53,7 +56,8 @@ struct FeedReading {
 /// do the end of the reply and an empty line. A line whose date is not a real date, is after `today`
 /// (yyyy-mm-dd: no draw has been drawn yet on a later day) or is stored already (`storedDates`, in
 /// any order), or whose numbers or bonus numbers do not fit the game, ends them with an error that
-/// names the line. A line dated as the line before it is the next round of that date.
+/// names the line. A line that gives its round is that round of its date (after a line of an earlier
+/// round of the date, if any); one that does not, dated as the line before it, is the next round.
 FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
                           const std::vector<std::string>& storedDates, std::string_view today);
 

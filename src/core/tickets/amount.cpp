@@ -43,7 +43,8 @@ std::optional<Cents> parseAmount(std::string_view text)
 std::string amountText(Cents amount)
 {
     const bool negative = amount < 0;
-    // Totals stay far inside the range, so the negation cannot overflow.
+    // A book's sums stay within the range whatever is recorded (bookAmountsFit), so that a balance is
+    // never the lowest value, and the negation cannot overflow.
     const Cents magnitude = negative ? -amount : amount;
     std::string hundredths = std::to_string(magnitude % 100);
     if (hundredths.size() < 2) {

@@ -68,6 +68,30 @@ std::optional<Ticket> ticketOf(std::span<const int> main, std::span<const int> s
     return isTicketOf(ticket, shape) ? std::optional<Ticket>(ticket) : std::nullopt;
 }
 
+bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes)
+{
+    Cents largest = prizes.priceOrZero();
+    for (const std::optional<Cents>& prize : prizes.prizes) {
+        largest = std::max(largest, prize.value_or(0));
+    }
+    const auto outside = [](std::optional<Cents> amount) {
+        return amount && (*amount < 0 || *amount > kLargestAmount);
+    };
+    if (outside(prizes.price) || std::any_of(prizes.prizes.begin(), prizes.prizes.end(), outside)) {
+        return false;
+    }
+    Cents most = 0;
+    for (const TicketSet& set : sets) {
+        Cents plays = 0;
+        Cents worth = 0;
+        if (__builtin_mul_overflow(Cents(set.tickets.size()), Cents(std::max(set.drawCount, 0)), &plays) ||
+            __builtin_mul_overflow(plays, largest, &worth) || __builtin_add_overflow(most, worth, &most)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Expected<void> checkTicketSet(const TicketSet& set, const GameShape& shape)
 {
     if (!isIsoDate(set.firstDate)) {

@@ -2,6 +2,7 @@
 
 #include "core/model/expected.h"
 #include "core/model/gameshape.h"
+#include "core/tickets/prizetable.h"
 #include "core/tickets/ticket.h"
 #include "core/tickets/ticketset.h"
 
@@ -32,6 +33,13 @@ bool isTicketOf(const Ticket& ticket, const GameShape& shape);
 /// a game of this shape.
 std::optional<Ticket> ticketOf(std::span<const int> main, std::span<const int> second,
                                const GameShape& shape);
+
+/// Whether every sum of a ticket book of these sets at these prices stays within what an amount can
+/// hold, however the draws fall: each set's tickets on each of its draws at the price, and at the
+/// largest prize (a ticket wins in one tier a draw), summed over the sets. So a draw's cost and
+/// winnings, the totals and the balance can never overflow, however many sets are recorded. False
+/// too when the price or a prize is outside 0..kLargestAmount.
+bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes);
 
 /// Whether the set can be recorded for a game of this shape; it cannot, and the failure says why, with
 /// no date, a draw count outside 1..kMaxDrawsPerSet, no ticket or too many, or a ticket that is no

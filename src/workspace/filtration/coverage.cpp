@@ -14,8 +14,8 @@ Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRe
     return attempt([&] {
         filtration::checkCoveragePool(request.universe.pool).value();
         const filtration::DrawUniverse universe = drawUniverse(workspace, request.universe).value();
-        auto tickets =
-            std::make_shared<ResultRecords>(workspace, request.tickets, kMaxBallCount, request.uncoveredFile);
+        // A text file's records go to the temporary folder, whatever the run writes.
+        auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets, kMaxBallCount);
         std::shared_ptr<ResultTarget> uncovered;
         if (!request.uncoveredFile.isEmpty()) {
             uncovered = std::make_shared<ResultTarget>(workspace, ResultFile::named(request.uncoveredFile));

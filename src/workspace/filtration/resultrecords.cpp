@@ -5,8 +5,8 @@
 #include "core/model/failure.h"
 #include "workspace/workspace.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace kw::workspace {
 
@@ -28,15 +28,12 @@ ResultRecords::ResultRecords(const Workspace& workspace, const ResultFile& file,
         m_path = name.toStdString();
         return;
     }
-    QString beside = scratchBeside;
-    if (beside.isEmpty()) {
-        m_folder = std::make_unique<QTemporaryDir>();
-        if (!m_folder->isValid()) {
-            throw Failure(QStringLiteral("cannot make a folder for the records of %1: %2")
-                              .arg(name, m_folder->errorString()));
-        }
-        beside = m_folder->filePath(QStringLiteral("records"));
-    }
+    // Without a folder of the caller's, the records go to a scratch file in the temporary folder,
+    // which every exit path removes, a stop by a signal too, and which the next run removes when
+    // this one was killed outright.
+    const QString beside = scratchBeside.isEmpty()
+                               ? QDir::temp().filePath(QStringLiteral("kestrelwing-records"))
+                               : scratchBeside;
     m_scratch = std::make_unique<filtration::ScratchFile>(beside.toStdString(), "in.records");
     m_path = m_scratch->path();
     const Expected<std::uint64_t> read =

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-class QTemporaryDir;
-
 namespace kw::workspace {
 
 class Workspace;
@@ -34,7 +32,6 @@ public:
     int ballCount() const { return m_ballCount; }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<filtration::ScratchFile> m_scratch;
     std::filesystem::path m_path;
     int m_ballCount;

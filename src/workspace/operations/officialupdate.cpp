@@ -8,6 +8,8 @@
 #include "data/officialdownload.h"
 #include "data/officialresults.h"
 #include "data/officialsources.h"
+#include "data/resultsfile.h"
+#include "data/transaction.h"
 #include "workspace/workspace.h"
 
 #include <algorithm>
@@ -18,23 +20,31 @@ namespace {
 
 // Throws Failure when the database fails.
 Expected<OfficialUpdate> storeReading(const data::LotteryDatabase& database, const Game& game,
-                                      const Expected<maintenance::OfficialReading>& reading)
+                                      const Expected<maintenance::OfficialReading>& reading,
+                                      data::WalkEnd end = data::WalkEnd::Complete, int unread = 0)
 {
     if (!reading) {
         return reading.failure();
     }
-    data::DrawStore store(database, game);
-    const DrawList stored = store.all(data::DrawOrder::OldestFirst);
-    const Expected<maintenance::OfficialMerge> merge =
-        maintenance::mergeOfficialDraws(stored, reading->draws);
-    if (!merge) {
-        return Failure(merge.message() + "; nothing was stored");
-    }
-    OfficialUpdate update;
-    update.added = store.importDraws(merge->added).imported;
-    update.older = merge->older;
-    update.gap = gapLeftByImport(stored, merge->added);
-    return update;
+    // One transaction from reading the stored draws to adding the new ones: another program's update
+    // of the same folder waits, and finds them stored.
+    Expected<OfficialUpdate> outcome = OfficialUpdate();
+    data::inTransaction(database, QStringLiteral("Storing the official draws"), [&] {
+        data::DrawStore store(database, game);
+        const DrawList stored = store.all(data::DrawOrder::OldestFirst);
+        const Expected<maintenance::OfficialMerge> merge =
+            maintenance::mergeOfficialDraws(stored, reading->draws);
+        if (!merge) {
+            outcome = Failure(merge.message() + "; nothing was stored");
+            return;
+        }
+        outcome->added = store.importDraws(merge->added).imported;
+        outcome->older = merge->older;
+        outcome->gap = gapLeftByImport(stored, merge->added);
+        outcome->end = end;
+        outcome->unread = unread;
+    });
+    return outcome;
 }
 
 // The game's source as the settings file gives it, with its address or format replaced when given.
@@ -93,10 +103,22 @@ std::string otherGamesFileProblem(Workspace& workspace, maintenance::OfficialFor
 
 std::string OfficialUpdate::summary() const
 {
-    if (added == 0) {
-        return "up to date";
+    const std::string stored =
+        added == 0 ? "up to date" : "added " + std::to_string(added) + (added == 1 ? " draw" : " draws");
+    if (end == data::WalkEnd::Complete) {
+        return stored;
     }
-    return "added " + std::to_string(added) + (added == 1 ? " draw" : " draws");
+    const std::string why = end == data::WalkEnd::OutOfTime
+                                ? "the service did not answer every concurso within " +
+                                      std::to_string(data::kServiceWalkSeconds / 60) + " minutes"
+                            : end == data::WalkEnd::Stopped
+                                ? "the update was stopped"
+                                : "more concursos are missing than the " +
+                                      std::to_string(data::kMostServiceRequests) + " one update asks for";
+    const std::string left = unread > 0 ? ", and the " + std::to_string(unread) +
+                                              " newest concursos were left: update again for them"
+                                        : " before a new draw was read: update again";
+    return (added == 0 ? std::string("nothing added") : stored) + "; " + why + left;
 }
 
 Expected<Expected<OfficialUpdate>> storeOfficialDraws(Workspace& workspace, const Game& game,
@@ -111,14 +133,18 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
 {
     return attempt([&]() -> Expected<OfficialUpdate> {
         const data::OfficialResults results(bytes);
+        if (!maintenance::webPageProblem(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+                 .empty()) {
+            return Failure("the file is a web page, not results: save the results file the operator's page "
+                           "offers, not the page");
+        }
         if (!format) {
             format = results.format();
             if (!format) {
-                const std::string page = maintenance::webPageProblem(
-                    std::string_view(bytes.constData(), std::size_t(bytes.size())));
-                return Failure(!page.empty() ? page
-                                             : "the file is in none of the results formats (" +
-                                                   maintenance::officialFormatNames() + ")");
+                const std::string other = results.otherKindProblem();
+                return Failure(!other.empty() ? other
+                                              : "the file is in none of the results formats (" +
+                                                    maintenance::officialFormatNames() + ")");
             }
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
             if (source && source->format != *format) {
@@ -128,6 +154,17 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
         return storeReading(workspace.database(), game,
                             results.read(*format, game.ballCount, game.bonusCount));
     });
+}
+
+Expected<Expected<OfficialUpdate>> importOfficialFileAt(Workspace& workspace, const Game& game,
+                                                        const QString& path,
+                                                        std::optional<maintenance::OfficialFormat> format)
+{
+    const Expected<QByteArray> bytes = data::readResultsFile(path);
+    if (!bytes) {
+        return Expected<OfficialUpdate>(bytes.failure());
+    }
+    return importOfficialFile(workspace, game, *bytes, format);
 }
 
 bool hasOfficialSource(Workspace& workspace, const Game& game)
@@ -162,15 +199,19 @@ Expected<SourcesUpdate> SourcesUpdate::prepare(Workspace& workspace, const Updat
     });
 }
 
-Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progress) const
+Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progress,
+                                                     const std::atomic<bool>* stop) const
 {
-    // Every site is asked before anything is stored, so that an update stopped on the way stores nothing.
-    std::vector<Expected<maintenance::OfficialReading>> readings;
+    // Every site is asked before anything is stored, so that an update cancelled on the way stores nothing.
+    std::vector<Expected<data::OfficialDownload>> readings;
     const int count = int(std::count_if(m_games.begin(), m_games.end(),
                                         [](const Planned& planned) { return planned.source.ok(); }));
     for (const Planned& planned : m_games) {
         if (!planned.source) {
             continue;
+        }
+        if (stop != nullptr && stop->load()) {
+            break;
         }
         const int done = int(readings.size());
         bool stopped = false;
@@ -181,7 +222,7 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
         };
         const Source& source = *planned.source;
         readings.push_back(data::downloadOfficialResults({source.format, source.url}, source.game,
-                                                         source.newestStored, {}, told));
+                                                         source.newestStored, {}, told, {.stop = stop}));
         if (stopped) {
             return Failure("cancelled");
         }
@@ -195,12 +236,19 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
             continue;
         }
         const Game& game = planned.source->game;
-        const Expected<maintenance::OfficialReading>& fetched = *reading++;
-        const Expected<Expected<OfficialUpdate>> stored = attempt([&] {
+        if (reading == readings.end()) {
+            updates.push_back({planned.shortName, game, Failure("not asked: the update was stopped")});
+            continue;
+        }
+        const Expected<data::OfficialDownload>& fetched = *reading++;
+        const Expected<Expected<OfficialUpdate>> stored = attempt([&]() -> Expected<OfficialUpdate> {
+            if (!fetched) {
+                return fetched.failure();
+            }
             if (!database.isOpen()) {
                 database.open();
             }
-            return storeReading(database, game, fetched);
+            return storeReading(database, game, fetched->reading, fetched->end, fetched->unread);
         });
         updates.push_back({planned.shortName, game,
                            stored ? *stored : Expected<OfficialUpdate>(stored.failure()), planned.source->url,

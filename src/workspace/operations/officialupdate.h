@@ -4,10 +4,12 @@
 #include "core/maintenance/official/officialformat.h"
 #include "core/model/expected.h"
 #include "core/model/game.h"
+#include "data/officialdownload.h"
 #include "workspace/operations/drawgap.h"
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +25,12 @@ struct OfficialUpdate {
     int older = 0; ///< draws older than the oldest stored one, left out
     /// The widest stretch the added draws leave without draws after the newest one stored before.
     std::optional<DrawGap> gap = {};
+    /// How the download ended: a walk of a service that ended early stored the concursos it read, from
+    /// the stored ones on without a gap.
+    data::WalkEnd end = data::WalkEnd::Complete;
+    int unread = 0; ///< the newer concursos such a walk left unread; 0 when it read none
 
-    /// "added 52 draws" or "up to date".
+    /// "added 52 draws" or "up to date"; for a walk that ended early, also why and what is left.
     std::string summary() const;
 };
 
@@ -41,6 +47,13 @@ Expected<Expected<OfficialUpdate>> storeOfficialDraws(Workspace& workspace, cons
 Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, const Game& game,
                                                       const QByteArray& bytes,
                                                       std::optional<maintenance::OfficialFormat> format);
+
+/// Reads the results file at `path` and imports it as importOfficialFile does. The inner result also
+/// fails for what is no regular file (a folder, a device, a named pipe) and for a file larger than any
+/// results file, which is not read.
+Expected<Expected<OfficialUpdate>> importOfficialFileAt(Workspace& workspace, const Game& game,
+                                                        const QString& path,
+                                                        std::optional<maintenance::OfficialFormat> format);
 
 /// Whether the game has a source of official results. A source the settings file gives wrongly
 /// counts as one: updating the game says what is wrong with it.
@@ -86,8 +99,11 @@ public:
 
     /// Fetches every game's results, then stores the draws each lacks through a connection of its own
     /// to the database, game by game in short-name order. Fails with "cancelled" when `progress`
-    /// stopped it before the sites were all asked: nothing is stored then.
-    Expected<std::vector<GameUpdate>> run(const UpdateProgress& progress = {}) const;
+    /// stopped it before the sites were all asked: nothing is stored then. Setting `stop` instead ends
+    /// the fetching where it is and stores what was read: a service walk under way ends early, and the
+    /// games not asked yet fail with "not asked: the update was stopped".
+    Expected<std::vector<GameUpdate>> run(const UpdateProgress& progress = {},
+                                          const std::atomic<bool>* stop = nullptr) const;
 
 private:
     struct Source {

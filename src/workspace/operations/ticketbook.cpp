@@ -5,12 +5,26 @@
 #include "core/tickets/tierlists.h"
 #include "data/drawstore.h"
 #include "data/ticketstore.h"
+#include "data/transaction.h"
 #include "workspace/filtration/resultfile.h"
+#include "workspace/filtration/shownresult.h"
 #include "workspace/workspace.h"
 
 #include <QFileInfo>
+#include <limits>
 
 namespace kw::workspace {
+
+namespace {
+
+// "past 92233720368547758.07, the most it can count", for the refusals of sums the book cannot hold.
+std::string mostCountable()
+{
+    return "past " + tickets::amountText(std::numeric_limits<tickets::Cents>::max()) +
+           ", the most it can count";
+}
+
+} // namespace
 
 Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
 {
@@ -27,6 +41,10 @@ Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request)
     }
     Expected<std::vector<tickets::Ticket>> tickets = tickets::readResultTickets(
         request.resultFile.toStdString(), isTextResult(request.resultFile), request.game.shape());
+    if (!tickets && request.source == tickets::TicketSource::ShownResult) {
+        // The window's work file is no file the user knows.
+        return Failure(toldWithoutWorkFiles(QFileInfo(request.resultFile).path(), tickets.message()));
+    }
     if (!tickets) {
         return tickets.failure();
     }
@@ -45,7 +63,18 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
             throw Failure("The draw date " + set.firstDate + " lies before the first draw of " +
                           game.displayName + ", " + first.front().date + "; no ticket was recorded.");
         }
-        data::TicketStore(workspace.database(), game).addSet(set);
+        // The book is read and the set added in one transaction: another program's set cannot slip in
+        // between and take the sums past what they can hold.
+        data::inTransaction(workspace.database(), QStringLiteral("Recording the tickets"), [&] {
+            data::TicketStore store = data::TicketStore(workspace.database(), game);
+            std::vector<tickets::TicketSet> sets = store.sets();
+            sets.push_back(set);
+            if (!tickets::bookAmountsFit(sets, store.prizes())) {
+                throw Failure("These tickets would take the sums of the ticket book of " + game.displayName +
+                              " " + mostCountable() + "; no ticket was recorded.");
+            }
+            store.addSet(set);
+        });
         return set.tickets.size();
     });
 }
@@ -54,10 +83,16 @@ Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketB
 {
     return attempt([&] {
         data::TicketStore store = data::TicketStore(workspace.database(), request.game);
+        const std::vector<tickets::TicketSet> sets = store.sets();
+        const tickets::PrizeTable prizes = store.prizes();
+        // What another program wrote into the book is not scored past what its sums can hold.
+        if (!tickets::bookAmountsFit(sets, prizes)) {
+            throw Failure("The sums of the ticket book of " + request.game.displayName + " would go " +
+                          mostCountable() + ": delete some of its sets, or lower the prizes.");
+        }
         return tickets::scoreTickets(
-            store.sets(),
-            data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
-            store.prizes(), request.from.toStdString(), request.to.toStdString());
+            sets, data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
+            prizes, request.from.toStdString(), request.to.toStdString());
     });
 }
 
@@ -79,7 +114,16 @@ Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tic
                        " do not fit " + game.displayName +
                        ", whose tickets cannot meet them all; nothing was saved.");
     }
-    return attempt([&] { data::TicketStore(workspace.database(), game).setPrizes(prizes); });
+    return attempt([&] {
+        data::inTransaction(workspace.database(), QStringLiteral("Saving the prizes"), [&] {
+            data::TicketStore store = data::TicketStore(workspace.database(), game);
+            if (!tickets::bookAmountsFit(store.sets(), prizes)) {
+                throw Failure("These prizes would take the sums of the ticket book of " + game.displayName +
+                              " " + mostCountable() + "; the prizes were not changed.");
+            }
+            store.setPrizes(prizes);
+        });
+    });
 }
 
 } // namespace kw::workspace

@@ -28,12 +28,14 @@ struct TicketRequest {
 
 /// The set of tickets the request asks to record: the typed ones, or those of its result file, named
 /// by the file's name. Reads the file and nothing of the workspace, so a window runs it on a worker
-/// thread. A failure names the first bad line or record of the file, or why it cannot be read.
+/// thread. A failure names the first bad line or record of the file, or why it cannot be read; the
+/// result on show is called so, not by its work file.
 Expected<tickets::TicketSet> requestedTickets(const TicketRequest& request);
 
 /// Records the set in the game's ticket book and gives how many tickets it recorded. A set that
-/// tickets::checkTicketSet refuses, or whose date lies before the game's first stored draw, is refused
-/// and nothing is recorded; so when the database cannot read the draws or store the set.
+/// tickets::checkTicketSet refuses, whose date lies before the game's first stored draw, or that would
+/// take the book's sums past what they can hold (tickets::bookAmountsFit), is refused and nothing is
+/// recorded; so when the database cannot read the draws or store the set.
 Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, const tickets::TicketSet& set);
 
 /// Which rows of a game's ticket book are asked for: the draws dated from..to (an empty bound leaves
@@ -56,7 +58,8 @@ Expected<void> removeTicketSet(Workspace& workspace, const Game& game, long long
 Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& game);
 
 /// Makes these the game's prize tiers, ticket price and fixed prizes. Refused, and nothing saved, for a
-/// list of tiers that does not fit the game (tickets::tierListFits).
+/// list of tiers that does not fit the game (tickets::tierListFits), and for prizes that would take the
+/// sums of the book past what they can hold.
 Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes);
 
 } // namespace kw::workspace

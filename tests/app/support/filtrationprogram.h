@@ -34,16 +34,18 @@ inline QByteArray recordBytes(const std::vector<Combination>& records)
     return bytes;
 }
 
-/// The main window on a game of 49 numbers (with these draws), on the Filtration panel.
+/// The main window on a game of 49 numbers (with these draws), on the Filtration panel; the other
+/// games are in the catalogue besides it.
 struct Program {
     GuiTestFolder folder;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<MainWindow> window;
     FiltrationPanel* panel = nullptr;
 
-    explicit Program(const DrawList& draws = {})
+    explicit Program(const DrawList& draws = {}, std::vector<GameFixture> otherGames = {})
     {
-        folder.writeDatabase({{makeGame(1, "TEST49", "Test Lotto 6/49", 49), draws}});
+        otherGames.insert(otherGames.begin(), {makeGame(1, "TEST49", "Test Lotto 6/49", 49), draws});
+        folder.writeDatabase(otherGames);
         folder.writeSettings("[ProgramState]\nCPType=TEST49\n");
         context = std::make_unique<AppContext>(folder.path());
         window = std::make_unique<MainWindow>(*context);
@@ -51,6 +53,13 @@ struct Program {
         window->actions().filtration->trigger();
         panel = child<FiltrationPanel>(window.get(), QStringLiteral("panelSelect"));
         folder.clearMessages();
+    }
+
+    /// Makes another game current, as the Lottery Set does.
+    void switchTo(const char* shortName) const
+    {
+        context->workspace().switchGame(context->workspace().game(QLatin1String(shortName)));
+        window->reloadAfterGameSwitch();
     }
 
     template <typename T> T* find(const QString& name) const { return child<T>(panel, name); }

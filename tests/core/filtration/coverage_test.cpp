@@ -1,3 +1,4 @@
+#include "core/filtration/coverage/coveragetable.h"
 #include "core/filtration/coverage/resultcoverage.h"
 #include "core/filtration/coverage/ticketcoverage.h"
 #include "core/filtration/wheels/wheelfile.h"
@@ -71,6 +72,25 @@ TEST(TicketCoverage, OneTicketOnAPoolOfSevenMatchesEveryDrawInFive)
                                   "5,7,7,1.000000\n"
                                   "4,7,7,1.000000\n"
                                   "3,7,7,1.000000\n");
+}
+
+TEST(CoverageTable, TheWindowShowsTheSharesInPercentAndNeverRoundsAShortfallAway)
+{
+    CoverageTable table;
+    table.draws = 3'000'000;
+    table.covered = {32'967, 2'999'999, 3'000'000, 1};
+    const views::ViewTable view = coverageView(table);
+    ASSERT_EQ(view.rowCount(), 4);
+    EXPECT_EQ(view.cell(0, 3).text, "1.10%");
+    EXPECT_EQ(view.cell(1, 3).text, ">99.99%");
+    EXPECT_EQ(view.cell(2, 3).text, "100.00%");
+    EXPECT_EQ(view.cell(3, 3).text, "<0.01%");
+    EXPECT_EQ(view.cell(0, 1).text, "32967");
+    // The command line's table keeps its fractions.
+    EXPECT_NE(coverageCsv(table).find("6,32967,3000000,0.010989\n"), std::string::npos);
+    table.draws = 0;
+    table.covered = {};
+    EXPECT_EQ(coverageView(table).cell(0, 3).text, "0.00%");
 }
 
 TEST(TicketCoverage, TheFiveIfSixWheelOfTenMatchesEveryDrawInFive)

@@ -23,6 +23,7 @@ struct SelectionCase {
     bool ok;
     std::vector<int> pool;
     int pairs;
+    const char* refusal = "";
 };
 
 class SelectionFileReadTest : public ::testing::TestWithParam<SelectionCase> {};
@@ -32,7 +33,7 @@ TEST_P(SelectionFileReadTest, ReadsPairsUpToTheFirstThatIsNoNumberOfTheGame)
     const SelectionCase c = GetParam();
     const Expected<SelectionFile::Reading> reading = SelectionFile::read(c.text, c.ballCount);
     EXPECT_EQ(reading.ok(), c.ok);
-    EXPECT_EQ(reading.message(), c.ok ? "" : kWrongGameFileMessage);
+    EXPECT_EQ(reading.message(), c.refusal);
     if (reading) {
         EXPECT_EQ(reading->pool, c.pool);
         EXPECT_EQ(reading->pairsTaken, c.pairs);
@@ -46,8 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"Kestrelwing\r\n49\r\nR:0307111925305", 49, true, {3, 7, 11, 19, 25, 30}, 6},
         SelectionCase{"Kestrelwing\r\n28\r\nR:0307111925305", 28, true, {3, 7, 11, 19, 25}, 5},
         SelectionCase{"Kestrelwing\n49\nR:01x2", 49, true, {1}, 1},
-        SelectionCase{"Kestrelwing\r\n49\r\nR:030711\r\n", 42, false, {}, 0},
-        SelectionCase{"Kestrelwing", 49, false, {}, 0}));
+        SelectionCase{"Kestrelwing\r\n49\r\nR:030711\r\n",
+                      42,
+                      false,
+                      {},
+                      0,
+                      "This file was saved for a game of numbers 1..49, and the current game draws from "
+                      "1..42: open a file saved for this game."},
+        SelectionCase{"Kestrelwing",
+                      49,
+                      false,
+                      {},
+                      0,
+                      "This file names no game on its second line: it is no selection or filter file of "
+                      "this program."}));
 
 TEST(ResultTextFileTest, ARoundTripKeepsTheRecordsAndTheirOrder)
 {

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GenerationTest, PoolTooSmallMessageKeepsItsTrailingBlank)
 {
     EXPECT_EQ(kPoolTooSmallMessage, "The count of selected numbers shouldn't be less than 7. ");
-    EXPECT_EQ(kWheelPoolMessage, "Please select 7-33 numbers when using wheel.");
+    EXPECT_EQ(kWheelPoolMessage, "Please select 7-33 numbers when using a wheel.");
 }
 
 struct GoldenCase {

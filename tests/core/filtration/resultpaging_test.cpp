@@ -21,9 +21,10 @@ TEST_P(PageCountTest, PublishingStartsOnPageOneWithTheRangeOfTheResult)
     EXPECT_EQ(paging.currentPage(), 1u);
     EXPECT_EQ(paging.firstRecordIndex(), 0u);
     EXPECT_TRUE(paging.gotoEnabled());
-    EXPECT_TRUE(paging.nextEnabled());
     EXPECT_TRUE(paging.editEnabled());
     EXPECT_FALSE(paging.previousEnabled());
+    // Next only where there is a page to go to: a result of one page has neither Previous nor Next.
+    EXPECT_EQ(paging.nextEnabled(), GetParam().pages > 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PageCountTest,
@@ -62,7 +63,7 @@ TEST(ResultPagingTest, PreviousRunsBackToPageOneAndReenablesNext)
 {
     ResultPaging paging;
     paging.publish(450);
-    paging.enter(3);
+    paging.jumpTo(3);
     paging.previous();
     EXPECT_EQ(paging.currentPage(), 2u);
     EXPECT_TRUE(paging.nextEnabled());
@@ -74,17 +75,20 @@ TEST(ResultPagingTest, PreviousRunsBackToPageOneAndReenablesNext)
     EXPECT_EQ(paging.currentPage(), 1u);
 }
 
-TEST(ResultPagingTest, PreviousKeepsItsStateWhenANewResultIsPublished)
+TEST(ResultPagingTest, ANewResultOfOnePageDisablesPreviousAndNext)
 {
     ResultPaging paging;
     paging.publish(450);
     paging.next();
+    EXPECT_TRUE(paging.previousEnabled());
     paging.publish(10);
     EXPECT_EQ(paging.currentPage(), 1u);
-    EXPECT_TRUE(paging.previousEnabled());
-    EXPECT_TRUE(paging.nextEnabled());
+    EXPECT_FALSE(paging.previousEnabled());
+    EXPECT_FALSE(paging.nextEnabled());
     paging.next();
+    paging.previous();
     EXPECT_EQ(paging.currentPage(), 1u);
+    EXPECT_FALSE(paging.previousEnabled());
     EXPECT_FALSE(paging.nextEnabled());
 }
 
@@ -92,7 +96,6 @@ struct JumpCase {
     const char* name;
     std::uint64_t count;
     std::int64_t typed;
-    bool enter; ///< Enter in the page edit, else Goto
     std::uint64_t page;
     bool previous;
     bool next;
@@ -105,29 +108,22 @@ TEST_P(PageJumpTest, TheTypedPageIsClampedAndTheButtonsFollow)
     const JumpCase c = GetParam();
     ResultPaging paging;
     paging.publish(c.count);
-    if (c.enter) {
-        paging.enter(c.typed);
-    } else {
-        paging.gotoPage(c.typed);
-    }
+    paging.jumpTo(c.typed);
     EXPECT_EQ(paging.currentPage(), c.page);
     EXPECT_EQ(paging.previousEnabled(), c.previous);
     EXPECT_EQ(paging.nextEnabled(), c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jumps, PageJumpTest,
-                         ::testing::Values(JumpCase{"EnterNineOfThree", 450, 9, true, 3, true, false},
-                                           JumpCase{"EnterZero", 450, 0, true, 1, false, true},
-                                           JumpCase{"EnterMiddle", 450, 2, true, 2, true, true},
-                                           JumpCase{"EnterOnSinglePage", 100, 1, true, 1, false, false},
-                                           JumpCase{"GotoLast", 450, 3, false, 3, true, false},
-                                           JumpCase{"GotoFirst", 450, 1, false, 1, false, true},
-                                           JumpCase{"GotoMiddle", 650, 2, false, 2, true, true},
-                                           JumpCase{"GotoBeyond", 450, 7, false, 3, true, false},
-                                           JumpCase{"GotoOnSinglePage", 0, 1, false, 1, false, false}),
-                         [](const ::testing::TestParamInfo<JumpCase>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, PageJumpTest,
+    ::testing::Values(JumpCase{"NineOfThree", 450, 9, 3, true, false},
+                      JumpCase{"Zero", 450, 0, 1, false, true}, JumpCase{"Middle", 450, 2, 2, true, true},
+                      JumpCase{"OnSinglePage", 100, 1, 1, false, false},
+                      JumpCase{"Last", 450, 3, 3, true, false}, JumpCase{"First", 450, 1, 1, false, true},
+                      JumpCase{"MiddleOfFour", 650, 2, 2, true, true},
+                      JumpCase{"Beyond", 450, 7, 3, true, false},
+                      JumpCase{"OnTheEmptyResult", 0, 1, 1, false, false}),
+    [](const ::testing::TestParamInfo<JumpCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace kw::filtration

@@ -151,3 +151,62 @@ TEST(DrawFeed, ALineThatIsNoDrawOfTheGameStopsWithItsNumber)
     EXPECT_NE(future.completed.message().find("after today, 2008-05-17"), std::string::npos)
         << future.completed.message();
 }
+
+// A later draw of a date carries its round, so that a reply missing an earlier round still says which
+// draw it holds.
+TEST(DrawFeed, TheRoundsOfADateAreWrittenAndReadWithThem)
+{
+    kw::Draw second = draw("2008-05-14", {3, 15, 22, 31, 40, 44}, 7);
+    second.round = 2;
+    const kw::DrawList sent = {draw("2008-05-10", {1, 2, 3, 4, 5, 6}, 8),
+                               draw("2008-05-14", {1, 2, 3, 4, 5, 7}, 9), second};
+    const std::string text = writeFeedReply(sent, 1, "3 draws");
+    EXPECT_EQ(text,
+              "KestrelwingData\n3 draws\n2008-05-10:01,02,03,04,05,06;08-\n2008-05-14:01,02,03,04,05,07;09-\n"
+              "2008-05-14#2:03,15,22,31,40,44;07-\n");
+    FeedReading reading = readFeedReply(text, 45, 1, {}, kToday);
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
+    ASSERT_EQ(reading.draws.size(), 3u);
+    EXPECT_EQ(reading.draws[1].round, 1);
+    EXPECT_EQ(reading.draws[2].round, 2);
+
+    // Round 1 of the date left out: round 2 alone is round 2 still.
+    reading = readFeedReply(writeFeedReply({sent[0], second}, 1, "2 draws"), 45, 1, {}, kToday);
+    ASSERT_TRUE(reading.completed.ok()) << reading.completed.message();
+    ASSERT_EQ(reading.draws.size(), 2u);
+    EXPECT_EQ(reading.draws[1].date, "2008-05-14");
+    EXPECT_EQ(reading.draws[1].round, 2);
+
+    // A line without its round, dated as the line before, is the next round, as the service has
+    // always written them.
+    reading = readFeedReply(reply("2008-05-14:01,02,03,04,05,07;\n2008-05-14:03,15,22,31,40,44;\n"), 45, 0,
+                            {}, kToday);
+    ASSERT_EQ(reading.draws.size(), 2u);
+    EXPECT_EQ(reading.draws[1].round, 2);
+}
+
+TEST(DrawFeed, ARoundThatCannotBeStopsWithItsLine)
+{
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2008-05-14#2:01,02,03,04,05,07;\n2008-05-14#2:03,15,22,31,40,44;\n",
+         "line 4 (\"2008-05-14#2:03,15,22,31,40,44;\"): round 2 of 2008-05-14 comes after its round 2 on the "
+         "line "
+         "before"},
+        {"2008-05-14:01,02,03,04,05,07;\n2008-05-14#2:01,02,03,04,05,07;\n",
+         "line 4 (\"2008-05-14#2:01,02,03,04,05,07;\"): it repeats the draw of 2008-05-14 on the line "
+         "before"},
+        {"2008-05-14:01,02,03,04,05,07;\n2008-05-16#x:03,15,22,31,40,44;\n",
+         "line 4 (\"2008-05-16#x:03,15,22,31,40,44;\"): \"x\" is no round 1..99"},
+        {"2008-05-14:01,02,03,04,05,07;\n2000-01-01#2:03,15,22,31,40,44;\n",
+         "line 4 (\"2000-01-01#2:03,15,22,31,40,44;\"): a draw of 2000-01-01 is stored already"},
+    };
+    for (const Case& c : cases) {
+        const FeedReading reading = readFeedReply(reply(c.lines), 45, 0, {"2000-01-01"}, kToday);
+        EXPECT_EQ(reading.completed.message(), c.message);
+        EXPECT_EQ(reading.draws.size(), 1u) << c.lines;
+    }
+}

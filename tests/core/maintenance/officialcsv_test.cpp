@@ -13,6 +13,7 @@
 using namespace kw::maintenance;
 using officialtest::ExpectedDraw;
 using officialtest::fixture;
+using officialtest::gameOf;
 using officialtest::withLine;
 
 namespace {
@@ -80,7 +81,7 @@ TEST_P(OfficialCsvFixture, ReadsEveryDrawInFileOrder)
 {
     const FixtureCase& c = GetParam();
     const kw::Expected<OfficialReading> reading =
-        readOfficialCsv(c.format, fixture(c.file), c.ballCount, c.bonusCount);
+        readOfficialCsv(c.format, fixture(c.file), gameOf(c.ballCount, c.bonusCount));
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), c.draws);
     officialtest::expectDraw(reading->draws.front(), c.first, "first");
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, OfficialCsvFixture, ::testing::ValuesIn(kFixtu
 
 TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
 {
-    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO_2026.csv"), 59, 1);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO_2026.csv"), gameOf(59, 1));
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 14u);
     for (std::size_t i = 0; i < reading->draws.size(); i += 2) {
@@ -121,7 +122,7 @@ TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
     std::string text = fixture("CA649.csv");
     text = withLine(text, 3, "\"MAX\",1,0,\"2009-09-25\",4,12,24,27,31,37,11\r", true);
     text = withLine(text, 4, "\"649\",1,1,\"1982-06-12\",1,2,3,4,5,6,0\r", true);
-    const kw::Expected<OfficialReading> reading = readBclcCsv(text, 49, 1);
+    const kw::Expected<OfficialReading> reading = readBclcCsv(text, gameOf(49, 1));
     ASSERT_TRUE(reading.ok()) << reading.message();
     EXPECT_EQ(reading->draws.size(), 39u);
     ASSERT_EQ(reading->skipped.size(), 3u);
@@ -141,7 +142,7 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
                              "Lotto Texas,6,18,2003,36,34,1,14,24,1\n"
                              "Lotto Texas,4,22,2006,6,21,31,28,26,13\n"
                              "Lotto Texas,4,26,2006,32,6,23,14,8,52\n";
-    const kw::Expected<OfficialReading> reading = readTexasCsv(text, 54, 0);
+    const kw::Expected<OfficialReading> reading = readTexasCsv(text, gameOf(54, 0));
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 2u);
     EXPECT_EQ(reading->draws[0].date, "2003-05-03");
@@ -156,7 +157,7 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
 
 TEST(OfficialCsv, TattsDividendsAreTheDrawsPrizes)
 {
-    const kw::Expected<OfficialReading> reading = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(fixture("AUSATLOTTO.csv"), gameOf(45, 2));
     ASSERT_TRUE(reading.ok()) << reading.message();
     const std::vector<PrizeTier>& first = reading->draws.front().prizes;
     ASSERT_EQ(first.size(), 5u);
@@ -223,7 +224,8 @@ TEST_P(OfficialCsvBadLine, RefusesTheWholeFileNamingTheLine)
 {
     const BadLineCase& c = GetParam();
     const std::string text = withLine(fixture(c.file), c.line, c.replacement);
-    const kw::Expected<OfficialReading> reading = readOfficialCsv(c.format, text, c.ballCount, c.bonusCount);
+    const kw::Expected<OfficialReading> reading =
+        readOfficialCsv(c.format, text, gameOf(c.ballCount, c.bonusCount));
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message().rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << reading.message();
     EXPECT_NE(reading.message().find(c.inMessage), std::string::npos) << reading.message();
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, OfficialCsvBadLine, ::testing::ValuesIn(kBadLine
 TEST(OfficialCsv, AGameWithFewerNumbersRefusesTheFirstDrawOutsideIt)
 {
     // The first UK draw of the sample holds 59.
-    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO.csv"), 49, 1);
+    const kw::Expected<OfficialReading> reading = readUkCsv(fixture("UKLOTTO.csv"), gameOf(49, 1));
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
     EXPECT_NE(reading.message().find("within 1..49"), std::string::npos) << reading.message();
@@ -247,7 +249,7 @@ TEST(OfficialCsv, AHugeFieldIsQuotedShortInTheMessage)
 {
     const std::string huge(100000, '7');
     const kw::Expected<OfficialReading> reading = readBclcCsv(
-        withLine(fixture("CA649.csv"), 2, "\"649\",1,0,\"" + huge + "\",3,11,12,14,41,43,13"), 49, 1);
+        withLine(fixture("CA649.csv"), 2, "\"649\",1,0,\"" + huge + "\",3,11,12,14,41,43,13"), gameOf(49, 1));
     EXPECT_EQ(reading.message().rfind("line 2: ", 0), 0u) << reading.message();
     EXPECT_LT(reading.message().size(), 200u) << reading.message();
     EXPECT_NE(reading.message().find("(100000 bytes)"), std::string::npos) << reading.message();
@@ -259,7 +261,7 @@ TEST(OfficialCsv, ARepeatedDrawIsReadOnce)
     const std::string text = fixture("AUSATLOTTO.csv");
     const std::size_t start = text.find('\n') + 1;
     const std::string line2 = text.substr(start, text.find('\n', start) + 1 - start);
-    const kw::Expected<OfficialReading> reading = readTattsCsv(text + line2, 45, 2);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text + line2, gameOf(45, 2));
     ASSERT_TRUE(reading.ok()) << reading.message();
     EXPECT_EQ(reading->draws.size(), 40u);
     ASSERT_EQ(reading->skipped.size(), 1u);
@@ -267,27 +269,26 @@ TEST(OfficialCsv, ARepeatedDrawIsReadOnce)
     EXPECT_EQ(reading->skipped[0].reason, "repeats the draw of line 2");
 }
 
-TEST(OfficialCsv, DrawsOfOneDateWithoutRoundsAreNumberedByDrawNumber)
+// Saturday Lotto draws once a day: two draw numbers on one date are no second draw but a conflict.
+TEST(OfficialCsv, TwoDrawNumbersOfOneDateAreRefusedWhereTheGameDrawsOnce)
 {
     const std::string text =
         "\"1701\",\"19971101\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"\n"
         "\"1700\",\"19971101\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\",\"18\"\n";
-    const kw::Expected<OfficialReading> reading = readTattsCsv(text, 45, 2);
-    ASSERT_TRUE(reading.ok()) << reading.message();
-    ASSERT_EQ(reading->draws.size(), 2u);
-    EXPECT_EQ(reading->draws[0].round, 2);
-    EXPECT_EQ(reading->draws[1].round, 1);
+    const kw::Expected<OfficialReading> reading = readTattsCsv(text, gameOf(45, 2));
+    EXPECT_EQ(reading.message(), "line 2: the draw of 1997-11-01 is given again with other numbers (first on "
+                                 "line 1); Tattslotto holds one draw a day");
 }
 
 TEST(OfficialCsv, AGameWithFewerBonusBallsKeepsOnlyThose)
 {
-    const kw::Expected<OfficialReading> none = readBclcCsv(fixture("CA649.csv"), 49, 0);
+    const kw::Expected<OfficialReading> none = readBclcCsv(fixture("CA649.csv"), gameOf(49, 0));
     ASSERT_TRUE(none.ok()) << none.message();
     EXPECT_TRUE(none->draws.front().bonus.empty());
-    const kw::Expected<OfficialReading> one = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 1);
+    const kw::Expected<OfficialReading> one = readTattsCsv(fixture("AUSATLOTTO.csv"), gameOf(45, 1));
     ASSERT_TRUE(one.ok()) << one.message();
     EXPECT_EQ(one->draws.front().bonus, std::vector<int>{44});
-    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), 45, 2)->draws.front().toDraw();
+    const kw::Draw stored = readTattsCsv(fixture("AUSATLOTTO.csv"), gameOf(45, 2))->draws.front().toDraw();
     EXPECT_EQ(stored.numbers, (kw::Combination{8, 15, 25, 34, 37, 39}));
     EXPECT_EQ(stored.bonus, (kw::BonusNumbers{44, 42}));
 }
@@ -300,13 +301,14 @@ TEST(OfficialCsv, AWebPageIsRefusedAsNoResults)
         "</script></head><body>Checking your browser - Cloudflare</body></html>\n";
     for (OfficialFormat format :
          {OfficialFormat::Bclc, OfficialFormat::Uk, OfficialFormat::Tatts, OfficialFormat::Texas}) {
-        const kw::Expected<OfficialReading> reading = readOfficialCsv(format, cloudflare, 49, 1);
+        const kw::Expected<OfficialReading> reading = readOfficialCsv(format, cloudflare, gameOf(49, 1));
         EXPECT_FALSE(reading.ok());
         EXPECT_EQ(reading.message(),
                   "the site answered a Cloudflare check page, not results: try again later, or "
                   "save the results from a web browser and read that file");
     }
-    const kw::Expected<OfficialReading> page = readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), 59, 1);
+    const kw::Expected<OfficialReading> page =
+        readUkCsv(fixture("BRMEGASENA_legacy_D_MEGA.HTM"), gameOf(59, 1));
     EXPECT_EQ(page.message(), "the site answered a page, not results");
 }
 
@@ -322,7 +324,7 @@ TEST(OfficialCsv, OtherContentIsNoCsvFormat)
     const std::string zip("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10);
     EXPECT_TRUE(isZipArchive(zip));
     EXPECT_EQ(detectCsvFormat(zip), std::nullopt);
-    EXPECT_FALSE(readOfficialCsv(OfficialFormat::Bclc, zip, 49, 1).ok());
+    EXPECT_FALSE(readOfficialCsv(OfficialFormat::Bclc, zip, gameOf(49, 1)).ok());
 }
 
 TEST(OfficialFormats, FormatNamesRoundTrip)
@@ -349,8 +351,8 @@ TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
         EXPECT_EQ(facts.isJson(), facts.startsCsv == nullptr) << name;
         const std::string other = facts.isJson() ? "JSON, not CSV" : "CSV, not JSON";
         const kw::Expected<OfficialReading> wrong =
-            facts.isJson() ? readOfficialCsv(facts.format, "", 49, 1)
-                           : readOfficialJson(facts.format, kw::JsonValue(), 49, 1);
+            facts.isJson() ? readOfficialCsv(facts.format, "", gameOf(49, 1))
+                           : readOfficialJson(facts.format, kw::JsonValue(), gameOf(49, 1));
         EXPECT_EQ(wrong.message(), "the " + name + " format is " + other);
         zipped += facts.zippedFile.empty() ? 0 : 1;
     }

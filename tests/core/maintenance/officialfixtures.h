@@ -11,6 +11,16 @@
 
 namespace officialtest {
 
+/// The day the tests read results on: after the newest draw of every sample, and fixed, so that the
+/// tests read alike whatever day they run.
+inline const std::string kTestDay = "2027-01-01";
+
+/// The game of `ballCount` numbers and `bonusCount` bonus balls, read on kTestDay.
+inline kw::maintenance::OfficialGame gameOf(int ballCount, int bonusCount)
+{
+    return {ballCount, bonusCount, kTestDay};
+}
+
 /// The bytes of a sample of an operator's results file in tests/fixtures/official.
 inline std::string fixture(const std::string& name)
 {

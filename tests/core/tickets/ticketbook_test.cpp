@@ -2,6 +2,7 @@
 #include "core/tickets/ticketbook.h"
 #include "core/tickets/ticketbookcolumns.h"
 #include "core/tickets/ticketreport.h"
+#include "core/tickets/ticketrules.h"
 #include "core/tickets/ticketviews.h"
 
 #include <gtest/gtest.h>
@@ -254,4 +255,68 @@ TEST(TicketBookTest, GivenWhatATicketWinsOnAverageTheGridSaysWhatEachRowWasExpec
 }
 
 } // namespace
+} // namespace kw::tickets
+
+namespace kw::tickets {
+namespace {
+
+constexpr Cents kMostPrice = 99'999'999'999'999; // 999999999999.99, the largest amount written with decimals
+
+PrizeTable pricedAt(Cents amount)
+{
+    PrizeTable prizes;
+    prizes.price = amount;
+    prizes.setPrize("match6", amount);
+    return prizes;
+}
+
+std::vector<TicketSet> setsOf(std::size_t count, std::size_t tickets, int drawCount = 1)
+{
+    return std::vector<TicketSet>(
+        count, setOf("2024-11-02", drawCount, std::vector<Combination>(tickets, {7, 13, 37, 42, 46, 47})));
+}
+
+} // namespace
+
+// The sums a book can make are bounded before any is made: by one set at the largest amounts, by many
+// sets on one draw, and by the amounts themselves.
+TEST(TicketBookAmounts, TheSumsOfABookMustFitWhateverTheSetsAndPrices)
+{
+    struct Case {
+        const char* name;
+        std::vector<TicketSet> sets;
+        PrizeTable prizes;
+        bool fits;
+    };
+    PrizeTable tooLarge = pricedAt(1);
+    tooLarge.setPrize("match3", kLargestAmount + 1);
+    const Case cases[] = {
+        {"100,000 tickets at the largest amount", setsOf(1, 100'000), pricedAt(kMostPrice), false},
+        {"92,233 tickets at the largest amount", setsOf(1, 92'233), pricedAt(kMostPrice), true},
+        {"92,234 tickets at the largest amount", setsOf(1, 92'234), pricedAt(kMostPrice), false},
+        {"ten sets of 10,000 on one draw", setsOf(10, 10'000), pricedAt(kMostPrice), false},
+        {"nine sets of 10,000 on one draw", setsOf(9, 10'000), pricedAt(kMostPrice), true},
+        {"a full set for the most draws at 1.00", setsOf(1, kMaxTicketsPerSet, kMaxDrawsPerSet),
+         pricedAt(100), true},
+        {"no prices at all", setsOf(10, kMaxTicketsPerSet, kMaxDrawsPerSet), {}, true},
+        {"a prize above the largest amount", setsOf(1, 1), tooLarge, false},
+        {"a negative price", setsOf(1, 1), pricedAt(-1), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bookAmountsFit(c.sets, c.prizes), c.fits) << c.name;
+    }
+}
+
+// At the most a book may hold, every sum comes out exact.
+TEST(TicketBookAmounts, TheLargestBookThatFitsIsScoredExactly)
+{
+    const std::vector<TicketSet> sets = setsOf(1, 92'233);
+    ASSERT_TRUE(bookAmountsFit(sets, pricedAt(kMostPrice)));
+    const TicketBook book = scoreTickets(sets, kDraws, pricedAt(kMostPrice));
+    const DrawTickets total = book.total();
+    EXPECT_EQ(amountText(total.cost), "92232999999999077.67");
+    EXPECT_EQ(amountText(total.won), "92232999999999077.67");
+    EXPECT_EQ(amountText(book.balance()), "0.00");
+}
+
 } // namespace kw::tickets

@@ -12,64 +12,26 @@ void ResultPaging::publish(std::uint64_t count)
     m_count = count;
     m_maximum = pageCountFor(count);
     m_current = 1;
-    m_gotoEnabled = true;
-    m_nextEnabled = true;
-    m_editEnabled = true;
+    m_published = true;
 }
 
 void ResultPaging::next()
 {
-    if (m_maximum > m_current) {
+    if (m_current < m_maximum) {
         ++m_current;
-    } else {
-        m_current = pageCount();
-    }
-    if (m_current > minimum()) {
-        m_previousEnabled = true;
-    }
-    if (m_current >= m_maximum) {
-        m_nextEnabled = false;
     }
 }
 
 void ResultPaging::previous()
 {
-    if (m_current <= minimum()) {
-        m_current = 1;
-    } else {
+    if (m_current > minimum()) {
         --m_current;
     }
-    if (m_current < m_maximum) {
-        m_nextEnabled = true;
-    }
-    if (m_current <= minimum()) {
-        m_previousEnabled = false;
-    }
 }
 
-void ResultPaging::gotoPage(std::int64_t typed)
+void ResultPaging::jumpTo(std::int64_t typed)
 {
     m_current = clamp(typed);
-    if (m_maximum == 1) {
-        m_previousEnabled = false;
-        m_nextEnabled = false;
-    } else if (m_current >= m_maximum) {
-        m_previousEnabled = true;
-        m_nextEnabled = false;
-    } else if (m_current <= minimum()) {
-        m_previousEnabled = false;
-        m_nextEnabled = true;
-    } else {
-        m_previousEnabled = true;
-        m_nextEnabled = true;
-    }
-}
-
-void ResultPaging::enter(std::int64_t typed)
-{
-    m_current = clamp(typed);
-    m_previousEnabled = m_current != minimum();
-    m_nextEnabled = m_current != m_maximum;
 }
 
 std::uint64_t ResultPaging::clamp(std::int64_t typed) const

@@ -10,7 +10,7 @@
 namespace kw::filtration {
 
 inline constexpr std::string_view kNotResultFileMessage =
-    "This file isn't a filter result file for current game type.";
+    "This file isn't a filter result file for the current game type.";
 
 /// Result text files: one line per record, one blank and the six numbers as "%.2d" separated by
 /// blanks, CR LF. Both directions stream and replace their target only when complete.

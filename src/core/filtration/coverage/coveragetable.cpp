@@ -19,6 +19,19 @@ std::string coverageCsv(const CoverageTable& table)
     return csv;
 }
 
+std::string coveragePercent(const CoverageTable& table, std::size_t row)
+{
+    const std::uint64_t covered = table.covered.at(row);
+    const std::string text = percentText(table.share(row) * 100, 2);
+    if (covered < table.draws && text == "100.00%") {
+        return ">99.99%";
+    }
+    if (covered > 0 && text == "0.00%") {
+        return "<0.01%";
+    }
+    return text;
+}
+
 views::ViewTable coverageView(const CoverageTable& table)
 {
     views::ViewTable view({{"Match", 60}, {"Covered", 110}, {"Draws", 110}, {"Share", 90}});
@@ -28,7 +41,7 @@ views::ViewTable coverageView(const CoverageTable& table)
         view.cell(r, 0).text = std::to_string(CoverageTable::kMatches[row]);
         view.cell(r, 1).text = std::to_string(table.covered[row]);
         view.cell(r, 2).text = std::to_string(table.draws);
-        view.cell(r, 3).text = fixedText(table.share(row), 6);
+        view.cell(r, 3).text = coveragePercent(table, row);
     }
     return view;
 }

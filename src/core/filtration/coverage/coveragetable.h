@@ -25,7 +25,12 @@ struct CoverageTable {
 /// six decimals; lines end with LF.
 std::string coverageCsv(const CoverageTable& table);
 
-/// The table as a grid view, the same four rows as the CSV.
+/// A row's share of the draws as the window shows it, in percent with two decimals ("1.10%"). A share
+/// that rounding would show as all of the draws or none of them, and is neither, reads ">99.99%" or
+/// "<0.01%": a guarantee that misses one draw in a million does not read as a full one.
+std::string coveragePercent(const CoverageTable& table, std::size_t row);
+
+/// The table as a grid view, the same four rows as the CSV, the shares in percent.
 views::ViewTable coverageView(const CoverageTable& table);
 
 } // namespace kw::filtration

@@ -200,8 +200,8 @@ std::string FilterFile::text(int ballCount, const FilterOptions& options)
 Expected<FilterOptions> FilterFile::read(std::string_view text, int ballCount, FilterOptions options)
 {
     nextLine(text);
-    if (nextLine(text) != std::to_string(ballCount)) {
-        return Failure(std::string(kWrongGameFileMessage));
+    if (const std::string_view secondLine = nextLine(text); secondLine != std::to_string(ballCount)) {
+        return Failure(wrongGameFileMessage(secondLine, ballCount));
     }
     while (!text.empty()) {
         const std::string_view line = nextLine(text);

@@ -19,7 +19,7 @@ struct FilterFile {
     /// has reset: a line naming an edit sets its text, one naming a check box ticks it (whatever its
     /// value), one naming a combo selects the entry of that index when it has one; every other line
     /// is passed over. The first line is not checked; a second line that is not N is refused with
-    /// kWrongGameFileMessage.
+    /// wrongGameFileMessage().
     static Expected<FilterOptions> read(std::string_view text, int ballCount, FilterOptions options);
 };
 

@@ -34,6 +34,7 @@ struct FilterRowInfo {
     FilterMetric metric{};          ///< value-list rows
     int optionCode = 0;             ///< value-list rows: the option code of the value-list dialog
     std::string_view dialogCaption; ///< the caption of the row's option dialog
+    std::string_view tip;           ///< what the row tests, in plain words: the caption's tooltip
     int pastMatch = 0;              ///< past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common)
     bool readOnlyEdit = false;      ///< the edit is filled only by the row's dialog
 

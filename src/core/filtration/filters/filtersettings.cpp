@@ -12,7 +12,19 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-/// The value of a piece that is the plain decimal form of a number below the set's size.
+unsigned digitBits(std::string_view text)
+{
+    unsigned bits = 0;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            bits |= 1U << (c - '0');
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
 std::optional<std::size_t> plainDecimal(std::string_view piece)
 {
     if (piece.empty() || piece.size() > 3 || (piece.size() > 1 && piece.front() == '0')) {
@@ -28,26 +40,30 @@ std::optional<std::size_t> plainDecimal(std::string_view piece)
     return value < ValueSet().size() ? std::optional(value) : std::nullopt;
 }
 
-unsigned digitBits(std::string_view text)
+std::optional<ValueRun> valueRun(std::string_view piece)
 {
-    unsigned bits = 0;
-    for (const char c : text) {
-        if (isDigit(c)) {
-            bits |= 1U << (c - '0');
-        }
+    const std::size_t dash = piece.find('-');
+    if (dash == std::string_view::npos) {
+        const std::optional<std::size_t> value = plainDecimal(piece);
+        return value ? std::optional<ValueRun>({*value, *value}) : std::nullopt;
     }
-    return bits;
+    const std::optional<std::size_t> first = plainDecimal(piece.substr(0, dash));
+    const std::optional<std::size_t> last = plainDecimal(piece.substr(dash + 1));
+    if (!first || !last || *last < *first) {
+        return std::nullopt;
+    }
+    return ValueRun{*first, *last};
 }
-
-} // namespace
 
 ValueSet parseValueList(std::string_view list)
 {
     ValueSet values;
     while (true) {
         const std::size_t comma = list.find(',');
-        if (const std::optional<std::size_t> value = plainDecimal(list.substr(0, comma))) {
-            values.set(*value);
+        if (const std::optional<ValueRun> run = valueRun(list.substr(0, comma))) {
+            for (std::size_t value = run->first; value <= run->last; ++value) {
+                values.set(value);
+            }
         }
         if (comma == std::string_view::npos) {
             return values;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,21 @@ namespace kw::filtration {
 /// The values of a value list that a metric can take. A list such as "2,3,4" names a value v when
 /// "," + v + "," occurs in "," + list + ",", so only pieces between commas that are the plain
 /// decimal form of a number count: "02", "" and " 2" name nothing, and an empty list passes nothing.
+/// A piece "a-b" of two such numbers names a..b ("120-180", "5-7"), as the list's tooltip writes
+/// it; one that runs backwards names nothing.
 using ValueSet = std::bitset<512>;
 ValueSet parseValueList(std::string_view list);
+
+/// The plain decimal form of a number below ValueSet's size ("17"; not "017", "" or " 7").
+std::optional<std::size_t> plainDecimal(std::string_view piece);
+
+/// The values first..last that one piece of a value list names: a plain decimal number, or two of
+/// them joined by "-" with the first not above the second. Nothing for any other piece.
+struct ValueRun {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+std::optional<ValueRun> valueRun(std::string_view piece);
 
 /// The values a list names, ascending, with every run of three or more consecutive values written as
 /// a range: "2,3,4,5,10,100-160". For a tooltip, so that a list too long for its edit can be read.

@@ -16,9 +16,13 @@ namespace kw::filtration {
 inline constexpr std::string_view kPoolTooSmallMessage =
     "The count of selected numbers shouldn't be less than 7. ";
 inline constexpr std::string_view kResultTooSmallMessage =
-    "The drawing count in result grid is smaller than the set number.";
-inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using wheel.";
+    "The result holds fewer combinations than the number of random draws asked for.";
+inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using a wheel.";
 inline constexpr std::string_view kBadGoldenConditionMessage = "The golden-number condition is not valid.";
+/// What the window says to "Golden Num" without a group, which would keep every combination of the pool.
+inline constexpr std::string_view kNoGoldenGroupMessage =
+    "Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All "
+    "for every combination of the pool.";
 
 /// What Select >> works from: the pool, the mode and its parameters, and where the records go.
 struct GenerationParams {

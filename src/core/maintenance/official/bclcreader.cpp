@@ -37,15 +37,16 @@ bool readHeader(const std::vector<std::string>& fields, std::array<std::size_t, 
 
 } // namespace
 
-Expected<OfficialReading> readBclcCsv(std::string_view text, int ballCount, int bonusCount,
+Expected<OfficialReading> readBclcCsv(std::string_view text, const OfficialGame& game,
                                       std::string_view product)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(OfficialFormat::Bclc, game, DrawCollector::Positions::Lines);
     if (isZipArchive(text)) {
         collector.refuse(0, "this is a zip archive: the 649.csv inside it must be read, not the archive");
         return collector.finish();
     }
     std::array<std::size_t, ColumnCount> columns{};
+    std::size_t headerFields = 0;
     bool headerSeen = false;
     bool productSeen = false;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
@@ -58,12 +59,13 @@ Expected<OfficialReading> readBclcCsv(std::string_view text, int ballCount, int 
                 return;
             }
             headerSeen = true;
+            headerFields = fields.size();
             collector.skip(row.line, "the header");
             return;
         }
-        if (fields.size() <= *std::max_element(columns.begin(), columns.end())) {
-            collector.refuse(row.line,
-                             "expected " + std::to_string(ColumnCount) + " fields, as the header has");
+        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
+            !problem.empty()) {
+            collector.refuse(row.line, problem);
             return;
         }
         const std::string& rowProduct = fields[columns[Product]];

@@ -89,10 +89,16 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
     if (!concurso.isObject()) {
         return "this is no concurso object";
     }
-    if (!readInt(concurso.member("numero"), draw.drawNumber)) {
-        return "the concurso has no number (`numero`)";
+    if (const JsonValue* number = concurso.member("numero"); !readInt(number, draw.drawNumber)) {
+        return number == nullptr
+                   ? std::string("the concurso has no number (`numero`)")
+                   : "the concurso number `numero` is " + jsonValueText(number) + ", not a whole number";
     }
-    const std::string date = jsonText(concurso, "dataApuracao");
+    const JsonValue* dateValue = concurso.member("dataApuracao");
+    if (dateValue == nullptr || !dateValue->isString()) {
+        return "the date `dataApuracao` is " + jsonValueText(dateValue) + ", not a text written dd/mm/yyyy";
+    }
+    const std::string& date = dateValue->toString();
     draw.date = dateFromDayMonthYear(date);
     if (draw.date.empty()) {
         return "the date `dataApuracao` " + quotedInput(date) + " is no real date written dd/mm/yyyy";
@@ -128,9 +134,9 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readCaixaJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readCaixaJson(const JsonValue& results, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(OfficialFormat::Caixa, game, DrawCollector::Positions::Items);
     if (results.isObject() && results.member("numero") == nullptr &&
         results.member("listaDezenas") == nullptr) {
         const std::string message = jsonText(results, "message");

@@ -11,7 +11,7 @@ namespace kw::maintenance {
 /// A concurso gives `numero` (the draw number), `dataApuracao` (dd/mm/yyyy), the numbers in the order
 /// drawn (`dezenasSorteadasOrdemSorteio`, else ascending in `listaDezenas`, both as texts like "07")
 /// and the prize of each tier (`listaRateioPremio`). Items are counted from 1.
-Expected<OfficialReading> readCaixaJson(const JsonValue& results, int ballCount, int bonusCount);
+Expected<OfficialReading> readCaixaJson(const JsonValue& results, const OfficialGame& game);
 
 /// Where a concurso stands in CAIXA's numbering, so that a client of the service can walk from the
 /// newest concurso to the ones it lacks.

@@ -26,4 +26,14 @@ void walkCsvRows(std::string_view text, DrawCollector& collector,
     }
 }
 
+std::string fieldCountProblem(const std::vector<std::string>& fields, std::size_t expected,
+                              std::string_view layout)
+{
+    if (fields.size() == expected) {
+        return {};
+    }
+    return "the line has " + std::to_string(fields.size()) + " fields, where " + std::string(layout) + " " +
+           std::to_string(expected);
+}
+
 } // namespace kw::maintenance

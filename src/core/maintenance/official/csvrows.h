@@ -23,4 +23,9 @@ struct CsvRow {
 void walkCsvRows(std::string_view text, DrawCollector& collector,
                  const std::function<void(const CsvRow&)>& read);
 
+/// Why a line of `fields` is not one of its layout's `expected` fields ("the line has 16 fields, where
+/// the header has 11", for `layout` "the header has"); empty when it is.
+std::string fieldCountProblem(const std::vector<std::string>& fields, std::size_t expected,
+                              std::string_view layout);
+
 } // namespace kw::maintenance

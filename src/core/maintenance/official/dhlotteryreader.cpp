@@ -25,15 +25,20 @@ constexpr std::array<Rank, 5> kRanks = {{{"1st prize", 6, false},
                                          {"4th prize", 4, false},
                                          {"5th prize", 3, false}}};
 
-bool readInt(const JsonValue& item, const std::string& name, int& number)
+// Reads a whole number of 0 or more, as a number or a text of digits; why it is none ("the draw has no
+// ball number `tm1WnNo`", "`tm1WnNo` holds the number -1, which is no ball number"), or empty.
+std::string readInt(const JsonValue& item, const std::string& name, std::string_view what, int& number)
 {
+    const JsonValue* value = item.member(name);
     std::int64_t read = 0;
-    if (!readJsonWholeNumber(item.member(name), read, true) || read < 0 ||
-        read > std::numeric_limits<int>::max()) {
-        return false;
+    if (readJsonWholeNumber(value, read, true) && read >= 0 && read <= std::numeric_limits<int>::max()) {
+        number = static_cast<int>(read);
+        return {};
     }
-    number = static_cast<int>(read);
-    return true;
+    if (value == nullptr) {
+        return "the draw has no " + std::string(what) + " `" + name + "`";
+    }
+    return "`" + name + "` holds " + jsonValueText(value) + ", which is no " + std::string(what);
 }
 
 // Reads one draw; why it is malformed, or empty.
@@ -42,23 +47,27 @@ std::string readItem(const JsonValue& item, OfficialDraw& draw)
     if (!item.isObject()) {
         return "this is no draw object";
     }
-    if (!readInt(item, "ltEpsd", draw.drawNumber)) {
-        return "the draw has no number (`ltEpsd`)";
+    if (std::string problem = readInt(item, "ltEpsd", "draw number", draw.drawNumber); !problem.empty()) {
+        return problem;
     }
-    const std::string date = jsonText(item, "ltRflYmd");
+    const JsonValue* dateValue = item.member("ltRflYmd");
+    if (dateValue == nullptr || !dateValue->isString()) {
+        return "the date `ltRflYmd` is " + jsonValueText(dateValue) + ", not a text written yyyymmdd";
+    }
+    const std::string& date = dateValue->toString();
     draw.date = isoDateFromDigits(date);
     if (!isIsoDate(draw.date)) {
         return "the date `ltRflYmd` " + quotedInput(date) + " is no real date written yyyymmdd";
     }
     for (std::size_t n = 0; n < 6; ++n) {
         const std::string name = "tm" + std::to_string(n + 1) + "WnNo";
-        if (!readInt(item, name, draw.numbers[n])) {
-            return "the draw lacks its number `" + name + "`";
+        if (std::string problem = readInt(item, name, "ball number", draw.numbers[n]); !problem.empty()) {
+            return problem;
         }
     }
     int bonus = 0;
-    if (!readInt(item, "bnsWnNo", bonus)) {
-        return "the draw lacks its bonus number `bnsWnNo`";
+    if (std::string problem = readInt(item, "bnsWnNo", "bonus number", bonus); !problem.empty()) {
+        return problem;
     }
     draw.bonus = {bonus};
     for (std::size_t r = 0; r < kRanks.size(); ++r) {
@@ -81,9 +90,9 @@ std::string readItem(const JsonValue& item, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readDhLotteryJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readDhLotteryJson(const JsonValue& results, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(OfficialFormat::DhLottery, game, DrawCollector::Positions::Items);
     const JsonValue* data = results.member("data");
     const JsonValue* list = results.isArray() ? &results : (data != nullptr ? data->member("list") : nullptr);
     if (list == nullptr || !list->isArray()) {

@@ -23,10 +23,15 @@ bool sameNumbers(const OfficialDraw& a, const OfficialDraw& b)
     return a.numbers == b.numbers && a.bonus == b.bonus;
 }
 
+int yearOf(const std::string& date)
+{
+    return std::stoi(date.substr(0, 4));
+}
+
 } // namespace
 
-DrawCollector::DrawCollector(int ballCount, int bonusCount, Positions positions)
-    : m_ballCount(ballCount), m_bonusCount(bonusCount), m_positions(positions)
+DrawCollector::DrawCollector(OfficialFormat format, const OfficialGame& game, Positions positions)
+    : m_facts(factsOf(format)), m_game(game), m_positions(positions)
 {
 }
 
@@ -39,18 +44,30 @@ bool DrawCollector::add(int position, OfficialDraw draw)
         refuse(position, "the date " + draw.date + " is no real date");
         return false;
     }
-    std::array<int, 6> sorted = draw.numbers;
-    std::sort(sorted.begin(), sorted.end());
-    if (!numbersProblem(sorted, m_ballCount).empty()) {
-        refuse(position, "the main numbers " + numbersText(draw.numbers) +
-                             " are not six distinct numbers within 1.." + std::to_string(m_ballCount));
+    const int firstYear = std::max(m_facts.firstYear, kFirstDrawYear);
+    if (yearOf(draw.date) < firstYear) {
+        refuse(position, "the date " + draw.date + " is before " + std::to_string(firstYear) +
+                             ", the year of the first draw of " + std::string(m_facts.game));
         return false;
     }
-    if (draw.bonus.size() > static_cast<std::size_t>(std::max(m_bonusCount, 0))) {
-        draw.bonus.resize(static_cast<std::size_t>(std::max(m_bonusCount, 0)));
+    if (draw.date > m_game.today) {
+        refuse(position, "the date " + draw.date + " is after today, " + m_game.today +
+                             ": no draw has been held on it yet");
+        return false;
+    }
+    std::array<int, 6> sorted = draw.numbers;
+    std::sort(sorted.begin(), sorted.end());
+    if (!numbersProblem(sorted, m_game.ballCount).empty()) {
+        refuse(position, "the main numbers " + numbersText(draw.numbers) +
+                             " are not six distinct numbers within 1.." + std::to_string(m_game.ballCount));
+        return false;
+    }
+    const std::size_t bonusKept = static_cast<std::size_t>(std::max(m_game.bonusCount, 0));
+    if (draw.bonus.size() > bonusKept) {
+        draw.bonus.resize(bonusKept);
     }
     for (int bonus : draw.bonus) {
-        if (std::string problem = bonusProblem(bonus, m_ballCount); !problem.empty()) {
+        if (std::string problem = bonusProblem(bonus, m_game.ballCount); !problem.empty()) {
             refuse(position, "the bonus number " + std::to_string(bonus) + " does not fit: " + problem);
             return false;
         }
@@ -80,7 +97,43 @@ std::string DrawCollector::place(int position) const
     return (m_positions == Positions::Lines ? "line " : "item ") + std::to_string(position);
 }
 
-Expected<OfficialReading> DrawCollector::finish(bool roundsGiven)
+bool DrawCollector::holdsTwoDraws(const std::string& date) const
+{
+    return m_facts.twoDrawsOn != nullptr && m_facts.twoDrawsOn(date);
+}
+
+std::string DrawCollector::drawsADay(const std::string& date) const
+{
+    const std::string game(m_facts.game);
+    if (holdsTwoDraws(date)) {
+        return game + " holds two draws a day";
+    }
+    return m_facts.twoDrawsOn == nullptr ? game + " holds one draw a day"
+                                         : game + " held one draw a day on that date";
+}
+
+std::string DrawCollector::secondDrawProblem(const OfficialDraw& first, int firstPosition,
+                                             const OfficialDraw& draw, SecondDraws marks) const
+{
+    const bool twoThen = holdsTwoDraws(draw.date);
+    const bool marked = (marks == SecondDraws::ByRound && draw.round != first.round) ||
+                        (marks == SecondDraws::ByDrawNumber && draw.drawNumber != first.drawNumber);
+    const std::string earlier = place(firstPosition);
+    if (!marked) {
+        return "the draw of " + draw.date +
+               (marks == SecondDraws::ByRound ? " round " + std::to_string(draw.round) : "") +
+               " is given again with other numbers (first on " + earlier + ")" +
+               (twoThen ? ", and the file does not mark it as a second draw of that date"
+                        : "; " + drawsADay(draw.date));
+    }
+    if (!twoThen) {
+        return "a second draw of " + draw.date + " is given (the first on " + earlier + "), and " +
+               drawsADay(draw.date);
+    }
+    return {};
+}
+
+Expected<OfficialReading> DrawCollector::finish(SecondDraws marks)
 {
     if (refused()) {
         return m_outcome.failure();
@@ -92,36 +145,46 @@ Expected<OfficialReading> DrawCollector::finish(bool roundsGiven)
     }
     std::vector<bool> repeated(draws.size(), false);
     for (auto& [date, indices] : byDate) {
+        const std::size_t mostDraws = holdsTwoDraws(date) ? 2 : 1;
         std::vector<std::size_t> kept;
         for (std::size_t i : indices) {
             const OfficialDraw& draw = draws[i];
-            const auto same = std::find_if(kept.begin(), kept.end(), [&](std::size_t k) {
-                if (roundsGiven) {
-                    return draws[k].round == draw.round;
-                }
-                return draw.drawNumber != 0 ? draws[k].drawNumber == draw.drawNumber
-                                            : draws[k].drawNumber == 0 && sameNumbers(draws[k], draw);
-            });
-            if (same == kept.end()) {
-                kept.push_back(i);
+            const auto same = std::find_if(kept.begin(), kept.end(),
+                                           [&](std::size_t k) { return sameNumbers(draws[k], draw); });
+            if (same != kept.end()) {
+                repeated[i] = true;
+                skip(m_drawPositions[i], "repeats the draw of " + place(m_drawPositions[*same]));
                 continue;
             }
-            const std::string earlier = place(m_drawPositions[*same]);
-            if (!sameNumbers(draws[*same], draw)) {
+            if (marks == SecondDraws::ByRound && draw.round > static_cast<int>(mostDraws)) {
                 refuse(m_drawPositions[i],
-                       "the draw of " + date + (roundsGiven ? " round " + std::to_string(draw.round) : "") +
-                           " is given again with other numbers (first on " + earlier + ")");
+                       "round " + std::to_string(draw.round) + " of " + date + ": " + drawsADay(date));
                 return m_outcome.failure();
             }
-            repeated[i] = true;
-            skip(m_drawPositions[i], "repeats the draw of " + earlier);
+            if (!kept.empty()) {
+                // The draw it clashes with: the one of its own round or draw number, else the first.
+                const auto partner = std::find_if(kept.begin(), kept.end(), [&](std::size_t k) {
+                    return (marks == SecondDraws::ByRound && draws[k].round == draw.round) ||
+                           (marks == SecondDraws::ByDrawNumber && draws[k].drawNumber == draw.drawNumber);
+                });
+                const std::size_t other = partner != kept.end() ? *partner : kept.front();
+                std::string problem = secondDrawProblem(draws[other], m_drawPositions[other], draw, marks);
+                if (problem.empty() && kept.size() >= mostDraws) {
+                    problem = "a third draw of " + date + " is given (the others on " +
+                              place(m_drawPositions[kept[0]]) + " and " + place(m_drawPositions[kept[1]]) +
+                              "), and " + drawsADay(date);
+                }
+                if (!problem.empty()) {
+                    refuse(m_drawPositions[i], problem);
+                    return m_outcome.failure();
+                }
+            }
+            kept.push_back(i);
         }
-        if (roundsGiven) {
+        if (marks == SecondDraws::ByRound) {
             continue;
         }
-        const bool numbered =
-            std::all_of(kept.begin(), kept.end(), [&](std::size_t k) { return draws[k].drawNumber != 0; });
-        if (numbered) {
+        if (marks == SecondDraws::ByDrawNumber) {
             std::stable_sort(kept.begin(), kept.end(), [&](std::size_t a, std::size_t b) {
                 return draws[a].drawNumber < draws[b].drawNumber;
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/maintenance/official/officialdraw.h"
+#include "core/maintenance/official/officialformat.h"
 
 #include <string>
 #include <vector>
@@ -8,14 +9,21 @@
 namespace kw::maintenance {
 
 /// What every reader of an operator's results file shares: it checks each draw against the game
-/// (a real date, six distinct main numbers in 1..N, bonus numbers in 1..N, as many bonus numbers
-/// kept as the game has), numbers the draws held on one date, leaves out a draw the file repeats and
-/// words the messages ("line 12: ..." or "item 3: ...").
+/// (a real date from the game's first year to today, six distinct main numbers in 1..N, bonus numbers
+/// in 1..N, as many bonus numbers kept as the game has), applies the one rule for two draws of one
+/// date and words the messages ("line 12: ..." or "item 3: ...").
 class DrawCollector {
 public:
     enum class Positions { Lines, Items };
 
-    DrawCollector(int ballCount, int bonusCount, Positions positions);
+    /// How a file tells the draws of one date apart, when it does.
+    enum class SecondDraws {
+        NotMarked,    ///< it does not: a date has one draw
+        ByRound,      ///< each draw gives its round (the UK files' `Round`)
+        ByDrawNumber, ///< each draw of the date has a draw number of its own (lotto.pl's `drawSystemId`)
+    };
+
+    DrawCollector(OfficialFormat format, const OfficialGame& game, Positions positions);
 
     /// Takes the draw found at `position`; false, and the file refused, when it does not fit the game.
     bool add(int position, OfficialDraw draw);
@@ -25,18 +33,29 @@ public:
     void refuse(int position, std::string reason);
     bool refused() const { return !m_outcome.ok(); }
 
-    /// The reading, or why the file is refused. With `roundsGiven` the draws keep the rounds the file gave
-    /// them; otherwise the draws of one date are rounds 1, 2 ... in the order of their draw numbers (of the
-    /// file, where they have none). A draw that repeats another (same date and round, or same draw number)
-    /// with the same numbers is skipped; with other numbers it refuses the file.
-    Expected<OfficialReading> finish(bool roundsGiven = false);
+    /// The reading, or why the file is refused. The rule for two draws of one date: with the same
+    /// numbers they are one draw (the second skipped); with other numbers the second is a second round
+    /// only where the file marks it as another draw of that date (`marks`) and the game held two draws
+    /// on that date, else the file is refused naming both. The rounds are the file's (ByRound) or follow
+    /// the draw numbers (ByDrawNumber).
+    Expected<OfficialReading> finish(SecondDraws marks = SecondDraws::NotMarked);
 
     /// "line 12" or "item 12".
     std::string place(int position) const;
 
 private:
-    int m_ballCount;
-    int m_bonusCount;
+    /// Whether the game held two draws on the date.
+    bool holdsTwoDraws(const std::string& date) const;
+    /// "Lotto Texas holds one draw a day", "UK Lotto held one draw a day on that date", "UK Lotto holds
+    /// two draws a day": how many draws the game held on the date, for messages.
+    std::string drawsADay(const std::string& date) const;
+    /// Why the draw cannot be a further draw of the date besides `first`, read before it; empty when
+    /// it can.
+    std::string secondDrawProblem(const OfficialDraw& first, int firstPosition, const OfficialDraw& draw,
+                                  SecondDraws marks) const;
+
+    const OfficialFormatFacts& m_facts;
+    OfficialGame m_game;
     Positions m_positions;
     OfficialReading m_reading;
     Expected<void> m_outcome; ///< the refusal of the file, once there is one

@@ -5,6 +5,7 @@
 #include "core/maintenance/official/officialfields.h"
 #include "core/text/quotedinput.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kw::maintenance {
@@ -20,6 +21,57 @@ const JsonValue* field(const JsonValue& result, const JsonValue& item, std::stri
     return value != nullptr ? value : item.member(name);
 }
 
+// Reads "hh" of "hh..." when it is two digits of at most `highest`, and steps past them.
+bool readTwoDigits(std::string_view& text, int highest)
+{
+    if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9' ||
+        (text[0] - '0') * 10 + (text[1] - '0') > highest) {
+        return false;
+    }
+    text.remove_prefix(2);
+    return true;
+}
+
+bool startsWith(std::string_view& text, char c)
+{
+    if (text.empty() || text.front() != c) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+// hh:mm[:ss[.fraction]] and an optional "Z" or offset: "22:00:00Z", "21:50:00.000+02:00".
+bool isTimeOfDay(std::string_view text)
+{
+    if (!readTwoDigits(text, 23) || !startsWith(text, ':') || !readTwoDigits(text, 59)) {
+        return false;
+    }
+    if (startsWith(text, ':')) {
+        if (!readTwoDigits(text, 59)) {
+            return false;
+        }
+        if (startsWith(text, '.')) {
+            const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+            if (digits == 0) {
+                return false;
+            }
+            text.remove_prefix(digits);
+        }
+    }
+    if (text.empty() || text == "Z") {
+        return true;
+    }
+    if (!startsWith(text, '+') && !startsWith(text, '-')) {
+        return false;
+    }
+    if (!readTwoDigits(text, 23)) {
+        return false;
+    }
+    startsWith(text, ':');
+    return text.empty() || (readTwoDigits(text, 59) && text.empty());
+}
+
 // Reads one Lotto result of an item; why it is malformed, or empty.
 std::string readResult(const JsonValue& result, const JsonValue& item, OfficialDraw& draw)
 {
@@ -27,7 +79,8 @@ std::string readResult(const JsonValue& result, const JsonValue& item, OfficialD
     const std::string dateText = date != nullptr && date->isString() ? date->toString() : std::string();
     draw.date = lottoPlDrawDate(dateText);
     if (draw.date.empty()) {
-        return "the `drawDate` " + quotedInput(dateText) + " is no real date";
+        return "the `drawDate` " + quotedInput(dateText) +
+               (isIsoDate(dateText.substr(0, 10)) ? " holds no real time of day" : " is no real date");
     }
     std::int64_t id = 0;
     if (!readJsonWholeNumber(field(result, item, "drawSystemId"), id) || id < 0 ||
@@ -53,16 +106,17 @@ std::string readResult(const JsonValue& result, const JsonValue& item, OfficialD
 
 std::string lottoPlDrawDate(std::string_view drawDate)
 {
-    if (drawDate.size() > 10 && drawDate[10] != 'T' && drawDate[10] != ' ') {
+    if (drawDate.size() > 10 &&
+        ((drawDate[10] != 'T' && drawDate[10] != ' ') || !isTimeOfDay(drawDate.substr(11)))) {
         return {};
     }
     const std::string date(drawDate.substr(0, 10));
     return isIsoDate(date) ? date : std::string();
 }
 
-Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount)
+Expected<OfficialReading> readLottoPlJson(const JsonValue& results, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Items);
+    DrawCollector collector(OfficialFormat::LottoPl, game, DrawCollector::Positions::Items);
     const JsonValue* items = results.member("items");
     if (items == nullptr || !items->isArray()) {
         collector.refuse(0, "these are not lotto.pl results: expected an object with a list of `items`");
@@ -81,9 +135,9 @@ Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCoun
             collector.skip(position, "an item without results");
         }
         for (const JsonValue& result : list->items()) {
-            const std::string game = jsonText(result, "gameType");
-            if (game != kLotto) {
-                collector.skip(position, "a " + quotedInput(game) + " result, no Lotto draw");
+            const std::string gameType = jsonText(result, "gameType");
+            if (gameType != kLotto) {
+                collector.skip(position, "a " + quotedInput(gameType) + " result, no Lotto draw");
                 continue;
             }
             lottoSeen = true;
@@ -100,7 +154,7 @@ Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCoun
     if (!lottoSeen && !items->items().empty() && !collector.refused()) {
         collector.refuse(0, "the results hold no Lotto draw: they are those of another game");
     }
-    return collector.finish();
+    return collector.finish(DrawCollector::SecondDraws::ByDrawNumber);
 }
 
 } // namespace kw::maintenance

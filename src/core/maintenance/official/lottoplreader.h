@@ -14,13 +14,15 @@ namespace kw::maintenance {
 /// Lotto result are refused as another game's. From 1965 to 1991 many dates had two Lotto draws,
 /// each an item of its own; they become rounds 1 and 2 in the order of their `drawSystemId`. Items
 /// are counted from 1.
-Expected<OfficialReading> readLottoPlJson(const JsonValue& results, int ballCount, int bonusCount);
+Expected<OfficialReading> readLottoPlJson(const JsonValue& results, const OfficialGame& game);
 
 /// The Polish date of a lotto.pl `drawDate` such as "2024-10-01T22:00:00Z": its date part. The time
 /// is the Warsaw wall-clock time of the draw though it is marked "Z" (21:50 or 22:00 in summer and
 /// winter alike, 00:00 for the old Sunday draws): read as UTC and turned into Warsaw time, the
 /// Tuesday, Thursday and Saturday draws of 22:00 would fall on the day after, when there is no draw.
-/// Empty when the text does not start with a real yyyy-mm-dd date.
+/// The time is checked all the same: empty when the text is not a real yyyy-mm-dd date, alone or
+/// followed by "T" (or a blank) and a real time of day hh:mm[:ss[.fraction]] with an optional "Z" or
+/// offset such as "+02:00".
 std::string lottoPlDrawDate(std::string_view drawDate);
 
 } // namespace kw::maintenance

@@ -35,6 +35,14 @@ struct OfficialDraw {
     Draw toDraw() const;
 };
 
+/// The game an operator's results are read for: every draw must fit its numbers and bonus balls, and
+/// be dated `today` at the latest (no draw is held on a later day). Tests give the day they need.
+struct OfficialGame {
+    int ballCount = 0;
+    int bonusCount = 0;
+    std::string today; ///< yyyy-mm-dd
+};
+
 /// A line (a record, for JSON results) of a results file that holds no draw of the game, and why.
 struct SkippedRecord {
     int position = 0; ///< 1-based line of a CSV file, or item of JSON results

@@ -234,6 +234,31 @@ bool readJsonAmountCents(const JsonValue* value, std::int64_t& cents)
     return value->isString() && readAmountCents(value->toString(), cents);
 }
 
+std::string jsonValueText(const JsonValue* value)
+{
+    if (value == nullptr) {
+        return "missing";
+    }
+    switch (value->kind()) {
+    case JsonValue::Kind::Null:
+        return "null";
+    case JsonValue::Kind::Bool:
+        return value->toBool() ? "true" : "false";
+    case JsonValue::Kind::Number: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", value->toNumber());
+        return "the number " + std::string(text);
+    }
+    case JsonValue::Kind::String:
+        return "the text " + quotedInput(value->toString());
+    case JsonValue::Kind::Array:
+        return "a list";
+    case JsonValue::Kind::Object:
+        break;
+    }
+    return "an object";
+}
+
 std::string jsonText(const JsonValue& object, std::string_view name)
 {
     const JsonValue* value = object.member(name);

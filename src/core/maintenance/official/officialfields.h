@@ -49,6 +49,10 @@ bool readJsonWholeNumber(const JsonValue* value, std::int64_t& number, bool text
 /// A JSON amount (a number, or a text of digits with an optional fraction) as hundredths.
 bool readJsonAmountCents(const JsonValue* value, std::int64_t& cents);
 
+/// A JSON value as a message names it: "missing" (nullptr), "null", "true", "the number -1", "the text
+/// "07"" (quoted short), "a list" or "an object".
+std::string jsonValueText(const JsonValue* value);
+
 /// The text of a JSON string member of `object`; empty when it is missing or no string.
 std::string jsonText(const JsonValue& object, std::string_view name);
 

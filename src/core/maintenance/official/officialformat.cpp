@@ -91,9 +91,21 @@ bool isDhLotteryShape(const JsonValue& results)
     return first.member("ltEpsd") != nullptr && first.member("tm1WnNo") != nullptr;
 }
 
-Expected<OfficialReading> readBclc(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readBclc(std::string_view text, const OfficialGame& game)
 {
-    return readBclcCsv(text, ballCount, bonusCount);
+    return readBclcCsv(text, game);
+}
+
+// The UK game has drawn two rounds on each draw date since 2026-06-10.
+bool ukTwoDrawsOn(std::string_view date)
+{
+    return date >= "2026-06-10";
+}
+
+// Between 1965-03-07 and 1991-09-28 the Polish Lotto drew twice on many dates, weekly from about 1975.
+bool polishTwoDrawsOn(std::string_view date)
+{
+    return date >= "1965-03-07" && date <= "1991-09-28";
 }
 
 // Detection tries the rows in this order.
@@ -101,6 +113,8 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .title = "Canadian Lotto 6/49",
+     .game = "Lotto 6/49",
+     .firstYear = 1982,
      .fileFilter = "BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)",
      .zippedFile = ".csv",
      .startsCsv = startsBclc,
@@ -108,12 +122,17 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
     {.format = OfficialFormat::Uk,
      .name = "uk",
      .title = "UK Lotto",
+     .game = "UK Lotto",
+     .firstYear = 1994,
+     .twoDrawsOn = ukTwoDrawsOn,
      .fileFilter = "UK National Lottery draw history (*.csv)",
      .startsCsv = startsUk,
      .readCsv = readUkCsv},
     {.format = OfficialFormat::Caixa,
      .name = "caixa",
      .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
      .fileFilter = "CAIXA Mega-Sena results (*.json)",
      .service = true,
      .hasJsonShape = isCaixaShape,
@@ -121,24 +140,33 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
     {.format = OfficialFormat::Tatts,
      .name = "tatts",
      .title = "Saturday Lotto",
+     .game = "Tattslotto",
+     .firstYear = 1972,
      .fileFilter = "Tattslotto results (*.csv)",
      .startsCsv = startsTatts,
      .readCsv = readTattsCsv},
     {.format = OfficialFormat::LottoPl,
      .name = "lottopl",
      .title = "Polish Lotto",
+     .game = "Lotto",
+     .firstYear = 1957,
+     .twoDrawsOn = polishTwoDrawsOn,
      .fileFilter = "lotto.pl results (*.json)",
      .hasJsonShape = isLottoPlShape,
      .readJson = readLottoPlJson},
     {.format = OfficialFormat::Texas,
      .name = "texas",
      .title = "Lotto Texas",
+     .game = "Lotto Texas",
+     .firstYear = 1992,
      .fileFilter = "Lotto Texas winning numbers (*.csv)",
      .startsCsv = startsTexas,
      .readCsv = readTexasCsv},
     {.format = OfficialFormat::DhLottery,
      .name = "dhlottery",
      .title = "Korean Lotto 6/45",
+     .game = "Lotto 6/45",
+     .firstYear = 2002,
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
@@ -235,24 +263,24 @@ std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
     return std::nullopt;
 }
 
-Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
-                                          int bonusCount)
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
+                                          const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
     }
-    return facts.readCsv(text, ballCount, bonusCount);
+    return facts.readCsv(text, game);
 }
 
-Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
-                                           int bonusCount)
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results,
+                                           const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
         return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
     }
-    return facts.readJson(results, ballCount, bonusCount);
+    return facts.readJson(results, game);
 }
 
 } // namespace kw::maintenance

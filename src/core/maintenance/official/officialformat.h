@@ -23,16 +23,22 @@ enum class OfficialFormat {
     DhLottery, ///< dhlottery's Lotto 6/45 `selectPstLt645Info` JSON
 };
 
-using CsvResultsReader = Expected<OfficialReading> (*)(std::string_view text, int ballCount, int bonusCount);
-using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results, int ballCount,
-                                                        int bonusCount);
+/// No results file holds a draw dated before this year, whatever its game.
+inline constexpr int kFirstDrawYear = 1900;
+
+using CsvResultsReader = Expected<OfficialReading> (*)(std::string_view text, const OfficialGame& game);
+using JsonResultsReader = Expected<OfficialReading> (*)(const JsonValue& results, const OfficialGame& game);
 
 /// Everything the program knows of one operator's format, in one row: the update, the Import
 /// Official Results File dialog and the command line all read it here.
 struct OfficialFormatFacts {
     OfficialFormat format = OfficialFormat::Bclc;
-    std::string_view name = {};       ///< what `--format` and the settings file's sources call it
-    std::string_view title = {};      ///< what a player calls the results: "UK Lotto"
+    std::string_view name = {};     ///< what `--format` and the settings file's sources call it
+    std::string_view title = {};    ///< what a player calls the results: "UK Lotto"
+    std::string_view game = {};     ///< the operator's own name of the game: "Lotto 6/49"
+    int firstYear = kFirstDrawYear; ///< the year of the game's first draw: no draw is dated before it
+    /// Whether the game held two draws on the date (yyyy-mm-dd); null for a game that never did.
+    bool (*twoDrawsOn)(std::string_view date) = nullptr;
     std::string_view fileFilter = {}; ///< the file type the import dialog offers for it
     /// The end of the name of the file inside the zip archive the results may come in (".csv" for
     /// BCLC's `649.zip`); empty when they never come zipped.
@@ -79,14 +85,13 @@ std::optional<OfficialFormat> detectCsvFormat(std::string_view text);
 /// Which JSON format the tree is, by its shape; nothing when it is none of them.
 std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results);
 
-/// Reads a results file of one of the CSV formats for a game with `ballCount` numbers and
-/// `bonusCount` bonus balls. A JSON format is refused: its text is parsed first (by the data layer)
-/// and read with readOfficialJson.
-Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text, int ballCount,
-                                          int bonusCount);
+/// Reads a results file of one of the CSV formats for the game. A JSON format is refused: its text is
+/// parsed first (by the data layer) and read with readOfficialJson.
+Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
+                                          const OfficialGame& game);
 
 /// Reads the parsed results of one of the JSON formats.
-Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results, int ballCount,
-                                           int bonusCount);
+Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValue& results,
+                                           const OfficialGame& game);
 
 } // namespace kw::maintenance

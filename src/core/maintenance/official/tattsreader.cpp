@@ -15,12 +15,15 @@ constexpr std::size_t kDateField = 1;
 constexpr std::size_t kFirstNumberField = 2;
 constexpr std::size_t kFirstSupplementaryField = 8;
 constexpr std::size_t kFirstDividendField = 10;
+constexpr std::size_t kMostDivisions = 6;
 
 // Reads one draw line; why it is malformed, or empty.
 std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 {
-    if (fields.size() < kFirstDividendField) {
-        return "expected a draw number, a date, six numbers and two supplementary numbers";
+    if (fields.size() < kFirstDividendField || fields.size() > kFirstDividendField + kMostDivisions) {
+        return "the line has " + std::to_string(fields.size()) +
+               " fields, where a Tattslotto line has a draw number, a date, six numbers, two supplementary "
+               "numbers and the dividends of at most six divisions";
     }
     if (std::string problem = readNumberField(fields[0], "draw number", draw.drawNumber); !problem.empty()) {
         return problem;
@@ -61,9 +64,9 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readTattsCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTattsCsv(std::string_view text, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(OfficialFormat::Tatts, game, DrawCollector::Positions::Lines);
     bool firstLine = true;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         int drawNumber = 0;

@@ -20,6 +20,12 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
     if (fields.size() != kFieldCount) {
         return "expected Lotto Texas, the month, day and year and six numbers";
     }
+    // The fields come without the blanks around them.
+    if (fields[3].size() != 4) {
+        return "the year " + quotedInput(fields[3]) + " of the date " +
+               quotedInput(fields[1] + "," + fields[2] + "," + fields[3]) +
+               " is not written with four digits";
+    }
     int month = 0;
     int day = 0;
     int year = 0;
@@ -40,9 +46,9 @@ std::string readDraw(const std::vector<std::string>& fields, OfficialDraw& draw)
 
 } // namespace
 
-Expected<OfficialReading> readTexasCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readTexasCsv(std::string_view text, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(OfficialFormat::Texas, game, DrawCollector::Positions::Lines);
     bool firstLine = true;
     bool gameSeen = false;
     walkCsvRows(text, collector, [&](const CsvRow& row) {

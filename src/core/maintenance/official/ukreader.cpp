@@ -23,7 +23,6 @@ struct Columns {
     std::size_t bonus = 0;
     std::optional<std::size_t> round;
     std::optional<std::size_t> drawNumber;
-    std::size_t last = 0;
 };
 
 std::optional<std::size_t> column(const std::vector<std::string>& fields, std::string_view name)
@@ -44,11 +43,8 @@ std::optional<Columns> readHeader(const std::vector<std::string>& fields)
     for (int b = 1; b <= 6; ++b) {
         required.push_back(column(fields, "Ball " + std::to_string(b)));
     }
-    for (const std::optional<std::size_t>& c : required) {
-        if (!c) {
-            return std::nullopt;
-        }
-        columns.last = std::max(columns.last, *c);
+    if (std::find(required.begin(), required.end(), std::nullopt) != required.end()) {
+        return std::nullopt;
     }
     columns.date = *required[0];
     columns.bonus = *required[1];
@@ -57,11 +53,6 @@ std::optional<Columns> readHeader(const std::vector<std::string>& fields)
     }
     columns.round = column(fields, "Round");
     columns.drawNumber = column(fields, "DrawNumber");
-    for (const std::optional<std::size_t>& c : {columns.round, columns.drawNumber}) {
-        if (c) {
-            columns.last = std::max(columns.last, *c);
-        }
-    }
     return columns;
 }
 
@@ -89,10 +80,11 @@ std::string dateFromDayMonthName(std::string_view text)
     return {};
 }
 
-Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bonusCount)
+Expected<OfficialReading> readUkCsv(std::string_view text, const OfficialGame& game)
 {
-    DrawCollector collector(ballCount, bonusCount, DrawCollector::Positions::Lines);
+    DrawCollector collector(OfficialFormat::Uk, game, DrawCollector::Positions::Lines);
     std::optional<Columns> columns;
+    std::size_t headerFields = 0;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         const std::vector<std::string>& fields = row.fields;
         if (!columns) {
@@ -103,11 +95,13 @@ Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bo
                                                quotedInput(row.text));
                 return;
             }
+            headerFields = fields.size();
             collector.skip(row.line, "the header");
             return;
         }
-        if (fields.size() <= columns->last) {
-            collector.refuse(row.line, "expected the fields the header names");
+        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
+            !problem.empty()) {
+            collector.refuse(row.line, problem);
             return;
         }
         if (sameTextIgnoringCase(fields[columns->date], "DrawDate")) {
@@ -147,7 +141,8 @@ Expected<OfficialReading> readUkCsv(std::string_view text, int ballCount, int bo
     if (!columns && !collector.refused()) {
         collector.refuse(0, "the file is empty: it holds not even the header of a Lotto draw history");
     }
-    return collector.finish(columns && columns->round.has_value());
+    return collector.finish(columns && columns->round ? DrawCollector::SecondDraws::ByRound
+                                                      : DrawCollector::SecondDraws::NotMarked);
 }
 
 } // namespace kw::maintenance

@@ -70,7 +70,8 @@ TEST(FilterFileTest, ReadingRules)
 {
     EXPECT_FALSE(FilterFile::read("Falconridge\r\n42\r\nchkSJSS:True\r\n", 49, FilterOptions()));
     EXPECT_EQ(FilterFile::read("Falconridge\r\n42\r\n", 49, FilterOptions()).message(),
-              kWrongGameFileMessage);
+              "This file was saved for a game of numbers 1..42, and the current game draws from 1..49: open "
+              "a file saved for this game.");
     EXPECT_TRUE(FilterFile::read("anything\n49\n", 49, FilterOptions())) << "the first line is not checked";
 
     const Expected<FilterOptions> read =
