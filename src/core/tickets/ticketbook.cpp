@@ -115,8 +115,7 @@ TicketBook scoreTickets(const std::vector<TicketSet>& sets, const DrawList& olde
                 continue;
             }
             if (!rows[i]) {
-                rows[i] =
-                    DrawTickets{oldestFirst[i], 0, std::vector<std::uint64_t>(prizes.tiers.size()), 0, 0};
+                rows[i] = DrawTickets{oldestFirst[i], 0, {}, 0, 0};
             }
             rows[i]->add(scored);
         }
