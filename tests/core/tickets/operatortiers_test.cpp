@@ -1,6 +1,7 @@
 #include "core/tickets/ticketbook.h"
 #include "core/tickets/ticketscore.h"
 #include "core/tickets/tierlists.h"
+#include "tickets/gameofshape.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 namespace kw::tickets {
 namespace {
+
+using testing::gameOf;
 
 /// A ticket and the tier it reaches; "none" when it wins nothing.
 struct TierCase {
@@ -24,18 +27,6 @@ struct GameCase {
     std::vector<TierCase> cases;
 };
 
-Game shipped(const char* shortName, GameShape shape)
-{
-    Game game;
-    game.shortName = shortName;
-    game.mainCount = shape.mainCount;
-    game.ballCount = shape.ballCount;
-    game.bonusCount = shape.bonusCount;
-    game.secondCount = shape.secondCount;
-    game.secondBallCount = shape.secondBallCount;
-    return game;
-}
-
 std::string reached(const Ticket& ticket, const Draw& draw, const TierList& tiers)
 {
     const std::optional<std::size_t> tier = tierOf(ticket, draw, tiers);
@@ -44,7 +35,7 @@ std::string reached(const Ticket& ticket, const Draw& draw, const TierList& tier
 
 // Each draw is the newest the seed holds of the game; the fillers are numbers it did not draw.
 const GameCase kGames[] = {
-    {shipped("USPOWERBALL", {5, 69, 0, 1, 26}),
+    {gameOf("USPOWERBALL", {5, 69, 0, 1, 26}),
      "powerball",
      {"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}},
      {
@@ -61,7 +52,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 5}, {25}}, "m0s1"},
          {{{1, 2, 3, 4, 5}, {1}}, "none"},
      }},
-    {shipped("USMEGAMILLIONS", {5, 70, 0, 1, 24}),
+    {gameOf("USMEGAMILLIONS", {5, 70, 0, 1, 24}),
      "powerball",
      {"2026-08-07", {17, 20, 32, 54, 57}, {}, {23}},
      {
@@ -70,7 +61,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 17}, {23}}, "m1s1"},
          {{{1, 2, 3, 4, 5}, {22}}, "none"},
      }},
-    {shipped("USMEGAMILLIONS17", {5, 70, 0, 1, 25}),
+    {gameOf("USMEGAMILLIONS17", {5, 70, 0, 1, 25}),
      "powerball",
      {"2025-04-04", {11, 28, 35, 37, 69}, {}, {25}},
      {
@@ -78,7 +69,7 @@ const GameCase kGames[] = {
          {{{1, 2, 11, 28, 35}, {1}}, "m3s0"},
          {{{1, 2, 3, 4, 5}, {25}}, "m0s1"},
      }},
-    {shipped("EUROMILLIONS", {5, 50, 0, 2, 12}),
+    {gameOf("EUROMILLIONS", {5, 50, 0, 2, 12}),
      "euromillions",
      {"2026-05-19", {2, 12, 20, 38, 45}, {}, {2, 5}},
      {
@@ -98,7 +89,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 6}, {2, 3}}, "none"}, // one number and one star
          {{{1, 3, 4, 6, 7}, {2, 5}}, "none"}, // both stars alone
      }},
-    {shipped("CALOTTOMAX", {7, 50, 1, 0, 0}),
+    {gameOf("CALOTTOMAX", {7, 50, 1, 0, 0}),
      "lottomax",
      {"2026-02-20", {15, 16, 29, 31, 32, 45, 49}, {25}},
      {
@@ -114,7 +105,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 15, 16, 25}}, "none"}, // two numbers and the bonus
          {{{1, 2, 3, 4, 5, 15, 16}}, "none"},
      }},
-    {shipped("AUSATLOTTO", {6, 45, 2, 0, 0}),
+    {gameOf("AUSATLOTTO", {6, 45, 2, 0, 0}),
      "saturdaylotto",
      {"2025-12-27", {3, 5, 20, 26, 28, 40}, {22, 42}},
      {
@@ -132,7 +123,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 5, 22, 41}}, "none"}, // two and one supplementary
          {{{1, 2, 4, 6, 22, 42}}, "none"}, // both supplementaries alone
      }},
-    {shipped("BRMEGASENA", {6, 60, 0, 0, 0}),
+    {gameOf("BRMEGASENA", {6, 60, 0, 0, 0}),
      "megasena",
      {"2025-12-20", {1, 9, 37, 39, 42, 44}},
      {
@@ -141,7 +132,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 9, 37, 39}}, "m4"},
          {{{1, 2, 3, 4, 9, 37}}, "none"}, // three numbers
      }},
-    {shipped("CA649", {6, 49, 1, 0, 0}),
+    {gameOf("CA649", {6, 49, 1, 0, 0}),
      "lotto649",
      {"2024-11-02", {7, 13, 37, 42, 46, 47}, {48}},
      {
@@ -156,7 +147,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 7, 48}}, "none"}, // one and the bonus
          {{{1, 2, 3, 4, 5, 7}}, "none"},
      }},
-    {shipped("UKLOTTO59", {6, 59, 1, 0, 0}),
+    {gameOf("UKLOTTO59", {6, 59, 1, 0, 0}),
      "uklotto",
      {"2025-07-30", {3, 5, 7, 18, 21, 37}, {38}},
      {
@@ -169,7 +160,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 5, 38}}, "m2"}, // two with the bonus: two
          {{{1, 2, 3, 4, 6, 8}}, "none"},
      }},
-    {shipped("TXLOTTO", {6, 54, 0, 0, 0}),
+    {gameOf("TXLOTTO", {6, 54, 0, 0, 0}),
      "lottotexas",
      {"2025-01-15", {19, 24, 29, 40, 42, 46}},
      {
@@ -179,7 +170,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 19, 24, 29}}, "m3"},
          {{{1, 2, 3, 4, 19, 24}}, "none"},
      }},
-    {shipped("PLLOTTO", {6, 49, 0, 0, 0}),
+    {gameOf("PLLOTTO", {6, 49, 0, 0, 0}),
      "lottotexas",
      {"2023-05-27", {24, 31, 33, 34, 44, 49}},
      {
@@ -188,7 +179,7 @@ const GameCase kGames[] = {
          {{{1, 2, 3, 4, 24, 31}}, "none"},
      }},
     // No list of its own: today's five, the Jolly as the bonus number, whatever the SuperStar.
-    {shipped("ITSUPERENALOTTO", {6, 90, 1, 1, 90}),
+    {gameOf("ITSUPERENALOTTO", {6, 90, 1, 1, 90}),
      "pick-six",
      {"2026-05-23", {14, 29, 34, 57, 59, 69}, {20}, {16}},
      {
@@ -207,9 +198,9 @@ TEST(OperatorTiersTest, EveryShippedGameHasItsOperatorsListBuiltIn)
         EXPECT_EQ(builtInTierList(game.game), game.list) << game.game.shortName;
     }
     // Those of today without a list of their own, and a game of another shape under a shipped name.
-    EXPECT_EQ(builtInTierList(shipped("UKLOTTO49", {6, 49, 1, 0, 0})), kPickSixTiers);
-    EXPECT_EQ(builtInTierList(shipped("NYLOTTO", {6, 59, 1, 0, 0})), kPickSixTiers);
-    EXPECT_EQ(builtInTierList(shipped("USPOWERBALL", {6, 49, 1, 0, 0})), kPickSixTiers);
+    EXPECT_EQ(builtInTierList(gameOf("UKLOTTO49", {6, 49, 1, 0, 0})), kPickSixTiers);
+    EXPECT_EQ(builtInTierList(gameOf("NYLOTTO", {6, 59, 1, 0, 0})), kPickSixTiers);
+    EXPECT_EQ(builtInTierList(gameOf("USPOWERBALL", {6, 49, 1, 0, 0})), kPickSixTiers);
 }
 
 TEST(OperatorTiersTest, EachTicketOfARealDrawIsInTheTierItsMatchesReachAndInNoOther)

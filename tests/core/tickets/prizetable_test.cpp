@@ -1,23 +1,14 @@
 #include "core/model/failure.h"
 #include "core/tickets/gameprizes.h"
 #include "core/tickets/prizetable.h"
+#include "tickets/gameofshape.h"
 
 #include <gtest/gtest.h>
 
 namespace kw::tickets {
 namespace {
 
-Game gameOf(const char* shortName, GameShape shape)
-{
-    Game game;
-    game.shortName = shortName;
-    game.mainCount = shape.mainCount;
-    game.ballCount = shape.ballCount;
-    game.bonusCount = shape.bonusCount;
-    game.secondCount = shape.secondCount;
-    game.secondBallCount = shape.secondBallCount;
-    return game;
-}
+using testing::gameOf;
 
 const Game kPowerball = gameOf("USPOWERBALL", {5, 69, 0, 1, 26});
 const Game kCanada = gameOf("CA649", {6, 49, 1, 0, 0});
