@@ -22,12 +22,12 @@ namespace kw::cli {
 const std::vector<Command>& commandTable()
 {
     static const std::vector<Command> table = {
-        gamesCommand(),    currentCommand(),    drawsCommand(),         importCommand(),
-        downloadCommand(), metricsCommand(),    countsCommand(),        viewCommand(),
-        selectCommand(),   filterCommand(),     checkCommand(),         backtestCommand(),
-        coverageCommand(), wheelCommand(),      printResultCommand(),   pairsCommand(),
-        updateCommand(),   ticketsAddCommand(), ticketsReportCommand(), ticketsPrizesCommand(),
-        statsCommand(),    oddsCommand(),
+        gamesCommand(),         gamesAddCommand(), currentCommand(),    drawsCommand(),
+        importCommand(),        downloadCommand(), metricsCommand(),    countsCommand(),
+        viewCommand(),          selectCommand(),   filterCommand(),     checkCommand(),
+        backtestCommand(),      coverageCommand(), wheelCommand(),      printResultCommand(),
+        pairsCommand(),         updateCommand(),   ticketsAddCommand(), ticketsReportCommand(),
+        ticketsPrizesCommand(), statsCommand(),    oddsCommand(),
     };
     return table;
 }

@@ -25,37 +25,69 @@ QString orderText(DrawOrder order)
     return order == DrawOrder::NewestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
 }
 
-void prepareInsert(QSqlQuery& query, const QString& table, int bonusCount, bool withRound)
+/// The number columns of a game's draw table, in order: Red1..Redk, Blue1..Blueb, Second1..Seconds.
+/// A six-number game keeps the columns every table has always had.
+QStringList numberColumns(const GameShape& shape)
 {
-    QString columns = QStringLiteral("ItemNo, Red1, Red2, Red3, Red4, Red5, Red6");
-    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?");
-    if (bonusCount >= 1) {
-        columns += QStringLiteral(", Blue1");
-        marks += QStringLiteral(", ?");
+    QStringList columns;
+    for (int i = 1; i <= shape.mainCount; ++i) {
+        columns << QStringLiteral("Red%1").arg(i);
     }
-    if (bonusCount >= 2) {
-        columns += QStringLiteral(", Blue2");
-        marks += QStringLiteral(", ?");
+    for (int i = 1; i <= shape.bonusCount; ++i) {
+        columns << QStringLiteral("Blue%1").arg(i);
     }
-    if (withRound) {
-        columns += QStringLiteral(", Round");
-        marks += QStringLiteral(", ?");
+    for (int i = 1; i <= shape.secondCount; ++i) {
+        columns << QStringLiteral("Second%1").arg(i);
     }
-    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks));
+    return columns;
 }
 
-void bindDraw(QSqlQuery& query, const Draw& draw, int bonusCount, bool withRound)
+void prepareInsert(QSqlQuery& query, const QString& table, const GameShape& shape, bool withRound)
 {
-    query.addBindValue(QString::fromStdString(draw.date));
+    QStringList columns = QStringList{QStringLiteral("ItemNo")} + numberColumns(shape);
+    if (withRound) {
+        columns << QStringLiteral("Round");
+    }
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+}
+
+/// The values of a draw's number columns, in the order of numberColumns: an empty bonus place is NULL.
+QVariantList numberValues(const Draw& draw, const GameShape& shape)
+{
+    QVariantList values;
     for (std::uint8_t n : draw.numbers) {
-        query.addBindValue(int(n));
+        values << int(n);
     }
-    const auto bonus = [](int value) { return value > 0 ? QVariant(value) : QVariant(); };
-    if (bonusCount >= 1) {
-        query.addBindValue(bonus(draw.bonusAt(0)));
+    for (int b = 0; b < shape.bonusCount; ++b) {
+        const int bonus = draw.bonusAt(std::size_t(b));
+        values << (bonus > 0 ? QVariant(bonus) : QVariant());
     }
-    if (bonusCount >= 2) {
-        query.addBindValue(bonus(draw.bonusAt(1)));
+    for (std::uint8_t n : draw.second) {
+        values << int(n);
+    }
+    return values;
+}
+
+/// Throws Failure, saying what `action` of the game could not be done, when the draw does not fit its
+/// shape: the readers refuse such a draw, and this keeps one built elsewhere from the table.
+void requireFits(const Draw& draw, const Game& game, const QString& action)
+{
+    if (const std::string problem = maintenance::drawProblem(draw, game.shape()); !problem.empty()) {
+        throw Failure(QStringLiteral("The draw of %1 cannot be %2 %3: %4.")
+                          .arg(QString::fromStdString(draw.date), action,
+                               QString::fromStdString(game.shortName), QString::fromStdString(problem)));
+    }
+}
+
+void bindDraw(QSqlQuery& query, const Draw& draw, const Game& game, bool withRound)
+{
+    requireFits(draw, game, QStringLiteral("stored in"));
+    query.addBindValue(QString::fromStdString(draw.date));
+    for (const QVariant& value : numberValues(draw, game.shape())) {
+        query.addBindValue(value);
     }
     if (withRound) {
         query.addBindValue(draw.round);
@@ -185,36 +217,37 @@ QString DrawStore::orderBy(DrawOrder order) const
 DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
                                 std::optional<std::size_t> limit) const
 {
-    QString columns = QStringLiteral("ItemNo, Red1, Red2, Red3, Red4, Red5, Red6");
-    if (m_game.bonusCount >= 1) {
-        columns += QStringLiteral(", Blue1");
-    }
-    if (m_game.bonusCount >= 2) {
-        columns += QStringLiteral(", Blue2");
-    }
+    const GameShape shape = m_game.shape();
+    QStringList columns = QStringList{QStringLiteral("ItemNo")} + numberColumns(shape);
     const bool rounds = keepsRounds();
     if (rounds) {
-        columns += QStringLiteral(", Round");
+        columns << QStringLiteral("Round");
     }
-    const int roundColumn = 7 + m_game.bonusCount;
+    const int firstBonus = 1 + shape.mainCount;
+    const int firstSecond = firstBonus + shape.bonusCount;
+    const int roundColumn = firstSecond + shape.secondCount;
     QSqlQuery query(m_database.connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 %3").arg(columns, table(), tail));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(columns.join(QStringLiteral(", ")), table(), tail));
     for (const QString& value : values) {
         query.addBindValue(value);
     }
     exec(query, QStringLiteral("Reading the draws"));
     Rows rows;
-    maintenance::StoredDrawRow row;
     while ((!limit || rows.draws.size() < *limit) && query.next()) {
+        maintenance::StoredDrawRow row;
         row.date = query.value(0).toString().toStdString();
-        for (std::size_t i = 0; i < 6; ++i) {
-            row.numbers[i] = storedNumber(query.value(1 + int(i)));
+        for (int i = 1; i < firstBonus; ++i) {
+            row.numbers.push_back(storedNumber(query.value(i)));
         }
-        for (std::size_t b = 0; b < 2; ++b) {
-            row.bonus[b] = int(b) < m_game.bonusCount ? storedBonus(query.value(7 + int(b))) : 0;
+        for (int i = firstBonus; i < firstSecond; ++i) {
+            row.bonus.push_back(storedBonus(query.value(i)));
         }
-        std::string problem = maintenance::storedDrawProblem(row, m_game.ballCount, m_game.bonusCount);
+        for (int i = firstSecond; i < roundColumn; ++i) {
+            row.second.push_back(storedNumber(query.value(i)));
+        }
+        std::string problem = maintenance::storedDrawProblem(row, shape);
         const std::int64_t storedRound = rounds ? storedNumber(query.value(roundColumn)) : 1;
         const int round = storedRound >= 1 && storedRound <= 99 ? int(storedRound) : 0;
         if (problem.empty() && round < 1) {
@@ -231,6 +264,9 @@ DrawStore::Rows DrawStore::read(const QString& tail, const QStringList& values,
         }
         for (std::size_t b = 0; b < row.bonus.size(); ++b) {
             draw.setBonus(b, static_cast<int>(row.bonus[b]));
+        }
+        for (const std::int64_t n : row.second) {
+            draw.second.push_back(static_cast<std::uint8_t>(n));
         }
         draw.round = round;
     }
@@ -302,8 +338,8 @@ void DrawStore::insert(const Draw& draw)
         keepRounds();
     }
     QSqlQuery query(m_database.connection());
-    prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
-    bindDraw(query, draw, m_game.bonusCount, keepsRounds());
+    prepareInsert(query, table(), m_game.shape(), keepsRounds());
+    bindDraw(query, draw, m_game, keepsRounds());
     exec(query, QStringLiteral("Adding a draw"));
 }
 
@@ -328,27 +364,35 @@ void DrawStore::changeDraw(const QString& statement, const QVariantList& values,
     exec(query, what);
 }
 
-void DrawStore::updateNumbers(const QString& date, int round, const Combination& numbers)
+void DrawStore::updateNumbers(const QString& date, int round, const MainNumbers& numbers)
 {
-    QVariantList values;
-    for (std::uint8_t n : numbers) {
-        values << int(n);
+    if (numbers.size() != std::size_t(m_game.mainCount)) {
+        throw Failure(QStringLiteral("Changing a draw of %1 takes %2 main numbers, not %3.")
+                          .arg(QString::fromStdString(m_game.shortName))
+                          .arg(m_game.mainCount)
+                          .arg(numbers.size()));
     }
-    changeDraw(QStringLiteral("UPDATE %1 SET Red1 = ?, Red2 = ?, Red3 = ?, Red4 = ?, Red5 = ?, Red6 = ?")
-                   .arg(table()),
+    QStringList assignments;
+    QVariantList values;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        assignments << QStringLiteral("Red%1 = ?").arg(i + 1);
+        values << int(numbers[i]);
+    }
+    changeDraw(QStringLiteral("UPDATE %1 SET %2").arg(table(), assignments.join(QStringLiteral(", "))),
                values, date, round, QStringLiteral("Changing a draw"));
 }
 
-void DrawStore::updateBonus(const QString& date, int round, int bonus1, int bonus2)
+void DrawStore::updateDraw(const QString& date, int round, const Draw& draw)
 {
-    if (m_game.bonusCount == 0) {
-        return;
+    Draw dated = draw;
+    dated.date = date.toStdString();
+    requireFits(dated, m_game, QStringLiteral("changed in"));
+    QStringList assignments;
+    for (const QString& column : numberColumns(m_game.shape())) {
+        assignments << column + QStringLiteral(" = ?");
     }
-    const bool two = m_game.bonusCount == 2;
-    changeDraw(QStringLiteral("UPDATE %1 SET %2")
-                   .arg(table(), two ? QStringLiteral("Blue1 = ?, Blue2 = ?") : QStringLiteral("Blue1 = ?")),
-               two ? QVariantList{bonus1, bonus2} : QVariantList{bonus1}, date, round,
-               QStringLiteral("Changing a draw"));
+    changeDraw(QStringLiteral("UPDATE %1 SET %2").arg(table(), assignments.join(QStringLiteral(", "))),
+               numberValues(draw, m_game.shape()), date, round, QStringLiteral("Changing a draw"));
 }
 
 void DrawStore::remove(const QString& date, int round)
@@ -376,13 +420,13 @@ maintenance::ImportCount DrawStore::importDraws(const DrawList& draws)
             damagedDates.insert(damaged.date);
         }
         QSqlQuery query(m_database.connection());
-        prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
+        prepareInsert(query, table(), m_game.shape(), keepsRounds());
         for (const Draw& draw : draws) {
             if (stored.count({draw.date, draw.round}) > 0 || damagedDates.count(draw.date) > 0) {
                 ++count.skipped;
                 continue;
             }
-            bindDraw(query, draw, m_game.bonusCount, keepsRounds());
+            bindDraw(query, draw, m_game, keepsRounds());
             exec(query, QStringLiteral("Adding a draw"));
             ++count.imported;
         }
@@ -399,10 +443,10 @@ void DrawStore::appendDraws(const DrawList& draws)
             keepRounds();
         }
         QSqlQuery query(m_database.connection());
-        prepareInsert(query, table(), m_game.bonusCount, keepsRounds());
+        prepareInsert(query, table(), m_game.shape(), keepsRounds());
         for (const Draw& draw : draws) {
-            bindDraw(query, draw, m_game.bonusCount, keepsRounds());
             try {
+                bindDraw(query, draw, m_game, keepsRounds());
                 exec(query, QStringLiteral("Adding the draw of %1").arg(QString::fromStdString(draw.date)));
             } catch (const Failure& error) {
                 failure = error;
@@ -417,18 +461,16 @@ void DrawStore::appendDraws(const DrawList& draws)
 
 void DrawStore::createTable(QSqlDatabase db, const Game& game)
 {
-    QString columns = QStringLiteral("ItemNo TEXT(10) NOT NULL PRIMARY KEY, Red1 INTEGER NOT NULL, "
-                                     "Red2 INTEGER NOT NULL, Red3 INTEGER NOT NULL, Red4 INTEGER NOT NULL, "
-                                     "Red5 INTEGER NOT NULL, Red6 INTEGER NOT NULL");
-    if (game.bonusCount >= 1) {
-        columns += QStringLiteral(", Blue1 INTEGER");
-    }
-    if (game.bonusCount >= 2) {
-        columns += QStringLiteral(", Blue2 INTEGER");
+    const GameShape shape = game.shape();
+    QStringList columns{QStringLiteral("ItemNo TEXT(10) NOT NULL PRIMARY KEY")};
+    for (const QString& column : numberColumns(shape)) {
+        // A draw may lack its bonus numbers (one typed in by hand); the other numbers it always has.
+        columns << column + (column.startsWith(QLatin1String("Blue")) ? QStringLiteral(" INTEGER")
+                                                                      : QStringLiteral(" INTEGER NOT NULL"));
     }
     QSqlQuery query(db);
     const QString name = quotedTableName(QString::fromStdString(game.shortName));
-    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns))) {
+    if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", "))))) {
         throw databaseFailure(QStringLiteral("Creating the draw table %1 failed").arg(name),
                               query.lastError());
     }

@@ -24,8 +24,10 @@ enum class DrawOrder { NewestFirst, OldestFirst };
 /// The draw table of one game: reading ranges of draws and adding, changing and deleting draws.
 /// The table is named by the game's `ShortName`, which must be a plain identifier.
 ///
-/// Every reader checks each row it reads (a real date, six distinct ascending main numbers in 1..N,
-/// bonus numbers in 1..N) and leaves out a row that fails, so that a row damaged or written by
+/// The table holds the columns of the game's shape: `Red1`..`Redk`, `Blue1`..`Blueb` and, with a second
+/// drum, `Second1`..`Seconds`. Every reader checks each row it reads (a real date, k distinct ascending
+/// main numbers in 1..N, bonus numbers in 1..N, the second drum's numbers distinct and ascending in 1..M)
+/// and leaves out a row that fails, so that a row damaged or written by
 /// another program never reaches a view, a filter or the feed; damagedDraws() tells which rows those
 /// are, for the one warning the front ends give.
 class DrawStore {
@@ -55,10 +57,13 @@ public:
     /// date is stored; until then it keeps the columns it was created with.
     bool keepsRounds() const;
 
+    /// Throws Failure for a draw that does not fit the game's shape, as for any the database refuses.
     void insert(const Draw& draw);
-    void updateNumbers(const QString& date, int round, const Combination& numbers);
-    /// Changes the bonus numbers of a draw; nothing for a game without bonus balls.
-    void updateBonus(const QString& date, int round, int bonus1, int bonus2);
+    /// Changes the k main numbers of the draw of `date` and `round`; its other numbers stay.
+    void updateNumbers(const QString& date, int round, const MainNumbers& numbers);
+    /// Changes every number of the draw of `date` and `round` (main, bonus and second drum) to those
+    /// of `draw`, whose date and round play no part. Throws Failure for numbers that do not fit the shape.
+    void updateDraw(const QString& date, int round, const Draw& draw);
     void remove(const QString& date, int round);
     /// Adds the draws in one transaction, leaving out those whose date and round are already stored.
     maintenance::ImportCount importDraws(const DrawList& draws);
@@ -66,7 +71,7 @@ public:
     /// before it are kept and Failure is thrown.
     void appendDraws(const DrawList& draws);
 
-    /// Creates the draw table of a game, with the bonus columns its `BounCount` asks for.
+    /// Creates the draw table of a game, with the columns its shape asks for.
     static void createTable(QSqlDatabase db, const Game& game);
 
 private:
@@ -95,8 +100,8 @@ private:
     mutable std::optional<bool> m_keepsRounds;
 };
 
-/// Throws Failure, naming the game, when it cannot be played as a pick-six game (a `BallCount`
-/// outside 6..60, a `BounCount` outside 0..2).
+/// Throws Failure, naming the game, when no game can have its shape (a `BallCount` outside 6..90, a
+/// `BounCount` outside 0..3 ...: maintenance::gameProblem).
 void requirePlayable(const Game& game);
 
 } // namespace kw::data

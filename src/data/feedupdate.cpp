@@ -16,8 +16,8 @@ FeedUpdate addFeedDraws(const QByteArray& reply, DrawStore& store, QDate today)
     // adds one in between; the draws before one that fails are kept all the same.
     inTransaction(store.database(), QStringLiteral("Saving the new draws"), [&] {
         const maintenance::FeedReading reading = maintenance::readFeedReply(
-            std::string_view(reply.constData(), std::size_t(reply.size())), store.game().ballCount,
-            store.game().bonusCount, store.datesNewestFirst(), today.toString(Qt::ISODate).toStdString());
+            std::string_view(reply.constData(), std::size_t(reply.size())), store.game().shape(),
+            store.datesNewestFirst(), today.toString(Qt::ISODate).toStdString());
         update = {int(reading.draws.size()), reading.completed};
         try {
             store.appendDraws(reading.draws);

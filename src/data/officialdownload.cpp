@@ -26,7 +26,7 @@ public:
         }
         const OfficialResults results(std::move(*page));
         m_answeredObject = results.isOneJsonObject();
-        return results.read(m_format, m_game.ballCount, m_game.bonusCount);
+        return results.read(m_format, m_game.shape());
     }
 
     void setFormat(maintenance::OfficialFormat format) { m_format = format; }

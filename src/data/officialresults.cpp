@@ -57,7 +57,14 @@ std::optional<maintenance::OfficialFormat> OfficialResults::format() const
         return std::nullopt;
     }
     if (maintenance::isZipArchive(view(m_bytes))) {
-        return maintenance::zippedFormat();
+        // Every format that comes zipped has its results in the archive's one CSV file. An archive
+        // that cannot be unpacked is taken for the first of them, whose reading says what is wrong.
+        const Expected<QByteArray> inside = readZipEntry(m_bytes, QStringLiteral(".csv"), kLargestResults);
+        if (!inside) {
+            return maintenance::OfficialFormat::Bclc;
+        }
+        const std::optional<maintenance::OfficialFormat> format = maintenance::detectCsvFormat(view(*inside));
+        return format && !maintenance::factsOf(*format).zippedFile.empty() ? format : std::nullopt;
     }
     if (!maintenance::looksLikeJson(view(m_bytes))) {
         return maintenance::detectCsvFormat(view(m_bytes));
@@ -66,11 +73,10 @@ std::optional<maintenance::OfficialFormat> OfficialResults::format() const
 }
 
 Expected<maintenance::OfficialReading> OfficialResults::read(maintenance::OfficialFormat format,
-                                                             int ballCount, int bonusCount,
-                                                             const QDate& today) const
+                                                             const GameShape& shape, const QDate& today) const
 {
     const maintenance::OfficialFormatFacts& facts = maintenance::factsOf(format);
-    const maintenance::OfficialGame game{ballCount, bonusCount, today.toString(Qt::ISODate).toStdString()};
+    const maintenance::OfficialGame game{shape, today.toString(Qt::ISODate).toStdString()};
     if (std::string problem = otherKindProblem(); !problem.empty()) {
         return Failure(problem);
     }
@@ -100,10 +106,10 @@ bool OfficialResults::isOneJsonObject() const
 }
 
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount, const QDate& today)
+                                                           const QByteArray& bytes, const GameShape& shape,
+                                                           const QDate& today)
 {
-    return OfficialResults(bytes).read(format, ballCount, bonusCount, today);
+    return OfficialResults(bytes).read(format, shape, today);
 }
 
 std::optional<maintenance::OfficialFormat> detectOfficialFormat(const QByteArray& bytes)

@@ -28,16 +28,17 @@ public:
     explicit OfficialResults(QByteArray bytes);
 
     /// Which format the content shows: the CSV formats by their header or the shape of their first
-    /// line, the JSON formats by their shape, a zip archive as the one format that comes zipped.
-    /// Nothing for anything else, such as a web page.
+    /// line, the JSON formats by their shape, a zip archive by the CSV file inside it (of a format
+    /// that comes zipped; an archive that cannot be unpacked is taken for BCLC's, the first of them,
+    /// whose reading says why). Nothing for anything else, such as a web page.
     std::optional<maintenance::OfficialFormat> format() const;
 
-    /// Reads the draws in `format` for a game with `ballCount` numbers and `bonusCount` bonus balls,
-    /// none of them dated after `today`: a CSV format as text, a JSON format from the parsed tree (a web
-    /// page or broken JSON refuses the file). The zipped format's archive is unpacked and the file
-    /// inside it read; a zip archive of any other format, and a spreadsheet, are refused.
-    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, int ballCount,
-                                                int bonusCount, const QDate& today = resultsToday()) const;
+    /// Reads the draws in `format` for a game of this shape, none of them dated after `today`: a CSV
+    /// format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the file).
+    /// The archive of a format that comes zipped is unpacked and the file inside it read; a zip archive
+    /// of any other format, and a spreadsheet, are refused.
+    Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, const GameShape& shape,
+                                                const QDate& today = resultsToday()) const;
 
     /// Why the content is none of the results the program reads though it looks like a file of some
     /// other kind (a spreadsheet); empty otherwise.
@@ -54,10 +55,9 @@ private:
     mutable std::optional<Expected<JsonValue>> m_json;
 };
 
-/// OfficialResults(bytes).read(format, ballCount, bonusCount, today).
+/// OfficialResults(bytes).read(format, shape, today).
 Expected<maintenance::OfficialReading> readOfficialResults(maintenance::OfficialFormat format,
-                                                           const QByteArray& bytes, int ballCount,
-                                                           int bonusCount,
+                                                           const QByteArray& bytes, const GameShape& shape,
                                                            const QDate& today = resultsToday());
 
 /// OfficialResults(bytes).format().

@@ -21,11 +21,16 @@ constexpr BuiltInSource kBuiltInSources[] = {
     {"AUSATLOTTO", "tatts https://tatts.com/LottoHistoricWinningNumbers/Tattslotto.csv"},
     {"BRMEGASENA", "caixa https://servicebus2.caixa.gov.br/portaldeloterias/api/megasena"},
     {"CA649", "bclc https://www.playnow.com/resources/documents/downloadable-numbers/649.zip"},
+    {"CALOTTOMAX", "lottomax https://www.playnow.com/resources/documents/downloadable-numbers/LOTTOMAX.zip"},
+    {"EUROMILLIONS", "fdj https://media.fdj.fr/static-draws/csv/euromillions/euromillions_202002.zip"},
     {"PLLOTTO", "lottopl https://www.lotto.pl/api/lotteries/draw-results/"
                 "by-gametype?game=Lotto&index=1&size=100&sort=drawDate&order=DESC"},
     {"TXLOTTO", "texas https://www.texaslottery.com/export/sites/lottery/Games/Lotto_Texas/Winning_Numbers/"
                 "lottotexas.csv"},
     {"UKLOTTO59", "uk https://www.national-lottery.co.uk/results/lotto/draw-history/csv"},
+    // New York State's open data: the draws of every state, the numbers of the national games.
+    {"USMEGAMILLIONS", "ny https://data.ny.gov/api/views/5xaw-6ayf/rows.csv?accessType=DOWNLOAD"},
+    {"USPOWERBALL", "ny https://data.ny.gov/api/views/d6yy-54nr/rows.csv?accessType=DOWNLOAD"},
 };
 
 QString builtInValue(const QString& shortName)

@@ -4,6 +4,7 @@
 #include "core/maintenance/drawcsv.h"
 #include "core/model/failure.h"
 #include "data/drawstore.h"
+#include "data/gametable.h"
 #include "data/lotterydatabase.h"
 #include "data/sqlnames.h"
 
@@ -37,7 +38,7 @@ std::vector<Game> seedCatalogue()
             continue;
         }
         const QStringList f = line.split(QLatin1Char(','));
-        if (f.size() != 7) {
+        if (f.size() != 10) {
             throw Failure(QStringLiteral("The built-in game catalogue is malformed at line %1.").arg(i + 1));
         }
         Game game;
@@ -48,40 +49,21 @@ std::vector<Game> seedCatalogue()
         game.bonusCount = f[4].toInt();
         game.country = f[5].toStdString();
         game.check = f[6].toStdString();
+        game.mainCount = f[7].toInt();
+        game.secondCount = f[8].toInt();
+        game.secondBallCount = f[9].toInt();
         games.push_back(game);
     }
     return games;
-}
-
-void run(QSqlQuery& query, const QString& what)
-{
-    if (!query.exec()) {
-        throw Failure(QStringLiteral("%1 failed: %2").arg(what, query.lastError().text()));
-    }
 }
 
 } // namespace
 
 void writeGameCatalogue(QSqlDatabase db, const std::vector<Game>& games)
 {
-    QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("CREATE TABLE Game (ID INTEGER PRIMARY KEY, ShortName TEXT NOT NULL UNIQUE, "
-                       "CPName TEXT NOT NULL, BallCount INTEGER NOT NULL, BounCount INTEGER NOT NULL, "
-                       "Country TEXT, \"check\" TEXT)"));
-    run(query, QStringLiteral("Creating the game catalogue"));
-    query.prepare(
-        QStringLiteral("INSERT INTO Game (ID, ShortName, CPName, BallCount, BounCount, Country, \"check\") "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    createGameTable(db, games);
     for (const Game& game : games) {
-        query.addBindValue(game.id);
-        query.addBindValue(QString::fromStdString(game.shortName));
-        query.addBindValue(QString::fromStdString(game.displayName));
-        query.addBindValue(game.ballCount);
-        query.addBindValue(game.bonusCount);
-        query.addBindValue(QString::fromStdString(game.country));
-        query.addBindValue(QString::fromStdString(game.check));
-        run(query, QStringLiteral("Adding a game to the catalogue"));
+        insertGameRow(db, game);
     }
 }
 
@@ -98,7 +80,7 @@ void writeHistories(const LotteryDatabase& database, const std::vector<Game>& ga
         }
         const QByteArray text = readResource(resource);
         const Expected<DrawList> draws = maintenance::readDrawCsv(
-            std::string_view(text.constData(), std::size_t(text.size())), game.ballCount, game.bonusCount);
+            std::string_view(text.constData(), std::size_t(text.size())), game.shape());
         if (!draws) {
             throw Failure(
                 QStringLiteral("The built-in history of %1 is malformed: %2")

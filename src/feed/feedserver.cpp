@@ -16,9 +16,9 @@ namespace kw::feed {
 
 namespace {
 
-QByteArray replyText(const DrawList& draws, int bonusCount, const QString& status)
+QByteArray replyText(const DrawList& draws, const GameShape& shape, const QString& status)
 {
-    return QByteArray::fromStdString(maintenance::writeFeedReply(draws, bonusCount, status.toStdString()));
+    return QByteArray::fromStdString(maintenance::writeFeedReply(draws, shape, status.toStdString()));
 }
 
 // Writes the answer and closes the connection once it is written.
@@ -102,11 +102,11 @@ QByteArray FeedServer::reply(const QString& value)
     const auto request = maintenance::readFeedRequest(value.toStdString());
     if (!request) {
         log(asked + QStringLiteral("a request without a date and a game"));
-        return replyText({}, 0, QStringLiteral("no draws: ask for itemno6=<yyyy-mm-dd><ShortName>"));
+        return replyText({}, {}, QStringLiteral("no draws: ask for itemno6=<yyyy-mm-dd><ShortName>"));
     }
     const auto cannotRead = [&](const Failure& failure) {
         log(asked + QString::fromStdString(failure.message()));
-        return replyText({}, 0,
+        return replyText({}, {},
                          QStringLiteral("no draws: the draws of %1 cannot be read")
                              .arg(workspace::quoted(QString::fromStdString(request->shortName))));
     };
@@ -117,7 +117,7 @@ QByteArray FeedServer::reply(const QString& value)
     }
     if (!*found) {
         log(asked + QStringLiteral("no such game"));
-        return replyText({}, 0,
+        return replyText({}, {},
                          QStringLiteral("no draws: no game %1 here")
                              .arg(workspace::quoted(QString::fromStdString(request->shortName))));
     }
@@ -143,7 +143,7 @@ QByteArray FeedServer::reply(const QString& value)
         draws->size() == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(draws->size());
     log(asked + count);
     return replyText(
-        *draws, game.bonusCount,
+        *draws, game.shape(),
         QStringLiteral("%1 of %2 after %3")
             .arg(count, QString::fromStdString(game.shortName), QString::fromStdString(request->after)));
 }

@@ -41,7 +41,7 @@ public:
     /// The catalogue's game with this short name, as it stands (not checked); nothing when there is none.
     std::optional<Game> findGame(const QString& shortName);
     /// The game with this short name. Throws Failure when the catalogue has none or when it cannot
-    /// be played (a ball count outside 6..60, a bonus count outside 0..2).
+    /// be played (a shape no game can have: a ball count outside 6..90, a bonus count outside 0..3 ...).
     Game game(const QString& shortName);
     /// The first game with this display name, checked as game() checks. Throws Failure.
     Game gameByDisplayName(const QString& displayName);

@@ -389,7 +389,7 @@ void MaintenanceTest::damagedDrawsAreLeftOutWithOneWarningPerGame()
     click(dialog, "cmdOK");
     QVERIFY(dialog->isVisible());
     QCOMPARE(p.folder.messages().size(), 3);
-    QVERIFY(p.folder.messages().back().contains(QStringLiteral("BallCount 99 is outside 6..60")));
+    QVERIFY(p.folder.messages().back().contains(QStringLiteral("BallCount 99 is outside 6..90")));
     QCOMPARE(p.context->game().shortName, std::string("TEST42"));
     QCOMPARE(p.storedCPType(), QStringLiteral("TEST42"));
     dialog->reject();

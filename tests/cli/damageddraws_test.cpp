@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CliDamagedRowTest,
                              return std::string(param.param.name);
                          });
 
-TEST(CliDamagedGame, AGameNoPickSixGameCanBeIsRefused)
+TEST(CliDamagedGame, AGameOfAShapeNoGameCanHaveIsRefused)
 {
     SeededFolder folder;
     for (const char* balls : {"0", "-1", "5", "99"}) {
@@ -77,7 +77,7 @@ TEST(CliDamagedGame, AGameNoPickSixGameCanBeIsRefused)
               QStringList{"draws", "--game", "BAD"}, QStringList{"current", "BAD"}}) {
             const CliRun run = runCli(folder.dir.path(), arguments);
             EXPECT_EQ(run.exitCode, 1) << balls << ": " << arguments.join(' ').toStdString();
-            EXPECT_TRUE(run.err.contains("BallCount " + QByteArray(balls) + " is outside 6..60"))
+            EXPECT_TRUE(run.err.contains("BallCount " + QByteArray(balls) + " is outside 6..90"))
                 << run.err.toStdString();
         }
     }

@@ -24,9 +24,10 @@ TEST(Cli, GamesListsTheSeedCatalogue)
     const CliRun run = runCli(dir.path(), {QStringLiteral("games")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
-    EXPECT_EQ(lines.front(), "ID,ShortName,CPName,BallCount,BounCount,Country,check");
-    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK\n"));
-    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK\n"));
+    EXPECT_EQ(lines.front(),
+              "ID,ShortName,CPName,BallCount,BounCount,Country,check,MainCount,SameDrumCount,SecondDrum");
+    EXPECT_TRUE(run.out.contains("\n1,USMWL42,US Lotto 6/42,42,0,United States,OK,6,0,\n"));
+    EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK,6,1,\n"));
 }
 
 TEST(Cli, CurrentPrintsAndSwitchesTheGame)
@@ -134,8 +135,9 @@ TEST(Cli, MessagesQuoteOnlyTheStartOfWhatWasTypedOnOneLine)
     const QString huge = QString(1 << 20, QLatin1Char('x'));
     const QString twoLines = QStringLiteral("2024-01-01\nforged line");
     for (const QStringList& arguments :
-         {QStringList{"draws", "--from", huge}, QStringList{"draws", "--to", twoLines}, QStringList{"current", huge},
-          QStringList{"current", twoLines}, QStringList{huge}, QStringList{"view", twoLines, "--out", "v.csv"},
+         {QStringList{"draws", "--from", huge}, QStringList{"draws", "--to", twoLines},
+          QStringList{"current", huge}, QStringList{"current", twoLines}, QStringList{huge},
+          QStringList{"view", twoLines, "--out", "v.csv"},
           QStringList{"select", "--n", "49", "--pool", huge, "--mode", "all", "--out", "x.bin"}}) {
         const CliRun run = runCli(dir.path(), arguments);
         EXPECT_NE(run.exitCode, 0);

@@ -82,7 +82,8 @@ TEST(CliUpdate, AllGamesFetchFromTheirSourcesInTheSettingsFile)
     });
     QDir(dir.path()).mkpath(QStringLiteral("data"));
     writeFile(dir, "data/Drawbook.ini",
-              "[Sources]\nAUSATLOTTO=\nBRMEGASENA=\nTXLOTTO=\nUKLOTTO59=\nCA649=bclc " +
+              "[Sources]\nAUSATLOTTO=\nBRMEGASENA=\nTXLOTTO=\nUKLOTTO59=\nCALOTTOMAX=\nEUROMILLIONS=\n"
+              "USMEGAMILLIONS=\nUSPOWERBALL=\nCA649=bclc " +
                   server.url(QStringLiteral("/649.zip")).toLatin1() + "\nPLLOTTO=lottopl " +
                   server.url(QStringLiteral("/lotto")).toLatin1() + "\n");
 

@@ -112,7 +112,7 @@ TEST(DamagedDraws, TheNewestDrawsFillUpPastDamagedRows)
     EXPECT_EQ(DrawStore(database, game).damagedDraws().size(), 2u);
 }
 
-TEST(DamagedDraws, AGameNoPickSixGameCanBeIsRefused)
+TEST(DamagedDraws, AGameOfAShapeNoGameCanHaveIsRefused)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("db.sqlite"));
@@ -120,7 +120,7 @@ TEST(DamagedDraws, AGameNoPickSixGameCanBeIsRefused)
     LotteryDatabase database(path);
     database.open();
     for (const auto& [balls, bonus] :
-         std::vector<std::pair<int, int>>{{0, 0}, {-1, 0}, {5, 0}, {99, 0}, {49, 3}}) {
+         std::vector<std::pair<int, int>>{{0, 0}, {-1, 0}, {5, 0}, {91, 0}, {99, 0}, {49, 4}}) {
         kw::Game game = makeGame(1, "TEST49", "Test Lotto", balls, bonus);
         try {
             DrawStore(database, game).all(DrawOrder::NewestFirst);

@@ -37,10 +37,11 @@ std::vector<std::string> datesOf(const kw::maintenance::OfficialReading& reading
 TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
 {
     const QByteArray csv = fixture("CA649.csv");
-    const auto fromZip = kw::data::readOfficialResults(OfficialFormat::Bclc,
-                                                       kw::testing::zipArchiveOf({{"649.csv", csv}}), 49, 1);
+    const auto fromZip = kw::data::readOfficialResults(
+        OfficialFormat::Bclc, kw::testing::zipArchiveOf({{"649.csv", csv}}), {6, 49, 1});
     ASSERT_TRUE(fromZip.ok()) << fromZip.message();
-    EXPECT_EQ(datesOf(*fromZip), datesOf(*kw::data::readOfficialResults(OfficialFormat::Bclc, csv, 49, 1)));
+    EXPECT_EQ(datesOf(*fromZip),
+              datesOf(*kw::data::readOfficialResults(OfficialFormat::Bclc, csv, {6, 49, 1})));
     EXPECT_EQ(kw::data::detectOfficialFormat(kw::testing::zipArchiveOf({{"649.csv", csv}})),
               OfficialFormat::Bclc);
 
@@ -60,7 +61,7 @@ TEST(OfficialZip, BclcsArchiveIsReadAsTheCsvInsideIt)
         {"another format", whole, OfficialFormat::Uk, "zip archive"},
     };
     for (const Refused& c : refused) {
-        const auto reading = kw::data::readOfficialResults(c.format, c.archive, 49, 1);
+        const auto reading = kw::data::readOfficialResults(c.format, c.archive, {6, 49, 1});
         EXPECT_FALSE(reading.ok()) << c.name;
         EXPECT_NE(reading.message().find(c.error), std::string::npos) << c.name << ": " << reading.message();
     }

@@ -94,7 +94,7 @@ TEST_P(OfficialJsonFixture, ReadsEveryDrawInFileOrder)
 {
     const FixtureCase& c = GetParam();
     const kw::Expected<OfficialReading> reading =
-        readOfficialResults(c.format, fixture(c.file), c.ballCount, c.bonusCount);
+        readOfficialResults(c.format, fixture(c.file), {6, c.ballCount, c.bonusCount});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), c.draws);
     EXPECT_EQ(reading->skipped.size(), c.skipped);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, OfficialJsonFixture, ::testing::ValuesIn(kFixt
 TEST(OfficialJson, CaixaPrizesAreKeptPerTier)
 {
     const kw::Expected<OfficialReading> reading =
-        readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), 60, 0);
+        readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), {6, 60, 0});
     ASSERT_TRUE(reading.ok()) << reading.message();
     const std::vector<PrizeTier>& prizes = reading->draws.front().prizes;
     ASSERT_EQ(prizes.size(), 3u);
@@ -133,7 +133,8 @@ TEST(OfficialJson, CaixaReadsAnArrayOfConcursos)
     const QByteArray array = "[" + fixture("BRMEGASENA_api_3082.json") + "," +
                              fixture("BRMEGASENA_api_3083.json") + "," + fixture("BRMEGASENA_api_2925.json") +
                              "]";
-    const kw::Expected<OfficialReading> reading = readOfficialResults(OfficialFormat::Caixa, array, 60, 0);
+    const kw::Expected<OfficialReading> reading =
+        readOfficialResults(OfficialFormat::Caixa, array, {6, 60, 0});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 3u);
     EXPECT_EQ(reading->draws[0].drawNumber, 3082);
@@ -157,7 +158,7 @@ TEST(OfficialJson, CaixaConcursoGivesItsNeighbours)
 TEST(OfficialJson, DhLotteryPrizesAreKeptPerRank)
 {
     const kw::Expected<OfficialReading> reading = readOfficialResults(
-        OfficialFormat::DhLottery, fixture("KRLOTTO645_selectPstLt645Info_all_excerpt.json"), 45, 1);
+        OfficialFormat::DhLottery, fixture("KRLOTTO645_selectPstLt645Info_all_excerpt.json"), {6, 45, 1});
     ASSERT_TRUE(reading.ok()) << reading.message();
     const std::vector<PrizeTier>& prizes = reading->draws.front().prizes;
     ASSERT_EQ(prizes.size(), 5u);
@@ -172,13 +173,13 @@ TEST(OfficialJson, DhLotteryPrizesAreKeptPerRank)
 TEST(OfficialJson, LottoPlLottoPlusResultsAreSkipped)
 {
     const kw::Expected<OfficialReading> reading =
-        readOfficialResults(OfficialFormat::LottoPl, fixture("PLLOTTO_by-gametype.json"), 49, 0);
+        readOfficialResults(OfficialFormat::LottoPl, fixture("PLLOTTO_by-gametype.json"), {6, 49, 0});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_FALSE(reading->skipped.empty());
     EXPECT_EQ(reading->skipped[0].position, 1);
     EXPECT_EQ(reading->skipped[0].reason, "a \"LottoPlus\" result, no Lotto draw");
     // Item 1 holds Lotto [3,20,44,39,45,6] and LottoPlus [29,8,28,21,46,30]: only the first is read.
-    EXPECT_EQ(reading->draws[0].numbers, (std::array<int, 6>{3, 20, 44, 39, 45, 6}));
+    EXPECT_EQ(reading->draws[0].numbers, (std::vector<int>{3, 20, 44, 39, 45, 6}));
 }
 
 TEST(OfficialJson, LottoPlDatesAreThePolishDrawDays)
@@ -204,7 +205,8 @@ TEST(OfficialJson, LottoPlTwoDrawsOfOneDateAreRoundsByTheirDrawNumbers)
         {"drawSystemId":1677,"drawDate":"1981-05-03T00:00:00Z","gameType":"Lotto","results":[
             {"drawDate":"1981-05-03T00:00:00Z","drawSystemId":1677,"gameType":"Lotto",
              "resultsJson":[38,29,19,17,15,9],"specialResults":[]}]}]})";
-    const kw::Expected<OfficialReading> reading = readOfficialResults(OfficialFormat::LottoPl, json, 49, 0);
+    const kw::Expected<OfficialReading> reading =
+        readOfficialResults(OfficialFormat::LottoPl, json, {6, 49, 0});
     ASSERT_TRUE(reading.ok()) << reading.message();
     ASSERT_EQ(reading->draws.size(), 3u);
     officialtest::expectDraw(reading->draws[0], {"1981-05-10", 2, {49, 31, 24, 18, 16, 15}, {}, 1679},
@@ -253,7 +255,7 @@ TEST_P(OfficialJsonBadItem, RefusesTheWholeFileNamingTheItem)
     const BadItemCase& c = GetParam();
     const QByteArray bytes = replaced(fixture(c.file), c.before, c.after);
     const kw::Expected<OfficialReading> reading =
-        readOfficialResults(c.format, bytes, c.ballCount, c.bonusCount);
+        readOfficialResults(c.format, bytes, {6, c.ballCount, c.bonusCount});
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message().rfind("item " + std::to_string(c.item) + ": ", 0), 0u) << reading.message();
     EXPECT_NE(reading.message().find(c.inMessage), std::string::npos) << reading.message();
@@ -268,7 +270,7 @@ TEST(OfficialJson, AGameWithFewerNumbersRefusesTheDraw)
 {
     // Mega-Sena 3083 holds 54.
     const kw::Expected<OfficialReading> reading =
-        readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), 49, 0);
+        readOfficialResults(OfficialFormat::Caixa, fixture("BRMEGASENA_api_3083.json"), {6, 49, 0});
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.message(),
               "item 1: the main numbers 22 37 46 29 54 25 are not six distinct numbers within 1..49");
@@ -278,7 +280,8 @@ TEST(OfficialJson, AWebPageIsRefusedAsNoResults)
 {
     for (OfficialFormat format :
          {OfficialFormat::Caixa, OfficialFormat::LottoPl, OfficialFormat::DhLottery}) {
-        const kw::Expected<OfficialReading> reading = readOfficialResults(format, kCloudflarePage, 60, 0);
+        const kw::Expected<OfficialReading> reading =
+            readOfficialResults(format, kCloudflarePage, {6, 60, 0});
         EXPECT_FALSE(reading.ok());
         EXPECT_EQ(reading.message().rfind("the site answered a Cloudflare check page, not results", 0), 0u)
             << reading.message();
@@ -292,19 +295,20 @@ TEST(OfficialJson, TextThatIsNoJsonIsRefused)
     const kw::Expected<kw::JsonValue> broken = parseOfficialJson("{\"numero\": 3083, \"listaDezenas\": [");
     EXPECT_FALSE(broken.ok());
     EXPECT_EQ(broken.message().rfind("the results are no JSON: ", 0), 0u) << broken.message();
-    EXPECT_FALSE(readOfficialResults(OfficialFormat::Caixa, "not json at all", 60, 0).ok());
+    EXPECT_FALSE(readOfficialResults(OfficialFormat::Caixa, "not json at all", {6, 60, 0}).ok());
 }
 
 TEST(OfficialJson, JsonOfAnotherShapeIsRefusedSaying)
 {
     const kw::Expected<OfficialReading> caixa =
-        readOfficialResults(OfficialFormat::Caixa, "{\"message\":\"Concurso inexistente\"}", 60, 0);
+        readOfficialResults(OfficialFormat::Caixa, "{\"message\":\"Concurso inexistente\"}", {6, 60, 0});
     EXPECT_EQ(caixa.message(), "these are not CAIXA results: the answer holds no concurso but the message "
                                "\"Concurso inexistente\"");
     EXPECT_FALSE(
-        readOfficialResults(OfficialFormat::LottoPl, fixture("BRMEGASENA_api_2925.json"), 49, 0).ok());
-    const kw::Expected<OfficialReading> korean = readOfficialResults(
-        OfficialFormat::DhLottery, "{\"resultCode\":\"E\",\"resultMessage\":\"busy\",\"data\":null}", 45, 1);
+        readOfficialResults(OfficialFormat::LottoPl, fixture("BRMEGASENA_api_2925.json"), {6, 49, 0}).ok());
+    const kw::Expected<OfficialReading> korean =
+        readOfficialResults(OfficialFormat::DhLottery,
+                            "{\"resultCode\":\"E\",\"resultMessage\":\"busy\",\"data\":null}", {6, 45, 1});
     EXPECT_EQ(korean.message(),
               "these are not dhlottery results: expected `data` with a `list` of draws; the site "
               "says \"busy\"");

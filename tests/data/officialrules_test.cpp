@@ -41,6 +41,17 @@ std::string joined(const std::array<int, 6>& numbers, bool quoted)
     return text;
 }
 
+/// The first five of the numbers, two digits each, joined by `separator`: the main numbers of a
+/// five-number game.
+std::string fiveNumbers(const std::array<int, 6>& numbers, const std::string& separator)
+{
+    std::string text;
+    for (std::size_t n = 0; n < 5; ++n) {
+        text += (n == 0 ? "" : separator) + (numbers[n] < 10 ? "0" : "") + std::to_string(numbers[n]);
+    }
+    return text;
+}
+
 std::string ukDate(const std::string& date)
 {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -125,27 +136,61 @@ QByteArray fileOf(OfficialFormat format, const std::vector<Line>& lines, bool uk
         }
         text += "]}}";
         break;
+    case OfficialFormat::Ny:
+        text = "\"Draw Date\",\"Winning Numbers\",\"Multiplier\"\n";
+        for (const Line& line : lines) {
+            text += "\"" + part(line.date, 5, 2) + "/" + part(line.date, 8, 2) + "/" + part(line.date, 0, 4) +
+                    "\",\"" + fiveNumbers(line.numbers, " ") + " 07\",\"2\"\n";
+        }
+        break;
+    case OfficialFormat::LottoMax:
+        text =
+            "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\",\"NUMBER "
+            "DRAWN 2\",\"NUMBER DRAWN 3\",\"NUMBER DRAWN 4\",\"NUMBER DRAWN 5\",\"NUMBER DRAWN 6\",\"NUMBER "
+            "DRAWN 7\",\"BONUS NUMBER\"\r\n";
+        for (const Line& line : lines) {
+            text += "\"LOTTO MAX\"," + std::to_string(line.drawNumber) + ",0,\"" + line.date + "\"," +
+                    joined(line.numbers, false) + ",47,7\r\n";
+        }
+        break;
+    case OfficialFormat::Fdj:
+        text = "annee_numero_de_tirage;jour_de_tirage;date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;"
+               "etoile_1;etoile_2;\n";
+        for (const Line& line : lines) {
+            text += std::to_string(line.drawNumber) + ";SAMEDI;" + part(line.date, 8, 2) + "/" +
+                    part(line.date, 5, 2) + "/" + part(line.date, 0, 4) + ";" +
+                    fiveNumbers(line.numbers, ";") + ";2;9;\n";
+        }
+        break;
     }
     return QByteArray::fromStdString(text);
 }
 
-int bonusCountOf(OfficialFormat format)
+/// The shape of the game a format's file is read for in these tests: a six-number game of 49 with the
+/// bonus numbers its format gives, and the games of the other shapes as their files give them.
+kw::GameShape shapeOf(OfficialFormat format)
 {
     switch (format) {
     case OfficialFormat::Tatts:
-        return 2;
+        return {6, 49, 2};
     case OfficialFormat::Bclc:
     case OfficialFormat::Uk:
     case OfficialFormat::DhLottery:
-        return 1;
+        return {6, 49, 1};
+    case OfficialFormat::Ny:
+        return {5, 69, 0, 1, 26};
+    case OfficialFormat::LottoMax:
+        return {7, 50, 1};
+    case OfficialFormat::Fdj:
+        return {5, 50, 0, 2, 12};
     default:
-        return 0;
+        return {6, 49, 0};
     }
 }
 
 kw::Expected<OfficialReading> read(OfficialFormat format, const QByteArray& bytes)
 {
-    return kw::data::readOfficialResults(format, bytes, 49, bonusCountOf(format), kToday);
+    return kw::data::readOfficialResults(format, bytes, shapeOf(format), kToday);
 }
 
 /// Where the `index`-th line (0-based) of a file of the format is named in messages.
@@ -154,6 +199,9 @@ std::string placeOf(OfficialFormat format, int index)
     switch (format) {
     case OfficialFormat::Bclc:
     case OfficialFormat::Uk:
+    case OfficialFormat::Ny:
+    case OfficialFormat::LottoMax:
+    case OfficialFormat::Fdj:
         return "line " + std::to_string(index + 2); // after the header
     case OfficialFormat::Tatts:
     case OfficialFormat::Texas:
@@ -314,6 +362,9 @@ TEST(FieldCounts, ALineOfOtherFieldsThanTheLayoutIsRefused)
     const QByteArray uk = fileOf(OfficialFormat::Uk, {{"2022-01-15", 2720, kFirst}});
     const QByteArray bclc = fileOf(OfficialFormat::Bclc, {{"2022-01-15", 1, kFirst}});
     const QByteArray tatts = fileOf(OfficialFormat::Tatts, {{"2022-01-15", 1, kFirst}});
+    const QByteArray ny = fileOf(OfficialFormat::Ny, {{"2022-01-15", 1, kFirst}});
+    const QByteArray lottoMax = fileOf(OfficialFormat::LottoMax, {{"2022-01-15", 1, kFirst}});
+    const QByteArray fdj = fileOf(OfficialFormat::Fdj, {{"2022-01-15", 1, kFirst}});
     const FieldsCase cases[] = {
         {"UK, five more", OfficialFormat::Uk, uk.trimmed() + ",1,2,3,4,5\n",
          "line 2: the line has 16 fields, where the header has 11"},
@@ -328,6 +379,17 @@ TEST(FieldCounts, ALineOfOtherFieldsThanTheLayoutIsRefused)
          "supplementary numbers and the dividends of at most six divisions"},
         {"Texas, one more", OfficialFormat::Texas, "Lotto Texas,1,15,2022,3,11,12,14,41,43,9\n",
          "line 1: expected Lotto Texas, the month, day and year and six numbers"},
+        {"New York, one more", OfficialFormat::Ny, ny.trimmed() + ",\"9\"\n",
+         "line 2: the line has 4 fields, where the header has 3"},
+        {"New York, one fewer", OfficialFormat::Ny, ny.left(ny.lastIndexOf(',')) + "\n",
+         "line 2: the line has 2 fields, where the header has 3"},
+        {"Lotto Max, one more", OfficialFormat::LottoMax, lottoMax.trimmed() + ",9\r\n",
+         "line 2: the line has 13 fields, where the header has 12"},
+        // The ';' that ends each FDJ line leaves no field of its own.
+        {"FDJ, one more", OfficialFormat::Fdj, fdj.trimmed() + "9;\n",
+         "line 2: the line has 11 fields, where the header has 10"},
+        {"FDJ, one fewer", OfficialFormat::Fdj, fdj.left(fdj.lastIndexOf(";9;")) + ";\n",
+         "line 2: the line has 9 fields, where the header has 10"},
     };
     for (const FieldsCase& c : cases) {
         EXPECT_EQ(read(c.format, c.text).message(), c.message) << c.name;

@@ -27,6 +27,15 @@ Game makeGame(int id, const char* shortName, const char* displayName, int ballCo
     return game;
 }
 
+Game makeGame(int id, const char* shortName, const char* displayName, const GameShape& shape)
+{
+    Game game = makeGame(id, shortName, displayName, shape.ballCount, shape.bonusCount);
+    game.mainCount = shape.mainCount;
+    game.secondCount = shape.secondCount;
+    game.secondBallCount = shape.secondBallCount;
+    return game;
+}
+
 Draw makeDraw(const char* date, Combination numbers)
 {
     Draw draw;

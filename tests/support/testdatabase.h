@@ -18,6 +18,8 @@ struct GameFixture {
 
 Game makeGame(int id, const char* shortName, const char* displayName, int ballCount, int bonusCount = 0,
               const char* check = "OK");
+/// A game of any shape, offered, of Canada as makeGame's.
+Game makeGame(int id, const char* shortName, const char* displayName, const GameShape& shape);
 Draw makeDraw(const char* date, Combination numbers);
 /// Weekly Sunday draws from 2003-01-05 to 2007-06-24, all of these numbers.
 DrawList weeklyDraws(Combination numbers);

@@ -47,6 +47,16 @@ TEST(FirstStartGame, TakesTheUsersCountryElseTheNewestHistory)
         EXPECT_EQ(game->shortName, c.chosen) << c.country;
     }
     EXPECT_FALSE(kw::workspace::firstStartGame({history("Canada", "EMPTY", 0, "")}, "Canada"));
+
+    // A game of another shape, newer as it may be, is no first game while the views serve six numbers.
+    std::vector<GameHistory> shapes = games;
+    shapes.push_back(
+        {gameIn("Canada", makeGame(8, "MAX", "MAX", kw::GameShape{7, 50, 1})), 700, "2026-02-20"});
+    shapes.push_back(
+        {gameIn("Germany", makeGame(9, "EURO", "EURO", kw::GameShape{5, 50, 0, 2, 12})), 1000, "2026-05-19"});
+    for (const Case& c : {Case{"Canada", "CA649"}, Case{"Germany", "AUS"}}) {
+        EXPECT_EQ(kw::workspace::firstStartGame(shapes, c.country)->shortName, c.chosen) << c.country;
+    }
 }
 
 TEST(GameHistories, CountTheOfferedGamesDrawsAndTheFirstStartNamesOneWithDraws)

@@ -69,7 +69,7 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
         kw::data::DrawStore(m_workspace.database(), game).all(DrawOrder::OldestFirst).front().date;
     const auto format = kw::data::detectOfficialFormat(bytes);
     ASSERT_TRUE(format.has_value());
-    const auto reading = kw::data::readOfficialResults(*format, bytes, game.ballCount, game.bonusCount);
+    const auto reading = kw::data::readOfficialResults(*format, bytes, game.shape());
     ASSERT_TRUE(reading.ok()) << reading.message();
     kw::DrawList kept;
     for (const auto& draw : reading->draws) {
@@ -155,6 +155,13 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
                                                fixture("UKLOTTO.csv"), std::nullopt)
                  .value();
     EXPECT_EQ(update.message(), "This is a UK Lotto file. Switch to UK Lotto 6/59 to import it.");
+    // New York's one format serves two games: the file names the one whose draws it holds.
+    for (const auto& [file, name] : {std::pair("USPOWERBALL_ny.csv", "Powerball"),
+                                     std::pair("USMEGAMILLIONS_ny.csv", "Mega Millions")}) {
+        update = kw::workspace::importOfficialFile(workspace, game, fixture(file), std::nullopt).value();
+        EXPECT_EQ(update.message(), "This is a New York State Powerball or Mega Millions file. Switch to " +
+                                        std::string(name) + " to import it.");
+    }
     update = kw::workspace::importOfficialFile(
                  workspace, game, fixture("KRLOTTO645_selectPstLt645Info_all_excerpt.json"), std::nullopt)
                  .value();

@@ -50,7 +50,7 @@ const Arrival kArrivals[] = {
     {"an official update",
      [](Workspace& w, const kw::Game& game) {
          kw::maintenance::OfficialReading reading;
-         reading.draws.push_back({"2024-11-06", 1, {43, 2, 11, 19, 27, 35}, {8}, 4000, {}});
+         reading.draws.push_back({"2024-11-06", 1, {43, 2, 11, 19, 27, 35}, {8}, 4000, {}, {}});
          ASSERT_TRUE(kw::workspace::storeOfficialDraws(w, game, reading).ok());
      }},
 };

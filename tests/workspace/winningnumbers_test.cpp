@@ -124,3 +124,35 @@ TEST(LotterySet, OffersTheCheckedGamesAndSwitchesOnlyToAReadableOne)
     EXPECT_EQ(folder.workspace->currentGame().shortName, "TEST42");
     EXPECT_EQ(Workspace(folder.dir.path()).settings().currentGame(), QStringLiteral("TEST42"));
 }
+
+TEST(WinningNumbers, AGameOfAnotherShapeTakesItsDrawsInBoxes)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data"));
+    kw::testing::writeLotteryDatabase(dir.filePath(QStringLiteral("data/db.sqlite")),
+                                      {{makeGame(1, "POWER", "Power Ball", kw::GameShape{5, 69, 0, 1, 26}),
+                                        {{"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}}}}});
+    Workspace workspace(dir.path());
+    workspace.switchGame(workspace.game(QStringLiteral("POWER")));
+
+    EXPECT_EQ(
+        kw::workspace::addTypedDraw(workspace, "2026-08-08", "01,06,12,20,31,46").message(),
+        "Power Ball draws numbers of another shape than six of up to 60; its draws are entered in boxes, one "
+        "for each number.");
+    EXPECT_EQ(kw::workspace::addBoxedDraw(workspace, "2026-08-05", {{1, 2, 3, 4, 5}, {}, {6}}).value(),
+              EntryProblem::DateTaken);
+    EXPECT_EQ(kw::workspace::addBoxedDraw(workspace, "2026-08-08", {{5, 4, 3, 2, 1}, {}, {26}}).value(),
+              EntryProblem::None);
+    EXPECT_EQ(
+        kw::workspace::changeBoxedDraw(workspace, "2026-08-05", 1, {{14, 20, 59, 60, 61}, {}, {27}}).value(),
+        EntryProblem::WrongSecondNumbers);
+    EXPECT_EQ(
+        kw::workspace::changeBoxedDraw(workspace, "2026-08-05", 1, {{14, 20, 59, 60, 62}, {}, {24}}).value(),
+        EntryProblem::None);
+    const kw::DrawList draws = kw::workspace::currentGameDraws(workspace).value();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].numbers, (kw::MainNumbers{14, 20, 59, 60, 62}));
+    EXPECT_EQ(draws[0].second, kw::SecondNumbers{24});
+    EXPECT_EQ(draws[1].numbers, (kw::MainNumbers{1, 2, 3, 4, 5}));
+    EXPECT_EQ(draws[1].second, kw::SecondNumbers{26});
+}

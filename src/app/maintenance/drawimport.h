@@ -8,7 +8,8 @@ namespace kw::app {
 
 class AppContext;
 
-/// "Import Draws": adds the draws of a CSV file (header `date,n1,..,n6,bonus1,bonus2`) to the current
+/// "Import Draws": adds the draws of a CSV file (header `date,n1,..,n6,bonus1,bonus2`, or the fields
+/// of the game's shape: `date,n1..nk,b1..bb,s1..ss`) to the current
 /// game with the checks of `kestrelwing-cli import`: a file with a bad row adds nothing, and draws
 /// whose date is stored already are skipped. Shows what happened over `parent`; returns how many draws
 /// were added.

@@ -1,8 +1,9 @@
 #include "app/maintenance/lotterysetdialog.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/controlhelpers.h"
 #include "app/common/messageboxes.h"
-#include "workspace/operations/gamehistories.h"
+#include "app/maintenance/gamedialog.h"
 #include "workspace/operations/lotteryset.h"
 #include "workspace/text.h"
 
@@ -24,6 +25,33 @@ namespace kw::app {
 namespace {
 
 enum Column { kCountry, kLotteryName, kBalls, kDrawCount, kNewestDraw };
+
+/// What the list shows of a game's shape: the ball count of a six-number game of up to 60 numbers, as
+/// it always has, the shape in short for every other ("5/69 + 1/26").
+QString shapeColumnText(const Game& game)
+{
+    const GameShape shape = game.shape();
+    return shape.isPickSix() ? QString::number(game.ballCount)
+                             : QString::fromStdString(shortShapeText(shape));
+}
+
+/// The shape in words, for the row's tooltip.
+QString shapeWords(const Game& game)
+{
+    const GameShape shape = game.shape();
+    QString words = QStringLiteral("%1 numbers of 1 to %2").arg(shape.mainCount).arg(shape.ballCount);
+    if (shape.bonusCount > 0) {
+        words += QStringLiteral(", %1 bonus number%2 from the same drum")
+                     .arg(shape.bonusCount)
+                     .arg(shape.bonusCount == 1 ? QString() : QStringLiteral("s"));
+    }
+    if (shape.hasSecondDrum()) {
+        words += QStringLiteral(", %1 of a second drum of 1 to %2")
+                     .arg(shape.secondCount)
+                     .arg(shape.secondBallCount);
+    }
+    return words;
+}
 
 } // namespace
 
@@ -114,6 +142,10 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &LotterySetDialog::switchToCheckedGame);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* add = namedButton(QStringLiteral("addGameButton"), QStringLiteral("Add Game..."), this);
+    QPushButton* edit = namedButton(QStringLiteral("editGameButton"), QStringLiteral("Edit Game..."), this);
+    connect(add, &QPushButton::clicked, this, &LotterySetDialog::addGame);
+    connect(edit, &QPushButton::clicked, this, &LotterySetDialog::editSelectedGame);
 
     auto* choice = new QGridLayout;
     choice->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
@@ -122,6 +154,8 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
     choice->addWidget(m_lotteryNameLabel, 1, 1);
     choice->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(edit);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -141,24 +175,28 @@ void LotterySetDialog::fillList()
 {
     m_gameList->clear();
     m_lotteryNameLabel->clear();
+    m_games.clear();
     const Expected<std::vector<workspace::GameHistory>> games =
         workspace::offeredGameHistories(m_context.workspace());
     if (!games) {
         MessageBoxes::error(this, workspace::qtext(games.message()));
         return;
     }
-    addMissingCountries(*games);
+    m_games = *games;
+    addMissingCountries(m_games);
     const std::string& current = m_context.game().shortName;
-    for (const workspace::GameHistory& history : *games) {
+    for (const workspace::GameHistory& history : m_games) {
         const Game& game = history.game;
         const bool hasDraws = history.drawCount > 0;
         auto* row = new QTreeWidgetItem(
             m_gameList, {QString::fromStdString(game.country), QString::fromStdString(game.displayName),
-                         QString::number(game.ballCount), QLocale().toString(history.drawCount),
+                         shapeColumnText(game), QLocale().toString(history.drawCount),
                          hasDraws ? QString::fromStdString(history.newestDate)
                                   : workspace::qtext(std::string(workspace::kNoDrawsYet)).toLower()});
         row->setTextAlignment(kBalls, Qt::AlignCenter);
         row->setTextAlignment(kDrawCount, Qt::AlignRight | Qt::AlignVCenter);
+        row->setToolTip(kLotteryName, shapeWords(game));
+        row->setToolTip(kBalls, shapeWords(game));
         if (!hasDraws) {
             row->setForeground(kNewestDraw, palette().color(QPalette::Disabled, QPalette::Text));
         }
@@ -260,6 +298,42 @@ void LotterySetDialog::switchToCheckedGame()
     }
     emit gameSwitched();
     accept();
+}
+
+void LotterySetDialog::addGame()
+{
+    GameDialog dialog(this,
+                      [this](const Game& game) { return workspace::addGame(m_context.workspace(), game); });
+    if (dialog.showNew() == QDialog::Accepted) {
+        showAndCheck(dialog.saved());
+    }
+}
+
+void LotterySetDialog::editSelectedGame()
+{
+    const int index = m_gameList->indexOfTopLevelItem(m_gameList->currentItem());
+    if (index < 0 || index >= int(m_games.size())) {
+        return;
+    }
+    GameDialog dialog(
+        this, [this](const Game& game) { return workspace::changeGame(m_context.workspace(), game); });
+    if (dialog.showChange(m_games[std::size_t(index)].game) != QDialog::Accepted) {
+        return;
+    }
+    if (dialog.saved().shortName == m_context.game().shortName) {
+        emit gameSwitched(); // the game on show has another name, country or shape
+    }
+    showAndCheck(dialog.saved());
+}
+
+void LotterySetDialog::showAndCheck(const Game& game)
+{
+    fillList();
+    for (std::size_t i = 0; i < m_games.size(); ++i) {
+        if (m_games[i].game.shortName == game.shortName) {
+            check(m_gameList->topLevelItem(int(i)));
+        }
+    }
 }
 
 } // namespace kw::app

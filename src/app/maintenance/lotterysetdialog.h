@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/game.h"
+#include "workspace/operations/gamehistories.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -8,17 +11,14 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace kw::workspace {
-struct GameHistory;
-}
-
 namespace kw::app {
 
 class AppContext;
 
-/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked, each with how
-/// many draws it has stored and the newest of them. OK makes the checked game current, for this run
-/// and the next start.
+/// The Lottery Set dialog `TfrmSelect`: the offered games with the current one checked, each with its
+/// shape, how many draws it has stored and the newest of them. OK makes the checked game current, for
+/// this run and the next start; Add Game and Edit Game add a game of any shape to the catalogue or
+/// change the selected one.
 class LotterySetDialog : public QDialog {
     Q_OBJECT
 
@@ -48,11 +48,18 @@ private:
     /// OK: makes the checked game current and closes the dialog.
     void switchToCheckedGame();
     void check(QTreeWidgetItem* row);
+    /// Add Game: a new game of any shape, checked in the list once added.
+    void addGame();
+    /// Edit Game: changes the selected game.
+    void editSelectedGame();
+    /// Fills the list anew and checks the row of this game.
+    void showAndCheck(const Game& game);
 
     AppContext& m_context;
     QTreeWidget* m_gameList;
     QLabel* m_lotteryNameLabel;
     QComboBox* m_countryCombo;
+    std::vector<workspace::GameHistory> m_games; ///< the games of the list's rows, in row order
 };
 
 } // namespace kw::app

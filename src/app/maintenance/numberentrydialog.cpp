@@ -2,6 +2,7 @@
 
 #include "app/common/datefield.h"
 #include "app/common/drawentryedit.h"
+#include "app/maintenance/numberboxes.h"
 #include "app/maintenance/winningnumberdialog.h"
 
 #include <QFormLayout>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +19,13 @@ namespace {
 
 const QString kHint = QStringLiteral("Please input the drawings in the format as follows: 01,06,12,20,31,46");
 
+// The rows of a panel's fields.
+enum FieldRow { DateRow, HintRow, NumbersRow, BoxesRow };
+
+// The dialog's size for a six-number game, and with a row of bonus boxes.
+constexpr QSize kTextEntrySize(357, 177);
+constexpr QSize kTextAndBonusSize(357, 215);
+
 } // namespace
 
 NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
@@ -26,18 +33,20 @@ NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
 {
     setObjectName(QStringLiteral("TfrmNumEdit"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(357, 177);
+    setFixedSize(kTextEntrySize);
 
-    m_add = buildPanel("pnAdd", QStringLiteral("addBonus"), new QPushButton(QStringLiteral("OK"), this),
-                       "cmdCancel");
+    m_add =
+        buildPanel("pnAdd", QStringLiteral("add"), new QPushButton(QStringLiteral("OK"), this), "cmdCancel");
     m_add.date->setObjectName(QStringLiteral("timDate"));
     m_add.numbers->setObjectName(QStringLiteral("txtNumber"));
+    m_add.boxes->setObjectName(QStringLiteral("addNumberBoxes"));
     m_add.ok->setObjectName(QStringLiteral("cmdOK"));
-    m_change = buildPanel("pnEdit", QStringLiteral("changeBonus"),
-                          new QPushButton(QStringLiteral("OK"), this), "cmdCancelEdit");
+    m_change = buildPanel("pnEdit", QStringLiteral("change"), new QPushButton(QStringLiteral("OK"), this),
+                          "cmdCancelEdit");
     m_change.date->setObjectName(QStringLiteral("timDateEdit"));
     m_change.date->setEnabled(false);
     m_change.numbers->setObjectName(QStringLiteral("txtNumberEdit"));
+    m_change.boxes->setObjectName(QStringLiteral("changeNumberBoxes"));
     m_change.ok->setObjectName(QStringLiteral("cmdOKEdit"));
     connect(m_add.ok, &QPushButton::clicked, this, &NumberEntryDialog::addEnteredDraw);
     connect(m_change.ok, &QPushButton::clicked, this, &NumberEntryDialog::changeEnteredDraw);
@@ -45,97 +54,87 @@ NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
     layout->addWidget(m_panels);
 }
 
-NumberEntryDialog::Panel NumberEntryDialog::buildPanel(const char* name, const QString& bonusPrefix,
+NumberEntryDialog::Panel NumberEntryDialog::buildPanel(const char* name, const QString& boxPrefix,
                                                        QPushButton* ok, const char* cancelName)
 {
     Panel built;
     built.widget = new QWidget(m_panels);
     built.widget->setObjectName(QLatin1String(name));
     built.date = new DateField(built.widget);
-    built.numbers = new QLineEdit(built.widget);
-    keepToDrawEntry(*built.numbers);
     built.hint = new QLabel(kHint, built.widget);
     built.hint->setWordWrap(true);
+    built.numbers = new QLineEdit(built.widget);
+    keepToDrawEntry(*built.numbers);
+    built.boxes = new NumberBoxes(boxPrefix, built.widget);
     built.ok = ok;
-    auto* bonusRow = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        QLineEdit* box = new QLineEdit(built.widget);
-        box->setObjectName(bonusPrefix + QString::number(i + 1));
-        box->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), box));
-        box->setMaxLength(2);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
-        bonusRow->addWidget(box);
-        built.bonus[i] = box;
-    }
-    bonusRow->addStretch();
-    built.bonusLabel = new QLabel(QStringLiteral("Bonus:"), built.widget);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), built.widget);
     cancel->setObjectName(QLatin1String(cancelName));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Date:"), built.date);
-    fields->addRow(built.hint);
-    fields->addRow(QStringLiteral("Drawings:"), built.numbers);
-    fields->addRow(built.bonusLabel, bonusRow);
+    built.fields = new QFormLayout;
+    built.fields->addRow(QStringLiteral("Date:"), built.date);
+    built.fields->addRow(built.hint);
+    built.fields->addRow(QStringLiteral("Drawings:"), built.numbers);
+    built.fields->addRow(built.boxes);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(built.widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(fields);
+    layout->addLayout(built.fields);
     layout->addStretch();
     layout->addLayout(buttons);
     m_panels->addWidget(built.widget);
     return built;
 }
 
-void NumberEntryDialog::showBonusOf(Panel& panel)
+void NumberEntryDialog::showEntryOfCurrentGame()
 {
-    const int bonusCount = m_editor.bonusCount();
-    panel.bonusLabel->setVisible(bonusCount > 0);
-    for (int i = 0; i < 2; ++i) {
-        panel.bonus[i]->setVisible(i < bonusCount);
-        panel.bonus[i]->setToolTip(QStringLiteral("Bonus number %1 of the draw, 01 to %2")
-                                       .arg(i + 1)
-                                       .arg(m_editor.ballCount(), 2, 10, QLatin1Char('0')));
+    const GameShape shape = m_editor.gameShape();
+    m_boxed = !shape.isPickSix();
+    const QString hint = shape.bonusCount == 0 ? kHint
+                         : shape.bonusCount == 1
+                             ? kHint + QStringLiteral(", and the bonus number as 07")
+                             : kHint + QStringLiteral(", and the bonus numbers as 07 and 12");
+    for (Panel* panel : {&m_add, &m_change}) {
+        panel->fields->setRowVisible(HintRow, !m_boxed);
+        panel->fields->setRowVisible(NumbersRow, !m_boxed);
+        panel->fields->setRowVisible(BoxesRow, m_boxed || shape.bonusCount > 0);
+        panel->boxes->setShape(shape, m_boxed ? NumberBoxes::Rows::All : NumberBoxes::Rows::BonusOnly);
+        panel->hint->setText(hint);
     }
-    panel.hint->setText(bonusCount == 0   ? kHint
-                        : bonusCount == 1 ? kHint + QStringLiteral(", and the bonus number as 07")
-                                          : kHint + QStringLiteral(", and the bonus numbers as 07 and 12"));
-    // The bonus row takes room of its own.
-    setFixedSize(357, bonusCount > 0 ? 215 : 177);
-}
-
-QStringList NumberEntryDialog::bonusTyped(const Panel& panel) const
-{
-    QStringList typed;
-    for (int i = 0; i < m_editor.bonusCount() && i < 2; ++i) {
-        typed << panel.bonus[i]->text();
+    if (m_boxed) {
+        layout()->activate();
+        setFixedSize(kTextEntrySize.expandedTo(sizeHint()));
+    } else {
+        // The bonus row takes room of its own.
+        setFixedSize(shape.bonusCount > 0 ? kTextAndBonusSize : kTextEntrySize);
     }
-    return typed;
 }
 
 int NumberEntryDialog::showAdd()
 {
     setWindowTitle(QStringLiteral("Add New"));
     m_mode = kAdd;
+    showEntryOfCurrentGame();
     m_add.date->setDate(QDate::currentDate());
-    showBonusOf(m_add);
     m_panels->setCurrentWidget(m_add.widget);
     m_add.ok->setDefault(true);
     m_change.ok->setDefault(false);
     return exec();
 }
 
-int NumberEntryDialog::showChange(const QDate& date)
+int NumberEntryDialog::showChange(const Draw& draw)
 {
     setWindowTitle(QStringLiteral("Edit Number"));
     m_mode = kChange;
-    m_change.date->setDate(date);
-    showBonusOf(m_change);
+    showEntryOfCurrentGame();
+    // The text entry of a six-number game keeps what was typed last; the boxes show the draw.
+    if (m_boxed) {
+        m_change.boxes->showDraw(draw);
+    }
+    m_change.date->setDate(QDate::fromString(QString::fromStdString(draw.date), Qt::ISODate));
     m_panels->setCurrentWidget(m_change.widget);
     m_change.ok->setDefault(true);
     m_add.ok->setDefault(false);
@@ -145,19 +144,32 @@ int NumberEntryDialog::showChange(const QDate& date)
 void NumberEntryDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    (m_mode == kAdd ? m_add.numbers : m_change.numbers)->setFocus();
+    const Panel& panel = m_mode == kAdd ? m_add : m_change;
+    if (m_boxed) {
+        panel.boxes->focusFirstBox();
+        return;
+    }
+    panel.numbers->setFocus();
 }
 
 void NumberEntryDialog::addEnteredDraw()
 {
-    if (m_editor.addDraw(m_add.date->date(), m_add.numbers->text(), bonusTyped(m_add), this)) {
+    const QDate date = m_add.date->date();
+    const bool added = m_boxed
+                           ? m_editor.addBoxedDraw(date, m_add.boxes->numbers(), this)
+                           : m_editor.addDraw(date, m_add.numbers->text(), m_add.boxes->bonusTexts(), this);
+    if (added) {
         accept();
     }
 }
 
 void NumberEntryDialog::changeEnteredDraw()
 {
-    if (m_editor.changeDraw(m_change.date->date(), m_change.numbers->text(), bonusTyped(m_change), this)) {
+    const QDate date = m_change.date->date();
+    const bool changed =
+        m_boxed ? m_editor.changeBoxedDraw(date, m_change.boxes->numbers(), this)
+                : m_editor.changeDraw(date, m_change.numbers->text(), m_change.boxes->bonusTexts(), this);
+    if (changed) {
         accept();
     }
 }

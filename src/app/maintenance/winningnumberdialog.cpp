@@ -6,6 +6,7 @@
 #include "app/maintenance/numberentrydialog.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
+#include "core/maintenance/drawcheck.h"
 #include "core/maintenance/drawlisttable.h"
 #include "core/text/numbertext.h"
 #include "workspace/operations/winningnumbers.h"
@@ -42,6 +43,9 @@ protected:
 constexpr int kWindowWidth = 341;
 constexpr int kNarrowGridWidth = 182;
 
+const QString kAdded = QStringLiteral("The draw of %1 was added.");
+const QString kChanged = QStringLiteral("The draw of %1 was changed.");
+
 QString dateText(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
@@ -56,9 +60,45 @@ std::vector<std::string> textsOf(const QStringList& texts)
     return result;
 }
 
+/// "five", for the messages of the numbers of a drum.
+QString countText(int count)
+{
+    return QString::fromStdString(maintenance::countWord(std::size_t(count)));
+}
+
+// Why the bonus numbers typed are no bonus numbers of the game, in words.
+QString bonusProblemText(maintenance::EntryProblem problem, const GameShape& shape)
+{
+    if (problem == maintenance::EntryProblem::BonusMissing) {
+        return shape.bonusCount == 1   ? QStringLiteral("Please enter the bonus number of the draw.")
+               : shape.bonusCount == 2 ? QStringLiteral("Please enter both bonus numbers of the draw.")
+                                       : QStringLiteral("Please enter every bonus number of the draw.");
+    }
+    return QStringLiteral("A bonus number is one of 01 to %1 that is not among the %2 numbers%3.")
+        .arg(QString::fromStdString(twoDigits(shape.ballCount)), countText(shape.mainCount),
+             shape.bonusCount > 1 ? QStringLiteral(", and the %1 differ").arg(countText(shape.bonusCount))
+                                  : QString());
+}
+
+// What is wrong with the numbers of a drum typed in boxes, in words.
+QString boxedProblemText(maintenance::EntryProblem problem, const GameShape& shape)
+{
+    if (problem == maintenance::EntryProblem::WrongMainNumbers) {
+        return QStringLiteral("The main numbers must be %1 different numbers of 1 to %2.")
+            .arg(countText(shape.mainCount))
+            .arg(shape.ballCount);
+    }
+    return shape.secondCount == 1
+               ? QStringLiteral("The number of the second drum must be within 1 to %1.")
+                     .arg(shape.secondBallCount)
+               : QStringLiteral("The numbers of the second drum must be %1 different numbers of 1 to %2.")
+                     .arg(countText(shape.secondCount))
+                     .arg(shape.secondBallCount);
+}
+
 // Shows why an entry was not stored, or the failure of the database; true when it was stored.
-bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText, const Game& game,
-            QWidget* parent)
+bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText,
+            const GameShape& shape, QWidget* parent)
 {
     if (!entry) {
         MessageBoxes::error(parent, workspace::qtext(entry.message()));
@@ -80,19 +120,24 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
         MessageBoxes::warning(parent, QStringLiteral("You entered an incorrect draw."));
         return false;
     case maintenance::EntryProblem::BonusMissing:
-        MessageBoxes::warning(parent, game.bonusCount == 2
-                                          ? QStringLiteral("Please enter both bonus numbers of the draw.")
-                                          : QStringLiteral("Please enter the bonus number of the draw."));
-        return false;
     case maintenance::EntryProblem::WrongBonus:
-        MessageBoxes::warning(
-            parent, QStringLiteral("A bonus number is one of 01 to %1 that is not among the six "
-                                   "numbers%2.")
-                        .arg(twoDigits(game.ballCount).c_str(),
-                             game.bonusCount == 2 ? QStringLiteral(", and the two differ") : QString()));
+        MessageBoxes::warning(parent, bonusProblemText(*entry, shape));
+        return false;
+    case maintenance::EntryProblem::WrongMainNumbers:
+    case maintenance::EntryProblem::WrongSecondNumbers:
+        MessageBoxes::warning(parent, boxedProblemText(*entry, shape));
         return false;
     }
     return false;
+}
+
+bool requireDate(const QDate& date, QWidget* messageParent)
+{
+    if (!date.isValid()) {
+        MessageBoxes::warning(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -166,7 +211,7 @@ void WinningNumberDialog::fillGrid()
         MessageBoxes::error(this, workspace::qtext(draws.message()));
     }
     m_draws = draws ? std::move(*draws) : DrawList();
-    views::ViewTable table = maintenance::drawListTable(m_draws, m_context.game().bonusCount);
+    views::ViewTable table = maintenance::drawListTable(m_draws, gameShape());
     m_model->setTable(table);
     applyColumnLayout(*m_grid, table);
     // The window is as wide as the whole draw, bonus numbers and rounds included, needs.
@@ -195,7 +240,7 @@ void WinningNumberDialog::openChangeEntry()
     // Without a draw there is nothing to change.
     if (const Draw* draw = currentDraw()) {
         m_changingRound = draw->round;
-        m_entry->showChange(QDate::fromString(QString::fromStdString(draw->date), Qt::ISODate));
+        m_entry->showChange(*draw);
     }
 }
 
@@ -215,49 +260,59 @@ void WinningNumberDialog::deleteCurrentDraw()
     m_changed = true;
 }
 
-int WinningNumberDialog::bonusCount() const
+GameShape WinningNumberDialog::gameShape() const
 {
-    return m_context.game().bonusCount;
+    return m_context.game().shape();
 }
 
-int WinningNumberDialog::ballCount() const
+bool WinningNumberDialog::reportEntry(const Expected<maintenance::EntryProblem>& entry,
+                                      const QString& emptyText, const QString& doneText, const QString& date,
+                                      QWidget* messageParent)
 {
-    return m_context.ballCount();
+    if (!stored(entry, emptyText, gameShape(), messageParent)) {
+        return false;
+    }
+    m_changed = true;
+    fillGrid();
+    MessageBoxes::information(messageParent, doneText.arg(date));
+    return true;
 }
 
 bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, const QStringList& bonus,
                                   QWidget* messageParent)
 {
-    if (!date.isValid()) {
-        MessageBoxes::warning(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
-        return false;
-    }
-    const std::string day = dateText(date).toStdString();
-    if (!stored(workspace::addTypedDraw(m_context.workspace(), day, entry.toStdString(), textsOf(bonus)),
-                QStringLiteral("Please enter the number."), m_context.game(), messageParent)) {
-        return false;
-    }
-    m_changed = true;
-    fillGrid();
-    MessageBoxes::information(messageParent,
-                              QStringLiteral("The draw of %1 was added.").arg(QString::fromStdString(day)));
-    return true;
+    const QString day = dateText(date);
+    return requireDate(date, messageParent) &&
+           reportEntry(workspace::addTypedDraw(m_context.workspace(), day.toStdString(), entry.toStdString(),
+                                               textsOf(bonus)),
+                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
 }
 
 bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
                                      QWidget* messageParent)
 {
-    const std::string day = dateText(date).toStdString();
-    if (!stored(workspace::changeTypedDraw(m_context.workspace(), day, m_changingRound, entry.toStdString(),
-                                           textsOf(bonus)),
-                QStringLiteral("Please enter the draws."), m_context.game(), messageParent)) {
-        return false;
-    }
-    m_changed = true;
-    fillGrid();
-    MessageBoxes::information(messageParent,
-                              QStringLiteral("The draw of %1 was changed.").arg(QString::fromStdString(day)));
-    return true;
+    const QString day = dateText(date);
+    return reportEntry(workspace::changeTypedDraw(m_context.workspace(), day.toStdString(), m_changingRound,
+                                                  entry.toStdString(), textsOf(bonus)),
+                       QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
+}
+
+bool WinningNumberDialog::addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
+                                       QWidget* messageParent)
+{
+    const QString day = dateText(date);
+    return requireDate(date, messageParent) &&
+           reportEntry(workspace::addBoxedDraw(m_context.workspace(), day.toStdString(), typed),
+                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
+}
+
+bool WinningNumberDialog::changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
+                                          QWidget* messageParent)
+{
+    const QString day = dateText(date);
+    return reportEntry(
+        workspace::changeBoxedDraw(m_context.workspace(), day.toStdString(), m_changingRound, typed),
+        QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
 }
 
 void WinningNumberDialog::done(int result)

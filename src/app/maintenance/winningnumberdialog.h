@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/maintenance/drawentry.h"
 #include "core/model/draw.h"
+#include "core/model/expected.h"
 
 #include <QDialog>
 
@@ -27,9 +29,11 @@ public:
     /// Changes the numbers and bonus numbers of the draw of `date`; true when changed.
     bool changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
                     QWidget* messageParent);
-    /// The bonus balls and the numbers of the current game: what the entry dialog asks for.
-    int bonusCount() const;
-    int ballCount() const;
+    /// The same for the numbers typed in boxes, for a game of a shape other than pick-six.
+    bool addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
+    bool changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed, QWidget* messageParent);
+    /// What the current game draws: what the entry dialog asks for.
+    GameShape gameShape() const;
 
     NumberEntryDialog* entryDialog() const { return m_entry; }
     bool changed() const { return m_changed; }
@@ -44,6 +48,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Shows that the draw of `date` was added or changed (`doneText`, its %1 the date), or why not; true
+    /// when it was.
+    bool reportEntry(const Expected<maintenance::EntryProblem>& entry, const QString& emptyText,
+                     const QString& doneText, const QString& date, QWidget* messageParent);
     /// Every draw of the current game, the newest row current and in view.
     void fillGrid();
     /// Add: the entry dialog for a draw dated today.

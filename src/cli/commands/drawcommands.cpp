@@ -13,7 +13,7 @@ int runDraws(CommandContext& context, const Arguments& arguments)
     const Game game = context.game(arguments);
     const DrawList draws = context.draws(game, arguments.dateValue(QStringLiteral("--from")),
                                          arguments.dateValue(QStringLiteral("--to")));
-    context.print(QByteArray::fromStdString(maintenance::writeDrawCsv(draws, game.bonusCount)));
+    context.print(QByteArray::fromStdString(maintenance::writeDrawCsv(draws, game.shape())));
     return 0;
 }
 
@@ -52,7 +52,7 @@ Command drawsCommand()
 Command importCommand()
 {
     return {QStringLiteral("import"),
-            QStringLiteral("adds the draws of a CSV file (date,n1..n6,bonus1,bonus2)"),
+            QStringLiteral("adds the draws of a CSV file (date,n1..n6,bonus1,bonus2, or the game's fields)"),
             QStringLiteral("import [--game SHORT] FILE.csv"),
             {{QStringLiteral("--game")}, {}, 1, 1},
             runImport};

@@ -1,16 +1,40 @@
 #include "core/maintenance/drawcheck.h"
 
-#include "core/model/combination.h"
+#include "core/model/expected.h"
 #include "core/text/quotedinput.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace kw::maintenance {
 
-std::string numbersProblem(const std::array<int, 6>& numbers, int ballCount)
+namespace {
+
+template <class Numbers> std::vector<int> asInts(const Numbers& numbers)
+{
+    return std::vector<int>(numbers.begin(), numbers.end());
+}
+
+bool ascending(std::span<const int> numbers)
+{
+    return std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<int>()) == numbers.end();
+}
+
+} // namespace
+
+std::string countWord(std::size_t count)
+{
+    static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+}
+
+std::string numbersProblem(std::span<const int> numbers, int ballCount)
 {
     int previous = 0;
     for (int n : numbers) {
         if (n < 1 || n > ballCount || n <= previous) {
-            return "the six numbers must be distinct, ascending and within 1.." + std::to_string(ballCount);
+            return "the " + countWord(numbers.size()) +
+                   " numbers must be distinct, ascending and within 1.." + std::to_string(ballCount);
         }
         previous = n;
     }
@@ -25,7 +49,55 @@ std::string bonusProblem(int bonus, int ballCount)
     return {};
 }
 
-std::string storedDrawProblem(const StoredDrawRow& row, int ballCount, int bonusCount)
+std::string secondProblem(std::span<const int> numbers, int secondBallCount)
+{
+    std::vector<int> sorted(numbers.begin(), numbers.end());
+    std::sort(sorted.begin(), sorted.end());
+    const bool inRange =
+        std::all_of(sorted.begin(), sorted.end(), [&](int n) { return n >= 1 && n <= secondBallCount; });
+    if (inRange && ascending(sorted)) {
+        return {};
+    }
+    const std::string range = "within 1.." + std::to_string(secondBallCount);
+    return numbers.size() == 1
+               ? "the second drum's number must be " + range
+               : "the second drum's " + countWord(numbers.size()) + " numbers must be distinct and " + range;
+}
+
+std::string drawProblem(const Draw& draw, const GameShape& shape)
+{
+    const auto count = [](std::size_t held, int wanted, const std::string& what) {
+        return "it holds " + countWord(held) + " " + what + ", the game " + countWord(std::size_t(wanted));
+    };
+    if (draw.numbers.size() != std::size_t(shape.mainCount)) {
+        return count(draw.numbers.size(), shape.mainCount, "main numbers");
+    }
+    if (std::string problem = numbersProblem(asInts(draw.numbers), shape.ballCount); !problem.empty()) {
+        return problem;
+    }
+    if (draw.bonus.size() > std::size_t(shape.bonusCount)) {
+        return count(draw.bonus.size(), shape.bonusCount, "bonus numbers");
+    }
+    for (const int bonus : draw.bonus) {
+        if (std::string problem = bonus == 0 ? std::string() : bonusProblem(bonus, shape.ballCount);
+            !problem.empty()) {
+            return problem;
+        }
+    }
+    if (draw.second.size() != std::size_t(shape.secondCount)) {
+        return count(draw.second.size(), shape.secondCount, "numbers of the second drum");
+    }
+    const std::vector<int> second = asInts(draw.second);
+    if (std::string problem = secondProblem(second, shape.secondBallCount); !problem.empty()) {
+        return problem;
+    }
+    if (!ascending(second)) {
+        return "the second drum's numbers are not ascending";
+    }
+    return {};
+}
+
+std::string storedDrawProblem(const StoredDrawRow& row, const GameShape& shape)
 {
     if (!isIsoDate(row.date)) {
         return "the date is not a date written yyyy-mm-dd";
@@ -34,23 +106,33 @@ std::string storedDrawProblem(const StoredDrawRow& row, int ballCount, int bonus
         return value == StoredDrawRow::kNotANumber ? std::string("a value that is no whole number")
                                                    : std::to_string(value);
     };
-    std::int64_t previous = 0;
-    for (std::int64_t n : row.numbers) {
-        if (n < 1 || n > ballCount) {
-            return "main number " + shown(n) + " is outside 1.." + std::to_string(ballCount);
+    const auto walk = [&](const auto& numbers, int last, const std::string& what,
+                          const std::string& unsorted) -> std::string {
+        std::int64_t previous = 0;
+        for (std::int64_t n : numbers) {
+            if (n < 1 || n > last) {
+                return what + " " + shown(n) + " is outside 1.." + std::to_string(last);
+            }
+            if (n <= previous) {
+                return unsorted;
+            }
+            previous = n;
         }
-        if (n <= previous) {
-            return "the main numbers are not distinct and ascending";
-        }
-        previous = n;
+        return {};
+    };
+    if (std::string problem = walk(row.numbers, shape.ballCount, "main number",
+                                   "the main numbers are not distinct and ascending");
+        !problem.empty()) {
+        return problem;
     }
-    for (int b = 0; b < bonusCount; ++b) {
-        const std::int64_t bonus = row.bonus[static_cast<std::size_t>(b)];
-        if (bonus != 0 && (bonus < 1 || bonus > ballCount)) {
-            return "bonus number " + shown(bonus) + " is outside 1.." + std::to_string(ballCount);
+    for (std::size_t b = 0; b < row.bonus.size() && b < std::size_t(std::max(shape.bonusCount, 0)); ++b) {
+        const std::int64_t bonus = row.bonus[b];
+        if (bonus != 0 && (bonus < 1 || bonus > shape.ballCount)) {
+            return "bonus number " + shown(bonus) + " is outside 1.." + std::to_string(shape.ballCount);
         }
     }
-    return {};
+    return walk(row.second, shape.secondBallCount, "second-drum number",
+                "the second drum's numbers are not distinct and ascending");
 }
 
 std::string damagedDrawsWarning(std::string_view shortName, const std::vector<DamagedDraw>& damaged)
@@ -72,14 +154,7 @@ std::string damagedDrawsWarning(std::string_view shortName, const std::vector<Da
 
 std::string gameProblem(const Game& game)
 {
-    if (game.ballCount < 6 || game.ballCount > kMaxBallCount) {
-        return "its BallCount " + std::to_string(game.ballCount) + " is outside 6.." +
-               std::to_string(kMaxBallCount);
-    }
-    if (game.bonusCount < 0 || game.bonusCount > 2) {
-        return "its BounCount " + std::to_string(game.bonusCount) + " is outside 0..2";
-    }
-    return {};
+    return attempt([&] { requirePossible(game.shape()); }).message();
 }
 
 std::string nextRoundProblem(const std::vector<Draw>& before, Draw& draw)

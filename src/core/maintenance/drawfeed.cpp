@@ -7,15 +7,12 @@
 #include "core/text/textlines.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <set>
 
 namespace kw::maintenance {
 
 namespace {
 
-constexpr std::size_t kShortestLine = 23;
 constexpr std::size_t kLongestLine = 50;
 constexpr int kMostRounds = 99;
 
@@ -57,13 +54,41 @@ bool isShortName(std::string_view name)
     });
 }
 
+/// The shortest line of a draw: one-digit numbers, no bonus number (23 for six numbers).
+std::size_t shortestLine(const GameShape& shape)
+{
+    const std::size_t second = shape.hasSecondDrum() ? 2 * std::size_t(shape.secondCount) : 0;
+    return 11 + 2 * std::size_t(shape.mainCount) + second;
+}
+
+/// Reads `count` whole numbers separated by ','; false when the text holds another count. A number
+/// that is not one stays 0, which the checks refuse.
+bool readNumberList(std::string_view text, std::size_t count, std::vector<int>& numbers)
+{
+    numbers.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == count)) {
+            return false;
+        }
+        readWholeNumber(text.substr(0, comma), numbers[i]);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    }
+    return true;
+}
+
 // Reads one draw line without blanks; returns why it is not a draw of the game, or an empty text.
-std::string readLine(std::string_view line, int ballCount, int bonusCount, std::string_view today, Draw& draw)
+std::string readLine(std::string_view line, const GameShape& shape, std::string_view today, Draw& draw)
 {
     const std::size_t colon = line.find(':');
     const std::size_t semicolon = line.find(';', colon == std::string_view::npos ? 0 : colon);
-    if (colon == std::string_view::npos || semicolon == std::string_view::npos) {
-        return "expected a date, ':', six numbers, ';' and the bonus numbers";
+    const std::size_t secondSemicolon =
+        semicolon == std::string_view::npos ? std::string_view::npos : line.find(';', semicolon + 1);
+    const std::string count = countWord(std::size_t(shape.mainCount));
+    if (colon == std::string_view::npos || semicolon == std::string_view::npos ||
+        (shape.hasSecondDrum() && secondSemicolon == std::string_view::npos)) {
+        return "expected a date, ':', " + count + " numbers, ';' and the bonus numbers" +
+               (shape.hasSecondDrum() ? ", ';' and the numbers of the second drum" : "");
     }
     std::string_view date = line.substr(0, colon);
     if (const std::size_t mark = date.find(kFeedRoundMark); mark != std::string_view::npos) {
@@ -82,40 +107,54 @@ std::string readLine(std::string_view line, int ballCount, int bonusCount, std::
     if (draw.date > today) {
         return "the draw of " + draw.date + " is dated after today, " + std::string(today);
     }
-    std::string_view mains = line.substr(colon + 1, semicolon - colon - 1);
-    std::array<int, 6> numbers{};
-    for (std::size_t i = 0; i < 6; ++i) {
-        const std::size_t comma = mains.find(',');
-        if ((comma == std::string_view::npos) != (i == 5)) {
-            return "expected six numbers separated by ','";
-        }
-        readWholeNumber(mains.substr(0, comma), numbers[i]); // no number stays 0, which is refused
-        mains = comma == std::string_view::npos ? std::string_view{} : mains.substr(comma + 1);
+    std::vector<int> numbers;
+    if (!readNumberList(line.substr(colon + 1, semicolon - colon - 1), std::size_t(shape.mainCount),
+                        numbers)) {
+        return "expected " + count + " numbers separated by ','";
     }
-    // A number the combination cannot hold is refused rather than cut down, whatever the game says.
-    const int highest = std::min(ballCount, int(std::numeric_limits<Combination::value_type>::max()));
+    // A number a draw cannot hold is refused rather than cut down, whatever the game says.
+    const int highest = std::min(shape.ballCount, kMaxDrumBallCount);
     if (std::string problem = numbersProblem(numbers, highest); !problem.empty()) {
         return problem;
     }
     for (const int n : numbers) {
         draw.numbers.push_back(static_cast<std::uint8_t>(n));
     }
-    const std::string_view bonusPart = line.substr(semicolon + 1);
-    const std::size_t dash = bonusPart.find('-');
-    const std::string_view bonusTexts[2] = {bonusPart.substr(0, dash), dash == std::string_view::npos
-                                                                           ? std::string_view{}
-                                                                           : bonusPart.substr(dash + 1)};
-    for (std::size_t b = 0; b < 2 && static_cast<int>(b) < bonusCount; ++b) {
+    // The bonus part is the bonus numbers joined by '-', the last place holding the rest; a six-number
+    // game's two places are "b1" and "b2" whatever follows the first '-'.
+    std::string_view bonusPart = line.substr(
+        semicolon + 1, shape.hasSecondDrum() ? secondSemicolon - semicolon - 1 : std::string_view::npos);
+    const int places = std::max(shape.bonusCount, 2);
+    for (int b = 0; b < places && b < shape.bonusCount; ++b) {
+        const std::size_t dash = b + 1 < places ? bonusPart.find('-') : std::string_view::npos;
+        const std::string_view text = bonusPart.substr(0, dash);
+        bonusPart = dash == std::string_view::npos ? std::string_view{} : bonusPart.substr(dash + 1);
         // A draw typed in by hand has no bonus numbers; the feed leaves them empty.
-        if (bonusTexts[b].empty()) {
+        if (text.empty()) {
             continue;
         }
         int bonus = 0;
-        readWholeNumber(bonusTexts[b], bonus);
-        if (std::string problem = bonusProblem(bonus, ballCount); !problem.empty()) {
+        readWholeNumber(text, bonus);
+        if (std::string problem = bonusProblem(bonus, highest); !problem.empty()) {
             return problem;
         }
-        draw.setBonus(b, bonus);
+        draw.setBonus(std::size_t(b), bonus);
+    }
+    if (!shape.hasSecondDrum()) {
+        return {};
+    }
+    std::vector<int> second;
+    if (!readNumberList(line.substr(secondSemicolon + 1), std::size_t(shape.secondCount), second)) {
+        return "expected " + countWord(std::size_t(shape.secondCount)) +
+               " numbers of the second drum separated by ','";
+    }
+    if (std::string problem = secondProblem(second, std::min(shape.secondBallCount, kMaxDrumBallCount));
+        !problem.empty()) {
+        return problem;
+    }
+    std::sort(second.begin(), second.end());
+    for (const int n : second) {
+        draw.second.push_back(static_cast<std::uint8_t>(n));
     }
     return {};
 }
@@ -142,25 +181,37 @@ std::optional<FeedRequest> readFeedRequest(std::string_view value)
     return FeedRequest{std::string(value.substr(0, kDateLength)), std::string(value.substr(kDateLength))};
 }
 
-std::string writeFeedReply(const DrawList& draws, int bonusCount, std::string_view status)
+std::string writeFeedReply(const DrawList& draws, const GameShape& shape, std::string_view status)
 {
     std::string out = std::string(kFeedMarker) + "\n" + std::string(status) + "\n";
+    const auto joined = [](const auto& numbers, char separator) {
+        std::string text;
+        for (const int n : numbers) {
+            text += (text.empty() ? "" : std::string(1, separator)) + twoDigits(n);
+        }
+        return text;
+    };
     for (const Draw& draw : draws) {
         out += draw.date;
         if (draw.round > 1) {
             out += kFeedRoundMark + std::to_string(draw.round);
         }
         out += ':';
-        for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
-            out += (i == 0 ? "" : ",") + twoDigits(draw.numbers[i]);
-        }
+        out += joined(draw.numbers, ',');
         out += ';';
-        const auto bonus = [](int n) { return n > 0 ? twoDigits(n) : std::string(); };
-        if (bonusCount >= 1) {
-            out += bonus(draw.bonusAt(0)) + "-";
+        const auto bonus = [&](int place) {
+            const int n = draw.bonusAt(std::size_t(place));
+            return n > 0 ? twoDigits(n) : std::string();
+        };
+        // One bonus number is followed by its '-', as the feed has always written it.
+        for (int b = 0; b < shape.bonusCount; ++b) {
+            out += (b == 0 ? "" : "-") + bonus(b);
         }
-        if (bonusCount >= 2) {
-            out += bonus(draw.bonusAt(1));
+        if (shape.bonusCount == 1) {
+            out += '-';
+        }
+        if (shape.hasSecondDrum()) {
+            out += ';' + joined(draw.second, ',');
         }
         out += '\n';
     }
@@ -172,7 +223,7 @@ bool hasFeedMarker(std::string_view reply)
     return reply.substr(0, reply.find('\n')).find(kFeedMarker) != std::string_view::npos;
 }
 
-FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
+FeedReading readFeedReply(std::string_view reply, const GameShape& shape,
                           const std::vector<std::string>& storedDates, std::string_view today)
 {
     FeedReading reading;
@@ -180,11 +231,11 @@ FeedReading readFeedReply(std::string_view reply, int ballCount, int bonusCount,
     const std::vector<std::string_view> all = textLines(reply);
     for (std::size_t index = 2; index < all.size(); ++index) {
         const std::string line = withoutBlanks(all[index]);
-        if (line.size() < kShortestLine || line.size() > kLongestLine) {
+        if (line.size() < shortestLine(shape) || line.size() > kLongestLine) {
             break;
         }
         Draw draw;
-        std::string problem = readLine(line, ballCount, bonusCount, today, draw);
+        std::string problem = readLine(line, shape, today, draw);
         const bool sameDate = !reading.draws.empty() && reading.draws.back().date == draw.date;
         if (problem.empty()) {
             problem = roundProblem(reading.draws, draw, line.find(kFeedRoundMark) < line.find(':'));

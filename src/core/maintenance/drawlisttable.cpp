@@ -11,8 +11,9 @@ namespace {
 // The widths that show the whole date and the whole draw.
 constexpr int kDateWidth = 72;
 constexpr int kDateWithRoundWidth = 92;
-constexpr int kDrawingsWidth = 110;
-constexpr int kWidthPerBonus = 28;
+constexpr int kDrawingsWidth = 110; ///< six numbers
+constexpr int kWidthPerNumber = 28;
+constexpr int kWidthOfPlus = 8;
 
 // Whether the draw shares its date with another one of the list.
 bool sharesItsDate(const DrawList& draws, std::size_t index)
@@ -22,16 +23,27 @@ bool sharesItsDate(const DrawList& draws, std::size_t index)
            (index + 1 < draws.size() && draws[index + 1].date == date);
 }
 
+// " + 07,12": a group of numbers after the main ones.
+std::string groupText(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        text += (text.empty() ? " + " : ",") + twoDigits(n);
+    }
+    return text;
+}
+
 } // namespace
 
-views::ViewTable drawListTable(const DrawList& draws, int bonusCount)
+views::ViewTable drawListTable(const DrawList& draws, const GameShape& shape)
 {
     const bool rounds =
         std::any_of(draws.begin(), draws.end(), [](const Draw& draw) { return draw.round > 1; });
-    const int bonusBalls = std::clamp(bonusCount, 0, 2);
-    views::ViewTable table(
-        {{"Date", rounds ? kDateWithRoundWidth : kDateWidth},
-         {"Drawings", kDrawingsWidth + (bonusBalls > 0 ? 8 : 0) + bonusBalls * kWidthPerBonus}});
+    const int bonusBalls = std::clamp(shape.bonusCount, 0, kMaxBonusCount);
+    const auto groupWidth = [](int count) { return count > 0 ? kWidthOfPlus + count * kWidthPerNumber : 0; };
+    views::ViewTable table({{"Date", rounds ? kDateWithRoundWidth : kDateWidth},
+                            {"Drawings", kDrawingsWidth + std::max(shape.mainCount - 6, 0) * kWidthPerNumber +
+                                             groupWidth(bonusBalls) + groupWidth(shape.secondCount)}});
     table.setRowCount(static_cast<int>(draws.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const std::size_t index = static_cast<std::size_t>(row);
@@ -40,12 +52,11 @@ views::ViewTable drawListTable(const DrawList& draws, int bonusCount)
         for (std::uint8_t n : draw.numbers) {
             numbers += (numbers.empty() ? "" : ",") + twoDigits(n);
         }
-        if (bonusBalls > 0) {
-            numbers += " + " + twoDigits(draw.bonusAt(0));
-            if (bonusBalls == 2) {
-                numbers += "," + twoDigits(draw.bonusAt(1));
-            }
+        std::vector<int> bonus;
+        for (int b = 0; b < bonusBalls; ++b) {
+            bonus.push_back(draw.bonusAt(std::size_t(b)));
         }
+        numbers += groupText(bonus) + groupText(std::vector<int>(draw.second.begin(), draw.second.end()));
         table.cell(row, 0).text =
             sharesItsDate(draws, index) ? draw.date + " #" + std::to_string(draw.round) : draw.date;
         table.cell(row, 1).text = std::move(numbers);

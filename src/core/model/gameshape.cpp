@@ -18,6 +18,18 @@ void requireWithin(const std::string& what, int value, int first, int last)
 
 } // namespace
 
+std::string shortShapeText(const GameShape& shape)
+{
+    std::string text = std::to_string(shape.mainCount) + "/" + std::to_string(shape.ballCount);
+    if (shape.bonusCount > 0) {
+        text += " + " + std::to_string(shape.bonusCount) + " bonus";
+    }
+    if (shape.hasSecondDrum()) {
+        text += " + " + std::to_string(shape.secondCount) + "/" + std::to_string(shape.secondBallCount);
+    }
+    return text;
+}
+
 void requirePossible(const GameShape& shape)
 {
     requireWithin("MainCount", shape.mainCount, kMinMainCount, kMaxMainCount);

@@ -2,6 +2,8 @@
 
 #include "core/model/pick.h"
 
+#include <string>
+
 namespace kw {
 
 /// The most bonus numbers a game draws from its main drum after the main numbers.
@@ -31,6 +33,9 @@ struct GameShape {
 
     friend constexpr bool operator==(const GameShape&, const GameShape&) = default;
 };
+
+/// "5/69 + 1/26", "7/50 + 1 bonus", "6/90 + 1 bonus + 1/90": the shape in short, for messages and lists.
+std::string shortShapeText(const GameShape& shape);
 
 /// Throws a Failure naming the first fault of a shape that no game can have, in the catalogue's words:
 /// "its BallCount 99 is outside 6..90", "its BounCount 4 is outside 0..3", ...

@@ -21,7 +21,8 @@ DrawCount DrawShape::allDraws() const
 
 DrawShape shapeOf(const Game& game)
 {
-    return {game.mainCount, game.ballCount, game.bonusCount, game.secondCount, game.secondBallCount};
+    const GameShape shape = game.shape();
+    return {shape.mainCount, shape.ballCount, shape.bonusCount, shape.secondCount, shape.secondBallCount};
 }
 
 GameShape gameShapeOf(const DrawShape& shape)

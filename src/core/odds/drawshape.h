@@ -24,7 +24,7 @@ struct DrawShape {
     DrawCount allDraws() const;
 };
 
-/// The game's shape: its k main numbers of 1..N, its b bonus numbers and its second drum.
+/// The game's shape as the odds count it.
 DrawShape shapeOf(const Game& game);
 
 /// The shape as the game's: the same five numbers.

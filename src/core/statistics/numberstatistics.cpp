@@ -35,17 +35,31 @@ NumberStatistics numberStatistics(std::span<const int> counts, int draws, int dr
     return statistics;
 }
 
-std::vector<int> mainNumberCounts(const DrawList& draws, int ballCount)
+namespace {
+
+template <class Numbers> std::vector<int> countsOf(const DrawList& draws, Numbers Draw::*drum, int ballCount)
 {
     std::vector<int> counts(static_cast<std::size_t>(ballCount), 0);
     for (const Draw& draw : draws) {
-        for (const int number : draw.numbers) {
+        for (const int number : draw.*drum) {
             if (number >= 1 && number <= ballCount) {
                 ++counts[static_cast<std::size_t>(number) - 1];
             }
         }
     }
     return counts;
+}
+
+} // namespace
+
+std::vector<int> mainNumberCounts(const DrawList& draws, int ballCount)
+{
+    return countsOf(draws, &Draw::numbers, ballCount);
+}
+
+std::vector<int> secondNumberCounts(const DrawList& draws, int secondBallCount)
+{
+    return countsOf(draws, &Draw::second, secondBallCount);
 }
 
 std::string statisticsCsv(const NumberStatistics& statistics)

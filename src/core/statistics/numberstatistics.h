@@ -39,6 +39,9 @@ NumberStatistics numberStatistics(std::span<const int> counts, int draws, int dr
 /// How often each main number 1..ballCount was drawn: element i for number i + 1.
 std::vector<int> mainNumberCounts(const DrawList& draws, int ballCount);
 
+/// How often each number 1..secondBallCount of the second drum was drawn: element i for number i + 1.
+std::vector<int> secondNumberCounts(const DrawList& draws, int secondBallCount);
+
 /// The figures as the command line writes them: a header `number,count,expected,z,p,p_holm` and a
 /// row per number (expected and z with 4 decimals, the p values as %.6g), an empty line, the header
 /// `chi2,df,p` and its row (chi2 with 4 decimals); lines end with LF.

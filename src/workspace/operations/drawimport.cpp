@@ -9,7 +9,7 @@ namespace kw::workspace {
 Expected<Expected<maintenance::ImportCount>> importDrawHistory(Workspace& workspace, const Game& game,
                                                                std::string_view text)
 {
-    const Expected<DrawList> draws = maintenance::readDrawCsv(text, game.ballCount, game.bonusCount);
+    const Expected<DrawList> draws = maintenance::readDrawCsv(text, game.shape());
     if (!draws) {
         return Expected<maintenance::ImportCount>(draws.failure());
     }

@@ -10,7 +10,8 @@ namespace kw::workspace {
 
 class Workspace;
 
-/// Adds the draws of a draw history file (header date,n1..n6,bonus1,bonus2) to the game. The inner
+/// Adds the draws of a draw history file (header date,n1..n6,bonus1,bonus2, or the fields of the
+/// game's shape: maintenance::drawCsvHeader) to the game. The inner
 /// result counts the draws added and those left out because they are stored already, or fails with
 /// the reading's message, which names the first bad line: a file with a bad row adds nothing. The
 /// outer one fails when the database refuses the draws.

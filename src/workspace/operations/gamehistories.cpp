@@ -56,7 +56,9 @@ std::optional<Game> firstStartGame(const std::vector<GameHistory>& histories, co
     std::vector<const GameHistory*> withDraws;
     std::vector<const GameHistory*> ofCountry;
     for (const GameHistory& history : histories) {
-        if (history.drawCount > 0) {
+        // The analysis views serve the six-number games of up to 60 numbers so far: a first start
+        // opens on one of those, whose window it can fill.
+        if (history.drawCount > 0 && history.game.shape().isPickSix()) {
             withDraws.push_back(&history);
             if (!country.empty() && history.game.country == country) {
                 ofCountry.push_back(&history);

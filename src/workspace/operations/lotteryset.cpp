@@ -1,9 +1,12 @@
 #include "workspace/operations/lotteryset.h"
 
+#include "core/maintenance/catalogueentry.h"
 #include "data/drawstore.h"
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
 #include "workspace/workspace.h"
+
+#include <algorithm>
 
 namespace kw::workspace {
 
@@ -37,6 +40,52 @@ Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName
         data::DrawStore(workspace.database(), *game).newestDate();
         workspace.switchGame(*game);
         return *game;
+    });
+}
+
+Expected<Game> addGame(Workspace& workspace, Game game)
+{
+    return attempt([&] {
+        data::GameCatalog catalogue(workspace.database());
+        maintenance::requireCatalogueEntry(game, catalogue.allGames());
+        game.check = "OK";
+        catalogue.add(game);
+        return catalogue.findByShortName(QString::fromStdString(game.shortName)).value();
+    });
+}
+
+Expected<Game> changeGame(Workspace& workspace, Game game)
+{
+    return attempt([&] {
+        data::GameCatalog catalogue(workspace.database());
+        std::vector<Game> others = catalogue.allGames();
+        const auto stored = std::find_if(others.begin(), others.end(), [&](const Game& other) {
+            return other.shortName == game.shortName;
+        });
+        if (stored == others.end()) {
+            throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
+                              .arg(data::quoted(QString::fromStdString(game.shortName)),
+                                   workspace.paths().lotteryDatabase()));
+        }
+        const Game before = *stored;
+        others.erase(stored);
+        maintenance::requireCatalogueEntry(game, others);
+        if (before.shape() != game.shape()) {
+            const data::DrawStore draws(workspace.database(), before);
+            if (!draws.newestDate().isEmpty() || !draws.damagedDraws().empty()) {
+                throw Failure(before.displayName +
+                              " has draws, so it keeps its shape: a game that draws another "
+                              "shape is a new game, to be added beside it.");
+            }
+        }
+        game.id = before.id;
+        game.check = before.check;
+        catalogue.change(game);
+        const Game changed = catalogue.findByShortName(QString::fromStdString(game.shortName)).value();
+        if (workspace.hasCurrentGame() && workspace.currentGame().shortName == changed.shortName) {
+            workspace.switchGame(changed);
+        }
+        return changed;
     });
 }
 

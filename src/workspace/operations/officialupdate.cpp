@@ -84,19 +84,26 @@ std::vector<std::string> gamesOf(Workspace& workspace, const UpdateRequest& requ
     return names;
 }
 
-// What to do with a results file of another game's format: switch to the game that takes it.
-std::string otherGamesFileProblem(Workspace& workspace, maintenance::OfficialFormat format)
+// What to do with a results file of another game's format: switch to the game that takes it. Where
+// one format serves several games (New York's files of Powerball and of Mega Millions), it is the
+// first whose draws the file holds, or the first of them when it holds none that can be read.
+std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResults& results,
+                                  maintenance::OfficialFormat format)
 {
     const std::string kind(maintenance::factsOf(format).title);
+    std::optional<Game> taker;
     for (const QString& name : data::gamesWithSources(workspace.settings())) {
         const std::optional<data::OfficialSource> source = data::officialSource(workspace.settings(), name);
         const std::optional<Game> game =
             source && source->format == format ? workspace.findGame(name) : std::nullopt;
-        if (game) {
-            return "This is a " + kind + " file. Switch to " + game->displayName + " to import it.";
+        if (game && results.read(format, game->shape()).ok()) {
+            taker = game;
+            break;
         }
+        taker = taker ? taker : game;
     }
-    return "This is a " + kind + " file, and no game of the catalogue takes its results.";
+    return taker ? "This is a " + kind + " file. Switch to " + taker->displayName + " to import it."
+                 : "This is a " + kind + " file, and no game of the catalogue takes its results.";
 }
 
 } // namespace
@@ -148,11 +155,10 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
             }
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
             if (source && source->format != *format) {
-                return Failure(otherGamesFileProblem(workspace, *format));
+                return Failure(otherGamesFileProblem(workspace, results, *format));
             }
         }
-        return storeReading(workspace.database(), game,
-                            results.read(*format, game.ballCount, game.bonusCount));
+        return storeReading(workspace.database(), game, results.read(*format, game.shape()));
     });
 }
 

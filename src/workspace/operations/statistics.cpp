@@ -1,6 +1,6 @@
 #include "workspace/operations/statistics.h"
 
-#include "core/odds/drawshape.h"
+#include "core/statistics/numberstatistics.h"
 #include "workspace/workspace.h"
 
 namespace kw::workspace {
@@ -26,19 +26,20 @@ Expected<statistics::NumberStatistics> drumStatistics(Workspace& workspace,
 {
     return attempt([&] {
         const Game& game = request.game;
-        // No game's shape has a second drum yet (odds::shapeOf), nor do its draws hold one: a game
-        // with one brings the counts of its second drum here, with s and M for k and N.
-        if (request.drum == Drum::Second) {
+        const GameShape shape = game.shape();
+        const bool second = request.drum == Drum::Second;
+        if (second && !shape.hasSecondDrum()) {
             throw Failure(game.shortName + " has no second drum: all its numbers come from one drum");
         }
-        const odds::DrawShape shape = odds::shapeOf(game);
         const DrawList draws = workspace.draws(game, request.from, request.to, data::DrawOrder::OldestFirst);
         if (draws.empty()) {
             throw Failure(game.shortName + " has no draws" + rangeText(request.from, request.to) +
                           " to count its numbers over");
         }
-        return statistics::numberStatistics(statistics::mainNumberCounts(draws, shape.ballCount),
-                                            static_cast<int>(draws.size()), shape.mainCount);
+        const Pick drum = second ? shape.second() : shape.main();
+        return statistics::numberStatistics(second ? statistics::secondNumberCounts(draws, drum.ballCount)
+                                                   : statistics::mainNumberCounts(draws, drum.ballCount),
+                                            static_cast<int>(draws.size()), drum.count);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "workspace/operations/winningnumbers.h"
 
 #include "data/drawstore.h"
-#include "data/transaction.h"
 #include "workspace/operations/lotteryset.h"
 #include "workspace/workspace.h"
 
@@ -14,10 +13,27 @@ data::DrawStore currentStore(Workspace& workspace)
     return data::DrawStore(workspace.database(), loadedGame(workspace).value());
 }
 
+/// A draw typed as text is six numbers: the games of other shapes take theirs in boxes.
+void requireTypedAsText(const Game& game)
+{
+    if (!game.shape().isPickSix()) {
+        throw Failure(game.displayName +
+                      " draws numbers of another shape than six of up to 60; its draws are "
+                      "entered in boxes, one for each number.");
+    }
+}
+
+bool dateTaken(const data::DrawStore& store, const std::string& date)
+{
+    const QString day = QString::fromStdString(date);
+    return !store.range(day, day, data::DrawOrder::OldestFirst).empty();
+}
+
 // The six numbers, then the bonus numbers, into `draw`.
 maintenance::EntryProblem checkEntry(const Game& game, const std::string& entry,
                                      const std::vector<std::string>& bonus, bool dateTaken, Draw& draw)
 {
+    requireTypedAsText(game);
     const maintenance::DrawEntry checked = maintenance::checkDrawEntry(entry, game.ballCount, dateTaken);
     if (checked.problem != maintenance::EntryProblem::None) {
         return checked.problem;
@@ -44,10 +60,9 @@ Expected<maintenance::EntryProblem> addTypedDraw(Workspace& workspace, const std
 {
     return attempt([&] {
         data::DrawStore store = currentStore(workspace);
-        const QString day = QString::fromStdString(date);
-        const bool taken = !store.range(day, day, data::DrawOrder::OldestFirst).empty();
         Draw draw;
-        const maintenance::EntryProblem problem = checkEntry(store.game(), entry, bonus, taken, draw);
+        const maintenance::EntryProblem problem =
+            checkEntry(store.game(), entry, bonus, dateTaken(store, date), draw);
         if (problem == maintenance::EntryProblem::None) {
             draw.date = date;
             store.insert(draw);
@@ -65,13 +80,38 @@ Expected<maintenance::EntryProblem> changeTypedDraw(Workspace& workspace, const 
         Draw draw;
         const maintenance::EntryProblem problem = checkEntry(store.game(), entry, bonus, false, draw);
         if (problem == maintenance::EntryProblem::None) {
-            const QString day = QString::fromStdString(date);
-            data::inTransaction(workspace.database(), QStringLiteral("Changing a draw"), [&] {
-                store.updateNumbers(day, round, sixNumbers(draw));
-                store.updateBonus(day, round, draw.bonusAt(0), draw.bonusAt(1));
-            });
+            store.updateDraw(QString::fromStdString(date), round, draw);
         }
         return problem;
+    });
+}
+
+Expected<maintenance::EntryProblem> addBoxedDraw(Workspace& workspace, const std::string& date,
+                                                 const maintenance::BoxedNumbers& typed)
+{
+    return attempt([&] {
+        data::DrawStore store = currentStore(workspace);
+        maintenance::BoxedEntry checked =
+            maintenance::checkBoxedEntry(typed, store.game().shape(), dateTaken(store, date));
+        if (checked.problem == maintenance::EntryProblem::None) {
+            checked.draw.date = date;
+            store.insert(checked.draw);
+        }
+        return checked.problem;
+    });
+}
+
+Expected<maintenance::EntryProblem> changeBoxedDraw(Workspace& workspace, const std::string& date, int round,
+                                                    const maintenance::BoxedNumbers& typed)
+{
+    return attempt([&] {
+        data::DrawStore store = currentStore(workspace);
+        const maintenance::BoxedEntry checked =
+            maintenance::checkBoxedEntry(typed, store.game().shape(), false);
+        if (checked.problem == maintenance::EntryProblem::None) {
+            store.updateDraw(QString::fromStdString(date), round, checked.draw);
+        }
+        return checked.problem;
     });
 }
 

@@ -15,7 +15,8 @@ struct Walk {
 /// Walks the text, refusing the file at `refuseAt` (a line) when it is given.
 Walk walk(std::string_view text, int refuseAt = 0)
 {
-    DrawCollector collector(OfficialFormat::Bclc, {49, 1, "2027-01-01"}, DrawCollector::Positions::Lines);
+    DrawCollector collector(OfficialFormat::Bclc, {{6, 49, 1}, "2027-01-01"},
+                            DrawCollector::Positions::Lines);
     Walk seen;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         seen.lines.push_back(row.line);

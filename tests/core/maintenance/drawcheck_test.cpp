@@ -24,7 +24,7 @@ TEST_P(StoredDrawRowTest, NamesWhatIsWrongWithARow)
 {
     const RowCase& test = GetParam();
     const StoredDrawRow row{test.date, test.numbers, test.bonus};
-    EXPECT_EQ(kw::maintenance::storedDrawProblem(row, 49, test.bonusCount), test.problem);
+    EXPECT_EQ(kw::maintenance::storedDrawProblem(row, kw::GameShape{6, 49, test.bonusCount}), test.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,23 +67,74 @@ INSTANTIATE_TEST_SUITE_P(
                 "bonus number a value that is no whole number is outside 1..49"}),
     [](const ::testing::TestParamInfo<RowCase>& param) { return std::string(param.param.name); });
 
-TEST(GameProblem, RefusesBallAndBonusCountsNoPickSixGameHas)
+TEST(StoredDrawRowShapes, EachDrumIsCheckedAgainstItsOwnRange)
 {
+    const kw::GameShape powerball{5, 69, 0, 1, 26};
+    const kw::GameShape euroMillions{5, 50, 0, 2, 12};
+    const kw::GameShape lottoMax{7, 50, 1, 0, 0};
+    const struct {
+        kw::GameShape shape;
+        StoredDrawRow row;
+        const char* problem;
+    } cases[] = {
+        {powerball, {"2026-08-05", {3, 11, 24, 40, 69}, {}, {26}}, ""},
+        {powerball, {"2026-08-05", {3, 11, 24, 40, 70}, {}, {26}}, "main number 70 is outside 1..69"},
+        {powerball, {"2026-08-05", {3, 11, 24, 40, 62}, {}, {27}}, "second-drum number 27 is outside 1..26"},
+        {powerball,
+         {"2026-08-05", {3, 11, 24, 40, 62}, {}, {kNaN}},
+         "second-drum number a value that is no whole number is outside 1..26"},
+        {euroMillions, {"2026-05-19", {1, 2, 3, 4, 50}, {}, {3, 12}}, ""},
+        {euroMillions,
+         {"2026-05-19", {1, 2, 3, 4, 50}, {}, {12, 3}},
+         "the second drum's numbers are not distinct and ascending"},
+        {euroMillions,
+         {"2026-05-19", {1, 2, 3, 4, 50}, {}, {7, 7}},
+         "the second drum's numbers are not distinct and ascending"},
+        {lottoMax, {"2026-02-20", {1, 4, 8, 18, 27, 42, 50}, {19}, {}}, ""},
+        {lottoMax,
+         {"2026-02-20", {1, 4, 8, 18, 27, 42, 42}, {19}, {}},
+         "the main numbers are not distinct and ascending"},
+        {lottoMax, {"2026-02-20", {1, 4, 8, 18, 27, 42, 50}, {51}, {}}, "bonus number 51 is outside 1..50"},
+        {{6, 90, 1, 1, 90}, {"2026-05-23", {5, 17, 33, 48, 71, 90}, {2}, {90}}, ""},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(kw::maintenance::storedDrawProblem(test.row, test.shape), test.problem) << test.row.date;
+    }
+}
+
+TEST(GameProblem, RefusesEveryShapeNoGameCanHave)
+{
+    const struct {
+        int mainCount;
+        int balls;
+        int bonus;
+        const char* problem;
+    } cases[] = {
+        {6, 0, 0, "its BallCount 0 is outside 6..90"},
+        {6, -1, 0, "its BallCount -1 is outside 6..90"},
+        {6, 5, 0, "its BallCount 5 is outside 6..90"},
+        {6, 99, 0, "its BallCount 99 is outside 6..90"},
+        {6, 91, 0, "its BallCount 91 is outside 6..90"},
+        {6, 49, 4, "its BounCount 4 is outside 0..3"},
+        {6, 49, -1, "its BounCount -1 is outside 0..3"},
+        {8, 49, 0, "its MainCount 8 is outside 5..7"},
+        {6, 6, 0, ""},
+        {6, 49, 3, ""},
+        {6, 60, 2, ""},
+        {6, 61, 0, ""},
+        {6, 90, 1, ""},
+        {5, 69, 0, ""},
+        {7, 50, 3, ""},
+    };
     kw::Game game;
     game.shortName = "G";
-    for (int balls : {0, -1, 5, 61, 99}) {
-        game.ballCount = balls;
-        EXPECT_EQ(kw::maintenance::gameProblem(game),
-                  "its BallCount " + std::to_string(balls) + " is outside 6..60");
+    for (const auto& test : cases) {
+        game.mainCount = test.mainCount;
+        game.ballCount = test.balls;
+        game.bonusCount = test.bonus;
+        EXPECT_EQ(kw::maintenance::gameProblem(game), test.problem)
+            << test.mainCount << "/" << test.balls << "+" << test.bonus;
     }
-    for (int balls : {6, 49, 60}) {
-        game.ballCount = balls;
-        EXPECT_EQ(kw::maintenance::gameProblem(game), "") << balls;
-    }
-    game.bonusCount = 3;
-    EXPECT_EQ(kw::maintenance::gameProblem(game), "its BounCount 3 is outside 0..2");
-    game.bonusCount = -1;
-    EXPECT_EQ(kw::maintenance::gameProblem(game), "its BounCount -1 is outside 0..2");
 }
 
 TEST(DamagedDrawsWarning, NamesTheFirstFewOnOneLine)

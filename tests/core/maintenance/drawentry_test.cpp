@@ -33,6 +33,46 @@ TEST(DrawEntry, ChecksInTheOrderTheEditorReports)
               (kw::Combination{1, 6, 12, 20, 31, 46}));
 }
 
+TEST(DrawEntry, BoxesAreCheckedEmptyFirstThenTheDateThenEachDrumInItsOwnRange)
+{
+    using kw::maintenance::BoxedNumbers;
+    using kw::maintenance::checkBoxedEntry;
+    const kw::GameShape euroMillions{5, 50, 0, 2, 12};
+    const kw::GameShape ozLotto{7, 47, 3, 0, 0};
+    const struct {
+        kw::GameShape shape;
+        BoxedNumbers typed;
+        bool dateTaken;
+        EntryProblem problem;
+    } cases[] = {
+        {euroMillions, {{50, 6, 11, 25, 28}, {}, {12, 3}}, false, EntryProblem::None},
+        {euroMillions, {{50, 6, 11, 25, 0}, {}, {12, 3}}, true, EntryProblem::Empty},
+        {euroMillions, {{50, 6, 11, 25, 28}, {}, {12, 0}}, false, EntryProblem::Empty},
+        {euroMillions, {{50, 6, 11, 25, 28}, {}, {12, 3}}, true, EntryProblem::DateTaken},
+        {euroMillions, {{51, 6, 11, 25, 28}, {}, {13, 3}}, false, EntryProblem::WrongMainNumbers},
+        {euroMillions, {{6, 6, 11, 25, 28}, {}, {12, 3}}, false, EntryProblem::WrongMainNumbers},
+        {euroMillions, {{50, 6, 11, 25, 28}, {}, {13, 3}}, false, EntryProblem::WrongSecondNumbers},
+        {euroMillions, {{50, 6, 11, 25, 28}, {}, {3, 3}}, false, EntryProblem::WrongSecondNumbers},
+        // Every same-drum bonus number the game draws is required, as in a six-number game; each must be
+        // another ball of the drum.
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 1, 40}, {}}, false, EntryProblem::None},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 0, 40}, {}}, false, EntryProblem::BonusMissing},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {5, 5, 40}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {47, 1, 3}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {48, 1, 3}, {}}, false, EntryProblem::WrongBonus},
+        {ozLotto, {{2, 9, 14, 21, 30, 38, 47}, {48, 0, 0}, {}}, false, EntryProblem::WrongBonus},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(checkBoxedEntry(test.typed, test.shape, test.dateTaken).problem, test.problem)
+            << test.typed.main.front() << " " << test.typed.second.size();
+    }
+    const kw::Draw stars = checkBoxedEntry({{50, 6, 11, 25, 28}, {}, {12, 3}}, euroMillions, false).draw;
+    EXPECT_EQ(stars.numbers, (kw::MainNumbers{6, 11, 25, 28, 50}));
+    EXPECT_EQ(stars.second, (kw::SecondNumbers{3, 12}));
+    EXPECT_EQ(checkBoxedEntry({{2, 9, 14, 21, 30, 38, 47}, {5, 1, 40}, {}}, ozLotto, false).draw.bonus,
+              (kw::BonusNumbers{5, 1, 40}));
+}
+
 TEST(DrawEntry, TheBonusNumbersTheGameDrawsAreRequired)
 {
     const kw::Combination numbers{1, 6, 12, 20, 31, 46};

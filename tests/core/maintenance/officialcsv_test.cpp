@@ -114,7 +114,7 @@ TEST(OfficialCsv, TheTwoUkRoundsOfADateAreTwoDrawsInRoundOrder)
         EXPECT_EQ(reading->draws[i + 1].round, 2);
         EXPECT_EQ(reading->draws[i].drawNumber, reading->draws[i + 1].drawNumber);
     }
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{4, 9, 15, 32, 38, 42}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{4, 9, 15, 32, 38, 42}));
 }
 
 TEST(OfficialCsv, BclcRowsOfOtherProductsAndLaterSequenceNumbersAreSkipped)
@@ -147,7 +147,7 @@ TEST(OfficialCsv, TexasBonusBallLinesAreSkippedAsNoSixNumberDraws)
     ASSERT_EQ(reading->draws.size(), 2u);
     EXPECT_EQ(reading->draws[0].date, "2003-05-03");
     EXPECT_EQ(reading->draws[1].date, "2006-04-26");
-    EXPECT_EQ(reading->draws[1].numbers, (std::array<int, 6>{32, 6, 23, 14, 8, 52}));
+    EXPECT_EQ(reading->draws[1].numbers, (std::vector<int>{32, 6, 23, 14, 8, 52}));
     ASSERT_EQ(reading->skipped.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(reading->skipped[i].position, static_cast<int>(i) + 2);
@@ -335,14 +335,14 @@ TEST(OfficialFormats, FormatNamesRoundTrip)
     }
     EXPECT_EQ(officialFormatNamed("LOTTOPL"), OfficialFormat::LottoPl);
     EXPECT_EQ(officialFormatNamed("csv"), std::nullopt);
-    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery");
+    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, ny, lottomax, fdj");
 }
 
 // Every row can be told and read: a CSV format by its first line and its text reader, a JSON
 // format by its shape and its tree reader; and a format is refused by the reader of the other kind.
 TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
 {
-    int zipped = 0;
+    std::vector<OfficialFormat> zipped;
     for (const OfficialFormatFacts& facts : officialFormats()) {
         const std::string name(facts.name);
         EXPECT_FALSE(facts.fileFilter.empty()) << name;
@@ -354,10 +354,12 @@ TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
             facts.isJson() ? readOfficialCsv(facts.format, "", gameOf(49, 1))
                            : readOfficialJson(facts.format, kw::JsonValue(), gameOf(49, 1));
         EXPECT_EQ(wrong.message(), "the " + name + " format is " + other);
-        zipped += facts.zippedFile.empty() ? 0 : 1;
+        if (!facts.zippedFile.empty()) {
+            zipped.push_back(facts.format);
+        }
     }
-    EXPECT_EQ(zipped, 1);
-    EXPECT_EQ(zippedFormat(), OfficialFormat::Bclc);
+    EXPECT_EQ(zipped, (std::vector<OfficialFormat>{OfficialFormat::Bclc, OfficialFormat::LottoMax,
+                                                   OfficialFormat::Fdj}));
     EXPECT_TRUE(factsOf(OfficialFormat::Caixa).service);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/maintenance/official/officialdraw.h"
 
-#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,10 +14,16 @@ namespace officialtest {
 /// tests read alike whatever day they run.
 inline const std::string kTestDay = "2027-01-01";
 
-/// The game of `ballCount` numbers and `bonusCount` bonus balls, read on kTestDay.
+/// The game of this shape, read on kTestDay.
+inline kw::maintenance::OfficialGame gameOf(const kw::GameShape& shape)
+{
+    return {shape, kTestDay};
+}
+
+/// The six-number game of `ballCount` numbers and `bonusCount` bonus balls, read on kTestDay.
 inline kw::maintenance::OfficialGame gameOf(int ballCount, int bonusCount)
 {
-    return {ballCount, bonusCount, kTestDay};
+    return gameOf(kw::GameShape{6, ballCount, bonusCount});
 }
 
 /// The bytes of a sample of an operator's results file in tests/fixtures/official.
@@ -55,9 +60,10 @@ inline std::string withLine(const std::string& text, int line, const std::string
 struct ExpectedDraw {
     std::string date;
     int round;
-    std::array<int, 6> numbers;
+    std::vector<int> numbers;
     std::vector<int> bonus;
     int drawNumber;
+    std::vector<int> second = {};
 };
 
 inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const ExpectedDraw& expected,
@@ -68,6 +74,7 @@ inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const Expected
     EXPECT_EQ(draw.numbers, expected.numbers) << where;
     EXPECT_EQ(draw.bonus, expected.bonus) << where;
     EXPECT_EQ(draw.drawNumber, expected.drawNumber) << where;
+    EXPECT_EQ(draw.second, expected.second) << where;
 }
 
 } // namespace officialtest

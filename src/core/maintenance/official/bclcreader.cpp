@@ -2,37 +2,56 @@
 
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/official/csvrows.h"
+#include "core/maintenance/official/gameeras.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/officialformat.h"
 #include "core/text/quotedinput.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace kw::maintenance {
 
 namespace {
 
-enum Column { Product, DrawNumber, Sequence, DrawDate, FirstNumber, Bonus = FirstNumber + 6, ColumnCount };
+enum Column { Product, DrawNumber, Sequence, DrawDate, Bonus, ColumnCount };
 
 constexpr std::array<std::string_view, ColumnCount> kColumnNames = {
-    "PRODUCT",        "DRAW NUMBER",    "SEQUENCE NUMBER", "DRAW DATE",
-    "NUMBER DRAWN 1", "NUMBER DRAWN 2", "NUMBER DRAWN 3",  "NUMBER DRAWN 4",
-    "NUMBER DRAWN 5", "NUMBER DRAWN 6", "BONUS NUMBER"};
+    "PRODUCT", "DRAW NUMBER", "SEQUENCE NUMBER", "DRAW DATE", "BONUS NUMBER"};
 
-// Where each column is; false when the line is not BCLC's header.
-bool readHeader(const std::vector<std::string>& fields, std::array<std::size_t, ColumnCount>& columns)
+// Lotto Max was drawn as 7/49 until its matrix became 7/50.
+constexpr GameEra kLottoMaxEras[] = {
+    {"2009-09-25", "2019-05-13", {7, 49, 1, 0, 0}},
+    {"2019-05-14", "", {7, 50, 1, 0, 0}},
+};
+
+/// The shapes a product has drawn; none where it has always drawn one.
+std::span<const GameEra> erasOf(std::string_view product)
 {
-    for (std::size_t c = 0; c < ColumnCount; ++c) {
+    return product == kBclcLottoMax ? std::span<const GameEra>(kLottoMaxEras) : std::span<const GameEra>();
+}
+
+/// Where each column is, "NUMBER DRAWN 1".."NUMBER DRAWN k" after the others; the name of the first
+/// column the line lacks, or empty.
+std::string readHeader(const std::vector<std::string>& fields, int mainCount,
+                       std::vector<std::size_t>& columns)
+{
+    std::vector<std::string> names(kColumnNames.begin(), kColumnNames.end());
+    for (int n = 1; n <= mainCount; ++n) {
+        names.push_back("NUMBER DRAWN " + std::to_string(n));
+    }
+    columns.clear();
+    for (const std::string& name : names) {
         const auto found = std::find_if(fields.begin(), fields.end(), [&](const std::string& field) {
-            return sameTextIgnoringCase(field, kColumnNames[c]);
+            return sameTextIgnoringCase(field, name);
         });
         if (found == fields.end()) {
-            return false;
+            return name;
         }
-        columns[c] = static_cast<std::size_t>(found - fields.begin());
+        columns.push_back(static_cast<std::size_t>(found - fields.begin()));
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -40,22 +59,40 @@ bool readHeader(const std::vector<std::string>& fields, std::array<std::size_t, 
 Expected<OfficialReading> readBclcCsv(std::string_view text, const OfficialGame& game,
                                       std::string_view product)
 {
-    DrawCollector collector(OfficialFormat::Bclc, game, DrawCollector::Positions::Lines);
+    const GameShape& shape = game.shape;
+    DrawCollector collector(product == kBclcLottoMax ? OfficialFormat::LottoMax : OfficialFormat::Bclc, game,
+                            DrawCollector::Positions::Lines);
     if (isZipArchive(text)) {
-        collector.refuse(0, "this is a zip archive: the 649.csv inside it must be read, not the archive");
+        collector.refuse(0, "this is a zip archive: the " +
+                                std::string(product == kBclcLottoMax ? "LOTTOMAX" : "649") +
+                                ".csv inside it must be read, not the archive");
         return collector.finish();
     }
-    std::array<std::size_t, ColumnCount> columns{};
+    std::vector<std::size_t> columns;
     std::size_t headerFields = 0;
+    const std::span<const GameEra> eras = erasOf(product);
     bool headerSeen = false;
     bool productSeen = false;
     walkCsvRows(text, collector, [&](const CsvRow& row) {
         const std::vector<std::string>& fields = row.fields;
         if (!headerSeen) {
-            if (!readHeader(fields, columns)) {
-                collector.refuse(row.line, "this is not BCLC's header \"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE "
-                                           "NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\"..: " +
-                                               quotedInput(row.text));
+            if (const std::string missing = readHeader(fields, shape.mainCount, columns); !missing.empty()) {
+                const bool bclc = readHeader(fields, 1, columns).empty();
+                collector.refuse(row.line,
+                                 bclc ? "BCLC's header has no column " + missing +
+                                            ": the file is not of a game of " +
+                                            countWord(std::size_t(shape.mainCount)) + " numbers"
+                                      : "this is not BCLC's header \"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE "
+                                        "NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\"..: " +
+                                            quotedInput(row.text));
+                return;
+            }
+            // A draw of more numbers than the game's is no draw of it, rather than its first k numbers.
+            if (std::vector<std::size_t> more; readHeader(fields, shape.mainCount + 1, more).empty()) {
+                collector.refuse(row.line, "BCLC's header has a column NUMBER DRAWN " +
+                                               std::to_string(shape.mainCount + 1) +
+                                               ": the file is of a game of more than " +
+                                               countWord(std::size_t(shape.mainCount)) + " numbers");
                 return;
             }
             headerSeen = true;
@@ -94,8 +131,18 @@ Expected<OfficialReading> readBclcCsv(std::string_view text, const OfficialGame&
         if (problem.empty() && !isIsoDate(draw.date)) {
             problem = "the draw date " + quotedInput(draw.date) + " is no real date written yyyy-mm-dd";
         }
-        for (std::size_t n = 0; n < 6 && problem.empty(); ++n) {
-            problem = readNumberField(fields[columns[FirstNumber + n]], "number", draw.numbers[n]);
+        if (problem.empty() && !eras.empty()) {
+            if (!collector.takesDate(row.line, draw.date)) {
+                return;
+            }
+            if (const std::string other = otherEraReason(eras, draw.date, shape); !other.empty()) {
+                collector.skip(row.line, other);
+                return;
+            }
+        }
+        draw.numbers.assign(std::size_t(shape.mainCount), 0);
+        for (std::size_t n = 0; n < draw.numbers.size() && problem.empty(); ++n) {
+            problem = readNumberField(fields[columns[ColumnCount + n]], "number", draw.numbers[n]);
         }
         int bonus = 0;
         if (problem.empty()) {

@@ -23,11 +23,12 @@ bool readInt(const JsonValue* value, int& number, bool text = false)
 }
 
 // Six numbers from a JSON array of numbers or digit texts; why not, or empty.
-std::string readSix(const JsonValue& list, std::string_view name, std::array<int, 6>& numbers)
+std::string readSix(const JsonValue& list, std::string_view name, std::vector<int>& numbers)
 {
     if (!list.isArray() || list.items().size() != 6) {
         return "`" + std::string(name) + "` does not hold six numbers";
     }
+    numbers.assign(6, 0);
     for (std::size_t n = 0; n < 6; ++n) {
         if (!readInt(&list.items()[n], numbers[n], true)) {
             return "`" + std::string(name) + "` holds " +
@@ -36,20 +37,6 @@ std::string readSix(const JsonValue& list, std::string_view name, std::array<int
         }
     }
     return {};
-}
-
-// dd/mm/yyyy as yyyy-mm-dd; empty when it is not a real date written so.
-std::string dateFromDayMonthYear(std::string_view text)
-{
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !readWholeField(text.substr(0, 2), day) ||
-        !readWholeField(text.substr(3, 2), month) || !readWholeField(text.substr(6), year)) {
-        return {};
-    }
-    const std::string date = isoDate(year, month, day);
-    return isIsoDate(date) ? date : std::string();
 }
 
 // "6 acertos" -> 6; -1 for a label that does not say.
@@ -99,7 +86,7 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
         return "the date `dataApuracao` is " + jsonValueText(dateValue) + ", not a text written dd/mm/yyyy";
     }
     const std::string& date = dateValue->toString();
-    draw.date = dateFromDayMonthYear(date);
+    draw.date = slashedDate(date, DateOrder::DayFirst);
     if (draw.date.empty()) {
         return "the date `dataApuracao` " + quotedInput(date) + " is no real date written dd/mm/yyyy";
     }
@@ -112,13 +99,13 @@ std::string readConcurso(const JsonValue& concurso, OfficialDraw& draw)
     }
     const JsonValue* drawn = concurso.member("dezenasSorteadasOrdemSorteio");
     if (drawn != nullptr && drawn->isArray() && !drawn->items().empty()) {
-        std::array<int, 6> inOrder{};
+        std::vector<int> inOrder;
         if (std::string problem = readSix(*drawn, "dezenasSorteadasOrdemSorteio", inOrder);
             !problem.empty()) {
             return problem;
         }
-        std::array<int, 6> a = draw.numbers;
-        std::array<int, 6> b = inOrder;
+        std::vector<int> a = draw.numbers;
+        std::vector<int> b = inOrder;
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b) {

@@ -5,7 +5,7 @@
 namespace kw::maintenance {
 
 void walkCsvRows(std::string_view text, DrawCollector& collector,
-                 const std::function<void(const CsvRow&)>& read)
+                 const std::function<void(const CsvRow&)>& read, char separator)
 {
     if (std::string page = webPageProblem(text); !page.empty()) {
         collector.refuse(0, page);
@@ -18,7 +18,7 @@ void walkCsvRows(std::string_view text, DrawCollector& collector,
         if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
             continue;
         }
-        if (!splitCsvLine(lines[i], fields)) {
+        if (!splitCsvLine(lines[i], fields, separator)) {
             collector.refuse(line, "a quoted field is not closed");
             return;
         }

@@ -9,7 +9,7 @@ namespace kw::maintenance {
 
 namespace {
 
-std::string numbersText(const std::array<int, 6>& numbers)
+std::string numbersText(const std::vector<int>& numbers)
 {
     std::string text;
     for (int n : numbers) {
@@ -20,7 +20,7 @@ std::string numbersText(const std::array<int, 6>& numbers)
 
 bool sameNumbers(const OfficialDraw& a, const OfficialDraw& b)
 {
-    return a.numbers == b.numbers && a.bonus == b.bonus;
+    return a.numbers == b.numbers && a.bonus == b.bonus && a.second == b.second;
 }
 
 int yearOf(const std::string& date)
@@ -35,42 +35,64 @@ DrawCollector::DrawCollector(OfficialFormat format, const OfficialGame& game, Po
 {
 }
 
-bool DrawCollector::add(int position, OfficialDraw draw)
+bool DrawCollector::takesDate(int position, const std::string& date)
 {
     if (refused()) {
         return false;
     }
-    if (!isIsoDate(draw.date)) {
-        refuse(position, "the date " + draw.date + " is no real date");
+    if (!isIsoDate(date)) {
+        refuse(position, "the date " + date + " is no real date");
         return false;
     }
     const int firstYear = std::max(m_facts.firstYear, kFirstDrawYear);
-    if (yearOf(draw.date) < firstYear) {
-        refuse(position, "the date " + draw.date + " is before " + std::to_string(firstYear) +
+    if (yearOf(date) < firstYear) {
+        refuse(position, "the date " + date + " is before " + std::to_string(firstYear) +
                              ", the year of the first draw of " + std::string(m_facts.game));
         return false;
     }
-    if (draw.date > m_game.today) {
-        refuse(position, "the date " + draw.date + " is after today, " + m_game.today +
-                             ": no draw has been held on it yet");
+    if (date > m_game.today) {
+        refuse(position,
+               "the date " + date + " is after today, " + m_game.today + ": no draw has been held on it yet");
         return false;
     }
-    std::array<int, 6> sorted = draw.numbers;
+    return true;
+}
+
+bool DrawCollector::add(int position, OfficialDraw draw)
+{
+    if (!takesDate(position, draw.date)) {
+        return false;
+    }
+    std::vector<int> sorted = draw.numbers;
     std::sort(sorted.begin(), sorted.end());
-    if (!numbersProblem(sorted, m_game.ballCount).empty()) {
-        refuse(position, "the main numbers " + numbersText(draw.numbers) +
-                             " are not six distinct numbers within 1.." + std::to_string(m_game.ballCount));
+    const GameShape& shape = m_game.shape;
+    if (sorted.size() != std::size_t(shape.mainCount) || !numbersProblem(sorted, shape.ballCount).empty()) {
+        refuse(position, "the main numbers " + numbersText(draw.numbers) + " are not " +
+                             countWord(std::size_t(std::max(shape.mainCount, 0))) +
+                             " distinct numbers within 1.." + std::to_string(shape.ballCount));
         return false;
     }
-    const std::size_t bonusKept = static_cast<std::size_t>(std::max(m_game.bonusCount, 0));
+    const std::size_t bonusKept = static_cast<std::size_t>(std::max(shape.bonusCount, 0));
     if (draw.bonus.size() > bonusKept) {
         draw.bonus.resize(bonusKept);
     }
     for (int bonus : draw.bonus) {
-        if (std::string problem = bonusProblem(bonus, m_game.ballCount); !problem.empty()) {
+        if (std::string problem = bonusProblem(bonus, shape.ballCount); !problem.empty()) {
             refuse(position, "the bonus number " + std::to_string(bonus) + " does not fit: " + problem);
             return false;
         }
+    }
+    const std::size_t second = std::size_t(std::max(shape.secondCount, 0));
+    if (draw.second.size() != second) {
+        refuse(position, "the draw holds " + countWord(draw.second.size()) +
+                             " numbers of the second drum, the game " + countWord(second));
+        return false;
+    }
+    if (std::string problem = secondProblem(draw.second, shape.secondBallCount); !problem.empty()) {
+        refuse(position, "the second drum's " + std::string(second == 1 ? "number " : "numbers ") +
+                             numbersText(draw.second) + (second == 1 ? " does" : " do") +
+                             " not fit: " + problem);
+        return false;
     }
     m_reading.draws.push_back(std::move(draw));
     m_drawPositions.push_back(position);

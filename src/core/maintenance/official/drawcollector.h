@@ -8,10 +8,11 @@
 
 namespace kw::maintenance {
 
-/// What every reader of an operator's results file shares: it checks each draw against the game
-/// (a real date from the game's first year to today, six distinct main numbers in 1..N, bonus numbers
-/// in 1..N, as many bonus numbers kept as the game has), applies the one rule for two draws of one
-/// date and words the messages ("line 12: ..." or "item 3: ...").
+/// What every reader of an operator's results file shares: it checks each draw against the game's
+/// shape (a real date from the game's first year to today, k distinct main numbers in 1..N, bonus
+/// numbers in 1..N, as many bonus numbers kept as the game has, the s distinct numbers of a second
+/// drum in 1..M), applies the one rule for two draws of one date and words the messages ("line 12: ..."
+/// or "item 3: ...").
 class DrawCollector {
 public:
     enum class Positions { Lines, Items };
@@ -24,6 +25,11 @@ public:
     };
 
     DrawCollector(OfficialFormat format, const OfficialGame& game, Positions positions);
+
+    /// Refuses the file for a draw date that is no real date of the game (before its first year, or
+    /// after today); true when it is one. A reader that skips the draws of another of the product's
+    /// matrices asks it first, so that an impossible date is refused whatever its matrix.
+    bool takesDate(int position, const std::string& date);
 
     /// Takes the draw found at `position`; false, and the file refused, when it does not fit the game.
     bool add(int position, OfficialDraw draw);

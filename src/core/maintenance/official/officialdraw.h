@@ -2,8 +2,8 @@
 
 #include "core/model/draw.h"
 #include "core/model/expected.h"
+#include "core/model/gameshape.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,23 +23,26 @@ struct PrizeTier {
 
 /// A draw as an operator's results file gives it, before it is stored.
 struct OfficialDraw {
-    std::string date;              ///< yyyy-mm-dd, the operator's local date
-    int round = 1;                 ///< 1, 2 ... for the draws held on one date, in the order drawn
-    std::array<int, 6> numbers{};  ///< the six main numbers in the order the file gives them
-    std::vector<int> bonus;        ///< the format's bonus numbers, as many as the game has (0..2)
+    std::string date; ///< yyyy-mm-dd, the operator's local date
+    int round = 1;    ///< 1, 2 ... for the draws held on one date, in the order drawn
+    /// The main numbers in the order the file gives them: six places, which a reader of a game of
+    /// another count of numbers sizes to its own.
+    std::vector<int> numbers = std::vector<int>(6);
+    std::vector<int> bonus;        ///< the format's bonus numbers from the same drum, in drawn order
     int drawNumber = 0;            ///< the operator's number of the draw; 0 when the format has none
     std::vector<PrizeTier> prizes; ///< where the format publishes them, top tier first
+    std::vector<int> second;       ///< the numbers of the game's second drum; empty without one
 
-    /// The draw as the draw tables store it: main numbers ascending, a bonus number the file does
-    /// not give left 0.
+    /// The draw as the draw tables store it: the main numbers and the second drum's ascending, a bonus
+    /// number the file does not give left 0.
     Draw toDraw() const;
 };
 
-/// The game an operator's results are read for: every draw must fit its numbers and bonus balls, and
-/// be dated `today` at the latest (no draw is held on a later day). Tests give the day they need.
+/// The game an operator's results are read for: every draw must fit its shape (its main numbers,
+/// bonus balls and second drum), and be dated `today` at the latest (no draw is held on a later day).
+/// Tests give the day they need.
 struct OfficialGame {
-    int ballCount = 0;
-    int bonusCount = 0;
+    GameShape shape;
     std::string today; ///< yyyy-mm-dd
 };
 

@@ -41,7 +41,7 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text;
 }
 
-bool splitCsvLine(std::string_view line, std::vector<std::string>& fields)
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator)
 {
     fields.clear();
     std::size_t i = 0;
@@ -67,13 +67,13 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields)
                 }
                 field += line[i++];
             }
-            const std::size_t comma = line.find(',', i);
+            const std::size_t comma = line.find(separator, i);
             if (!trimmed(line.substr(i, comma == std::string_view::npos ? comma : comma - i)).empty()) {
                 return false; // text after the closing quote
             }
             i = comma;
         } else {
-            const std::size_t comma = line.find(',', i);
+            const std::size_t comma = line.find(separator, i);
             field = std::string(trimmed(line.substr(i, comma == std::string_view::npos ? comma : comma - i)));
             i = comma;
         }
@@ -145,6 +145,20 @@ std::string isoDate(int year, int month, int day)
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
+}
+
+std::string slashedDate(std::string_view text, DateOrder order)
+{
+    int first = 0;
+    int second = 0;
+    int year = 0;
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/' || !readWholeField(text.substr(0, 2), first) ||
+        !readWholeField(text.substr(3, 2), second) || !readWholeField(text.substr(6), year)) {
+        return {};
+    }
+    const std::string date =
+        order == DateOrder::DayFirst ? isoDate(year, second, first) : isoDate(year, first, second);
+    return isIsoDate(date) ? date : std::string();
 }
 
 std::string isoDateFromDigits(std::string_view text)

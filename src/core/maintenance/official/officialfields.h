@@ -15,9 +15,10 @@ namespace kw::maintenance {
 /// The text without a UTF-8 byte order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);
 
-/// Splits a CSV line at its commas; a field may be quoted ("a, b", with "" for a quote). Blanks
-/// around a field are dropped. False when a quoted field is not closed on the line.
-bool splitCsvLine(std::string_view line, std::vector<std::string>& fields);
+/// Splits a CSV line at its commas (or at another separator, as the ';' of the French files); a field
+/// may be quoted ("a, b", with "" for a quote). Blanks around a field are dropped. False when a
+/// quoted field is not closed on the line.
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator = ',');
 
 /// Reads a whole number of decimal digits only, blanks around it allowed.
 bool readWholeField(std::string_view text, int& value);
@@ -31,6 +32,12 @@ bool readAmountCents(std::string_view text, std::int64_t& cents);
 
 /// yyyy-mm-dd from the parts; not checked.
 std::string isoDate(int year, int month, int day);
+
+/// Which part of a date written with slashes comes first: "27/09/2016" (day) or "09/27/2016" (month).
+enum class DateOrder { DayFirst, MonthFirst };
+
+/// yyyy-mm-dd from dd/mm/yyyy or mm/dd/yyyy; empty when the text is not a real date written so.
+std::string slashedDate(std::string_view text, DateOrder order);
 
 /// yyyy-mm-dd from eight digits yyyymmdd; empty when the text is not eight digits.
 std::string isoDateFromDigits(std::string_view text);

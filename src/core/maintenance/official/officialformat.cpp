@@ -4,7 +4,9 @@
 #include "core/maintenance/official/bclcreader.h"
 #include "core/maintenance/official/caixareader.h"
 #include "core/maintenance/official/dhlotteryreader.h"
+#include "core/maintenance/official/fdjreader.h"
 #include "core/maintenance/official/lottoplreader.h"
+#include "core/maintenance/official/nyreader.h"
 #include "core/maintenance/official/officialfields.h"
 #include "core/maintenance/official/tattsreader.h"
 #include "core/maintenance/official/texasreader.h"
@@ -40,10 +42,33 @@ const JsonValue& firstOf(const JsonValue& value)
     return value.isArray() && !value.items().empty() ? value.items().front() : value;
 }
 
-bool startsBclc(const std::vector<std::string>& fields)
+bool hasBclcHeader(const std::vector<std::string>& fields)
 {
     return hasField(fields, "PRODUCT") && hasField(fields, "SEQUENCE NUMBER") &&
            hasField(fields, "DRAW DATE") && hasField(fields, "NUMBER DRAWN 1");
+}
+
+bool startsBclc(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && !hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsLottoMax(const std::vector<std::string>& fields)
+{
+    return hasBclcHeader(fields) && hasField(fields, "NUMBER DRAWN 7");
+}
+
+bool startsNy(const std::vector<std::string>& fields)
+{
+    return hasField(fields, "Draw Date") && hasField(fields, "Winning Numbers");
+}
+
+bool startsFdj(const std::vector<std::string>& fields)
+{
+    // The fields are split at commas; FDJ's header has none, its names are joined by ';'.
+    return fields.size() == 1 && fields[0].find("date_de_tirage;") != std::string::npos &&
+           fields[0].find(";boule_1;") != std::string::npos &&
+           fields[0].find(";etoile_1;") != std::string::npos;
 }
 
 bool startsUk(const std::vector<std::string>& fields)
@@ -96,6 +121,11 @@ Expected<OfficialReading> readBclc(std::string_view text, const OfficialGame& ga
     return readBclcCsv(text, game);
 }
 
+Expected<OfficialReading> readLottoMax(std::string_view text, const OfficialGame& game)
+{
+    return readBclcCsv(text, game, kBclcLottoMax);
+}
+
 // The UK game has drawn two rounds on each draw date since 2026-06-10.
 bool ukTwoDrawsOn(std::string_view date)
 {
@@ -109,7 +139,7 @@ bool polishTwoDrawsOn(std::string_view date)
 }
 
 // Detection tries the rows in this order.
-constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
+constexpr std::array<OfficialFormatFacts, 10> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .title = "Canadian Lotto 6/49",
@@ -170,6 +200,32 @@ constexpr std::array<OfficialFormatFacts, 7> kFormats = {{
      .fileFilter = "dhlottery Lotto 6/45 results (*.json)",
      .hasJsonShape = isDhLotteryShape,
      .readJson = readDhLotteryJson},
+    {.format = OfficialFormat::Ny,
+     .name = "ny",
+     .title = "New York State Powerball or Mega Millions",
+     .game = "Powerball or Mega Millions",
+     .firstYear = 1992,
+     .fileFilter = "New York State Powerball or Mega Millions winning numbers (*.csv)",
+     .startsCsv = startsNy,
+     .readCsv = readNyCsv},
+    {.format = OfficialFormat::LottoMax,
+     .name = "lottomax",
+     .title = "Lotto Max",
+     .game = "Lotto Max",
+     .firstYear = 2009,
+     .fileFilter = "BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsLottoMax,
+     .readCsv = readLottoMax},
+    {.format = OfficialFormat::Fdj,
+     .name = "fdj",
+     .title = "EuroMillions",
+     .game = "EuroMillions",
+     .firstYear = 2004,
+     .fileFilter = "FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)",
+     .zippedFile = ".csv",
+     .startsCsv = startsFdj,
+     .readCsv = readFdjCsv},
 }};
 
 } // namespace
@@ -213,13 +269,6 @@ bool isZipArchive(std::string_view bytes)
 {
     return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
-}
-
-OfficialFormat zippedFormat()
-{
-    return std::find_if(kFormats.begin(), kFormats.end(),
-                        [](const OfficialFormatFacts& facts) { return !facts.zippedFile.empty(); })
-        ->format;
 }
 
 bool looksLikeJson(std::string_view text)

@@ -21,6 +21,9 @@ enum class OfficialFormat {
     LottoPl,   ///< lotto.pl's `draw-results/by-gametype` JSON
     Texas,     ///< the Texas Lottery's `lottotexas.csv`
     DhLottery, ///< dhlottery's Lotto 6/45 `selectPstLt645Info` JSON
+    Ny,        ///< New York State's open-data CSV of Powerball and of Mega Millions
+    LottoMax,  ///< BCLC's Lotto Max `LOTTOMAX.csv`, or the `LOTTOMAX.zip` holding it
+    Fdj,       ///< FDJ's `;`-separated EuroMillions CSV, or the zip archive holding it
 };
 
 /// No results file holds a draw dated before this year, whatever its game.
@@ -58,7 +61,7 @@ struct OfficialFormatFacts {
 };
 
 /// Every format, in the order the program names them: bclc, uk, caixa, tatts, lottopl, texas,
-/// dhlottery.
+/// dhlottery, ny, lottomax, fdj.
 std::span<const OfficialFormatFacts> officialFormats();
 const OfficialFormatFacts& factsOf(OfficialFormat format);
 
@@ -70,10 +73,9 @@ std::optional<OfficialFormat> officialFormatNamed(std::string_view name);
 std::string officialFormatNames();
 
 /// True when the bytes start as a zip archive does ("PK\3\4"), as BCLC's `649.zip`: the caller
-/// unzips it and reads the file inside; any other bytes are taken as text.
+/// unzips it and reads the file inside (its format one that comes zipped); any other bytes are taken
+/// as text.
 bool isZipArchive(std::string_view bytes);
-/// The one format that comes as a zip archive: what a zip archive is taken for.
-OfficialFormat zippedFormat();
 
 /// True when the text, past blanks and a byte order mark, starts as a JSON object or array.
 bool looksLikeJson(std::string_view text);

@@ -16,15 +16,36 @@ std::string drawName(const Draw& draw)
     return draw.round > 1 ? draw.date + " (round " + std::to_string(draw.round) + ")" : draw.date;
 }
 
+/// What a draw must hold to be the same draw: its main numbers and those of its second drum.
+struct Drawn {
+    MainNumbers numbers;
+    SecondNumbers second;
+
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+/// "01 02 03 04 05 06", or "03 11 24 40 62 + 17" with a second drum.
+std::string drawnText(const Drawn& drawn)
+{
+    std::string text = numbersText(drawn.numbers);
+    if (!drawn.second.empty()) {
+        text += " +";
+        for (const int n : drawn.second) {
+            text += ' ' + twoDigits(n);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::vector<OfficialDraw>& official)
 {
     // What each date and round holds: the stored draws first, then the ones the results add.
-    std::map<std::pair<std::string, int>, std::pair<MainNumbers, bool>> known;
+    std::map<std::pair<std::string, int>, std::pair<Drawn, bool>> known;
     std::string oldest;
     for (const Draw& draw : stored) {
-        known.emplace(std::pair(draw.date, draw.round), std::pair(draw.numbers, true));
+        known.emplace(std::pair(draw.date, draw.round), std::pair(Drawn{draw.numbers, draw.second}, true));
         if (oldest.empty() || draw.date < oldest) {
             oldest = draw.date;
         }
@@ -36,16 +57,16 @@ Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::ve
             ++merge.older;
             continue;
         }
-        const auto [found, isNew] =
-            known.emplace(std::pair(draw.date, draw.round), std::pair(draw.numbers, false));
+        const Drawn drawn{draw.numbers, draw.second};
+        const auto [found, isNew] = known.emplace(std::pair(draw.date, draw.round), std::pair(drawn, false));
         if (isNew) {
             merge.added.push_back(std::move(draw));
             continue;
         }
-        const auto& [numbers, isStored] = found->second;
-        if (numbers != draw.numbers) {
+        const auto& [held, isStored] = found->second;
+        if (!(held == drawn)) {
             return Failure("the draw of " + drawName(draw) + (isStored ? " is stored as " : " is given as ") +
-                           numbersText(numbers) + ", but the results give " + numbersText(draw.numbers));
+                           drawnText(held) + ", but the results give " + drawnText(drawn));
         }
     }
     std::sort(merge.added.begin(), merge.added.end(), [](const Draw& a, const Draw& b) {

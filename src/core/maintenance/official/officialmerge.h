@@ -16,7 +16,8 @@ struct OfficialMerge {
 };
 
 /// Compares the draws of a results file with the stored draws of the game. A draw whose date and round
-/// are stored must hold the same main numbers, or the merge is refused naming its date (and round);
+/// are stored must hold the same main numbers and numbers of the second drum, or the merge is refused
+/// naming its date (and round);
 /// one that is not stored is added, unless it is older than the oldest stored draw: a history that
 /// starts late starts where the game as stored began (Lotto Texas had other numbers before it).
 Expected<OfficialMerge> mergeOfficialDraws(const DrawList& stored, const std::vector<OfficialDraw>& official);
