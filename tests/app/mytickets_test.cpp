@@ -107,6 +107,7 @@ private slots:
     void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
     void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
     void thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt();
+    void powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNineTiers();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -404,6 +405,64 @@ void MyTicketsTest::thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollows
                                     QStringLiteral("2")}));
     QCOMPARE(cell(grid, 0, 10), QStringLiteral("1")); // 2+B
     QCOMPARE(cell(grid, 0, 12), QStringLiteral("105.00"));
+}
+
+void MyTicketsTest::powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNineTiers()
+{
+    GuiTestFolder folder;
+    kw::Game powerball = makeGame(1, "USPOWERBALL", "Powerball", 69);
+    powerball.mainCount = 5;
+    powerball.secondCount = 1;
+    powerball.secondBallCount = 26;
+    folder.writeDatabase(
+        {{powerball,
+          {{"2026-08-03", {8, 30, 41, 48, 54}, {}, {4}}, {"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}}}}});
+    folder.writeSettings("[ProgramState]\nCPType=USPOWERBALL\n");
+    AppContext context(folder.path());
+    context.workspace().loadCurrentGame();
+
+    // Typed: the five numbers, a plus and the Powerball.
+    AddTicketsDialog dialog(context.game(), QString(), 0, QDate(2026, 8, 3), nullptr);
+    auto* numbers = child<QLineEdit>(&dialog, QStringLiteral("ticketNumbersEdit"));
+    QTest::keyClicks(numbers, QStringLiteral("60,1,14,20,59+4"));
+    QTest::keyClick(numbers, Qt::Key_Return);
+    QTest::keyClicks(numbers, QStringLiteral("1,2,3,5,6+25"));
+    QTest::keyClick(numbers, Qt::Key_Return);
+    auto* typed = child<QListWidget>(&dialog, QStringLiteral("typedTicketsList"));
+    QCOMPARE(typed->count(), 2);
+    QCOMPARE(typed->item(0)->text(), QStringLiteral("01 14 20 59 60 + 04"));
+    QTest::keyClicks(numbers, QStringLiteral("1,2,3,4,5"));
+    QTest::keyClick(numbers, Qt::Key_Return); // no Powerball: refused, and said why
+    QCOMPARE(typed->count(), 2);
+    QVERIFY(folder.messages().back().contains(QStringLiteral("+ one number in 1..26")));
+    kw::workspace::TicketRequest request = dialog.request();
+    request.drawCount = 2;
+    QVERIFY(kw::workspace::recordTickets(context.workspace(), context.game(),
+                                         kw::workspace::requestedTickets(request).value())
+                .ok());
+
+    TicketsWindow window(context, QString(), 0, nullptr);
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QStringList headings;
+    for (int column = 4; column < grid->model()->columnCount(); ++column) {
+        headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headings,
+             (QStringList{QStringLiteral("Best"), QStringLiteral("5+1"), QStringLiteral("5+0"),
+                          QStringLiteral("4+1"), QStringLiteral("4+0"), QStringLiteral("3+1"),
+                          QStringLiteral("3+0"), QStringLiteral("2+1"), QStringLiteral("1+1"),
+                          QStringLiteral("0+1"), QStringLiteral("Won"), QStringLiteral("Expected")}));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("14 20 59 60 61 + 25"));
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("4+0"));
+    QCOMPARE(cell(grid, 2, 14),
+             QStringLiteral("108.00")); // the fixed prizes: 100 for four, 4 each for the ball
+    // The prizes editor offers Powerball's list and today's five, and shows the operator's fixed prizes.
+    auto* lists = child<QComboBox>(&window, QStringLiteral("tierListBox"));
+    QCOMPARE(lists->count(), 2);
+    QCOMPARE(lists->currentData().toString(), QStringLiteral("powerball"));
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("m5s0PrizeEdit"))->text(),
+             QStringLiteral("1000000.00"));
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("ticketPriceEdit"))->text(), QStringLiteral("2.00"));
 }
 
 QTEST_MAIN(MyTicketsTest)

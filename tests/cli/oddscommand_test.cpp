@@ -133,3 +133,22 @@ TEST(CliOdds, AGameWithAListOfItsOwnHasARowForEachOfItsTiers)
                                  "total,90806282,0.151016,6.62,,0.0000\n"
                                  "return,,,,,\n");
 }
+
+// Powerball: 5 of 69 and 1 of 26, at the operator's fixed prizes and its price of 2.
+TEST(CliOdds, PowerballIsOneIn292201338ForTheJackpotAndOneIn24Point87ForAnyPrize)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli(dir.path(), {"odds", "--game", "USPOWERBALL"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kHeader + "m5s1,1,3.4223e-09,292201338.00,0.00,0.0000\n"
+                                 "m5s0,25,8.55574e-08,11688053.52,1000000.00,0.0856\n"
+                                 "m4s1,320,1.09514e-06,913129.18,50000.00,0.0548\n"
+                                 "m4s0,8000,2.73784e-05,36525.17,100.00,0.0027\n"
+                                 "m3s1,20160,6.89935e-05,14494.11,100.00,0.0069\n"
+                                 "m3s0,504000,0.00172484,579.76,7.00,0.0121\n"
+                                 "m2s1,416640,0.00142587,701.33,7.00,0.0100\n"
+                                 "m1s1,3176880,0.0108722,91.98,4.00,0.0435\n"
+                                 "m0s1,7624512,0.0260934,38.32,4.00,0.1044\n"
+                                 "total,11750538,0.0402138,24.87,,0.3199\n"
+                                 "return,,,,,0.1599\n");
+}

@@ -257,3 +257,48 @@ TEST(CliTickets, TheSumsOfTheBookCannotOverflow)
     run = runCli(dir.path(), QStringList{"tickets", "prizes"} + canada);
     EXPECT_EQ(run.out, "match6,0.00\nmatch5b,0.00\nmatch5,0.00\nmatch4,0.00\nmatch3,0.00\ncost,0.00\n");
 }
+
+// Powerball of 2026-08-03 (08 30 41 48 54 + 04) and 2026-08-05 (14 20 59 60 61 + 25).
+TEST(CliTickets, PowerballTicketsAreTypedWithTheirPowerballAndPaidAtTheOperatorsFixedPrizes)
+{
+    QTemporaryDir dir;
+    const QStringList powerball = {"--game", "USPOWERBALL"};
+    CliRun run = runCli(dir.path(), QStringList{"tickets", "prizes"} + powerball);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "m5s1,0.00\nm5s0,1000000.00\nm4s1,50000.00\nm4s0,100.00\nm3s1,100.00\nm3s0,7.00\n"
+                       "m2s1,7.00\nm1s1,4.00\nm0s1,4.00\ncost,2.00\n");
+
+    // Four numbers and another ball, then the Powerball alone; the Powerball alone twice; and a draw to come.
+    run = runCli(dir.path(), QStringList{"tickets", "add", "--draw", "2026-08-03", "--draws", "3",
+                                         "--numbers", "60,1,14,20,59+4; 1,2,3,5,6 + 25"} +
+                                 powerball);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "recorded 2 tickets\n");
+    run = runCli(dir.path(), QStringList{"tickets", "report", "--from", "2026-08-01"} + powerball);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "date,numbers,tickets,cost,m5s1,m5s0,m4s1,m4s0,m3s1,m3s0,m2s1,m1s1,m0s1,won\n"
+                       "2026-08-03,08 30 41 48 54 + 04,2,4.00,0,0,0,0,0,0,0,0,1,4.00\n"
+                       "2026-08-05,14 20 59 60 61 + 25,2,4.00,0,0,0,1,0,0,0,0,1,104.00\n"
+                       "total,,4,8.00,0,0,0,1,0,0,0,0,2,108.00\n"
+                       "balance,,,100.00\n");
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    // A ticket without its Powerball, or with one beyond 26, is none of the game's.
+    run = runCli(dir.path(),
+                 QStringList{"tickets", "add", "--draw", "2026-08-03", "--numbers", "1,2,3,4,5"} + powerball);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains("Ticket 1 \"1,2,3,4,5\" is not five distinct numbers in 1..69 + one number in "
+                         "1..26"))
+        << run.err.toStdString();
+    EXPECT_EQ(
+        runCli(dir.path(),
+               QStringList{"tickets", "add", "--draw", "2026-08-03", "--numbers", "1,2,3,4,5+27"} + powerball)
+            .exitCode,
+        1);
+    // The fixed prizes are changed as any other; the rest stay.
+    run = runCli(dir.path(),
+                 QStringList{"tickets", "prizes", "--set", "m5s1=20000000", "--cost", "3"} + powerball);
+    EXPECT_TRUE(run.out.startsWith("m5s1,20000000.00\nm5s0,1000000.00\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("cost,3.00\n")) << run.out.toStdString();
+}

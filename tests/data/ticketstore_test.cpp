@@ -213,3 +213,25 @@ TEST_F(TicketStoreTest, TheFivePrizesOfABookOfTodayStayOnTheirTiersOnceTheGameHa
     EXPECT_EQ(book.prizes(), prizes);
     EXPECT_EQ(schema().count(QStringLiteral("kw_ticket_tiers")), 0u);
 }
+
+TEST_F(TicketStoreTest, PowerballHasItsOperatorsFixedPrizesUntilItsOwnAreSetAndAgainOnceAllAreCleared)
+{
+    kw::Game powerball = makeGame(4, "USPOWERBALL", "Powerball", 69);
+    powerball.mainCount = 5;
+    powerball.secondCount = 1;
+    powerball.secondBallCount = 26;
+    TicketStore store(m_database, powerball);
+    const PrizeTable fixed = store.prizes();
+    EXPECT_EQ(fixed.tierList, "powerball");
+    EXPECT_EQ(fixed.price, 200);
+    EXPECT_EQ(fixed.prizes[*fixed.tierNamed("m5s0")], 100'000'000);
+    EXPECT_EQ(schema().count(QStringLiteral("kw_ticket_prizes")), 0u); // read, not written
+
+    PrizeTable own = fixed;
+    own.setPrize("m5s0", std::nullopt);
+    own.setPrize("m5s1", 40'000'000'000);
+    store.setPrizes(own);
+    EXPECT_EQ(store.prizes(), own);
+    store.setPrizes(PrizeTable("powerball"));
+    EXPECT_EQ(store.prizes(), fixed);
+}
