@@ -61,7 +61,7 @@ Expected<QByteArray> readZipEntry(const QByteArray& archive, const QString& suff
         return failed(QStringLiteral("the zip archive is damaged"));
     }
     if (stat.size > zip_uint64_t(largest)) {
-        return failed(QStringLiteral("the file in the zip archive is larger than %L1 bytes").arg(largest));
+        return failed(QStringLiteral("the file in the zip archive is larger than %1 bytes").arg(largest));
     }
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(zip.get(), zip_uint64_t(found), 0));
     if (!file) {

@@ -1,4 +1,5 @@
 #include "app/common/appcontext.h"
+#include "app/common/windowlanguage.h"
 #include "app/mainwindow/mainwindow.h"
 #include "guitest.h"
 
@@ -70,13 +71,25 @@ private slots:
 void WindowFitTest::everyPanelFitsTheWindow_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("smallest window") << QSize(800, 572);
-    QTest::newRow("large window") << QSize(1600, 1000);
+    QTest::addColumn<QString>("language");
+    QStringList languages{QString()};
+    for (const kw::app::ShippedLanguage& shipped : kw::app::shippedLanguages()) {
+        languages << shipped.code;
+    }
+    // Each size in English and in each language the window ships, as the build made its catalogues.
+    for (const QString& language : languages) {
+        const QString in = language.isEmpty() ? QStringLiteral("English") : language;
+        QTest::newRow(qPrintable(QStringLiteral("smallest window, ") + in)) << QSize(800, 572) << language;
+        QTest::newRow(qPrintable(QStringLiteral("large window, ") + in)) << QSize(1600, 1000) << language;
+    }
 }
 
 void WindowFitTest::everyPanelFitsTheWindow()
 {
     QFETCH(QSize, size);
+    QFETCH(QString, language);
+    const kw::app::WindowLanguage inLanguage(language, {QStringLiteral(KW_BUILT_TRANSLATIONS)});
+    QCOMPARE(inLanguage.language(), language);
     GuiTestFolder folder;
     folder.writeSettings("[ProgramState]\nCPType=CA649\n");
     AppContext context(folder.path());

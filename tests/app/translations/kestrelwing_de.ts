@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A tiny German catalogue for the tests of the window's language: a menu title, a dialog's title,
+     the help window's title. -->
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MainActions</name>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>Hilfe(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::HelpWindow</name>
+    <message>
+        <source>Kestrelwing Help</source>
+        <translation>Kestrelwing-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+</TS>
