@@ -182,8 +182,8 @@ void MainWindow::setUpWorkingState()
     try {
         m_context.workspace().reopenDatabase();
         // A new folder opens on a game with draws, the user's country's where one is built in.
-        const Expected<void> started = workspace::startOnAGameWithDraws(
-            m_context.workspace(), QLocale::territoryToString(QLocale().territory()).toStdString());
+        const Expected<void> started =
+            workspace::startOnAGameWithDraws(m_context.workspace(), workspace::userCountry());
         if (!started) {
             reportError(QString::fromStdString(started.message()));
         }

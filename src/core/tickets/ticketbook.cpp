@@ -1,6 +1,7 @@
 #include "core/tickets/ticketbook.h"
 
 #include "core/tickets/ticketscore.h"
+#include "core/views/drawtext.h"
 
 #include <algorithm>
 
@@ -115,7 +116,7 @@ TicketBook scoreTickets(const std::vector<TicketSet>& sets, const DrawList& olde
                 continue;
             }
             if (!rows[i]) {
-                rows[i] = DrawTickets{oldestFirst[i], 0, {}, 0, 0};
+                rows[i] = DrawTickets{oldestFirst[i], 0, {}, 0, 0, views::sharesItsDate(oldestFirst, i)};
             }
             rows[i]->add(scored);
         }

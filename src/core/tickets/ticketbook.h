@@ -18,7 +18,8 @@ struct DrawTickets {
     std::uint64_t tickets = 0;
     std::vector<std::uint64_t> hits; ///< the tickets in each tier of the game's list, in its order
     Cents cost = 0;
-    Cents won = 0; ///< the fixed prizes of the tiers hit; a tier without a prize counts 0
+    Cents won = 0;           ///< the fixed prizes of the tiers hit; a tier without a prize counts 0
+    bool sharedDate = false; ///< the game held another draw on the draw's date: the book marks its round
 
     /// The tickets that hit the tier of this place in the game's list.
     std::uint64_t hitsOf(std::size_t tier) const { return tier < hits.size() ? hits[tier] : 0; }

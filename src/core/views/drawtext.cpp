@@ -10,4 +10,14 @@ std::string shortDate(std::string_view date)
     return std::string(date.substr(std::min<std::size_t>(2, date.size()), 8));
 }
 
+std::string withRoundMark(std::string shown, int round)
+{
+    return std::move(shown) + " #" + std::to_string(round);
+}
+
+bool sharesItsDate(const DrawList& draws, std::size_t index)
+{
+    return sharesItsDate(draws, index, [](const Draw& draw) -> const Draw& { return draw; });
+}
+
 } // namespace kw::views

@@ -4,6 +4,8 @@
 #include "data/gamecatalog.h"
 #include "workspace/workspace.h"
 
+#include <QLocale>
+
 namespace kw::workspace {
 
 namespace {
@@ -80,6 +82,11 @@ Expected<void> startOnAGameWithDraws(Workspace& workspace, const std::string& co
             workspace.switchGame(*game);
         }
     });
+}
+
+std::string userCountry()
+{
+    return QLocale::territoryToString(QLocale().territory()).toStdString();
 }
 
 } // namespace kw::workspace

@@ -34,7 +34,12 @@ std::optional<Game> firstStartGame(const std::vector<GameHistory>& histories, co
 
 /// On a first start, when the settings file names no game yet (a new application folder), makes the
 /// game firstStartGame() picks current and names it in the settings file. Nothing otherwise, or
-/// when no offered game has draws.
+/// when no offered game has draws. The workspace does this itself when its current game is first
+/// asked for, with the user's country, so that every front end opens a new folder on the same game.
 Expected<void> startOnAGameWithDraws(Workspace& workspace, const std::string& country);
+
+/// The user's country as the system's locale names it ("Canada"): the country a first start looks
+/// for.
+std::string userCountry();
 
 } // namespace kw::workspace

@@ -1,8 +1,15 @@
 #include "core/filtration/check/checkreport.h"
 
 #include "core/text/numbertext.h"
+#include "core/views/drawtext.h"
 
 namespace kw::filtration {
+
+namespace {
+
+constexpr int kDateWidth = 80;
+
+} // namespace
 
 std::string checkCsv(const TicketCheck& check)
 {
@@ -24,7 +31,7 @@ std::string checkCsv(const TicketCheck& check)
 
 views::ViewTable checkTable(const TicketCheck& check)
 {
-    views::ViewTable table({{"Date", 80},
+    views::ViewTable table({{"Date", kDateWidth},
                             {"Numbers", 130},
                             {"6", 60},
                             {"5", 60},
@@ -37,6 +44,11 @@ views::ViewTable checkTable(const TicketCheck& check)
     int row = 0;
     for (const DrawCheck& draw : check.draws) {
         table.cell(row, 0).text = draw.draw.date;
+        if (views::sharesItsDate(check.draws, std::size_t(row),
+                                 [](const DrawCheck& item) -> const Draw& { return item.draw; })) {
+            table.cell(row, 0).text = views::withRoundMark(draw.draw.date, draw.draw.round);
+            table.column(0).width = kDateWidth + views::kRoundMarkWidth;
+        }
         table.cell(row, 1).text = numbersText(sixNumbers(draw.draw));
         for (int m = 6; m >= 3; --m) {
             table.cell(row, 8 - m).text = std::to_string(draw.hits[static_cast<std::size_t>(m)]);

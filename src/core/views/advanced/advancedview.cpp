@@ -18,6 +18,7 @@ constexpr int kDateColumn = 0;
 constexpr int kNumbersColumn = 1;
 constexpr int kFirstValueColumn = 2;
 constexpr int kMaxValueColumns = kAdvancedColumnCount - kFirstValueColumn;
+constexpr int kDateWidth = 51;
 
 int valueColumnCount(const AdvancedMetric& metric)
 {
@@ -27,7 +28,7 @@ int valueColumnCount(const AdvancedMetric& metric)
 std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueColumns)
 {
     std::vector<ViewColumn> columns(kAdvancedColumnCount);
-    columns[kDateColumn] = {"Date", 51, true, false, kWhite};
+    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
     columns[kNumbersColumn] = {"", 116, true, false, kWhite};
     for (int column = kFirstValueColumn; column < kAdvancedColumnCount; ++column) {
         ViewColumn& target = columns[static_cast<std::size_t>(column)];
@@ -57,7 +58,12 @@ ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewReque
     std::vector<int> absence(static_cast<std::size_t>(valueColumns), 0);
     for (int row = 0; row < table.rowCount(); ++row) {
         const Draw& draw = oldestFirst[static_cast<std::size_t>(row)];
-        table.cell(row, kDateColumn).text = shortDate(draw.date);
+        if (sharesItsDate(oldestFirst, static_cast<std::size_t>(row))) {
+            table.cell(row, kDateColumn).text = withRoundMark(shortDate(draw.date), draw.round);
+            table.column(kDateColumn).width = kDateWidth + kRoundMarkWidth;
+        } else {
+            table.cell(row, kDateColumn).text = shortDate(draw.date);
+        }
         const Combination numbers = sixNumbers(draw);
         table.cell(row, kNumbersColumn).text = numbersText(numbers);
         const std::uint64_t hits = metric->hits(numbers, metrics::computeMetrics(numbers, bounds));

@@ -17,11 +17,12 @@ namespace {
 constexpr int kDateColumn = 0;
 constexpr int kNumbersColumn = 1;
 constexpr int kFirstMetricColumn = 3;
+constexpr int kDateWidth = 52;
 
 std::vector<ViewColumn> baseColumns(std::span<const BaseColumn> metricColumns)
 {
     std::vector<ViewColumn> columns(kBaseColumnCount);
-    columns[kDateColumn] = {"Date", 52, true, false, kWhite};
+    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
     // The numbers keep the rose the grid gets at start-up; the metric columns are repainted white.
     columns[kNumbersColumn] = {"Numbers", 116, true, true, kLightRose};
     // The bonus numbers take part in no analysis, so their column is never shown.
@@ -62,7 +63,12 @@ ViewTable buildBaseView(const DrawList& newestFirst, const BaseViewRequest& requ
         const Combination numbers = sixNumbers(draw);
         const auto drawMetrics = metrics::computeMetrics(numbers, bounds);
         const BaseRowInput input{numbers, drawMetrics, bounds};
-        table.cell(row, kDateColumn).text = shortDate(draw.date);
+        if (sharesItsDate(newestFirst, static_cast<std::size_t>(drawIndex))) {
+            table.cell(row, kDateColumn).text = withRoundMark(shortDate(draw.date), draw.round);
+            table.column(kDateColumn).width = kDateWidth + kRoundMarkWidth;
+        } else {
+            table.cell(row, kDateColumn).text = shortDate(draw.date);
+        }
         table.cell(row, kNumbersColumn).text = numbersText(numbers);
         for (std::size_t used = 0; used < metricColumns.size(); ++used)
             table.cell(row, kFirstMetricColumn + static_cast<int>(used)).text =

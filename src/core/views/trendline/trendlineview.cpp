@@ -3,6 +3,7 @@
 #include "core/metrics/counttables.h"
 #include "core/metrics/drawmetrics.h"
 #include "core/model/failure.h"
+#include "core/views/drawtext.h"
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
@@ -311,9 +312,12 @@ ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewReq
     for (int i = plottedDraws - 1; i >= 0; --i) {
         const Draw& draw = newestFirst[static_cast<std::size_t>(i)];
         const DrawMetrics drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
+        const std::string label = sharesItsDate(newestFirst, static_cast<std::size_t>(i))
+                                      ? withRoundMark(draw.date, draw.round)
+                                      : draw.date;
         for (std::size_t s = 0; s < plotted.size(); ++s)
             chart.series[s].points.push_back(
-                {double(-i), double(plotted[s].value(drawMetrics)), draw.date, plotted[s].colour});
+                {double(-i), double(plotted[s].value(drawMetrics)), label, plotted[s].colour});
     }
     return chart;
 }
