@@ -1,5 +1,6 @@
 #include "app/common/appcontext.h"
 #include "app/common/bundledhelp.h"
+#include "app/common/coretext.h"
 #include "app/common/helpwindow.h"
 #include "app/common/messageboxes.h"
 #include "app/common/optionsdialog.h"
@@ -91,6 +92,7 @@ private slots:
     void helpOpensTheManualInTheLanguageOnShow_data();
     void helpOpensTheManualInTheLanguageOnShow();
     void optionsKeepTheChoiceForTheNextStart();
+    void coreTextsAreShownInTheLanguageWithTheirValuesWhereItPutsThem();
 };
 
 void LanguageTest::theLanguageFollowsTheSettingThenTheUsersLanguages_data()
@@ -270,6 +272,21 @@ void LanguageTest::optionsKeepTheChoiceForTheNextStart()
     QCOMPARE(choose(QStringLiteral("The system's language"), true), QStringLiteral("Deutsch"));
     QCOMPARE(stored().toString(), QString());
     QVERIFY(folder.messages().isEmpty());
+}
+
+void LanguageTest::coreTextsAreShownInTheLanguageWithTheirValuesWhereItPutsThem()
+{
+    const kw::WindowText kept(KW_TRANSLATE_NOOP("CoreTexts", "Kept %1 of %2 combinations."), {"10", "49"});
+    const kw::Failure failure(kept);
+    QCOMPARE(kw::app::shownText(failure), QStringLiteral("Kept 10 of 49 combinations."));
+    {
+        const WindowLanguage language(QStringLiteral("de"), {kFixtureCatalogues});
+        QCOMPARE(kw::app::shownText(failure), QStringLiteral("Von 49 Kombinationen 10 behalten."));
+        // What files and the command line write stays English.
+        QCOMPARE(QString::fromStdString(failure.message()), QStringLiteral("Kept 10 of 49 combinations."));
+        QCOMPARE(kw::app::shownText(kw::Failure("plain words")), QStringLiteral("plain words"));
+    }
+    QCOMPARE(kw::app::shownText(kept), QStringLiteral("Kept 10 of 49 combinations."));
 }
 
 int main(int argc, char** argv)

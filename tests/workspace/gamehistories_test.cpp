@@ -49,7 +49,7 @@ TEST(FirstStartGame, TakesTheUsersCountryElseTheNewestHistory)
     }
     EXPECT_FALSE(kw::workspace::firstStartGame({history("Canada", "EMPTY", 0, "")}, "Canada"));
 
-    // A game of another shape, newer as it may be, is no first game while the views serve six numbers.
+    // A game of another shape, newer as it may be, is no first game: a new folder opens as it always did.
     std::vector<GameHistory> shapes = games;
     shapes.push_back(
         {gameIn("Canada", makeGame(8, "MAX", "MAX", kw::GameShape{7, 50, 1})), 700, "2026-02-20"});

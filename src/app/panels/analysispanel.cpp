@@ -63,9 +63,18 @@ QRadioButton* AnalysisPanel::makeRadio(const ViewButton& button, QWidget* parent
     auto* radio = new QRadioButton(workspace::qtext(views::viewName(view)), parent);
     radio->setObjectName(workspace::qtext(button.objectName));
     radio->setChecked(view == defaultViewOf(m_family));
+    radio->setVisible(views::hasView(m_context.game().shape(), view));
     connect(radio, &QRadioButton::clicked, this, [this, view] { buildView(view); });
     m_radios[view] = radio;
     return radio;
+}
+
+void AnalysisPanel::showButtonsOfGame()
+{
+    const GameShape shape = m_context.game().shape();
+    for (auto& [view, radio] : m_radios) {
+        radio->setVisible(views::hasView(shape, view));
+    }
 }
 
 QWidget* AnalysisPanel::makeRadioGroup(const QString& objectName, const QString& title)
@@ -169,6 +178,11 @@ Expected<views::ChartSpec> AnalysisPanel::builtChart(const workspace::ViewReques
 
 void AnalysisPanel::buildView(views::ViewCode view)
 {
+    // A game without a second drum has none of its views: the family's first view stands for them.
+    showButtonsOfGame();
+    if (!views::hasView(m_context.game().shape(), view)) {
+        view = defaultViewOf(m_family);
+    }
     for (auto& [other, radio] : m_radios) {
         if (other != view && radio->isChecked()) {
             // A button of another tab has its own exclusive group; uncheck it by hand.

@@ -193,13 +193,18 @@ Expected<void> FrequencyPanel::build(views::ViewCode view)
     m_sortedColumn = -1;
     m_grid->scrollToTop();
 
-    const bool heatMap = view == views::ViewCode::Pairs && context().workspace().hasCurrentGame();
+    // The pairs of the main numbers, or of a second drum of two, stand beside their heat map.
+    const bool secondDrum = view == views::ViewCode::SecondDrumPairs;
+    const bool heatMap =
+        (view == views::ViewCode::Pairs || secondDrum) && context().workspace().hasCurrentGame();
     if (heatMap) {
-        const Expected<std::vector<views::PairRow>> pairs =
-            workspace::buildPairTable(context().workspace(), {request.game, request.from, request.to, 2, 0});
+        const views::Drum drum = secondDrum ? views::Drum::Second : views::Drum::Main;
+        const Expected<std::vector<views::PairRow>> pairs = workspace::buildPairTable(
+            context().workspace(), {request.game, request.from, request.to, 2, 0, drum});
         if (!pairs)
             return pairs.failure();
-        m_heatMap->setPairs(*pairs, context().ballCount());
+        const GameShape shape = request.game.shape();
+        m_heatMap->setPairs(*pairs, secondDrum ? shape.second() : shape.main());
     }
     if (heatMap && !m_heatMap->isVisible()) {
         // The table keeps the width of its columns and the heat map takes the rest ...

@@ -26,14 +26,15 @@ constexpr int kLegendLabels = 8;
 constexpr int kLineBoxIndent = 18;
 
 /// A view whose lines the user picks: the object names of its check boxes, in line order, which stand
-/// under its radio button.
+/// under its radio button; a game shows as many of them as its view has lines.
 struct LineBoxes {
     views::ViewCode view;
     std::vector<const char*> objectNames;
 };
 
 const LineBoxes kLineBoxes[] = {
-    {views::ViewCode::TrendlineNumbers, {"chkZSR1", "chkZSR2", "chkZSR3", "chkZSR4", "chkZSR5", "chkZSR6"}},
+    {views::ViewCode::TrendlineNumbers,
+     {"chkZSR1", "chkZSR2", "chkZSR3", "chkZSR4", "chkZSR5", "chkZSR6", "chkZSR7"}},
     {views::ViewCode::TrendlineType012, {"chkZS0Lu", "chkZS1Lu", "chkZS2Lu"}},
     {views::ViewCode::TrendlineSmallMiddleLarge, {"chkZSDZXD", "chkZSDZXZ", "chkZSDZXX"}},
 };
@@ -120,10 +121,9 @@ void TrendlinePanel::addLineBoxes()
         auto* layout = new QVBoxLayout(boxes);
         layout->setContentsMargins(kLineBoxIndent, 0, 0, 0);
         layout->setSpacing(0);
-        const auto lines = views::trendlineLines(lineBoxes.view);
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            auto* box = new QCheckBox(workspace::qtext(lines[line]), boxes);
-            box->setObjectName(QString::fromLatin1(lineBoxes.objectNames.at(line)));
+        for (const char* objectName : lineBoxes.objectNames) {
+            auto* box = new QCheckBox(boxes);
+            box->setObjectName(QString::fromLatin1(objectName));
             box->setChecked(true);
             box->setEnabled(false);
             connect(box, &QCheckBox::clicked, this, &TrendlinePanel::redraw);
@@ -131,6 +131,21 @@ void TrendlinePanel::addLineBoxes()
             m_lineBoxes[lineBoxes.view].append(box);
         }
         page->insertWidget(page->indexOf(radio) + 1, boxes);
+    }
+    showLineBoxesOfGame();
+}
+
+void TrendlinePanel::showLineBoxesOfGame()
+{
+    for (const auto& [view, boxes] : m_lineBoxes) {
+        const auto lines = views::trendlineLines(view, context().game().mainCount);
+        for (qsizetype line = 0; line < boxes.size(); ++line) {
+            const bool shown = line < qsizetype(lines.size());
+            if (shown) {
+                boxes[line]->setText(workspace::qtext(lines[std::size_t(line)]));
+            }
+            boxes[line]->setVisible(shown);
+        }
     }
 }
 
@@ -145,6 +160,7 @@ Expected<void> TrendlinePanel::build(views::ViewCode view)
 
 Expected<void> TrendlinePanel::draw(views::ViewCode view)
 {
+    showLineBoxesOfGame();
     enableLineBoxes(view);
     workspace::ViewRequest request = viewRequest(view);
     request.pageSize = context().trendlinePageSize();
@@ -173,8 +189,9 @@ std::vector<bool> TrendlinePanel::checkedLines(views::ViewCode view) const
 {
     std::vector<bool> checked;
     if (const auto boxes = m_lineBoxes.find(view); boxes != m_lineBoxes.end()) {
-        for (const QCheckBox* box : boxes->second)
-            checked.push_back(box->isChecked());
+        const auto lines = views::trendlineLines(view, context().game().mainCount);
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            checked.push_back(boxes->second.at(qsizetype(line))->isChecked());
     }
     return checked;
 }

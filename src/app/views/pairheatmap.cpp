@@ -35,12 +35,12 @@ PairHeatMap::PairHeatMap(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, int ballCount)
+void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, Pick pick)
 {
     m_rows = rows;
-    m_ballCount = ballCount;
+    m_ballCount = pick.ballCount;
     m_scale = views::heatScale(rows);
-    m_pValues = views::pairPValues(rows, ballCount);
+    m_pValues = views::pairPValues(rows, pick);
     update();
 }
 

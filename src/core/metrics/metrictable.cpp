@@ -108,6 +108,17 @@ ValueRange patterns(Pick pick)
     return {0, patternCount(pick.count) - 1};
 }
 
+// The pattern indexes of k numbers, k being the count of their ranks.
+int type012PatternOf(const DrawMetrics& m)
+{
+    return patternIndex(m.type0Count, m.type1Count, static_cast<int>(m.rank.size()));
+}
+
+int bandPatternOf(const DrawMetrics& m)
+{
+    return patternIndex(m.smallBandCount, m.middleBandCount, static_cast<int>(m.rank.size()));
+}
+
 using M = Metric;
 using C = CountMetric;
 using P = ProbePart;
@@ -122,6 +133,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "MaxNum", .percentDecimals = 3, .text = T::TwoDigits},
      .valueOf = fast::maxNumber,
+     .valueFrom = [](const DrawMetrics& m) { return m.rank.back(); },
      .reads = P::Ends},
     {.metric = M::MinNumber,
      .name = "minNumber",
@@ -131,6 +143,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "MinNum", .percentDecimals = 3, .text = T::TwoDigits},
      .valueOf = fast::minNumber,
+     .valueFrom = [](const DrawMetrics& m) { return m.rank.front(); },
      .reads = P::Ends},
     {.metric = M::OddCount,
      .name = "oddCount",
@@ -139,6 +152,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .counts = C::OddCount,
      .frequency = {.heading = "Odd Count", .text = T::Split, .letters = "OE"},
      .valueOf = fast::oddCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.oddCount; },
      .reads = P::Lane,
      .lane = kOddLane},
     {.metric = M::BigCount,
@@ -148,6 +162,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .counts = C::BigCount,
      .frequency = {.heading = "Big Count", .text = T::Split, .letters = "BS"},
      .valueOf = fast::bigCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.bigCount; },
      .reads = P::Lane,
      .lane = kBigLane},
     {.metric = M::PrimeCount,
@@ -157,6 +172,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .counts = C::PrimeCount,
      .frequency = {.heading = "Prime Count", .text = T::Split, .letters = "PC"},
      .valueOf = fast::primeCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.primeCount; },
      .reads = P::Lane,
      .lane = kPrimeLane},
     {.metric = M::Sum,
@@ -164,6 +180,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "Sum Option",
      .range = sums,
      .valueOf = fast::sum,
+     .valueFrom = [](const DrawMetrics& m) { return m.sum; },
      .reads = P::Lane,
      .lane = kSumLane},
     {.metric = M::SumUnits,
@@ -173,6 +190,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .counts = C::SumUnits,
      .frequency = {.heading = "Sum Units", .percentDecimals = 3},
      .valueOf = fast::sumUnits,
+     .valueFrom = [](const DrawMetrics& m) { return m.sumUnits; },
      .reads = P::Lane,
      .lane = kSumLane},
     {.metric = M::RemainderSum10,
@@ -184,6 +202,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .frequency =
          {.heading = "Sum-R[10]", .percentDecimals = 3, .text = T::TwoDigits, .listsPossibleOnly = true},
      .valueOf = fast::remainderSum10,
+     .valueFrom = [](const DrawMetrics& m) { return m.remainderSum10; },
      .reads = P::Lane,
      .lane = kRemainder10Lane},
     {.metric = M::MaxSpan,
@@ -194,12 +213,14 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "Max Span", .percentDecimals = 3},
      .valueOf = fast::maxSpan,
+     .valueFrom = [](const DrawMetrics& m) { return m.maxSpan; },
      .reads = P::Ends},
     {.metric = M::Type0Count,
      .name = "type0Count",
      .valueLabel = "0 Type Count Option",
      .range = upToCount,
      .valueOf = fast::type0Count,
+     .valueFrom = [](const DrawMetrics& m) { return m.type0Count; },
      .reads = P::Lane,
      .lane = kType0Lane},
     {.metric = M::Type1Count,
@@ -207,6 +228,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "1 Type Count Option",
      .range = upToCount,
      .valueOf = fast::type1Count,
+     .valueFrom = [](const DrawMetrics& m) { return m.type1Count; },
      .reads = P::Lane,
      .lane = kType1Lane},
     {.metric = M::Type2Count,
@@ -214,6 +236,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "2 Type Count Option",
      .range = type2Counts,
      .valueOf = fast::type2Count,
+     .valueFrom = [](const DrawMetrics& m) { return m.type2Count; },
      .reads = P::Lane,
      .lane = kType2Lane},
     {.metric = M::LargeBandCount,
@@ -221,6 +244,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "Large (SML) Count Option",
      .range = upToCount,
      .valueOf = fast::largeBandCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.largeBandCount; },
      .reads = P::Lane,
      .lane = kLargeBandLane},
     {.metric = M::MiddleBandCount,
@@ -228,6 +252,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "Middle (SML) Count Option",
      .range = upToCount,
      .valueOf = fast::middleBandCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.middleBandCount; },
      .reads = P::Lane,
      .lane = kMiddleBandLane},
     {.metric = M::SmallBandCount,
@@ -235,6 +260,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueLabel = "Small (SML) Count Option",
      .range = upToCount,
      .valueOf = fast::smallBandCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.smallBandCount; },
      .reads = P::Lane,
      .lane = kSmallBandLane},
     {.metric = M::RemainderSum3,
@@ -245,6 +271,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .frequency =
          {.heading = "Sum-R[3]", .percentDecimals = 3, .text = T::TwoDigits, .listsPossibleOnly = true},
      .valueOf = fast::remainderSum3,
+     .valueFrom = [](const DrawMetrics& m) { return m.remainderSum3; },
      .reads = P::Lane,
      .lane = kRemainder3Lane},
     {.metric = M::RemainderSum4,
@@ -255,6 +282,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .frequency =
          {.heading = "Sum-R[4]", .percentDecimals = 3, .text = T::TwoDigits, .listsPossibleOnly = true},
      .valueOf = fast::remainderSum4,
+     .valueFrom = [](const DrawMetrics& m) { return m.remainderSum4; },
      .reads = P::Lane,
      .lane = kRemainder4Lane},
     {.metric = M::RemainderSum5,
@@ -266,6 +294,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .frequency =
          {.heading = "Sum-R[5]", .percentDecimals = 3, .text = T::TwoDigits, .listsPossibleOnly = true},
      .valueOf = fast::remainderSum5,
+     .valueFrom = [](const DrawMetrics& m) { return m.remainderSum5; },
      .reads = P::Lane,
      .lane = kRemainder5Lane},
     {.metric = M::RemainderSum6,
@@ -275,6 +304,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .counts = C::RemainderSum6,
      .valueListColumns = 2,
      .valueOf = fast::remainderSum6,
+     .valueFrom = [](const DrawMetrics& m) { return m.remainderSum6; },
      .reads = P::Lane,
      .lane = kRemainder6Lane},
     {.metric = M::Average,
@@ -285,6 +315,7 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .valueListColumns = kColumnsGrowWithGame,
      .frequency = {.heading = "Average", .percentDecimals = 3, .text = T::TwoDigits},
      .valueOf = fast::average,
+     .valueFrom = [](const DrawMetrics& m) { return m.average; },
      .reads = P::Lane,
      .lane = kSumLane},
     {.metric = M::AcValue,
@@ -293,7 +324,8 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .range = acValues,
      .counts = C::AcValue,
      .frequency = {.heading = "AC", .percentDecimals = 3},
-     .valueOf = fast::acValue},
+     .valueOf = fast::acValue,
+     .valueFrom = [](const DrawMetrics& m) { return m.acValue; }},
     // A run has at least two numbers.
     {.metric = M::SerialCount,
      .name = "serialCount",
@@ -302,12 +334,14 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .neverValue = 1,
      .counts = C::SerialCount,
      .frequency = {.heading = "Serial Num", .percentDecimals = 3},
-     .valueOf = fast::serialCount},
+     .valueOf = fast::serialCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.serialCount; }},
     {.metric = M::SerialGroupCount,
      .name = "serialGroupCount",
      .valueLabel = "Serial Number Group Count Option",
      .range = groupCounts,
-     .valueOf = fast::serialGroupCount},
+     .valueOf = fast::serialGroupCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.serialGroupCount; }},
     {.metric = M::SameUnitsCount,
      .name = "sameUnitsCount",
      .valueLabel = "Same Units Number Count Option",
@@ -315,28 +349,33 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .disablesImpossible = true,
      .counts = C::SameUnitsCount,
      .frequency = {.heading = "Same Units", .percentDecimals = 3, .listsPossibleOnly = true},
-     .valueOf = fast::sameUnitsCount},
+     .valueOf = fast::sameUnitsCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.sameUnitsCount; }},
     {.metric = M::SameUnitsGroupCount,
      .name = "sameUnitsGroupCount",
      .valueLabel = "Same Units Number Group Count Option",
      .range = groupCounts,
-     .valueOf = fast::sameUnitsGroupCount},
+     .valueOf = fast::sameUnitsGroupCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.sameUnitsGroupCount; }},
     {.metric = M::MaxAdjacentSpan,
      .name = "maxAdjacentSpan",
      .valueLabel = "Max. Adjacent Span Option",
      .range = maxAdjacentSpans,
      .valueListColumns = kColumnsGrowWithGame,
-     .valueOf = fast::maxAdjacentSpan},
+     .valueOf = fast::maxAdjacentSpan,
+     .valueFrom = [](const DrawMetrics& m) { return m.maxAdjacentSpan; }},
     {.metric = M::MinAdjacentSpan,
      .name = "minAdjacentSpan",
      .valueLabel = "Min. Adjacent Span Option",
      .range = minAdjacentSpans,
-     .valueOf = fast::minAdjacentSpan},
+     .valueOf = fast::minAdjacentSpan,
+     .valueFrom = [](const DrawMetrics& m) { return m.minAdjacentSpan; }},
     {.metric = M::AdjacentSpanCount,
      .name = "adjacentSpanCount",
      .valueLabel = "Adjacent Span Count Option",
      .range = adjacentSpanCounts,
-     .valueOf = fast::adjacentSpanCount},
+     .valueOf = fast::adjacentSpanCount,
+     .valueFrom = [](const DrawMetrics& m) { return m.adjacentSpanCount; }},
     {.metric = M::Numbers,
      .name = "numbers",
      .range = everyNumber,
@@ -347,13 +386,15 @@ constexpr std::array<MetricInfo, kMetricCount> kTable{{
      .range = patterns,
      .counts = C::Type012,
      .frequency = {.heading = "012 Type", .text = T::Pattern, .listsPossibleOnly = true},
-     .valueOf = fast::type012Pattern},
+     .valueOf = fast::type012Pattern,
+     .valueFrom = type012PatternOf},
     {.metric = M::SmallMiddleLarge,
      .name = "smallMiddleLarge",
      .range = patterns,
      .counts = C::SmallMiddleLarge,
      .frequency = {.heading = "S/M/L", .text = T::Pattern, .letters = "SML", .listsPossibleOnly = true},
-     .valueOf = fast::bandPattern},
+     .valueOf = fast::bandPattern,
+     .valueFrom = bandPatternOf},
 }};
 
 constexpr bool inMetricOrder()
@@ -410,6 +451,21 @@ ValueRange remainderSumRange(int modulus, Pick pick)
         return total;
     };
     return {greedy(true), greedy(false)};
+}
+
+ValueRange MetricInfo::shownRange(Pick pick) const
+{
+    ValueRange values = range(pick);
+    if (!counts || keepsSixNumberLayout(pick)) {
+        return values;
+    }
+    while (values.first < values.last && !isPossible(pick, values.first)) {
+        ++values.first;
+    }
+    while (values.last > values.first && !isPossible(pick, values.last)) {
+        --values.last;
+    }
+    return values;
 }
 
 bool MetricInfo::isPossible(Pick pick, int value) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/metrics/countmetric.h"
+#include "core/metrics/drawmetrics.h"
 #include "core/metrics/metricscontext.h"
 
 #include <optional>
@@ -112,9 +113,15 @@ struct MetricInfo {
     FrequencyFacts frequency{};
     /// The metric of six numbers from a probe (metrics::fast); none for Numbers, which has six values.
     int (*valueOf)(const fast::Probe& p) = nullptr;
+    /// The metric of any k numbers from their metrics (computeMetrics): what the views of every game
+    /// read; none for Numbers.
+    int (*valueFrom)(const DrawMetrics& m) = nullptr;
     ProbePart reads = ProbePart::Record;
     PackedLane lane{}; ///< ProbePart::Lane
 
+    /// The values a view of the game shows: for six numbers of up to 60 the range they have always
+    /// shown; for any other pick the range narrowed to the values that some k numbers of 1..N have.
+    ValueRange shownRange(Pick pick) const;
     /// Whether the value can never be chosen or listed in a game of k numbers of 1..N.
     bool isDisabled(Pick pick, int value) const;
     /// The disabled values of first..last, ascending.

@@ -90,6 +90,9 @@ constexpr std::array kViews = {
     ViewFacts{C::Pairs, F::Frequency, "Pairs"},
     ViewFacts{C::Triples, F::Frequency, "Triples"},
     ViewFacts{C::Companions, F::Frequency, "Companions"},
+    ViewFacts{C::FrequencySecondDrum, F::Frequency, "Second Drum"},
+    ViewFacts{C::SecondDrumPairs, F::Frequency, "Second Drum Pairs"},
+    ViewFacts{C::AdvancedSecondDrum, F::Advanced, "Second Drum"},
 };
 
 constexpr std::array kCodes = [] {
@@ -135,6 +138,29 @@ ViewFamily familyOf(ViewCode view)
 std::string_view viewName(ViewCode view)
 {
     return factsOf(view).name;
+}
+
+bool hasView(const GameShape& shape, ViewCode view)
+{
+    switch (view) {
+    case C::FrequencySecondDrum:
+    case C::AdvancedSecondDrum:
+        return shape.hasSecondDrum();
+    case C::SecondDrumPairs:
+        return shape.secondCount == 2;
+    default:
+        return true;
+    }
+}
+
+void requireView(const GameShape& shape, ViewCode view)
+{
+    if (hasView(shape, view))
+        return;
+    if (!shape.hasSecondDrum())
+        throw Failure("This game has no second drum, so it has no " + std::string(viewName(view)) + " view.");
+    // A second drum of one number is all that is left.
+    throw Failure("This game draws a single number from its second drum, so it has no pairs of them.");
 }
 
 } // namespace kw::views

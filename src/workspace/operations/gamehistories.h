@@ -26,10 +26,10 @@ struct GameHistory {
 /// draws cannot be read counts none; switching to it says why.
 Expected<std::vector<GameHistory>> offeredGameHistories(Workspace& workspace);
 
-/// The game a first start opens on: of the offered six-number games with draws (those the analysis
-/// views serve), the one of `country` (the user's, as the system names it) with the newest draw; when
-/// `country` has none, the one with the newest draw of all. The earlier game in `ID` order wins a tie.
-/// Nothing when no offered game has draws.
+/// The game a first start opens on: of the offered six-number games of up to 60 numbers with draws
+/// (as before the other shapes came), the one of `country` (the user's, as the system names it) with the
+/// newest draw; when `country` has none, the one with the newest draw of all. The earlier game in `ID` order
+/// wins a tie. Nothing when no offered game has draws.
 std::optional<Game> firstStartGame(const std::vector<GameHistory>& histories, const std::string& country);
 
 /// On a first start, when the settings file names no game yet (a new application folder), makes the

@@ -89,7 +89,7 @@ TEST(RoundMark, TheDrawsOfADateOfTwoAreMarkedAndNoOthers)
 // grids of dates of one draw stay as they were.
 TEST(RoundMark, TheAnalysisGridsMarkTheRounds)
 {
-    const kw::views::BaseViewRequest base{kw::views::ViewCode::BaseAnalysis, 49, 1};
+    const kw::views::BaseViewRequest base{kw::views::ViewCode::BaseAnalysis, {6, 49}, 1};
     const kw::views::ViewTable baseView = kw::views::buildBaseView(newestFirst(kOldestFirst), base);
     EXPECT_EQ(column(baseView, 0, 5), shortened(kMarked));
     const kw::views::ViewTable plainBase = kw::views::buildBaseView(newestFirst(oneADay()), base);
@@ -97,10 +97,10 @@ TEST(RoundMark, TheAnalysisGridsMarkTheRounds)
     EXPECT_EQ(baseView.column(0).width, plainBase.column(0).width + kw::views::kRoundMarkWidth);
     // Every other draw: a round is marked by the draws of its date, shown or not.
     const kw::views::ViewTable everyOther =
-        kw::views::buildBaseView(newestFirst(kOldestFirst), {kw::views::ViewCode::BaseAnalysis, 49, 2});
+        kw::views::buildBaseView(newestFirst(kOldestFirst), {kw::views::ViewCode::BaseAnalysis, {6, 49}, 2});
     EXPECT_EQ(column(everyOther, 0, 2), (std::vector<std::string>{"26-06-10 #2", "26-06-13 #2"}));
 
-    const kw::views::AdvancedViewRequest advanced{kw::views::ViewCode::AdvancedNumbers, 49};
+    const kw::views::AdvancedViewRequest advanced{kw::views::ViewCode::AdvancedNumbers, {6, 49}};
     const kw::views::ViewTable advancedView = kw::views::buildAdvancedView(kOldestFirst, advanced);
     EXPECT_EQ(column(advancedView, 0, 5), shortened(kMarked));
     const kw::views::ViewTable plainAdvanced = kw::views::buildAdvancedView(oneADay(), advanced);
@@ -108,7 +108,7 @@ TEST(RoundMark, TheAnalysisGridsMarkTheRounds)
     EXPECT_EQ(advancedView.column(0).width, plainAdvanced.column(0).width + kw::views::kRoundMarkWidth);
 
     kw::views::TrendlineViewRequest trendline;
-    trendline.ballCount = 49;
+    trendline.pick = 49;
     trendline.pageSize = 5;
     const kw::views::ChartSpec chart = kw::views::buildTrendlineView(newestFirst(kOldestFirst), trendline);
     ASSERT_FALSE(chart.series.empty());

@@ -26,7 +26,7 @@ std::string blankLed(const std::string& text, std::size_t width)
 }
 
 // A number list as the list columns show it: one blank, the list, blanks up to the width.
-template <typename Keep> std::string numberList(const Combination& numbers, std::size_t width, Keep keep)
+template <typename Keep> std::string numberList(const MainNumbers& numbers, std::size_t width, Keep keep)
 {
     std::string list = " ";
     bool first = true;
@@ -88,7 +88,7 @@ constexpr std::array kOverview{
     BaseColumn{" B/S ", [](const Row& r) { return ratio(r.metrics.bigCount, r.metrics.smallCount); }},
     BaseColumn{"Prime", [](const Row& r) { return decimal(r.metrics.primeCount); }},
     BaseColumn{"Min Num", [](const Row& r) { return decimal(r.metrics.rank[0]); }},
-    BaseColumn{"Max Num", [](const Row& r) { return decimal(r.metrics.rank[5]); }},
+    BaseColumn{"Max Num", [](const Row& r) { return decimal(r.metrics.rank.back()); }},
     BaseColumn{"Max Span", [](const Row& r) { return decimal(r.metrics.maxSpan); }},
     BaseColumn{" AC ", [](const Row& r) { return decimal(r.metrics.acValue); }},
     BaseColumn{" Serial Num ", [](const Row& r) { return metrics::serialText(r.numbers); }},

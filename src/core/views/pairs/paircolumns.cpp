@@ -83,13 +83,21 @@ ViewCell pairCell(const PairRow& row, PairColumn column)
 std::string pairsCsv(const std::vector<PairRow>& rows)
 {
     std::string csv;
+    // A row of a triple is some 40 characters.
+    csv.reserve(64 + rows.size() * 48);
     for (const PairColumn column : kPairColumns) {
-        csv += (column == kPairColumns.front() ? "" : ",") + std::string(pairFileName(column));
+        if (column != kPairColumns.front()) {
+            csv += ',';
+        }
+        csv += pairFileName(column);
     }
     csv += '\n';
     for (const PairRow& row : rows) {
         for (const PairColumn column : kPairColumns) {
-            csv += (column == kPairColumns.front() ? "" : ",") + pairCell(row, column).text;
+            if (column != kPairColumns.front()) {
+                csv += ',';
+            }
+            csv += pairCell(row, column).text;
         }
         csv += '\n';
     }
