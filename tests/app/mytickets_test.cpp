@@ -9,6 +9,7 @@
 #include "core/tickets/ticketreport.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
+#include "markedtexts.h"
 #include "render/viewchart.h"
 #include "workspace/operations/odds.h"
 #include "workspace/operations/ticketbook.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,6 +110,7 @@ private slots:
     void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
     void thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt();
     void powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNineTiers();
+    void theBookShowsInTheUsersLanguageAndItsReportIsSavedInEnglish();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -466,4 +469,48 @@ void MyTicketsTest::powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNine
 }
 
 QTEST_MAIN(MyTicketsTest)
+void MyTicketsTest::theBookShowsInTheUsersLanguageAndItsReportIsSavedInEnglish()
+{
+    TicketsProgram p;
+    p.record(setOf("2024-01-03", 1, {{1, 2, 3, 4, 5, 7}}));
+    p.record(setOf("2024-01-06", 1, {{10, 11, 12, 13, 14, 15}}));
+    const kw::testing::MarkingInstalled marking;
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    const auto heading = [grid](int column) {
+        return grid->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    QCOMPARE(heading(0), QStringLiteral("§Date¶"));
+    QCOMPARE(heading(5), QStringLiteral("6")); // figures only
+    QCOMPARE(heading(6), QStringLiteral("§5+B¶"));
+    QCOMPARE(cell(grid, 0, 0), QStringLiteral("2024-01-06"));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("10 11 12 13 14 15"));
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("6"));
+    QCOMPARE(cell(grid, 1, 4), QStringLiteral("§5+B¶"));
+    QCOMPARE(cell(grid, 2, 0), QStringLiteral("§Total¶"));
+    auto* sets = child<QTableView>(&window, QStringLiteral("ticketSetsGrid"));
+    QCOMPARE(cell(sets, 0, 3), QStringLiteral("§typed¶"));
+    QCOMPARE(child<QChartView>(&window, QStringLiteral("balanceChart"))->chart()->title(),
+             QStringLiteral("§Balance of My Tickets: Test Lotto 6/49¶"));
+    auto* prizeEdit = child<QWidget>(&window, QStringLiteral("match5bPrizeEdit"));
+    auto* form = prizeEdit->parentWidget()->findChild<QFormLayout*>();
+    QCOMPARE(static_cast<QLabel*>(form->labelForField(prizeEdit))->text(),
+             QStringLiteral("§§§5 numbers¶ + bonus¶:¶"));
+    const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
+    // The tiers named in the summary are joined in the user's language too.
+    QVERIFY2(summary.endsWith(QStringLiteral("§ No prize is set for matching §§6 numbers¶ or §§5 numbers¶ + "
+                                             "bonus¶¶, so the tickets won at least that much.¶")),
+             qPrintable(summary));
+
+    const QString report = p.folder.file(QStringLiteral("report.csv"));
+    p.folder.chooseFiles({report});
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("saveReportButton")), Qt::LeftButton);
+    QFile saved(report);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QCOMPARE(bytes, QByteArray::fromStdString(kw::tickets::ticketReportCsv(window.book())));
+    QVERIFY(bytes.startsWith("date,numbers,tickets,cost,"));
+    QVERIFY(!bytes.contains("\xc2\xa7")); // no mark of a translation
+}
+
 #include "mytickets_test.moc"

@@ -7,6 +7,7 @@
 #include "app/output/printpreview.h"
 #include "core/output/gridtext.h"
 #include "guitest.h"
+#include "markedtexts.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ private slots:
     void theTableIsSavedAndPrintedWithItsNote();
     void aSetOfTicketsIsCountedOnAWorkerThread();
     void aFileThatHoldsNoTicketsOfTheGameIsRefused();
+    void theOddsShowInTheUsersLanguageAndAreSavedInEnglish();
 
 private:
     QString writeFile(const QString& name, const QByteArray& text) const;
@@ -212,4 +214,33 @@ void OddsTest::aFileThatHoldsNoTicketsOfTheGameIsRefused()
 }
 
 QTEST_MAIN(OddsTest)
+void OddsTest::theOddsShowInTheUsersLanguageAndAreSavedInEnglish()
+{
+    const kw::testing::MarkingInstalled marking;
+    OddsDialog dialog(*m_context, nullptr);
+    auto* grid = child<QTableView>(&dialog, QStringLiteral("tsReport"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("§Odds: Lotto 6/49¶"));
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("§1 in¶"));
+    // A tier's words are put together in the user's language, phrase by phrase; the figures stand.
+    QCOMPARE(rowTexts(grid, 1).mid(0, 4),
+             (QStringList{"§§5 numbers¶ + bonus¶", "258", "4.291e-07", "2,330,636.00"}));
+    QCOMPARE(rowTexts(grid, 5).front(), QStringLiteral("§Any prize¶"));
+    QCOMPARE(
+        child<QLabel>(&dialog, QStringLiteral("reportNote"))->text(),
+        QStringLiteral("§One ticket of Lotto 6/49 on one draw.¶ §The ticket costs 3.00 and wins 0.5628 on "
+                       "average.¶ §A tier without a prize counts 0.¶"));
+
+    const QString name = m_folder->file(QStringLiteral("odds.csv"));
+    m_folder->chooseFiles({name});
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
+    QFile saved(name);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("\"Tier\",\"Ways\",\"Probability\",\"1 in\",\"Prize\",\"Expected value\",\r\n"
+                             "\"6 numbers\",\"43\","));
+    QVERIFY(bytes.contains("\"5 numbers + bonus\""));
+    QVERIFY(bytes.endsWith("\"One ticket of Lotto 6/49 on one draw. The ticket costs 3.00 and wins 0.5628 on "
+                           "average. A tier without a prize counts 0.\",\r\n"));
+}
+
 #include "odds_test.moc"

@@ -1,5 +1,6 @@
 #include "app/tickets/addticketsdialog.h"
 
+#include "app/common/coretext.h"
 #include "app/common/drawentryedit.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
@@ -52,16 +53,15 @@ void keepToTicketEntry(QLineEdit& edit, const GameShape& shape)
 AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult, std::uint64_t shownCount,
                                    const QDate& firstDate, QWidget* parent)
     : QDialog(parent), m_game(game), m_shownResult(shownResult), m_shownResultChoice(new QRadioButton(this)),
-      m_resultFileChoice(new QRadioButton(QStringLiteral("A result file:"), this)),
-      m_typedChoice(new QRadioButton(QStringLiteral("Typed numbers:"), this)),
-      m_resultFileEdit(new QLineEdit(this)),
-      m_browseButton(new QPushButton(QStringLiteral("Browse..."), this)), m_numbersEdit(new QLineEdit(this)),
-      m_addTypedButton(new QPushButton(QStringLiteral("Add"), this)),
-      m_removeTypedButton(new QPushButton(QStringLiteral("Remove"), this)),
-      m_typedList(new QListWidget(this)), m_draws(new DrawsToPlayFields(this))
+      m_resultFileChoice(new QRadioButton(tr("A result file:"), this)),
+      m_typedChoice(new QRadioButton(tr("Typed numbers:"), this)), m_resultFileEdit(new QLineEdit(this)),
+      m_browseButton(new QPushButton(tr("Browse..."), this)), m_numbersEdit(new QLineEdit(this)),
+      m_addTypedButton(new QPushButton(tr("Add"), this)),
+      m_removeTypedButton(new QPushButton(tr("Remove"), this)), m_typedList(new QListWidget(this)),
+      m_draws(new DrawsToPlayFields(this))
 {
     setObjectName(QStringLiteral("addTicketsDialog"));
-    setWindowTitle(QStringLiteral("Add Tickets"));
+    setWindowTitle(tr("Add Tickets"));
     m_shownResultChoice->setObjectName(QStringLiteral("shownResultChoice"));
     m_resultFileChoice->setObjectName(QStringLiteral("resultFileChoice"));
     m_typedChoice->setObjectName(QStringLiteral("typedChoice"));
@@ -75,9 +75,9 @@ AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult,
         button->setAutoDefault(false);
     }
 
-    m_shownResultChoice->setText(
-        shownCount > 0 ? QStringLiteral("The Filtration result on show (%L1 tickets)").arg(shownCount)
-                       : QStringLiteral("The Filtration result on show (none)"));
+    m_shownResultChoice->setText(shownCount > 0
+                                     ? tr("The Filtration result on show (%L1 tickets)").arg(shownCount)
+                                     : tr("The Filtration result on show (none)"));
     m_shownResultChoice->setEnabled(shownCount > 0);
     (shownCount > 0 ? m_shownResultChoice : m_typedChoice)->setChecked(true);
     keepToTicketEntry(*m_numbersEdit, game.shape());
@@ -96,7 +96,7 @@ AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult,
     sources->addWidget(m_removeTypedButton, 3, 2, Qt::AlignTop);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("The tickets played:"), this));
+    layout->addWidget(new QLabel(tr("The tickets played:"), this));
     layout->addLayout(sources, 1);
     layout->addWidget(m_draws);
     layout->addWidget(buttons);
@@ -127,8 +127,8 @@ void AddTicketsDialog::showChoice()
 
 void AddTicketsDialog::chooseFile()
 {
-    const QString name = FileDialogs::openFileName(
-        this, QStringLiteral("Open Tickets"), QStringLiteral("Result files (*.txt);;Combination files (*)"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Tickets"),
+                                                   tr("Result files (*.txt);;Combination files (*)"));
     if (!name.isEmpty()) {
         m_resultFileEdit->setText(name);
     }
@@ -152,7 +152,7 @@ void AddTicketsDialog::addTyped()
     const Expected<std::vector<tickets::Ticket>> typed =
         tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.shape());
     if (!typed) {
-        MessageBoxes::information(this, QString::fromStdString(typed.message()));
+        MessageBoxes::information(this, shownText(typed.failure()));
         return;
     }
     for (const tickets::Ticket& ticket : *typed) {
@@ -192,11 +192,11 @@ workspace::TicketRequest AddTicketsDialog::request() const
 void AddTicketsDialog::accept()
 {
     if (m_resultFileChoice->isChecked() && m_resultFileEdit->text().isEmpty()) {
-        MessageBoxes::information(this, QStringLiteral("Choose the result file that holds the tickets."));
+        MessageBoxes::information(this, tr("Choose the result file that holds the tickets."));
         return;
     }
     if (m_typedChoice->isChecked() && m_typed.empty()) {
-        MessageBoxes::information(this, QStringLiteral("Type the numbers of a ticket and press Add."));
+        MessageBoxes::information(this, tr("Type the numbers of a ticket and press Add."));
         return;
     }
     if (!m_draws->checkFirstDate()) {

@@ -1,6 +1,8 @@
 #include "app/tickets/prizeseditor.h"
 
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
+#include "app/tickets/tickettexts.h"
 #include "core/tickets/tierlists.h"
 #include "workspace/text.h"
 
@@ -25,7 +27,7 @@ QLineEdit* amountEdit(const QString& name, QWidget* parent)
     edit->setObjectName(name);
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,13}(\\.[0-9]{1,2})?")), edit));
-    edit->setPlaceholderText(QStringLiteral("not set"));
+    edit->setPlaceholderText(PrizesEditor::tr("not set"));
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }
@@ -39,23 +41,28 @@ QString amountText(const std::optional<tickets::Cents>& amount)
 
 PrizesEditor::PrizesEditor(const Game& game, QWidget* parent)
     : QWidget(parent), m_tierListBox(new QComboBox(this)), m_form(new QFormLayout),
-      m_saveButton(new QPushButton(QStringLiteral("Save Prizes"), this))
+      m_saveButton(new QPushButton(tr("Save Prizes"), this))
 {
     auto* fields = new QWidget(this);
     m_priceEdit = amountEdit(QStringLiteral("ticketPriceEdit"), fields);
     m_tierListBox->setParent(fields);
     m_tierListBox->setObjectName(QStringLiteral("tierListBox"));
-    m_tierListBox->setToolTip(QStringLiteral("The prize tiers the tickets are scored at, as the operator "
-                                             "of the game named pays them"));
+    m_tierListBox->setToolTip(
+        tr("The prize tiers the tickets are scored at, as the operator of the game named "
+           "pays them"));
     for (const tickets::NamedTierList& list : tickets::tierLists()) {
         if (tickets::tierListFits(list.name, game.shape())) {
-            m_tierListBox->addItem(workspace::qtext(list.games), workspace::qtext(list.name));
+            // The lists are named by their games; today's five in words.
+            const QString games = list.name == tickets::kPickSixTiers
+                                      ? shownText(TextSource{"Tickets", list.games.data()})
+                                      : workspace::qtext(list.games);
+            m_tierListBox->addItem(games, workspace::qtext(list.name));
         }
     }
     m_saveButton->setObjectName(QStringLiteral("savePrizesButton"));
     m_saveButton->setAutoDefault(false);
-    m_form->addRow(QStringLiteral("Prize tiers:"), m_tierListBox);
-    m_form->addRow(QStringLiteral("Ticket price:"), m_priceEdit);
+    m_form->addRow(tr("Prize tiers:"), m_tierListBox);
+    m_form->addRow(tr("Ticket price:"), m_priceEdit);
     fields->setLayout(m_form);
     // Thirteen tiers do not fit the tab: the fields scroll, the button stays.
     auto* scroll = new QScrollArea(this);
@@ -94,7 +101,7 @@ void PrizesEditor::showTiers(const std::vector<std::pair<std::string, QString>>&
                 edit->setText(text);
             }
         }
-        m_form->addRow(QString::fromStdString(tickets::prizeTierWords(tier)) + QLatin1Char(':'), edit);
+        m_form->addRow(tr("%1:").arg(shownTierWords(tier)), edit);
         m_prizeEdits.push_back(edit);
     }
 }
@@ -132,17 +139,15 @@ std::optional<tickets::PrizeTable> PrizesEditor::prizes()
         into = tickets::parseAmount(edit->text().toStdString());
         if (!into) {
             MessageBoxes::information(
-                this,
-                QStringLiteral("%1 %2 is not an amount with at most two decimals.").arg(what, edit->text()));
+                this, tr("%1 %2 is not an amount with at most two decimals.").arg(what, edit->text()));
         }
         return into.has_value();
     };
-    if (!read(m_priceEdit, QStringLiteral("The ticket price"), table.price)) {
+    if (!read(m_priceEdit, tr("The ticket price"), table.price)) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < table.tiers.size(); ++i) {
-        const QString what = QStringLiteral("The prize of %1")
-                                 .arg(QString::fromStdString(tickets::prizeTierWords(table.tiers[i])));
+        const QString what = tr("The prize of %1").arg(shownTierWords(table.tiers[i]));
         if (!read(m_prizeEdits[i], what, table.prizes[i])) {
             return std::nullopt;
         }

@@ -119,41 +119,82 @@ std::string prizeTierName(const PrizeTier& tier)
     return name;
 }
 
-std::string prizeTierCaption(const PrizeTier& tier)
+namespace {
+
+/// The tier's main numbers as its caption starts: "5", "1-2".
+std::string mainCaption(const PrizeTier& tier)
 {
     std::string caption = std::to_string(tier.fewestMain);
     if (tier.mostMain != tier.fewestMain) {
         caption += '-' + std::to_string(tier.mostMain);
     }
-    if (tier.bonus == 1) {
-        caption += "+B";
-    } else if (tier.bonus > 1) {
-        caption += '+' + std::to_string(tier.bonus) + 'B';
-    }
-    if (tier.second >= 0) {
-        caption += '+' + std::to_string(tier.second);
-    }
     return caption;
+}
+
+} // namespace
+
+WindowText prizeTierCaptionText(const PrizeTier& tier)
+{
+    const std::string second = tier.second >= 0 ? '+' + std::to_string(tier.second) : std::string();
+    if (tier.bonus == 1) {
+        return {KW_TRANSLATE_NOOP("Tickets", "%1+B%2"), {mainCaption(tier), second}};
+    }
+    if (tier.bonus > 1) {
+        return {KW_TRANSLATE_NOOP("Tickets", "%1+%2B%3"),
+                {mainCaption(tier), std::to_string(tier.bonus), second}};
+    }
+    // Figures only: nothing to translate.
+    return {{"", "%1"}, {mainCaption(tier) + second}};
+}
+
+std::string prizeTierCaption(const PrizeTier& tier)
+{
+    return prizeTierCaptionText(tier).english();
+}
+
+std::vector<WindowText> prizeTierPhrases(const PrizeTier& tier)
+{
+    const std::string fewest = std::to_string(tier.fewestMain);
+    const std::string most = std::to_string(tier.mostMain);
+    const bool one = tier.mostMain == 1;
+    std::vector<WindowText> phrases;
+    if (tier.mostMain == tier.fewestMain) {
+        phrases.emplace_back(one ? KW_TRANSLATE_NOOP("Tickets", "%1 number")
+                                 : KW_TRANSLATE_NOOP("Tickets", "%1 numbers"),
+                             std::vector{fewest});
+    } else if (tier.mostMain == tier.fewestMain + 1) {
+        phrases.emplace_back(one ? KW_TRANSLATE_NOOP("Tickets", "%1 or %2 number")
+                                 : KW_TRANSLATE_NOOP("Tickets", "%1 or %2 numbers"),
+                             std::vector{fewest, most});
+    } else {
+        phrases.emplace_back(KW_TRANSLATE_NOOP("Tickets", "%1 to %2 numbers"), std::vector{fewest, most});
+    }
+    // Each further phrase takes the words before it as its %1.
+    if (tier.bonus == 1) {
+        phrases.emplace_back(KW_TRANSLATE_NOOP("Tickets", "%1 + bonus"), std::vector<std::string>{{}});
+    } else if (tier.bonus > 1) {
+        phrases.emplace_back(KW_TRANSLATE_NOOP("Tickets", "%1 + %2 bonus numbers"),
+                             std::vector<std::string>{{}, std::to_string(tier.bonus)});
+    }
+    if (tier.second == 0) {
+        phrases.emplace_back(KW_TRANSLATE_NOOP("Tickets", "%1, none of the second drum"),
+                             std::vector<std::string>{{}});
+    } else if (tier.second > 0) {
+        phrases.emplace_back(KW_TRANSLATE_NOOP("Tickets", "%1 + %2 of the second drum"),
+                             std::vector<std::string>{{}, std::to_string(tier.second)});
+    }
+    return phrases;
 }
 
 std::string prizeTierWords(const PrizeTier& tier)
 {
-    std::string words = std::to_string(tier.fewestMain);
-    if (tier.mostMain == tier.fewestMain + 1) {
-        words += " or " + std::to_string(tier.mostMain);
-    } else if (tier.mostMain > tier.fewestMain) {
-        words += " to " + std::to_string(tier.mostMain);
-    }
-    words += tier.mostMain == 1 ? " number" : " numbers";
-    if (tier.bonus == 1) {
-        words += " + bonus";
-    } else if (tier.bonus > 1) {
-        words += " + " + std::to_string(tier.bonus) + " bonus numbers";
-    }
-    if (tier.second == 0) {
-        words += ", none of the second drum";
-    } else if (tier.second > 0) {
-        words += " + " + std::to_string(tier.second) + " of the second drum";
+    std::string words;
+    for (const WindowText& phrase : prizeTierPhrases(tier)) {
+        std::vector<std::string> values = phrase.values();
+        if (!words.empty()) {
+            values.front() = words;
+        }
+        words = WindowText(phrase.source(), std::move(values)).english();
     }
     return words;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/gameshape.h"
+#include "core/model/windowtext.h"
 
 #include <optional>
 #include <string>
@@ -45,10 +46,15 @@ using TierList = std::vector<PrizeTier>;
 /// The tier as a grid heads its column: the main numbers ("5", "1-2"), "+B" for a bonus number ("+2B"
 /// for two), "+" and the second-drum numbers ("5+1"): "6", "5+B", "1-2+2B", "4+0".
 std::string prizeTierCaption(const PrizeTier& tier);
+/// The caption as the window shows it: "+B" is a word of the user's language.
+WindowText prizeTierCaptionText(const PrizeTier& tier);
 
 /// The tier in words, for a player: "6 numbers", "5 numbers + bonus", "1 or 2 numbers + 2 bonus
 /// numbers", "5 numbers + 1 of the second drum", "4 numbers, none of the second drum".
 std::string prizeTierWords(const PrizeTier& tier);
+/// The tier's words as the window puts them into the user's language: the phrase of its main numbers
+/// ("%1 numbers"), then one for each further match whose %1 is the words before it ("%1 + bonus").
+std::vector<WindowText> prizeTierPhrases(const PrizeTier& tier);
 
 /// The index in the list of the tier a ticket with these matches is in; nothing when it wins nothing.
 std::optional<std::size_t> tierReached(const TierList& tiers, int main, int bonusMatched, int secondMatched);

@@ -1,5 +1,6 @@
 #include "core/tickets/ticketbookcolumns.h"
 
+#include "core/model/windowtext.h"
 #include "core/tickets/ticket.h"
 
 #include <string>
@@ -17,12 +18,12 @@ struct FieldFacts {
 };
 
 constexpr FieldFacts kFields[] = {
-    {BookField::Date, "Date", 80, "date"},
-    {BookField::Numbers, "Numbers", 130, "numbers"},
-    {BookField::Tickets, "Tickets", 60, "tickets"},
-    {BookField::Cost, "Cost", 80, "cost"},
-    {BookField::Best, "Best", 50, {}},
-    {BookField::Won, "Won", 90, "won"},
+    {BookField::Date, KW_TRANSLATE_NOOP("Tickets", "Date").english, 80, "date"},
+    {BookField::Numbers, KW_TRANSLATE_NOOP("Tickets", "Numbers").english, 130, "numbers"},
+    {BookField::Tickets, KW_TRANSLATE_NOOP("Tickets", "Tickets").english, 60, "tickets"},
+    {BookField::Cost, KW_TRANSLATE_NOOP("Tickets", "Cost").english, 80, "cost"},
+    {BookField::Best, KW_TRANSLATE_NOOP("Tickets", "Best").english, 50, {}},
+    {BookField::Won, KW_TRANSLATE_NOOP("Tickets", "Won").english, 90, "won"},
 };
 
 constexpr int kHitsWidth = 50;

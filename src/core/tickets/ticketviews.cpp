@@ -26,21 +26,21 @@ views::ViewColumn setGridColumn(SetColumn column)
 {
     switch (column) {
     case SetColumn::From:
-        return {"From", 80};
+        return {KW_TRANSLATE_NOOP("Tickets", "From").english, 80};
     case SetColumn::Draws:
-        return {"Draws", 50};
+        return {KW_TRANSLATE_NOOP("Tickets", "Draws").english, 50};
     case SetColumn::Tickets:
-        return {"Tickets", 60};
+        return {KW_TRANSLATE_NOOP("Tickets", "Tickets").english, 60};
     case SetColumn::Source:
-        return {"Source", 160};
+        return {KW_TRANSLATE_NOOP("Tickets", "Source").english, 160};
     case SetColumn::Stored:
-        return {"Stored", 60};
+        return {KW_TRANSLATE_NOOP("Tickets", "Stored").english, 60};
     case SetColumn::Cost:
-        return {"Cost", 80};
+        return {KW_TRANSLATE_NOOP("Tickets", "Cost").english, 80};
     case SetColumn::Won:
         break;
     }
-    return {"Won", 90};
+    return {KW_TRANSLATE_NOOP("Tickets", "Won").english, 90};
 }
 
 views::ViewCell setCell(const SetStanding& set, SetColumn column)
@@ -107,7 +107,7 @@ views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> e
                                                                      : layout.gridColumn(column));
     }
     if (expectedPerTicket) {
-        columns.push_back({"Expected", 90});
+        columns.push_back({KW_TRANSLATE_NOOP("Tickets", "Expected").english, 90});
     }
     views::ViewTable table(std::move(columns));
     const int rows = int(book.draws.size());
@@ -124,7 +124,7 @@ views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> e
         }
     }
     fillBookRow(table, rows, layout, book.total(), expectedPerTicket);
-    table.cell(rows, dateColumn).text = "Total";
+    table.cell(rows, dateColumn).text = KW_TRANSLATE_NOOP("Tickets", "Total").english;
     for (int column = 0; column < table.columnCount(); ++column) {
         table.cell(rows, column).bold = true;
         table.cell(rows, column).background = kTotalColour;
@@ -148,14 +148,21 @@ views::ViewTable ticketSetsTable(const TicketBook& book)
     return table;
 }
 
+WindowText balanceChartTitle(const std::string& gameName)
+{
+    if (gameName.empty()) {
+        return {KW_TRANSLATE_NOOP("Tickets", "Balance of My Tickets")};
+    }
+    return {KW_TRANSLATE_NOOP("Tickets", "Balance of My Tickets: %1"), {gameName}};
+}
+
 views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameName)
 {
     views::ChartSpec chart;
-    chart.title =
-        gameName.empty() ? std::string("Balance of My Tickets") : "Balance of My Tickets: " + gameName;
+    chart.title = balanceChartTitle(gameName).english();
     views::ChartSeries balance;
     balance.kind = views::SeriesKind::Line;
-    balance.name = "Balance";
+    balance.name = KW_TRANSLATE_NOOP("Tickets", "Balance").english;
     balance.pointSymbols = true;
     Cents running = 0;
     double low = 0;
@@ -176,7 +183,7 @@ views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameNam
     const double margin = std::max((high - low) * 0.1, 1.0);
     chart.leftAxis = views::AxisRange{low - margin, high + margin};
     chart.bottomLabelAngle = 90;
-    chart.legend = {{"Balance after each draw", kBalanceColour}};
+    chart.legend = {{KW_TRANSLATE_NOOP("Tickets", "Balance after each draw").english, kBalanceColour}};
     return chart;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/tickets/ticketbook.h"
 #include "core/views/charts/chartspec.h"
 #include "core/views/viewtable.h"
@@ -24,5 +25,7 @@ views::ViewTable ticketSetsTable(const TicketBook& book);
 /// The running balance (won less spent) after each draw played, oldest first, labelled with the
 /// draw's date; the left axis takes in 0 and every value.
 views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameName);
+/// The balance chart's title: "Balance of My Tickets: Lotto 6/49".
+WindowText balanceChartTitle(const std::string& gameName);
 
 } // namespace kw::tickets

@@ -1,6 +1,7 @@
 #include "core/tickets/tierlists.h"
 
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,8 @@ constexpr std::array<NamedTierList, 10> kLists{{
     {"uklotto", "UK Lotto 6/59", "m6 m5b m5 m4 m3 m2"},
     {"megasena", "Mega-Sena", "m6 m5 m4"},
     {"lottotexas", "Lotto Texas, Polish Lotto", "m6 m5 m4 m3"},
-    {kPickSixTiers, "6, 5 + bonus, 5, 4 and 3 numbers", "match6 match5b match5 match4 match3"},
+    {kPickSixTiers, KW_TRANSLATE_NOOP("Tickets", "6, 5 + bonus, 5, 4 and 3 numbers").english,
+     "match6 match5b match5 match4 match3"},
 }};
 
 /// The games the program comes with that their operator pays at a list of its own, by short name.
