@@ -16,8 +16,10 @@ constexpr std::string_view kNothingRecorded = "; no ticket was recorded.";
 
 Failure tooManyTickets(const std::filesystem::path& file)
 {
-    return Failure(file.string() + " holds more than " + std::to_string(kMaxTicketsPerSet) +
-                   " tickets, the most a set may hold" + std::string(kNothingRecorded));
+    return Failure(
+        WindowText(KW_TRANSLATE_NOOP("Tickets", "%1 holds more than %2 tickets, the most a set may "
+                                                "hold; no ticket was recorded."),
+                   {file.string(), std::to_string(kMaxTicketsPerSet)}));
 }
 
 std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const GameShape& shape)
@@ -25,7 +27,7 @@ std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const Gam
     const int ballCount = shape.ballCount;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw Failure("Cannot open " + file.string());
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot open %1"), {file.string()}));
     }
     std::vector<Ticket> tickets;
     std::string line;
@@ -47,7 +49,7 @@ std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const Gam
         tickets.push_back({*ticket, {}});
     }
     if (in.bad()) {
-        throw Failure("Cannot read " + file.string());
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot read %1"), {file.string()}));
     }
     return tickets;
 }
@@ -85,7 +87,7 @@ Expected<std::vector<Ticket>> readResultTickets(const std::filesystem::path& fil
         std::vector<Ticket> tickets =
             textFile ? readTextTickets(file, shape) : readRecordTickets(file, shape);
         if (tickets.empty()) {
-            throw Failure(file.string() + " holds no ticket.");
+            throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "%1 holds no ticket."), {file.string()}));
         }
         return tickets;
     });

@@ -92,21 +92,31 @@ bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes
     return true;
 }
 
+Failure noTicketToRecord()
+{
+    return Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "There is no ticket to record.")));
+}
+
 Expected<void> checkTicketSet(const TicketSet& set, const GameShape& shape)
 {
     if (!isIsoDate(set.firstDate)) {
-        return Failure("The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.");
+        return Failure(
+            WindowText(KW_TRANSLATE_NOOP("Tickets", "The draw date \"%1\" is not a date written yyyy-mm-dd."),
+                       {set.firstDate}));
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
-        return Failure("Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
-                       std::to_string(set.drawCount) + ".");
+        return Failure(
+            WindowText(KW_TRANSLATE_NOOP("Tickets", "Tickets are played for 1 to %1 draws, not %2."),
+                       {std::to_string(kMaxDrawsPerSet), std::to_string(set.drawCount)}));
     }
     if (set.tickets.empty()) {
-        return Failure("There is no ticket to record.");
+        return noTicketToRecord();
     }
     if (set.tickets.size() > kMaxTicketsPerSet) {
-        return Failure("A set of tickets holds at most " + std::to_string(kMaxTicketsPerSet) +
-                       " tickets, not " + std::to_string(set.tickets.size()) + "; no ticket was recorded.");
+        return Failure(WindowText(
+            KW_TRANSLATE_NOOP("Tickets",
+                              "A set of tickets holds at most %1 tickets, not %2; no ticket was recorded."),
+            {std::to_string(kMaxTicketsPerSet), std::to_string(set.tickets.size())}));
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
         if (!isTicketOf(set.tickets[i], shape)) {

@@ -25,6 +25,9 @@ inline constexpr int kMaxDrawsPerSet = 10'000;
 /// in 1..50 + two distinct numbers in 1..12".
 std::string notATicketText(const GameShape& shape);
 
+/// What a request without a ticket is told.
+Failure noTicketToRecord();
+
 /// Whether the ticket is one of a game of this shape: k distinct ascending main numbers of 1..N and,
 /// with a second drum, s distinct ascending numbers of 1..M (none without).
 bool isTicketOf(const Ticket& ticket, const GameShape& shape);

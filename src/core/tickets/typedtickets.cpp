@@ -95,7 +95,7 @@ Expected<std::vector<Ticket>> parseTypedTickets(std::string_view text, const Gam
         tickets.push_back(*ticket);
     }
     if (tickets.empty()) {
-        return Failure("There is no ticket to record.");
+        return noTicketToRecord();
     }
     return tickets;
 }

@@ -18,10 +18,10 @@ namespace kw::workspace {
 namespace {
 
 // "past 92233720368547758.07, the most it can count", for the refusals of sums the book cannot hold.
+/// The most the sums of a ticket book can count.
 std::string mostCountable()
 {
-    return "past " + tickets::amountText(std::numeric_limits<tickets::Cents>::max()) +
-           ", the most it can count";
+    return tickets::amountText(std::numeric_limits<tickets::Cents>::max());
 }
 
 } // namespace
@@ -60,8 +60,10 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
     return attempt([&]() -> std::size_t {
         const DrawList first = data::DrawStore(workspace.database(), game).all(data::DrawOrder::OldestFirst);
         if (!first.empty() && set.firstDate < first.front().date) {
-            throw Failure("The draw date " + set.firstDate + " lies before the first draw of " +
-                          game.displayName + ", " + first.front().date + "; no ticket was recorded.");
+            throw Failure(
+                WindowText(KW_TRANSLATE_NOOP("Tickets", "The draw date %1 lies before the first draw of "
+                                                        "%2, %3; no ticket was recorded."),
+                           {set.firstDate, game.displayName, first.front().date}));
         }
         // The book is read and the set added in one transaction: another program's set cannot slip in
         // between and take the sums past what they can hold.
@@ -70,8 +72,11 @@ Expected<std::size_t> recordTickets(Workspace& workspace, const Game& game, cons
             std::vector<tickets::TicketSet> sets = store.sets();
             sets.push_back(set);
             if (!tickets::bookAmountsFit(sets, store.prizes())) {
-                throw Failure("These tickets would take the sums of the ticket book of " + game.displayName +
-                              " " + mostCountable() + "; no ticket was recorded.");
+                throw Failure(
+                    WindowText(KW_TRANSLATE_NOOP("Tickets", "These tickets would take the sums of the "
+                                                            "ticket book of %1 past %2, the most it can "
+                                                            "count; no ticket was recorded."),
+                               {game.displayName, mostCountable()}));
             }
             store.addSet(set);
         });
@@ -87,8 +92,11 @@ Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketB
         const tickets::PrizeTable prizes = store.prizes();
         // What another program wrote into the book is not scored past what its sums can hold.
         if (!tickets::bookAmountsFit(sets, prizes)) {
-            throw Failure("The sums of the ticket book of " + request.game.displayName + " would go " +
-                          mostCountable() + ": delete some of its sets, or lower the prizes.");
+            throw Failure(
+                WindowText(KW_TRANSLATE_NOOP("Tickets", "The sums of the ticket book of %1 would go past "
+                                                        "%2, the most it can count: delete some of its "
+                                                        "sets, or lower the prizes."),
+                           {request.game.displayName, mostCountable()}));
         }
         return tickets::scoreTickets(
             sets, data::DrawStore(workspace.database(), request.game).all(data::DrawOrder::OldestFirst),
@@ -110,16 +118,20 @@ Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tic
 {
     const tickets::NamedTierList* list = tickets::findTierList(prizes.tierList);
     if (list == nullptr || !tickets::tierListFits(list->name, game.shape())) {
-        return Failure("The prize tiers of " + std::string(list ? list->games : prizes.tierList) +
-                       " do not fit " + game.displayName +
-                       ", whose tickets cannot meet them all; nothing was saved.");
+        return Failure(
+            WindowText(KW_TRANSLATE_NOOP("Tickets", "The prize tiers of %1 do not fit %2, whose tickets "
+                                                    "cannot meet them all; nothing was saved."),
+                       {std::string(list ? list->games : prizes.tierList), game.displayName}));
     }
     return attempt([&] {
         data::inTransaction(workspace.database(), QStringLiteral("Saving the prizes"), [&] {
             data::TicketStore store = data::TicketStore(workspace.database(), game);
             if (!tickets::bookAmountsFit(store.sets(), prizes)) {
-                throw Failure("These prizes would take the sums of the ticket book of " + game.displayName +
-                              " " + mostCountable() + "; the prizes were not changed.");
+                throw Failure(
+                    WindowText(KW_TRANSLATE_NOOP("Tickets", "These prizes would take the sums of the "
+                                                            "ticket book of %1 past %2, the most it can "
+                                                            "count; the prizes were not changed."),
+                               {game.displayName, mostCountable()}));
             }
             store.setPrizes(prizes);
         });

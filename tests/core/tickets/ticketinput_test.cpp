@@ -160,5 +160,31 @@ TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
     EXPECT_FALSE(checkTicketSet(set, {5, 69, 0, 1, 6}).ok());
 }
 
+TEST(TicketRulesTest, ASetRefusedForItsDateDrawsOrTicketsSaysSoInWordsTheWindowTranslates)
+{
+    const auto setOf = [](const char* date, int draws, std::size_t tickets) {
+        TicketSet set;
+        set.firstDate = date;
+        set.drawCount = draws;
+        set.tickets.assign(tickets, Ticket{{1, 2, 3, 4, 5, 6}});
+        return set;
+    };
+    const std::pair<TicketSet, const char*> cases[] = {
+        {setOf("2024-02-30", 1, 1), "The draw date \"2024-02-30\" is not a date written yyyy-mm-dd."},
+        {setOf("2024-11-06", 10'001, 1), "Tickets are played for 1 to 10000 draws, not 10001."},
+        {setOf("2024-11-06", 1, 0), "There is no ticket to record."},
+        {setOf("2024-11-06", 1, kMaxTicketsPerSet + 1),
+         "A set of tickets holds at most 100000 tickets, not 100001; no ticket was recorded."},
+    };
+    for (const auto& [set, english] : cases) {
+        const Expected<void> checked = checkTicketSet(set, kSixOf49);
+        ASSERT_FALSE(checked.ok()) << english;
+        EXPECT_EQ(checked.message(), english);
+        ASSERT_NE(checked.failure().windowText(), nullptr) << english;
+        EXPECT_STREQ(checked.failure().windowText()->source().context, "Tickets");
+    }
+    EXPECT_NE(parseTypedTickets(" ", kSixOf49).failure().windowText(), nullptr);
+}
+
 } // namespace
 } // namespace kw::tickets
