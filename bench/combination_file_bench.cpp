@@ -75,10 +75,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < 20; ++run) {
         const auto start = Clock::now();
         CombinationReader reader(written, 60);
-        const std::vector<kw::Combination> page = reader.readPage(lastPage, ResultPaging::kPageSize);
+        const std::vector<Record> page = reader.readPage(lastPage, ResultPaging::kPageSize);
         std::vector<std::string> cells;
         cells.reserve(page.size());
-        for (const kw::Combination& record : page) {
+        for (const Record& record : page) {
             cells.push_back(drawingsText(record));
         }
         pageTimes.push_back(secondsSince(start));

@@ -16,11 +16,11 @@
 // "Every row computed": the same rows all with Wrong ticked and the tolerance at 10, so that every
 // row is computed for every record: the worst case.
 
-#include "benchsupport.h"
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/filters/filterengine.h"
 #include "core/filtration/filters/filterfile.h"
 #include "core/filtration/filters/recordfilter.h"
+#include "filterpasses.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,8 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,10 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kw::filtration;
 using kw::Combination;
-using kw::bench::Clock;
-using kw::bench::cpuSeconds;
+using kw::bench::everyRowComputed;
 using kw::bench::median;
-using kw::bench::secondsSince;
+using kw::bench::nanosecondsPerRecord;
+using kw::bench::Pass;
 
 /// For each metric row the most frequent values that together hold about half of a sample.
 FilterOptions typicalOptions(std::mt19937& random)
@@ -54,53 +52,15 @@ FilterOptions typicalOptions(std::mt19937& random)
     }
     FilterOptions options;
     for (int metric = 0; metric < kFilterMetricCount; ++metric) {
-        std::vector<int> counts(512);
+        std::vector<std::size_t> counts(512);
         for (const Combination& c : sample) {
             ++counts[static_cast<std::size_t>(
                 filterMetricValue(static_cast<FilterMetric>(metric), kw::metrics::fast::probe(context, c)))];
         }
-        std::vector<std::pair<int, int>> byCount;
-        for (std::size_t value = 0; value < counts.size(); ++value) {
-            if (counts[value] > 0) {
-                byCount.emplace_back(static_cast<int>(value), counts[value]);
-            }
-        }
-        std::sort(byCount.begin(), byCount.end(), [](auto a, auto b) { return a.second > b.second; });
-        std::vector<int> values;
-        int held = 0;
-        for (const auto& [value, count] : byCount) {
-            if (held >= static_cast<int>(sample.size()) / 2 && !values.empty()) {
-                break;
-            }
-            values.push_back(value);
-            held += count;
-        }
-        std::sort(values.begin(), values.end());
-        std::string list;
-        for (const int value : values) {
-            list += (list.empty() ? "" : ",") + std::to_string(value);
-        }
-        options[rowOfMetric(static_cast<FilterMetric>(metric))] = {.on = true, .text = list};
+        options[rowOfMetric(static_cast<FilterMetric>(metric))] = {
+            .on = true, .text = kw::bench::halfOfTheSample(counts, sample.size())};
     }
-    options[*findFilterRow("SRedN")] = {
-        .on = true, .text = "01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,16,17,18,19,20|1-4"};
-    options[*findFilterRow("SRedW")] = {.on = true, .text = "1,3,5|0123;0,2|012;"};
-    for (const int match : {6, 5, 4, 3}) {
-        FilterRowOptions& row = options[*findFilterRow("SHisR" + std::to_string(match))];
-        row.on = true;
-        row.window = pastWindowEntries(match).back();
-    }
-    return options;
-}
-
-FilterOptions everyRowComputed(FilterOptions options)
-{
-    for (const FilterRowInfo& row : filterRows()) {
-        options[row].wrong = row.hasWrongBox();
-    }
-    options[*findFilterRow("SRedW")].text = "1,3,5|0123-W;0,2|012-W;";
-    options.toleranceOn = true;
-    options.tolerance = 10;
+    kw::bench::addTypicalOtherRows(options);
     return options;
 }
 
@@ -114,13 +74,6 @@ std::vector<Combination> pastDraws(std::mt19937& random)
     return past;
 }
 
-struct Pass {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    std::uint64_t read = 0;
-    std::uint64_t kept = 0;
-};
-
 /// One filter pass; exits the benchmark when it fails.
 Pass filterOnce(const FilterOptions& options, const std::vector<Combination>& past, const fs::path& input,
                 const fs::path& target)
@@ -128,39 +81,10 @@ Pass filterOnce(const FilterOptions& options, const std::vector<Combination>& pa
     FilterParams params;
     params.settings = filterSettingsOf(options).value();
     params.ballCount = 60;
-    params.pastDraws = past;
+    params.pastDraws = {past.begin(), past.end()};
     params.input = input;
     params.target = target;
-    const double cpuStart = cpuSeconds();
-    const auto start = Clock::now();
-    const kw::Expected<FilterResult> result = kw::attempt([&] { return filterCombinations(params); });
-    if (!result) {
-        std::fprintf(stderr, "filter failed: %s\n", result.message().c_str());
-        std::exit(1);
-    }
-    return {secondsSince(start), cpuSeconds() - cpuStart, result->read, result->kept};
-}
-
-double nanosecondsPerRecord(double cpu, std::uint64_t records)
-{
-    return records == 0 ? 0.0 : cpu * 1e9 / static_cast<double>(records);
-}
-
-/// The typical setting, read from a filter file beside the input, or made and written there first:
-/// making it takes longer than the pass, which would otherwise weigh in the process's figures.
-FilterOptions typicalOptionsKeptBeside(const fs::path& input, std::mt19937& random)
-{
-    fs::path file = input;
-    file += ".typical.sfl";
-    if (std::ifstream in(file, std::ios::binary); in) {
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (kw::Expected<FilterOptions> read = FilterFile::read(text, 60, FilterOptions())) {
-            return *read;
-        }
-    }
-    const FilterOptions options = typicalOptions(random);
-    std::ofstream(file, std::ios::binary) << FilterFile::text(60, options);
-    return options;
+    return kw::bench::filterOnce(params);
 }
 
 /// filter_bench --pass typical|every INPUT OUTPUT
@@ -175,7 +99,8 @@ int onePass(const std::string& setting, const fs::path& input, const fs::path& t
     }
     std::mt19937 random(2026);
     const std::vector<Combination> past = pastDraws(random);
-    const FilterOptions typical = typicalOptionsKeptBeside(input, random);
+    const FilterOptions typical = kw::bench::typicalOptionsKeptBeside(
+        kw::GameShape{6, 60, 0, 0, 0}, input, [&random] { return typicalOptions(random); });
     const Pass pass =
         filterOnce(setting == "typical" ? typical : everyRowComputed(typical), past, input, target);
     std::printf("filter, %s: %.3f s, %.1f ns per record (processor), kept %llu of %llu, %u threads\n",

@@ -5,11 +5,11 @@
 
 namespace kw::cli {
 
-filtration::FilterOptions filterOptionsOf(const QString& path, int ballCount)
+filtration::FilterOptions filterOptionsOf(const QString& path, const GameShape& shape)
 {
     const QByteArray text = CommandContext::readFile(path);
     Expected<filtration::FilterOptions> options = filtration::FilterFile::read(
-        std::string_view(text.constData(), std::size_t(text.size())), ballCount, filtration::FilterOptions());
+        std::string_view(text.constData(), std::size_t(text.size())), shape, filtration::FilterOptions());
     if (!options) {
         throw Failure(QStringLiteral("%1: %2").arg(path, QString::fromStdString(options.message())));
     }

@@ -670,7 +670,8 @@ void FiltrationTest::theResultPageSortsByTheValuesBehindItsTexts()
     model->sort(0, Qt::DescendingOrder);
     QCOMPARE(p.cell(0, 0), QStringLiteral("3"));
     QCOMPARE(p.cell(2, 0), QStringLiteral("1"));
-    QCOMPARE(p.panel->shownResultPage()->records().front(), (kw::Combination{9, 10, 11, 12, 13, 14}));
+    QCOMPARE(p.panel->shownResultPage()->records().front(),
+             kw::filtration::Record::of({9, 10, 11, 12, 13, 14}));
 }
 
 QTEST_MAIN(FiltrationTest)

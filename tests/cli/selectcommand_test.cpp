@@ -183,3 +183,27 @@ TEST(CliSelect, SmallerGuaranteesTakeTheirOwnTables)
         EXPECT_TRUE(run.out.contains(c.promised)) << run.out.toStdString();
     }
 }
+
+TEST(CliSelect, AGameNamedGivesItsBallCountAndASixNumberGameNoSecondDrum)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("game.txt");
+    // Lotto 6/49 of the seed: the pool of 1..49, six numbers a line as with --n 49.
+    const CliRun run = runCli(dir.path(), {"select", "--game", "CA649", "--pool", "3,5,9,11,20,33,49",
+                                           "--mode", "all", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(readAll(out).startsWith(" 03 05 09 11 20 33\r\n"));
+    expectResultLines(readAll(out), 7, 49);
+
+    const QList<QStringList> wrong{
+        {"--game", "CA649", "--n", "49", "--all", "--mode", "all", "--out", out},
+        {"--game", "CA649", "--all", "--mode", "all", "--second-pool", "1,2", "--out", out},
+        {"--game", "CA649", "--all", "--mode", "all", "--second-mode", "every", "--out", out},
+        {"--game", "CA649", "--pool", "1,2,3,4,5,6,50", "--mode", "all", "--out", out},
+    };
+    for (const QStringList& options : wrong) {
+        const CliRun refused = runCli(dir.path(), QStringList{"select"} + options);
+        EXPECT_EQ(refused.exitCode, 2)
+            << options.join(' ').toStdString() << ": " << refused.err.toStdString();
+    }
+}

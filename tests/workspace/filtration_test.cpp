@@ -1,3 +1,4 @@
+#include "core/filtration/combinations/resulttextfile.h"
 #include "core/filtration/filters/filterrows.h"
 #include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/selection/generation.h"
@@ -199,7 +200,9 @@ TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
     folder.selectAll(8);
     const QByteArray made = folder.shown();
     const Expected<std::uint64_t> saved =
-        kw::workspace::prepareSaveResult(folder.workspace, folder.file("saved.txt")).value().run();
+        kw::workspace::prepareSaveResult(folder.workspace, folder.game, folder.file("saved.txt"))
+            .value()
+            .run();
     ASSERT_TRUE(saved) << saved.message();
     EXPECT_EQ(*saved, 28u);
 
@@ -219,7 +222,7 @@ TEST(FiltrationUseCases, AResultSavedAndOpenedAgainIsTheSame)
     EXPECT_EQ(page->firstIndex, 10u);
     EXPECT_EQ(page->count, 28u);
     ASSERT_EQ(page->records.size(), 10u);
-    EXPECT_EQ(page->records.front(), (Combination{1, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(page->records.front(), kw::filtration::Record::of({1, 2, 4, 5, 6, 7}));
 }
 
 TEST(FiltrationUseCases, AFileOfAnotherGameIsRefusedAndTheResultOnShowStays)
@@ -382,6 +385,67 @@ TEST(FiltrationUseCases, MessagesCallTheWorkFilesTheResultOnShow)
     // A file the user named is named.
     EXPECT_EQ(toldWithoutWorkFiles(f.workspace, "/home/me/zhtemp.tmp: record 1"),
               QStringLiteral("/home/me/zhtemp.tmp: record 1"));
+}
+
+/// A game of five numbers of 1..69 and one of a second drum of 1..26, made for the use cases, which
+/// read no draw of it here.
+kw::Game powerball()
+{
+    kw::Game game = makeGame(2, "PB", "Powerball", 69);
+    game.mainCount = 5;
+    game.secondCount = 1;
+    game.secondBallCount = 26;
+    return game;
+}
+
+TEST(FiltrationUseCases, ASecondDrumGameSelectsFiltersSavesAndOpensItsTickets)
+{
+    Folder folder;
+    const kw::Game game = powerball();
+    kw::workspace::SelectionRequest selection;
+    selection.game = game;
+    selection.pool = Folder::pool(7);
+    selection.secondPool = std::vector<int>{3, 17};
+    selection.secondMode = kw::filtration::SecondDrumMode::Every;
+    const Expected<std::uint64_t> made =
+        kw::workspace::prepareSelection(folder.workspace, selection).value().run();
+    ASSERT_TRUE(made) << made.message();
+    EXPECT_EQ(*made, 42u) << "C(7, 5) combinations, each with both picks";
+    EXPECT_EQ(folder.shown().size(), 42 * 6);
+
+    const Expected<kw::workspace::ResultPage> page =
+        kw::workspace::readResultPage(folder.workspace, ResultFile::shown(), game, 1, 200);
+    ASSERT_TRUE(page) << page.message();
+    ASSERT_EQ(page->records.size(), 42u);
+    EXPECT_EQ(page->records[1], (kw::filtration::Record{{1, 2, 3, 4, 5}, {17}}));
+
+    // The Second Drum row keeps the tickets whose Powerball is listed; the rows read the main numbers.
+    kw::filtration::FilterOptions options = withRow("SJSS", "3");
+    options.secondDrum = {.on = true, .text = "17"};
+    const Expected<kw::filtration::FilterResult> filtered =
+        kw::workspace::prepareFilter(folder.workspace, {game, options}).value().run();
+    ASSERT_TRUE(filtered) << filtered.message();
+    EXPECT_EQ(filtered->read, 42u);
+    EXPECT_EQ(filtered->kept, 12u) << "the combinations of 1..7 with three odd numbers";
+
+    const Expected<std::uint64_t> saved =
+        kw::workspace::prepareSaveResult(folder.workspace, game, folder.file("tickets.txt")).value().run();
+    ASSERT_TRUE(saved) << saved.message();
+    const QByteArray text = folder.bytes(folder.file("tickets.txt"));
+    EXPECT_TRUE(text.startsWith(" 01 02 03 04 05 + 17\r\n 01 02 03 04 07 + 17\r\n")) << text.constData();
+    EXPECT_EQ(text.count("\r\n"), 12);
+
+    const Expected<std::uint64_t> opened =
+        kw::workspace::prepareOpenResult(folder.workspace, game, folder.file("tickets.txt")).value().run();
+    ASSERT_TRUE(opened) << opened.message();
+    EXPECT_EQ(*opened, 12u);
+
+    // A six-number result is no result of this game.
+    folder.write(folder.file("six.txt"), " 01 02 03 04 05 06\r\n");
+    const Expected<std::uint64_t> refused =
+        kw::workspace::prepareOpenResult(folder.workspace, game, folder.file("six.txt")).value().run();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message(), kw::filtration::kNotResultFileMessage);
 }
 
 } // namespace

@@ -260,6 +260,7 @@ void FilterColumn::editRowText(const Row& row)
         break;
     }
     case FilterRowKind::PastDraws:
+    case FilterRowKind::SecondDrum:
         break;
     }
 }

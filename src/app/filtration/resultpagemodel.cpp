@@ -9,7 +9,7 @@ using filtration::kResultColumns;
 
 ResultPageModel::ResultPageModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ResultPageModel::setPage(std::uint64_t firstIndex, std::vector<Combination> records)
+void ResultPageModel::setPage(std::uint64_t firstIndex, std::vector<filtration::Record> records)
 {
     beginResetModel();
     m_firstIndex = firstIndex;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/filtration/combinations/resultrow.h"
-#include "core/model/combination.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -26,13 +25,13 @@ public:
     static int columnOf(filtration::ResultColumn column) { return static_cast<int>(column); }
 
     /// The records of a page whose first record is at the 0-based index firstIndex, in file order.
-    void setPage(std::uint64_t firstIndex, std::vector<Combination> records);
+    void setPage(std::uint64_t firstIndex, std::vector<filtration::Record> records);
     void clear();
 
     /// The page on show: the 0-based position of its first record in the result, and its records in
     /// file order.
     std::uint64_t firstIndex() const { return m_firstIndex; }
-    const std::vector<Combination>& records() const { return m_records; }
+    const std::vector<filtration::Record>& records() const { return m_records; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +44,7 @@ private:
     filtration::ResultRow rowAt(int row) const;
 
     std::uint64_t m_firstIndex = 0;
-    std::vector<Combination> m_records;
+    std::vector<filtration::Record> m_records;
     std::vector<std::size_t> m_order; ///< the record shown in each row
 };
 

@@ -279,7 +279,8 @@ void FiltrationPanel::saveResult()
     if (name.isEmpty()) {
         return;
     }
-    startTask(QStringLiteral("Saving..."), workspace::prepareSaveResult(m_context.workspace(), name),
+    startTask(QStringLiteral("Saving..."),
+              workspace::prepareSaveResult(m_context.workspace(), m_context.game(), name),
               [this, name](std::uint64_t) {
                   emit feedback(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
               });

@@ -35,7 +35,7 @@ int runBacktest(CommandContext& context, const Arguments& arguments)
     }
     workspace::BacktestRequest request;
     request.game = context.game(arguments);
-    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.ballCount);
+    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.shape());
     request.last = arguments.intValue(QStringLiteral("--last"), 100, 1, 100000);
     const workspace::Task<filtration::BacktestResult> task =
         workspace::prepareBacktest(context.workspace(), request).value();

@@ -19,7 +19,7 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
     }
     workspace::CoverageRequest request;
     request.match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
-    request.universe = universeOf(context, arguments);
+    request.universe = universeOf(context, arguments, true);
     request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
     request.uncoveredFile = arguments.value(QStringLiteral("--out"));
     const workspace::Task<workspace::CoverageMeasure> task =
@@ -34,9 +34,9 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
 Command coverageCommand()
 {
     return {QStringLiteral("coverage"),
-            QStringLiteral("what a set of tickets guarantees when the six drawn numbers lie in the pool"),
-            QStringLiteral("coverage (--pool LIST | --pool-file F.sfs) [--keys LIST] [--filters F.sfl "
-                           "[--game SHORT]] --in FILE [--uncovered MATCH --out FILE]"),
+            QStringLiteral("what a set of tickets guarantees when the drawn main numbers lie in the pool"),
+            QStringLiteral("coverage (--pool LIST | --pool-file F.sfs) [--game SHORT] [--keys LIST] "
+                           "[--filters F.sfl] --in FILE [--uncovered MATCH --out FILE]"),
             {{QStringLiteral("--pool"), QStringLiteral("--pool-file"), QStringLiteral("--keys"),
               QStringLiteral("--filters"), QStringLiteral("--game"), QStringLiteral("--in"),
               QStringLiteral("--uncovered"), QStringLiteral("--out")},

@@ -17,7 +17,7 @@ int runFilter(CommandContext& context, const Arguments& arguments)
     }
     workspace::FilterRequest request;
     request.game = context.game(arguments);
-    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.ballCount);
+    request.options = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.shape());
     request.input = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
     request.target = workspace::ResultFile::named(arguments.value(QStringLiteral("--out")));
     const workspace::Task<filtration::FilterResult> task =

@@ -11,19 +11,20 @@
 
 namespace kw::cli {
 
-std::vector<int> poolFromList(const QString& list, int ballCount)
+std::vector<int> poolFromList(const QString& list, int ballCount, const QString& option)
 {
     std::vector<int> pool;
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int number = item.trimmed().toInt(&ok);
         if (!ok || number < 1 || number > ballCount) {
-            throw UsageError(QStringLiteral("--pool takes numbers from 1 to %1 joined by commas, not %2")
+            throw UsageError(QStringLiteral("%1 takes numbers from 1 to %2 joined by commas, not %3")
+                                 .arg(option)
                                  .arg(ballCount)
                                  .arg(workspace::quoted(item)));
         }
         if (std::find(pool.begin(), pool.end(), number) != pool.end()) {
-            throw UsageError(QStringLiteral("--pool names %1 twice").arg(number));
+            throw UsageError(QStringLiteral("%1 names %2 twice").arg(option).arg(number));
         }
         pool.push_back(number);
     }
@@ -39,7 +40,7 @@ std::vector<int> poolFromFile(const QString& path, int ballCount)
         const QList<QByteArray> lines = text.split('\n');
         bool ok = false;
         ballCount = lines.size() > 1 ? lines[1].trimmed().toInt(&ok) : 0;
-        if (!ok || ballCount < 1 || ballCount > kMaxBallCount) {
+        if (!ok || ballCount < 1 || ballCount > kMaxDrumBallCount) {
             throw Failure(QStringLiteral("%1: not a selection file").arg(path));
         }
     }

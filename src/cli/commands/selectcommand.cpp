@@ -71,13 +71,70 @@ std::vector<int> choosePool(const Arguments& arguments, filtration::SelectionMod
     return {};
 }
 
+std::optional<filtration::SecondDrumMode> secondModeNamed(const QString& name)
+{
+    using filtration::SecondDrumMode;
+    if (name == QLatin1String("every")) {
+        return SecondDrumMode::Every;
+    }
+    if (name == QLatin1String("cycle")) {
+        return SecondDrumMode::Cycle;
+    }
+    if (name == QLatin1String("random")) {
+        return SecondDrumMode::Random;
+    }
+    return std::nullopt;
+}
+
+/// The game of `--game SHORT`, or with `--n N` a six-number game of 1..N as select has always made.
+Game selectedGame(CommandContext& context, const Arguments& arguments)
+{
+    const bool game = arguments.has(QStringLiteral("--game"));
+    if (game == arguments.has(QStringLiteral("--n"))) {
+        throw UsageError(QStringLiteral("give one of --n and --game"));
+    }
+    if (game) {
+        return context.game(arguments);
+    }
+    Game six;
+    six.ballCount = arguments.intValue(QStringLiteral("--n"), 0, 6, kMaxBallCount);
+    return six;
+}
+
+/// The second drum's pool and mode of a game that has one; refuses them for a game that has none.
+void chooseSecondDrum(const Arguments& arguments, const Game& game, workspace::SelectionRequest& request)
+{
+    const bool pool = arguments.has(QStringLiteral("--second-pool"));
+    const bool mode = arguments.has(QStringLiteral("--second-mode"));
+    if (!game.shape().hasSecondDrum()) {
+        if (pool || mode) {
+            throw UsageError(
+                QStringLiteral("--second-pool and --second-mode go with a game of a second drum"));
+        }
+        return;
+    }
+    if (pool) {
+        request.secondPool = poolFromList(arguments.value(QStringLiteral("--second-pool")),
+                                          game.secondBallCount, QStringLiteral("--second-pool"));
+    }
+    if (mode) {
+        const std::optional<filtration::SecondDrumMode> named =
+            secondModeNamed(arguments.value(QStringLiteral("--second-mode")));
+        if (!named) {
+            throw UsageError(QStringLiteral("--second-mode takes every, cycle or random"));
+        }
+        request.secondMode = *named;
+    }
+}
+
 int runSelect(CommandContext& context, const Arguments& arguments)
 {
-    if (!arguments.has(QStringLiteral("--n")) || !arguments.has(QStringLiteral("--mode")) ||
-        !arguments.has(QStringLiteral("--out"))) {
-        throw UsageError(QStringLiteral("--n, --mode and --out are required"));
+    if (!arguments.has(QStringLiteral("--mode")) || !arguments.has(QStringLiteral("--out")) ||
+        (!arguments.has(QStringLiteral("--n")) && !arguments.has(QStringLiteral("--game")))) {
+        throw UsageError(QStringLiteral("--n (or --game), --mode and --out are required"));
     }
-    const int ballCount = arguments.intValue(QStringLiteral("--n"), 0, 6, kMaxBallCount);
+    const Game game = selectedGame(context, arguments);
+    const int ballCount = game.ballCount;
     const std::optional<filtration::SelectionMode> mode =
         modeNamed(arguments.value(QStringLiteral("--mode")));
     if (!mode) {
@@ -104,9 +161,10 @@ int runSelect(CommandContext& context, const Arguments& arguments)
     }
 
     workspace::SelectionRequest request;
-    request.game.ballCount = ballCount;
+    request.game = game;
     request.mode = *mode;
     request.pool = choosePool(arguments, *mode, ballCount);
+    chooseSecondDrum(arguments, game, request);
     if (golden) {
         std::optional<filtration::GoldenCondition> condition =
             filtration::GoldenCondition::parse(arguments.value(QStringLiteral("--golden")).toStdString());
@@ -143,9 +201,11 @@ Command selectCommand()
     return {
         QStringLiteral("select"),
         QStringLiteral("generates combinations of a pool, as Select >> does"),
-        QStringLiteral("select --n N (--pool LIST | --pool-file F.sfs | --all) --mode MODE [--golden COND] "
-                       "[--make M] [--draws M] [--in-results FILE] [--wheel 65|64|63] --out FILE"),
-        {{QStringLiteral("--n"), QStringLiteral("--pool"), QStringLiteral("--pool-file"),
+        QStringLiteral("select (--n N | --game SHORT) (--pool LIST | --pool-file F.sfs | --all) --mode MODE "
+                       "[--golden COND] [--make M] [--draws M] [--in-results FILE] [--wheel 65|64|63] "
+                       "[--second-pool LIST] [--second-mode every|cycle|random] --out FILE"),
+        {{QStringLiteral("--n"), QStringLiteral("--game"), QStringLiteral("--second-pool"),
+          QStringLiteral("--second-mode"), QStringLiteral("--pool"), QStringLiteral("--pool-file"),
           QStringLiteral("--mode"), QStringLiteral("--golden"), QStringLiteral("--make"),
           QStringLiteral("--draws"), QStringLiteral("--in-results"), QStringLiteral("--wheel"),
           QStringLiteral("--out")},

@@ -37,7 +37,7 @@ std::vector<int> keysFromList(const QString& list)
 
 } // namespace
 
-workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& arguments)
+workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& arguments, bool gameAlone)
 {
     const bool list = arguments.has(QStringLiteral("--pool"));
     const bool file = arguments.has(QStringLiteral("--pool-file"));
@@ -45,23 +45,24 @@ workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& 
         throw UsageError(QStringLiteral("give one of --pool and --pool-file"));
     }
     const bool filters = arguments.has(QStringLiteral("--filters"));
-    if (arguments.has(QStringLiteral("--game")) && !filters) {
+    const bool named = arguments.has(QStringLiteral("--game"));
+    if (named && !filters && !gameAlone) {
         throw UsageError(QStringLiteral("--game goes with --filters"));
     }
     workspace::UniverseRequest request;
     if (arguments.has(QStringLiteral("--keys"))) {
         request.keys = keysFromList(arguments.value(QStringLiteral("--keys")));
     }
-    // Without filter settings, a pool of any game: every number of 1..60 may be in it.
-    if (filters) {
+    // Without a game, a pool of any six-number game: every number of 1..60 may be in it.
+    const bool game = filters || named;
+    if (game) {
         request.game = context.game(arguments);
     }
-    const int ballCount = filters ? request.game.ballCount : kMaxBallCount;
-    request.pool =
-        list ? poolFromList(arguments.value(QStringLiteral("--pool")), ballCount)
-             : poolFromFile(arguments.value(QStringLiteral("--pool-file")), filters ? ballCount : 0);
+    const int ballCount = game ? request.game.ballCount : kMaxBallCount;
+    request.pool = list ? poolFromList(arguments.value(QStringLiteral("--pool")), ballCount)
+                        : poolFromFile(arguments.value(QStringLiteral("--pool-file")), game ? ballCount : 0);
     if (filters) {
-        request.filter = filterOptionsOf(arguments.value(QStringLiteral("--filters")), ballCount);
+        request.filter = filterOptionsOf(arguments.value(QStringLiteral("--filters")), request.game.shape());
     }
     return request;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/metrics/metricscontext.h"
+#include "core/metrics/numbermask.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 /// Single metrics of one combination for the filter engine's inner loop.
 ///
@@ -17,28 +22,24 @@
 ///         if (((oddAllowed >> kw::metrics::fast::oddCount(p)) & 1) == 0) ...
 ///
 /// Each function returns exactly the DrawMetrics field of the same name (minNumber and maxNumber are
-/// rank[0] and rank[5]); the core tests compare both over every combination of several pools. Nothing
-/// allocates or builds a string. The 28 metrics of the filter rows, in the engine's order: maxNumber,
-/// minNumber, oddCount, bigCount, primeCount, sum, sumUnits, remainderSum10, maxSpan, type0Count,
-/// type1Count, type2Count, largeBandCount, middleBandCount, smallBandCount, remainderSum3..6, average,
-/// acValue, serialCount, serialGroupCount, sameUnitsCount, sameUnitsGroupCount, maxAdjacentSpan,
-/// minAdjacentSpan, adjacentSpanCount; and for the frequency views the two pattern indexes. The table
-/// of metrics (metrictable.h) names each metric's function. For the other rows: countIn (numbers shared with
-/// a past draw or a golden-number list, given as a number mask) and numberUnits (the units digits present).
+/// rank[0] and rank[k - 1]); the core tests compare both over every combination of several pools.
+/// Nothing allocates or builds a string. The 28 metrics of the filter rows, in the engine's order:
+/// maxNumber, minNumber, oddCount, bigCount, primeCount, sum, sumUnits, remainderSum10, maxSpan,
+/// type0Count, type1Count, type2Count, largeBandCount, middleBandCount, smallBandCount,
+/// remainderSum3..6, average, acValue, serialCount, serialGroupCount, sameUnitsCount,
+/// sameUnitsGroupCount, maxAdjacentSpan, minAdjacentSpan, adjacentSpanCount; and for the frequency views
+/// the two pattern indexes. The table of metrics (metrictable.h) names each metric's function. For the
+/// other rows: countIn (numbers shared with a past draw or a golden-number list, given as a number mask)
+/// and numberUnits (the units digits present).
+///
+/// Every function serves a probe of any shape (ProbeOf): k = 5, 6 or 7 numbers, in a mask of one word
+/// for numbers up to 63 or of two for numbers up to 90. Probe, six numbers in one word, is the shape
+/// of every game of at most 60 numbers, and the one the metric table's functions take.
 ///
 /// The additive metrics cost one shift and mask each; the counting ones (AC, runs, shared units, span
 /// count) one population count each, which is a single instruction when the code is built for it
 /// (-mpopcnt, or -march=x86-64-v2 and above) and about a dozen operations otherwise.
 namespace kw::metrics::fast {
-
-/// Bit n set for each number n of the combination. A damaged record with a byte above 63 gives a wrong
-/// mask, never undefined behaviour.
-inline std::uint64_t numberMask(const Combination& numbers)
-{
-    const auto bit = [](std::uint8_t n) { return std::uint64_t{1} << (n & 63); };
-    return bit(numbers[0]) | bit(numbers[1]) | bit(numbers[2]) | bit(numbers[3]) | bit(numbers[4]) |
-           bit(numbers[5]);
-}
 
 /// Set bits of a word. Without the popcnt instruction (the default x86-64 target) std::popcount is a
 /// library call; this mask-and-add form stays inline and is faster than the call.
@@ -54,202 +55,281 @@ inline int bitCount(std::uint64_t x)
 #endif
 }
 
-/// One combination prepared for the functions below.
-struct Probe {
-    Combination numbers{};
-    std::uint64_t mask = 0;  ///< numberMask(numbers)
-    std::uint64_t lanes = 0; ///< the packed words of the six numbers added up (MetricsContext lanes)
+/// Set bits of a mask of two words (only such a mask: narrower words take the one above).
+template <typename Mask>
+requires std::is_same_v<Mask, NumberMask>
+inline int bitCount(Mask x)
+{
+    return bitCount(static_cast<std::uint64_t>(x)) + bitCount(static_cast<std::uint64_t>(x >> 64));
+}
+
+/// The shape of a probe: how many numbers, and whether they reach above 63 (two-word masks).
+template <int Count, bool Wide> struct ProbeShape {
+    static_assert(Count >= 5 && Count <= 7);
+    static constexpr int kCount = Count;
+    static constexpr bool kWide = Wide;
+    using Mask = std::conditional_t<Wide, NumberMask, std::uint64_t>;
+    /// The lanes of the packed sums: those of six numbers where they hold every total.
+    static constexpr const LaneLayout& kLanes = Count <= 6 && !Wide ? kSixNumberLanes : kAnyShapeLanes;
+};
+
+/// One combination of a shape prepared for the functions below.
+template <class Shape> struct ProbeOf {
+    static constexpr int kCount = Shape::kCount;
+    static constexpr const LaneLayout& kLanes = Shape::kLanes;
+    using Mask = typename Shape::Mask;
+    using Numbers = std::array<std::uint8_t, static_cast<std::size_t>(kCount)>;
+
+    Numbers numbers{};
+    Mask mask = 0;           ///< numberMask(numbers)
+    std::uint64_t lanes = 0; ///< the packed words of the numbers added up (MetricsContext lanes)
     std::uint32_t units = 0; ///< the packed units digits added up: field 3d counts the digit d
 };
 
+/// Six numbers of at most 63: the probe of every game of at most 60 numbers.
+struct Probe : ProbeOf<ProbeShape<6, false>> {};
+
+/// Bit n set for each number n of the combination. A damaged record with a byte above the mask's
+/// width gives a wrong mask, never undefined behaviour.
+template <typename Mask, std::size_t Count> inline Mask maskOf(const std::array<std::uint8_t, Count>& numbers)
+{
+    constexpr unsigned kTop = sizeof(Mask) * 8 - 1;
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return ((Mask{1} << (numbers[I] & kTop)) | ...);
+    }
+    (std::make_index_sequence<Count>());
+}
+
+inline std::uint64_t numberMask(const Combination& numbers)
+{
+    return maskOf<std::uint64_t>(numbers);
+}
+
+/// A probe of the `kCount` numbers from `numbers` on.
+template <class P> inline P probeOf(const MetricsContext& context, const std::uint8_t* numbers)
+{
+    P p;
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        ((p.numbers[I] = numbers[I]), ...);
+        p.mask = maskOf<typename P::Mask>(p.numbers);
+        p.lanes = (context.packed[numbers[I]] + ...);
+        p.units = (context.unitsPacked[numbers[I]] + ...);
+        return p;
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(P::kCount)>());
+}
+
 inline Probe probe(const MetricsContext& context, const Combination& numbers)
 {
-    Probe p;
-    p.numbers = numbers;
-    p.mask = numberMask(numbers);
-    p.lanes = context.packed[numbers[0]] + context.packed[numbers[1]] + context.packed[numbers[2]] +
-              context.packed[numbers[3]] + context.packed[numbers[4]] + context.packed[numbers[5]];
-    p.units = context.unitsPacked[numbers[0]] + context.unitsPacked[numbers[1]] +
-              context.unitsPacked[numbers[2]] + context.unitsPacked[numbers[3]] +
-              context.unitsPacked[numbers[4]] + context.unitsPacked[numbers[5]];
-    return p;
+    return probeOf<Probe>(context, numbers.data());
 }
 
 /// A probe that holds only the value of one lane: all that a metric reading only that lane looks at.
-inline Probe probeOfLane(PackedLane field, std::uint64_t value)
+template <class P = Probe> inline P probeOfLane(PackedLane field, std::uint64_t value)
 {
-    Probe p;
+    P p;
     p.lanes = value << field.shift;
     return p;
 }
 
 /// A probe that holds only the smallest and the largest number: all that a metric of the two ends
 /// looks at.
-inline Probe probeOfEnds(int smallest, int largest)
+template <class P = Probe> inline P probeOfEnds(int smallest, int largest)
 {
-    Probe p;
-    p.numbers[0] = static_cast<std::uint8_t>(smallest);
-    p.numbers[5] = static_cast<std::uint8_t>(largest);
+    P p;
+    p.numbers.front() = static_cast<std::uint8_t>(smallest);
+    p.numbers.back() = static_cast<std::uint8_t>(largest);
     return p;
 }
 
-inline int lane(const Probe& p, PackedLane field)
+template <class P> inline int lane(const P& p, PackedLane field)
 {
     return static_cast<int>((p.lanes >> field.shift) & ((std::uint64_t{1} << field.width) - 1));
 }
+template <class P> inline int lane(const P& p, LaneId id)
+{
+    return lane(p, P::kLanes[id]);
+}
 
 // The additive metrics: one shift and one mask each.
-inline int sum(const Probe& p)
+template <class P> inline int sum(const P& p)
 {
-    return lane(p, kSumLane);
+    return lane(p, LaneId::Sum);
 }
-inline int oddCount(const Probe& p)
+template <class P> inline int oddCount(const P& p)
 {
-    return lane(p, kOddLane);
+    return lane(p, LaneId::Odd);
 }
-inline int bigCount(const Probe& p)
+template <class P> inline int bigCount(const P& p)
 {
-    return lane(p, kBigLane);
+    return lane(p, LaneId::Big);
 }
-inline int primeCount(const Probe& p)
+template <class P> inline int primeCount(const P& p)
 {
-    return lane(p, kPrimeLane);
+    return lane(p, LaneId::Prime);
 }
-inline int type0Count(const Probe& p)
+template <class P> inline int type0Count(const P& p)
 {
-    return lane(p, kType0Lane);
+    return lane(p, LaneId::Type0);
 }
-inline int type1Count(const Probe& p)
+template <class P> inline int type1Count(const P& p)
 {
-    return lane(p, kType1Lane);
+    return lane(p, LaneId::Type1);
 }
-inline int type2Count(const Probe& p)
+template <class P> inline int type2Count(const P& p)
 {
-    return lane(p, kType2Lane);
+    return lane(p, LaneId::Type2);
 }
-inline int smallBandCount(const Probe& p)
+template <class P> inline int smallBandCount(const P& p)
 {
-    return lane(p, kSmallBandLane);
+    return lane(p, LaneId::SmallBand);
 }
-inline int middleBandCount(const Probe& p)
+template <class P> inline int middleBandCount(const P& p)
 {
-    return lane(p, kMiddleBandLane);
+    return lane(p, LaneId::MiddleBand);
 }
-inline int largeBandCount(const Probe& p)
+template <class P> inline int largeBandCount(const P& p)
 {
-    return lane(p, kLargeBandLane);
+    return lane(p, LaneId::LargeBand);
 }
-inline int remainderSum3(const Probe& p)
+template <class P> inline int remainderSum3(const P& p)
 {
-    return lane(p, kRemainder3Lane);
+    return lane(p, LaneId::Remainder3);
 }
-inline int remainderSum4(const Probe& p)
+template <class P> inline int remainderSum4(const P& p)
 {
-    return lane(p, kRemainder4Lane);
+    return lane(p, LaneId::Remainder4);
 }
-inline int remainderSum5(const Probe& p)
+template <class P> inline int remainderSum5(const P& p)
 {
-    return lane(p, kRemainder5Lane);
+    return lane(p, LaneId::Remainder5);
 }
-inline int remainderSum6(const Probe& p)
+template <class P> inline int remainderSum6(const P& p)
 {
-    return lane(p, kRemainder6Lane);
+    return lane(p, LaneId::Remainder6);
 }
-inline int remainderSum10(const Probe& p)
+template <class P> inline int remainderSum10(const P& p)
 {
-    return lane(p, kRemainder10Lane);
+    return lane(p, LaneId::Remainder10);
 }
-inline int average(const Probe& p)
+/// The sum over k rounded half up.
+template <class P> inline int average(const P& p)
 {
-    return (sum(p) + 3) / 6;
+    return (sum(p) + P::kCount / 2) / P::kCount;
 }
-inline int sumUnits(const Probe& p)
+template <class P> inline int sumUnits(const P& p)
 {
     return sum(p) % 10;
 }
 
-/// The index among the 28 patterns of the 012 type (the counts of n mod 3 = 0, 1 and 2).
-inline int type012Pattern(const Probe& p)
+/// The index among the patterns of k numbers of the 012 type (the counts of n mod 3 = 0, 1 and 2).
+template <class P> inline int type012Pattern(const P& p)
 {
-    return patternIndex(type0Count(p), type1Count(p));
+    return patternIndex(type0Count(p), type1Count(p), P::kCount);
 }
-/// The index among the 28 patterns of the small/middle/large split.
-inline int bandPattern(const Probe& p)
+/// The index among the patterns of k numbers of the small/middle/large split.
+template <class P> inline int bandPattern(const P& p)
 {
-    return patternIndex(smallBandCount(p), middleBandCount(p));
+    return patternIndex(smallBandCount(p), middleBandCount(p), P::kCount);
 }
 
-inline int minNumber(const Probe& p)
+template <class P> inline int minNumber(const P& p)
 {
-    return p.numbers[0];
+    return p.numbers.front();
 }
-inline int maxNumber(const Probe& p)
+template <class P> inline int maxNumber(const P& p)
 {
-    return p.numbers[5];
+    return p.numbers.back();
 }
-inline int maxSpan(const Probe& p)
+template <class P> inline int maxSpan(const P& p)
 {
-    return p.numbers[5] - p.numbers[0];
+    return p.numbers.back() - p.numbers.front();
 }
 
 /// Shifting the mask down by ai puts a bit at aj - ai for every larger aj (and one at 0 for ai
-/// itself), so the OR over a1..a5 holds every difference once plus bit 0. (Masking the shift counts
-/// costs nothing, since the processor does the same, and keeps a damaged record well defined.)
-inline int acValue(const Probe& p)
+/// itself), so the OR over a1..a(k-1) holds every difference once plus bit 0. (Masking the shift
+/// counts costs nothing, since the processor does the same, and keeps a damaged record well defined.)
+template <class P> inline int acValue(const P& p)
 {
-    const std::uint64_t differences = (p.mask >> (p.numbers[0] & 63)) | (p.mask >> (p.numbers[1] & 63)) |
-                                      (p.mask >> (p.numbers[2] & 63)) | (p.mask >> (p.numbers[3] & 63)) |
-                                      (p.mask >> (p.numbers[4] & 63));
-    return bitCount(differences) - 6;
+    using Mask = typename P::Mask;
+    constexpr unsigned kTop = sizeof(Mask) * 8 - 1;
+    const Mask differences = [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return ((p.mask >> (p.numbers[I] & kTop)) | ...);
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(P::kCount - 1)>());
+    return bitCount(differences) - P::kCount;
 }
 
-inline int maxAdjacentSpan(const Probe& p)
+/// The k - 1 differences of neighbours.
+template <class P> inline std::array<int, static_cast<std::size_t>(P::kCount - 1)> adjacentSpans(const P& p)
 {
-    const auto& a = p.numbers;
-    const int first = std::max(a[1] - a[0], a[2] - a[1]);
-    const int last = std::max(a[4] - a[3], a[5] - a[4]);
-    return std::max(std::max(first, last), a[3] - a[2]);
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<int, sizeof...(I)>{(p.numbers[I + 1] - p.numbers[I])...};
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(P::kCount - 1)>());
 }
 
-inline int minAdjacentSpan(const Probe& p)
+/// The largest or the smallest of the spans, found two by two as a tree rather than in a chain.
+template <typename Choose, std::size_t Count>
+inline int chosenSpan(const std::array<int, Count>& spans, Choose choose)
 {
-    const auto& a = p.numbers;
-    const int first = std::min(a[1] - a[0], a[2] - a[1]);
-    const int last = std::min(a[4] - a[3], a[5] - a[4]);
-    return std::min(std::min(first, last), a[3] - a[2]);
+    if constexpr (Count == 4) {
+        return choose(choose(spans[0], spans[1]), choose(spans[2], spans[3]));
+    } else if constexpr (Count == 5) {
+        return choose(choose(choose(spans[0], spans[1]), choose(spans[3], spans[4])), spans[2]);
+    } else {
+        return choose(choose(choose(spans[0], spans[1]), choose(spans[2], spans[3])),
+                      choose(spans[4], spans[5]));
+    }
 }
 
-inline int adjacentSpanCount(const Probe& p)
+template <class P> inline int maxAdjacentSpan(const P& p)
 {
-    const auto& a = p.numbers;
-    const std::uint64_t spans =
-        (std::uint64_t{1} << ((a[1] - a[0]) & 63)) | (std::uint64_t{1} << ((a[2] - a[1]) & 63)) |
-        (std::uint64_t{1} << ((a[3] - a[2]) & 63)) | (std::uint64_t{1} << ((a[4] - a[3]) & 63)) |
-        (std::uint64_t{1} << ((a[5] - a[4]) & 63));
+    return chosenSpan(adjacentSpans(p), [](int a, int b) { return std::max(a, b); });
+}
+
+template <class P> inline int minAdjacentSpan(const P& p)
+{
+    return chosenSpan(adjacentSpans(p), [](int a, int b) { return std::min(a, b); });
+}
+
+template <class P> inline int adjacentSpanCount(const P& p)
+{
+    using Mask = typename P::Mask;
+    constexpr unsigned kTop = sizeof(Mask) * 8 - 1;
+    const Mask spans = [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return ((Mask{1} << ((p.numbers[I + 1] - p.numbers[I]) & kTop)) | ...);
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(P::kCount - 1)>());
     return bitCount(spans);
 }
 
-/// Bit n set when both n and n + 1 are among the six.
-inline std::uint64_t serialPairs(const Probe& p)
+/// Bit n set when both n and n + 1 are among the numbers.
+template <class P> inline typename P::Mask serialPairs(const P& p)
 {
     return p.mask & (p.mask >> 1);
 }
 
-inline int serialCount(const Probe& p)
+template <class P> inline int serialCount(const P& p)
 {
-    const std::uint64_t pairs = serialPairs(p);
+    const typename P::Mask pairs = serialPairs(p);
     return bitCount(pairs | (pairs << 1));
 }
 
 /// A run starts at a pair whose lower number does not itself follow a pair.
-inline int serialGroupCount(const Probe& p)
+template <class P> inline int serialGroupCount(const P& p)
 {
-    const std::uint64_t pairs = serialPairs(p);
+    const typename P::Mask pairs = serialPairs(p);
     return bitCount(pairs & ~(pairs << 1));
 }
 
 /// Bit d set when some number has the units digit d: the "Num Units" set.
-inline unsigned numberUnits(const MetricsContext& context, const Probe& p)
+template <class P> inline unsigned numberUnits(const MetricsContext& context, const P& p)
 {
     unsigned seen = 0;
     for (std::uint8_t n : p.numbers) {
@@ -258,37 +338,72 @@ inline unsigned numberUnits(const MetricsContext& context, const Probe& p)
     return seen;
 }
 
-// Bit 3d of the units fields; a field holds 0..6, so bit 0 alone means 1 and bits 1 or 2 mean 2 or more.
+// Bit 3d of the units fields; a field holds 0..7, so bit 0 alone means 1 and bits 1 or 2 mean 2 or more.
 inline constexpr std::uint32_t kUnitsFieldBase = 01111111111; // octal: a 1 in each 3-bit field
 
-/// Bit 3d set when two or more of the six have the units digit d.
-inline std::uint32_t sharedUnits(const Probe& p)
+/// Bit 3d set when two or more of the numbers have the units digit d.
+template <class P> inline std::uint32_t sharedUnits(const P& p)
 {
     return ((p.units >> 1) | (p.units >> 2)) & kUnitsFieldBase;
 }
 
-/// Set bits of a word whose bits lie only at 3d (d = 0..9), at most six of them: multiplying adds every
+/// Set bits of a word whose bits lie only at 3d (d = 0..9), at most seven of them: multiplying adds every
 /// field into the top one, and no partial sum can exceed the 3 bits of a field.
 inline int unitsFieldCount(std::uint32_t fields)
 {
     return static_cast<int>(((fields * kUnitsFieldBase) >> 27) & 7);
 }
 
-inline int sameUnitsGroupCount(const Probe& p)
+template <class P> inline int sameUnitsGroupCount(const P& p)
 {
     return unitsFieldCount(sharedUnits(p));
 }
 
-/// Six minus the numbers that are alone with their units digit.
-inline int sameUnitsCount(const Probe& p)
+/// k minus the numbers that are alone with their units digit.
+template <class P> inline int sameUnitsCount(const P& p)
 {
-    return 6 - unitsFieldCount(p.units & kUnitsFieldBase & ~sharedUnits(p));
+    return P::kCount - unitsFieldCount(p.units & kUnitsFieldBase & ~sharedUnits(p));
 }
 
-/// How many of the six are in a set of numbers given as a mask (past draws, golden-number lists).
-inline int countIn(const Probe& p, std::uint64_t numbersMask)
+/// How many of the numbers are in a set of numbers given as a mask (past draws, golden-number lists);
+/// a one-word probe looks only at the numbers below 64, all that its numbers can be.
+template <class P> inline int countIn(const P& p, NumberMask numbersMask)
 {
-    return bitCount(p.mask & numbersMask);
+    return bitCount(p.mask & static_cast<typename P::Mask>(numbersMask));
 }
+
+/// The fast function of each metric of the filter rows for a probe type, in the order of Metric.
+template <class P> using MetricFunction = int (*)(const P&);
+template <class P>
+inline constexpr std::array<MetricFunction<P>, 28> kFilterMetricFunctions{
+    &maxNumber<P>,
+    &minNumber<P>,
+    &oddCount<P>,
+    &bigCount<P>,
+    &primeCount<P>,
+    &sum<P>,
+    &sumUnits<P>,
+    &remainderSum10<P>,
+    &maxSpan<P>,
+    &type0Count<P>,
+    &type1Count<P>,
+    &type2Count<P>,
+    &largeBandCount<P>,
+    &middleBandCount<P>,
+    &smallBandCount<P>,
+    &remainderSum3<P>,
+    &remainderSum4<P>,
+    &remainderSum5<P>,
+    &remainderSum6<P>,
+    &average<P>,
+    &acValue<P>,
+    &serialCount<P>,
+    &serialGroupCount<P>,
+    &sameUnitsCount<P>,
+    &sameUnitsGroupCount<P>,
+    &maxAdjacentSpan<P>,
+    &minAdjacentSpan<P>,
+    &adjacentSpanCount<P>,
+};
 
 } // namespace kw::metrics::fast

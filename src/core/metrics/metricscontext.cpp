@@ -11,13 +11,16 @@ constexpr std::uint64_t inLane(PackedLane lane, unsigned value)
 
 } // namespace
 
-MetricsContext::MetricsContext(int ballCount) : bounds(boundariesFor(ballCount))
+MetricsContext::MetricsContext(int ballCount, const LaneLayout& lanes)
+    : bounds(boundariesFor(ballCount)), layout(lanes)
 {
     const int largeFrom = bounds.ballCount - bounds.band + 1;
+    const auto in = [&lanes](LaneId id, unsigned value) { return inLane(lanes[id], value); };
     // Numbers above N never occur in a valid combination; they are classified by the same rules as
     // computeMetrics uses, so both agree on any input.
-    for (unsigned n = 1; n <= kMaxBallCount; ++n) {
-        const std::uint64_t bit = std::uint64_t{1} << n;
+    const unsigned largest = lanes == kSixNumberLanes ? kMaxBallCount : kMaxDrumBallCount;
+    for (unsigned n = 1; n <= largest; ++n) {
+        const std::uint64_t bit = n < 64 ? std::uint64_t{1} << n : 0;
         const bool odd = n % 2 == 1;
         const bool big = static_cast<int>(n) > bounds.big;
         const bool prime = isListedPrime(static_cast<int>(n));
@@ -34,12 +37,12 @@ MetricsContext::MetricsContext(int ballCount) : bounds(boundariesFor(ballCount))
         unitsMask[n % 10] |= bit;
         unitsBit[n] = static_cast<std::uint16_t>(1u << (n % 10));
         unitsPacked[n] = std::uint32_t{1} << (kUnitsFieldWidth * (n % 10));
-        packed[n] =
-            inLane(kSumLane, n) | inLane(kOddLane, odd) | inLane(kBigLane, big) | inLane(kPrimeLane, prime) |
-            inLane(kType0Lane, n % 3 == 0) | inLane(kType1Lane, n % 3 == 1) | inLane(kType2Lane, n % 3 == 2) |
-            inLane(kSmallBandLane, small) | inLane(kMiddleBandLane, middle) | inLane(kLargeBandLane, large) |
-            inLane(kRemainder3Lane, n % 3) | inLane(kRemainder4Lane, n % 4) | inLane(kRemainder5Lane, n % 5) |
-            inLane(kRemainder6Lane, n % 6) | inLane(kRemainder10Lane, n % 10);
+        using L = LaneId;
+        packed[n] = in(L::Sum, n) | in(L::Odd, odd) | in(L::Big, big) | in(L::Prime, prime) |
+                    in(L::Type0, n % 3 == 0) | in(L::Type1, n % 3 == 1) | in(L::Type2, n % 3 == 2) |
+                    in(L::SmallBand, small) | in(L::MiddleBand, middle) | in(L::LargeBand, large) |
+                    in(L::Remainder3, n % 3) | in(L::Remainder4, n % 4) | in(L::Remainder5, n % 5) |
+                    in(L::Remainder6, n % 6) | in(L::Remainder10, n % 10);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/metrics/drawmetrics.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kw::metrics {
@@ -11,11 +12,14 @@ namespace kw::metrics {
 struct PackedLane {
     unsigned shift = 0;
     unsigned width = 0;
+
+    friend constexpr bool operator==(const PackedLane&, const PackedLane&) = default;
 };
 
 // The additive attributes of one number packed into one 64-bit word. Adding the words of six numbers
 // adds every field at once; each field is wide enough for its largest six-number total, so no field
-// carries into the next one.
+// carries into the next one. These are the lanes of six numbers of at most 63 (and of five); the
+// metric table names them.
 inline constexpr PackedLane kSumLane{0, 9}; // at most 55+56+...+60 = 345
 inline constexpr PackedLane kOddLane{9, 3};
 inline constexpr PackedLane kBigLane{12, 3};
@@ -32,7 +36,71 @@ inline constexpr PackedLane kRemainder5Lane{45, 5};  // at most 24
 inline constexpr PackedLane kRemainder6Lane{50, 5};  // at most 30
 inline constexpr PackedLane kRemainder10Lane{55, 6}; // at most 54
 
-/// The units digits of one number packed the same way: the 3-bit field 3d counts the digit d (at most 6).
+/// The lanes of the packed words, in the order in which they lie.
+enum class LaneId {
+    Sum,
+    Odd,
+    Big,
+    Prime,
+    Type0,
+    Type1,
+    Type2,
+    SmallBand,
+    MiddleBand,
+    LargeBand,
+    Remainder3,
+    Remainder4,
+    Remainder5,
+    Remainder6,
+    Remainder10,
+};
+inline constexpr std::size_t kLaneCount = 15;
+
+/// Where each lane lies in a packed word.
+struct LaneLayout {
+    std::array<PackedLane, kLaneCount> lanes{};
+
+    constexpr PackedLane operator[](LaneId id) const { return lanes[static_cast<std::size_t>(id)]; }
+    /// The lane that lies where `lane` lies in the layout of six numbers, in this layout.
+    constexpr PackedLane sameAs(PackedLane sixNumberLane) const;
+    friend constexpr bool operator==(const LaneLayout&, const LaneLayout&) = default;
+};
+
+/// The lanes above, for up to six numbers of at most 63.
+inline constexpr LaneLayout kSixNumberLanes{{kSumLane, kOddLane, kBigLane, kPrimeLane, kType0Lane, kType1Lane,
+                                             kType2Lane, kSmallBandLane, kMiddleBandLane, kLargeBandLane,
+                                             kRemainder3Lane, kRemainder4Lane, kRemainder5Lane,
+                                             kRemainder6Lane, kRemainder10Lane}};
+
+/// The lanes of every other shape, 63 bits: the sum of up to seven numbers of up to 90 (at most 609)
+/// in 10 bits, the remainder-6 sum of seven numbers (at most 35) in 6; the counts, up to 7, in 3 each.
+inline constexpr LaneLayout kAnyShapeLanes{{{{0, 10},
+                                             {10, 3},
+                                             {13, 3},
+                                             {16, 3},
+                                             {19, 3},
+                                             {22, 3},
+                                             {25, 3},
+                                             {28, 3},
+                                             {31, 3},
+                                             {34, 3},
+                                             {37, 4},
+                                             {41, 5},
+                                             {46, 5},
+                                             {51, 6},
+                                             {57, 6}}}};
+
+constexpr PackedLane LaneLayout::sameAs(PackedLane sixNumberLane) const
+{
+    for (std::size_t i = 0; i < kLaneCount; ++i) {
+        if (kSixNumberLanes.lanes[i] == sixNumberLane) {
+            return lanes[i];
+        }
+    }
+    return sixNumberLane;
+}
+
+/// The units digits of one number packed the same way: the 3-bit field 3d counts the digit d (at most 7).
 inline constexpr unsigned kUnitsFieldWidth = 3;
 
 /// Per-game look-up tables from which the single-metric functions of fastmetrics.h compute one metric
@@ -41,11 +109,13 @@ inline constexpr unsigned kUnitsFieldWidth = 3;
 ///
 /// Bit n of a number mask stands for the number n (bits 1..60 are used). The per-number tables have an
 /// entry for every byte value, so a record byte indexes them without a range check (entries above 60
-/// are 0).
+/// are 0, and above 90 in the layout of any shape).
 struct MetricsContext {
-    explicit MetricsContext(int ballCount);
+    /// The tables of a game of ballCount numbers whose words are packed in the given layout.
+    explicit MetricsContext(int ballCount, const LaneLayout& layout = kSixNumberLanes);
 
     Boundaries bounds;
+    LaneLayout layout;
     std::uint64_t oddMask = 0;
     std::uint64_t bigMask = 0;   ///< numbers greater than H
     std::uint64_t primeMask = 0; ///< the listed primes, 1 included

@@ -14,7 +14,7 @@ constexpr int kDrawingsPrintWidth = 130;
 
 } // namespace
 
-views::ViewTable resultPageTable(std::uint64_t firstIndex, const std::vector<Combination>& records)
+views::ViewTable resultPageTable(std::uint64_t firstIndex, const std::vector<filtration::Record>& records)
 {
     std::vector<views::ViewColumn> columns;
     for (const filtration::ResultColumnInfo& column : filtration::kResultColumns) {
@@ -36,7 +36,7 @@ std::string groupLabel(int group)
     return (group <= 9 ? "Group   " : "Group  ") + std::to_string(group) + " : ";
 }
 
-views::ViewTable resultPrintTable(const std::vector<Combination>& records)
+views::ViewTable resultPrintTable(const std::vector<filtration::Record>& records)
 {
     std::vector<views::ViewColumn> columns{{"", kLabelWidth}, {"Drawings", kFirstDrawingsWidth}};
     for (int i = 1; i < kPerLine; ++i)
@@ -67,7 +67,7 @@ std::string resultReportTitle(const std::string& game, std::uint64_t firstIndex,
 }
 
 GridReport resultPrintReport(const std::string& game, std::uint64_t firstIndex,
-                             const std::vector<Combination>& records, std::uint64_t total,
+                             const std::vector<filtration::Record>& records, std::uint64_t total,
                              std::string printTime)
 {
     return {resultReportTitle(game, firstIndex, records.size(), total),

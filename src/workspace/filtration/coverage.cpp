@@ -9,13 +9,42 @@
 
 namespace kw::workspace {
 
+namespace {
+
+/// The plain coverage of a game of another shape than six main numbers without a second drum: every
+/// draw of its k main numbers inside the pool, the tickets' main numbers counting.
+Task<CoverageMeasure> plainCoverage(Workspace& workspace, const CoverageRequest& request)
+{
+    const UniverseRequest& universe = request.universe;
+    if (!universe.keys.empty() || universe.filter || !request.uncoveredFile.isEmpty()) {
+        throw Failure(std::string(kSixNumberCoverageMessage));
+    }
+    const GameShape shape = universe.game.shape();
+    filtration::checkCoveragePool(universe.pool, shape.mainCount).value();
+    const filtration::RecordLayout layout = filtration::RecordLayout::of(shape).ofAnyGame();
+    auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets, layout);
+    const std::vector<int> pool = universe.pool;
+    return Task<CoverageMeasure>([pool, tickets](const filtration::ProgressCallback& progress) {
+        CoverageMeasure measure;
+        measure.table = filtration::measureCoverage({pool, tickets->path(), tickets->layout()}, progress);
+        return measure;
+    });
+}
+
+} // namespace
+
 Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRequest request)
 {
     return attempt([&] {
+        if (const GameShape shape = request.universe.game.shape();
+            shape.mainCount != 6 || shape.hasSecondDrum()) {
+            return plainCoverage(workspace, request);
+        }
         filtration::checkCoveragePool(request.universe.pool).value();
         const filtration::DrawUniverse universe = drawUniverse(workspace, request.universe).value();
         // A text file's records go to the temporary folder, whatever the run writes.
-        auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets, kMaxBallCount);
+        auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets,
+                                                       filtration::RecordLayout::sixNumbers(0));
         std::shared_ptr<ResultTarget> uncovered;
         if (!request.uncoveredFile.isEmpty()) {
             uncovered = std::make_shared<ResultTarget>(workspace, ResultFile::named(request.uncoveredFile));

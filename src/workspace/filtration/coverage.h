@@ -8,13 +8,19 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace kw::workspace {
 
 class Workspace;
 
+inline constexpr std::string_view kSixNumberCoverageMessage =
+    "Key numbers, filter options and the uncovered draws serve the coverage of games of six main numbers.";
+
 /// Wheel Coverage: what the tickets of a result guarantee on the draws of a universe, and
-/// optionally which draws of it they leave uncovered.
+/// optionally which draws of it they leave uncovered. The universe's game gives the shape of the draws
+/// and the tickets: a game of k main numbers (or with a second drum) has its draws of k numbers inside
+/// the pool measured, the tickets' main numbers counting, without keys, filter or uncovered draws.
 struct CoverageRequest {
     UniverseRequest universe;
     ResultFile tickets = ResultFile::shown(); ///< tickets of any game

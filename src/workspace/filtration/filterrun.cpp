@@ -8,30 +8,29 @@
 
 namespace kw::workspace {
 
-std::vector<Combination> pastDrawsFor(Workspace& workspace, const Game& game,
-                                      const filtration::FilterSettings& settings)
+DrawList pastDrawsFor(Workspace& workspace, const Game& game, const filtration::FilterSettings& settings)
 {
-    std::vector<Combination> past;
-    if (const int needed = settings.pastDrawsNeeded(); needed > 0) {
-        for (const Draw& draw : workspace.latestDraws(game, needed)) {
-            past.push_back(sixNumbers(draw));
-        }
-    }
-    return past;
+    const int needed = settings.pastDrawsNeeded();
+    return needed > 0 ? workspace.latestDraws(game, needed) : DrawList();
 }
 
 Expected<Task<filtration::FilterResult>> prepareFilter(Workspace& workspace, FilterRequest request)
 {
     return attempt([&] {
+        const GameShape shape = request.game.shape();
         filtration::FilterParams params;
         params.settings = filtration::filterSettingsOf(request.options).value();
-        params.ballCount = request.game.ballCount;
-        params.pastDraws = pastDrawsFor(workspace, request.game, params.settings);
-        auto input = std::make_shared<ResultRecords>(workspace, request.input, params.ballCount,
-                                                     request.target.name());
+        params.ballCount = shape.ballCount;
+        params.mainCount = shape.mainCount;
+        params.second = shape.second();
+        for (const Draw& draw : pastDrawsFor(workspace, request.game, params.settings)) {
+            params.pastDraws.push_back(draw.numbers);
+        }
+        const filtration::RecordLayout layout = params.layout();
+        auto input = std::make_shared<ResultRecords>(workspace, request.input, layout, request.target.name());
         params.input = input->path();
-        params.inputBallCount = input->ballCount();
-        auto target = std::make_shared<ResultTarget>(workspace, request.target);
+        params.inputLayout = input->layout();
+        auto target = std::make_shared<ResultTarget>(workspace, request.target, layout);
         params.target = target->records();
         return Task<filtration::FilterResult>(
             [params, input, target](const filtration::ProgressCallback& progress) {
@@ -48,6 +47,7 @@ Expected<Task<filtration::BacktestResult>> prepareBacktest(Workspace& workspace,
         filtration::BacktestParams params;
         params.settings = filtration::filterSettingsOf(request.options).value();
         params.ballCount = request.game.ballCount;
+        params.mainCount = request.game.mainCount;
         params.last = request.last;
         params.newestFirst =
             workspace.latestDraws(request.game, params.last + params.settings.pastDrawsNeeded());

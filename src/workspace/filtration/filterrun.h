@@ -12,7 +12,8 @@ namespace kw::workspace {
 
 class Workspace;
 
-/// Filter >>: the filter options of a game run over a result, the survivors written to a target.
+/// Filter >>: the filter options of a game run over a result, the survivors written to a target. The
+/// rows read the game's k main numbers; the Second Drum row, of a game with a second drum, its others.
 struct FilterRequest {
     Game game;
     filtration::FilterOptions options;
@@ -40,7 +41,6 @@ Expected<Task<filtration::BacktestResult>> prepareBacktest(Workspace& workspace,
 
 /// The newest draws of the game that filter settings' Delete Past Num rows look at (at most 150),
 /// newest first. Throws Failure.
-std::vector<Combination> pastDrawsFor(Workspace& workspace, const Game& game,
-                                      const filtration::FilterSettings& settings);
+DrawList pastDrawsFor(Workspace& workspace, const Game& game, const filtration::FilterSettings& settings);
 
 } // namespace kw::workspace

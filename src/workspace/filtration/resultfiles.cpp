@@ -17,23 +17,25 @@ Expected<Task<std::uint64_t>> prepareOpenResult(Workspace& workspace, const Game
     workspace.paths().ensureDataDir();
     const std::filesystem::path source = file.toStdString();
     const std::filesystem::path target = workspace.paths().combinationFile().toStdString();
-    const int ballCount = game.ballCount;
+    const filtration::RecordLayout layout = filtration::RecordLayout::of(game.shape());
     const bool text = isTextResult(file);
-    return Task<std::uint64_t>(
-        [source, target, ballCount, text](const filtration::ProgressCallback& progress) {
-            if (!text) {
-                return filtration::importCombinationFile(source, ballCount, target, progress);
-            }
-            return filtration::ResultTextFile::read(source, ballCount, target, progress).value();
-        });
+    return Task<std::uint64_t>([source, target, layout, text](const filtration::ProgressCallback& progress) {
+        if (!text) {
+            return filtration::importCombinationFile(source, layout, target, progress);
+        }
+        return filtration::ResultTextFile::read(source, layout, target, progress).value();
+    });
 }
 
-Expected<Task<std::uint64_t>> prepareSaveResult(Workspace& workspace, const QString& textFile)
+Expected<Task<std::uint64_t>> prepareSaveResult(Workspace& workspace, const Game& game,
+                                                const QString& textFile)
 {
     const std::filesystem::path source = workspace.paths().combinationFile().toStdString();
     const std::filesystem::path target = textFile.toStdString();
-    return Task<std::uint64_t>([source, target](const filtration::ProgressCallback& progress) {
-        return filtration::ResultTextFile::write(source, target, progress);
+    // The result on show may be one of another game of the same layout.
+    const filtration::RecordLayout layout = filtration::RecordLayout::of(game.shape()).ofAnyGame();
+    return Task<std::uint64_t>([source, target, layout](const filtration::ProgressCallback& progress) {
+        return filtration::ResultTextFile::write(source, layout, target, progress);
     });
 }
 
@@ -45,10 +47,10 @@ Expected<ResultPage> readResultPage(Workspace& workspace, const ResultFile& file
         if (file.isShown() && !QFileInfo::exists(workspace.paths().combinationFile())) {
             return read;
         }
-        const ResultRecords records(workspace, file, game.ballCount);
-        filtration::CombinationReader reader(records.path(), records.ballCount());
+        const ResultRecords records(workspace, file, filtration::RecordLayout::of(game.shape()));
+        filtration::CombinationReader reader(records.path(), records.layout());
         read.count = file.isShown() ? reader.recordCount()
-                                    : filtration::checkCombinationFile(records.path(), records.ballCount());
+                                    : filtration::checkCombinationFile(records.path(), records.layout());
         read.firstIndex = (std::max<std::uint64_t>(page, 1) - 1) * pageSize;
         read.records = reader.readPage(page, pageSize);
         return read;

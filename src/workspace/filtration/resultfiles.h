@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/combination.h"
+#include "core/filtration/combinations/record.h"
 #include "core/model/expected.h"
 #include "core/model/game.h"
 #include "workspace/filtration/resultfile.h"
@@ -14,21 +14,23 @@ namespace kw::workspace {
 
 class Workspace;
 
-/// Open Filter Result: the combinations of a result file of either kind, for the game, in place of
-/// the result on show, which they replace only when every line or record was good; the task returns
-/// how many. It fails, naming the first bad record, or with the message for a text file of another
-/// game, when the file is no result of the game.
+/// Open Filter Result: the combinations of a result file of either kind, for the game (its records
+/// of k main numbers and the numbers of its second drum), in place of the result on show, which they
+/// replace only when every line or record was good; the task returns how many. It fails, naming the
+/// first bad record, or with the message for a text file of another game, when the file is no result
+/// of the game.
 Expected<Task<std::uint64_t>> prepareOpenResult(Workspace& workspace, const Game& game, const QString& file);
 
-/// Save: every combination of the result on show as a line of a result text file, which is replaced
-/// only when it is whole; the task returns how many.
-Expected<Task<std::uint64_t>> prepareSaveResult(Workspace& workspace, const QString& textFile);
+/// Save: every combination of the result on show, records of the game's shape, as a line of a result
+/// text file, which is replaced only when it is whole; the task returns how many.
+Expected<Task<std::uint64_t>> prepareSaveResult(Workspace& workspace, const Game& game,
+                                                const QString& textFile);
 
 /// One page of a result.
 struct ResultPage {
-    std::uint64_t firstIndex = 0;     ///< the 0-based position of its first record in the result
-    std::vector<Combination> records; ///< fewer than the page size on the last page, none past it
-    std::uint64_t count = 0;          ///< the records of the whole result
+    std::uint64_t firstIndex = 0;            ///< the 0-based position of its first record in the result
+    std::vector<filtration::Record> records; ///< fewer than the page size on the last page, none past it
+    std::uint64_t count = 0;                 ///< the records of the whole result
 };
 
 /// A page (from 1) of `pageSize` records of a result: of the result on show as it stands (none when

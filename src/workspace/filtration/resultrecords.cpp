@@ -1,7 +1,6 @@
 #include "workspace/filtration/resultrecords.h"
 
 #include "core/filtration/combinations/resulttextfile.h"
-#include "core/model/combination.h"
 #include "core/model/failure.h"
 #include "workspace/workspace.h"
 
@@ -10,13 +9,13 @@
 
 namespace kw::workspace {
 
-ResultRecords::ResultRecords(const Workspace& workspace, const ResultFile& file, int ballCount,
-                             const QString& scratchBeside)
-    : m_ballCount(ballCount)
+ResultRecords::ResultRecords(const Workspace& workspace, const ResultFile& file,
+                             const filtration::RecordLayout& layout, const QString& scratchBeside)
+    : m_layout(layout)
 {
     if (file.isShown()) {
         m_path = workspace.paths().combinationFile().toStdString();
-        m_ballCount = kMaxBallCount;
+        m_layout = layout.ofAnyGame();
         return;
     }
     const QString& name = file.name();
@@ -36,8 +35,7 @@ ResultRecords::ResultRecords(const Workspace& workspace, const ResultFile& file,
                                : scratchBeside;
     m_scratch = std::make_unique<filtration::ScratchFile>(beside.toStdString(), "in.records");
     m_path = m_scratch->path();
-    const Expected<std::uint64_t> read =
-        filtration::ResultTextFile::read(name.toStdString(), ballCount, m_path);
+    const Expected<std::uint64_t> read = filtration::ResultTextFile::read(name.toStdString(), layout, m_path);
     if (!read) {
         throw Failure(QStringLiteral("%1: %2").arg(name, QString::fromStdString(read.message())));
     }

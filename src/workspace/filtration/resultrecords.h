@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/combinations/recordlayout.h"
 #include "core/filtration/combinations/scratchfile.h"
 #include "workspace/filtration/resultfile.h"
 
@@ -16,25 +17,25 @@ class Workspace;
 /// long as this.
 class ResultRecords {
 public:
-    /// A named file must be a result of a game of `ballCount` numbers (kMaxBallCount: of any game);
-    /// the result on show may be one of another game, since it stays on show across a game switch. A
-    /// text file's records go into a scratch file beside `scratchBeside` (a file the use case writes)
-    /// or, without one, into a folder of their own. Throws Failure when a named file is missing or is
-    /// no result text of the game.
-    ResultRecords(const Workspace& workspace, const ResultFile& file, int ballCount,
+    /// A named file must hold records of the layout (of a game, or RecordLayout::ofAnyGame()); the
+    /// result on show may be one of another game of the same layout, since it stays on show across a
+    /// game switch. A text file's records go into a scratch file beside `scratchBeside` (a file the use
+    /// case writes) or, without one, into a folder of their own. Throws Failure when a named file is
+    /// missing or is no result text of the game.
+    ResultRecords(const Workspace& workspace, const ResultFile& file, const filtration::RecordLayout& layout,
                   const QString& scratchBeside = {});
     ~ResultRecords();
     ResultRecords(const ResultRecords&) = delete;
     ResultRecords& operator=(const ResultRecords&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    /// The ball count the records are checked against as they are read.
-    int ballCount() const { return m_ballCount; }
+    /// The layout the records are checked against as they are read.
+    const filtration::RecordLayout& layout() const { return m_layout; }
 
 private:
     std::unique_ptr<filtration::ScratchFile> m_scratch;
     std::filesystem::path m_path;
-    int m_ballCount;
+    filtration::RecordLayout m_layout;
 };
 
 } // namespace kw::workspace

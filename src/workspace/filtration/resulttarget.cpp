@@ -5,7 +5,9 @@
 
 namespace kw::workspace {
 
-ResultTarget::ResultTarget(const Workspace& workspace, const ResultFile& file)
+ResultTarget::ResultTarget(const Workspace& workspace, const ResultFile& file,
+                           const filtration::RecordLayout& layout)
+    : m_layout(layout)
 {
     if (file.isShown()) {
         workspace.paths().ensureDataDir();
@@ -24,11 +26,15 @@ ResultTarget::~ResultTarget() = default;
 void ResultTarget::commit()
 {
     if (m_scratch) {
-        filtration::ResultTextFile::write(m_records, m_text);
+        // The records may be those of another game of the layout, sampled from the result on show.
+        filtration::ResultTextFile::write(m_records, m_layout.ofAnyGame(), m_text);
     }
 }
 
-ResultWriter::ResultWriter(ResultTarget& target) : m_target(target), m_writer(target.records()) {}
+ResultWriter::ResultWriter(ResultTarget& target)
+    : m_target(target), m_writer(target.records(), target.layout().size())
+{
+}
 
 void ResultWriter::commit()
 {

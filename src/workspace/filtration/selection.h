@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/selection/generation.h"
 #include "core/filtration/selection/goldencondition.h"
 #include "core/filtration/selection/selectionmode.h"
 #include "core/filtration/wheels/wheeltable.h"
@@ -17,10 +18,16 @@ namespace kw::workspace {
 class Workspace;
 
 /// Select >>: the pool of a game, the selection mode with its parameters, and where the records go.
+/// A game of k main numbers gets combinations of k numbers; a game with a second drum its second pool's
+/// picks joined to them.
 struct SelectionRequest {
     Game game;
     filtration::SelectionMode mode = filtration::SelectionMode::All;
     std::vector<int> pool; ///< ascending numbers of 1..N
+    /// The second drum's pool, ascending numbers of 1..M; none: all of them. Read only for a game with
+    /// a second drum.
+    std::optional<std::vector<int>> secondPool;
+    filtration::SecondDrumMode secondMode = filtration::SecondDrumMode::Cycle;
     filtration::GoldenCondition golden;
     int drawCount = 20; ///< "Random Draws": the records to draw
     /// "In Results": the result whose records "Random Draws" samples, drawCount of them at most; the

@@ -28,9 +28,10 @@ Expected<Task<filtration::TicketCheck>> prepareCheck(Workspace& workspace, Check
 {
     return attempt([&] {
         const DrawList draws = checkDraws(workspace, request.game, request.from, request.to);
-        auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets, request.game.ballCount);
+        auto tickets = std::make_shared<ResultRecords>(workspace, request.tickets,
+                                                       filtration::RecordLayout::of(request.game.shape()));
         return Task<filtration::TicketCheck>([draws, tickets](const filtration::ProgressCallback& progress) {
-            return filtration::checkTickets(tickets->path(), tickets->ballCount(), draws, progress);
+            return filtration::checkTickets(tickets->path(), tickets->layout(), draws, progress);
         });
     });
 }

@@ -23,7 +23,8 @@ struct CheckRequest {
 };
 
 /// The check, with its draws read now; a named file must hold tickets of the game, the result on
-/// show may hold tickets of any game. The task matches every ticket against each draw.
+/// show may hold tickets of any game of its shape. The task matches the main numbers of every ticket
+/// against each draw's.
 Expected<Task<filtration::TicketCheck>> prepareCheck(Workspace& workspace, CheckRequest request);
 
 /// The draws a check matches the tickets against: those dated from..to, oldest first, or the newest

@@ -19,7 +19,9 @@ Expected<filtration::DrawUniverse> drawUniverse(Workspace& workspace, const Univ
         }
         filtration::checkDrawUniverse(universe).value();
         if (universe.filter) {
-            universe.filter->pastDraws = pastDrawsFor(workspace, request.game, universe.filter->settings);
+            for (const Draw& draw : pastDrawsFor(workspace, request.game, universe.filter->settings)) {
+                universe.filter->pastDraws.push_back(sixNumbers(draw));
+            }
         }
         return universe;
     });

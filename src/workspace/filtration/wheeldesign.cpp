@@ -15,7 +15,7 @@ namespace {
 
 std::vector<Combination> ticketsOf(const ResultRecords& records)
 {
-    filtration::CombinationReader reader(records.path(), records.ballCount());
+    filtration::CombinationReader reader(records.path(), records.layout());
     std::vector<Combination> tickets(reader.recordCount());
     tickets.resize(reader.read(tickets));
     return tickets;
@@ -56,8 +56,8 @@ Expected<Task<filtration::WheelDesignResult>> prepareWheelDesign(Workspace& work
         std::shared_ptr<ResultRecords> repaired;
         if (request.repaired) {
             // Tickets of any game.
-            repaired = std::make_shared<ResultRecords>(workspace, *request.repaired, kMaxBallCount,
-                                                       request.target.name());
+            repaired = std::make_shared<ResultRecords>(
+                workspace, *request.repaired, filtration::RecordLayout::sixNumbers(0), request.target.name());
         }
         filtration::checkWheelDesign(params).value();
         auto target = std::make_shared<ResultTarget>(workspace, request.target);

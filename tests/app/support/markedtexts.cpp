@@ -84,8 +84,20 @@ void MarkedTextWalk::addDataWidgets(const QStringList& objectNames)
     }
 }
 
+void MarkedTextWalk::addDataForms(const QList<QRegularExpression>& forms)
+{
+    for (const QRegularExpression& form : forms) {
+        m_dataForms << QRegularExpression(QRegularExpression::anchoredPattern(form.pattern()));
+    }
+}
+
 bool MarkedTextWalk::isUnmarked(const QString& text) const
 {
+    const QString trimmed = text.trimmed();
+    if (std::any_of(m_dataForms.begin(), m_dataForms.end(),
+                    [&](const QRegularExpression& form) { return form.match(trimmed).hasMatch(); })) {
+        return false;
+    }
     QString rest;
     int depth = 0;
     for (const QChar c : plainText(text)) {

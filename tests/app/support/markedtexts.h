@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTranslator>
@@ -44,6 +46,9 @@ public:
     void addDataTexts(const QStringList& texts);
     /// Widgets, by object name, whose texts are data (the date in the status bar).
     void addDataWidgets(const QStringList& objectNames);
+    /// Forms of text that are data wherever they show, each matched by the whole text (a number in
+    /// scientific notation, a grid's odd/even mark).
+    void addDataForms(const QList<QRegularExpression>& forms);
 
     /// Walks a window and all it holds.
     void walk(const QWidget* window);
@@ -62,6 +67,7 @@ private:
 
     QStringList m_dataTexts;
     QSet<QString> m_dataWidgets;
+    QList<QRegularExpression> m_dataForms;
     QStringList m_unmarked;
     QSet<QString> m_seen;
     QStringList m_windows;

@@ -90,10 +90,10 @@ TEST_P(CombinationPageTest, APageHoldsTheRecordsAtItsPositions)
     const std::vector<Combination> records = numberedRecords(c.records);
     test::writeRecords(path, records);
 
-    const std::vector<Combination> page = CombinationReader(path, 60).readPage(c.page, 200);
+    const std::vector<Record> page = CombinationReader(path, 60).readPage(c.page, 200);
     ASSERT_EQ(page.size(), c.expectedRows);
     for (std::size_t row = 0; row < page.size(); ++row) {
-        EXPECT_EQ(page[row], records[c.firstIndex + row]) << "row " << row;
+        EXPECT_EQ(page[row], Record::of(records[c.firstIndex + row])) << "row " << row;
     }
 }
 

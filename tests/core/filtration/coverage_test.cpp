@@ -4,6 +4,7 @@
 #include "core/filtration/wheels/wheelfile.h"
 #include "core/metrics/binomial.h"
 #include "core/model/failure.h"
+#include "filtration/directcoverage.h"
 #include "filtration/scratchfolder.h"
 
 #include <algorithm>
@@ -28,45 +29,11 @@ CoverageTable coverageOf(const std::vector<int>& pool, const std::vector<Combina
     return coverage.count();
 }
 
-/// The table counted the slow way: every draw of the pool against every ticket.
-CoverageTable directCount(const std::vector<int>& pool, const std::vector<Combination>& tickets)
-{
-    CoverageTable table;
-    const int k = static_cast<int>(pool.size());
-    std::array<int, 6> at{0, 1, 2, 3, 4, 5};
-    for (;;) {
-        int best = 0;
-        for (const Combination& ticket : tickets) {
-            int shared = 0;
-            for (const int i : at) {
-                shared +=
-                    std::count(ticket.begin(), ticket.end(), pool[static_cast<std::size_t>(i)]) > 0 ? 1 : 0;
-            }
-            best = std::max(best, shared);
-        }
-        ++table.draws;
-        for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
-            table.covered[row] += best >= CoverageTable::kMatches[row] ? 1 : 0;
-        }
-        int e = 5;
-        while (e >= 0 && at[static_cast<std::size_t>(e)] == k - 6 + e) {
-            --e;
-        }
-        if (e < 0) {
-            return table;
-        }
-        ++at[static_cast<std::size_t>(e)];
-        for (int f = e + 1; f < 6; ++f) {
-            at[static_cast<std::size_t>(f)] = at[static_cast<std::size_t>(f - 1)] + 1;
-        }
-    }
-}
-
 TEST(TicketCoverage, OneTicketOnAPoolOfSevenMatchesEveryDrawInFive)
 {
     const CoverageTable table = coverageOf(poolUpTo(7), {{1, 2, 3, 4, 5, 6}});
     EXPECT_EQ(table.draws, 7U);
-    EXPECT_EQ(table.covered, (std::array<std::uint64_t, 4>{1, 7, 7, 7}));
+    EXPECT_EQ(table.covered, (std::array<std::uint64_t, 5>{1, 7, 7, 7, 0}));
     EXPECT_EQ(coverageCsv(table), "match,covered,draws,share\n"
                                   "6,1,7,0.142857\n"
                                   "5,7,7,1.000000\n"
@@ -140,7 +107,7 @@ TEST(TicketCoverage, SetsWithHolesAgreeWithADirectCount)
             tickets.push_back(ticket);
         }
         tickets.push_back(tickets.front()); // a repeated ticket counts once
-        const CoverageTable expected = directCount(c.pool, tickets);
+        const CoverageTable expected = test::directCoverage(c.pool, 6, tickets);
         const CoverageTable table = coverageOf(c.pool, tickets);
         EXPECT_EQ(table.draws, expected.draws);
         EXPECT_EQ(table.covered, expected.covered) << "pool of " << c.pool.size();
@@ -148,7 +115,7 @@ TEST(TicketCoverage, SetsWithHolesAgreeWithADirectCount)
             return covered > 0 && covered < table.draws;
         })) << "the case should leave a hole";
     }
-    EXPECT_EQ(coverageOf(poolUpTo(9), {}).covered, (std::array<std::uint64_t, 4>{}));
+    EXPECT_EQ(coverageOf(poolUpTo(9), {}).covered, (std::array<std::uint64_t, 5>{}));
 }
 
 TEST(TicketCoverage, APoolOfSixtyCountsTheBallsOfOneTicket)
@@ -180,7 +147,7 @@ TEST(ResultCoverage, ReadsTheCombinationFileAndReportsProgress)
     std::vector<int> percents;
     const CoverageTable table = measureCoverage({poolUpTo(9), folder.file("result.tmp")},
                                                 [&](int percent) { percents.push_back(percent); });
-    EXPECT_EQ(table.covered, directCount(poolUpTo(9), tickets).covered);
+    EXPECT_EQ(table.covered, test::directCoverage(poolUpTo(9), 6, tickets).covered);
     // The three tickets are the "4 if 6" wheel of 9 numbers.
     EXPECT_EQ(table.covered[2], 84U);
     ASSERT_FALSE(percents.empty());

@@ -144,9 +144,9 @@ TEST(SubsetEnumeratorTest, TheLargestGameStartsAndEndsWhereExpected)
     EXPECT_EQ(ends, expected);
 }
 
-TEST(SubsetEnumeratorTest, RefusesAPoolOfMoreThanSixtyFourNumbers)
+TEST(SubsetEnumeratorTest, RefusesAPoolOfMoreThanNinetyNumbers)
 {
-    const std::vector<int> pool(65, 1);
+    const std::vector<int> pool(91, 1);
     EXPECT_THROW(SubsetEnumerator<6>{pool}, kw::Failure);
 }
 

@@ -12,11 +12,11 @@
 namespace kw::output {
 namespace {
 
-std::vector<Combination> records(int count)
+std::vector<filtration::Record> records(int count)
 {
-    std::vector<Combination> made;
+    std::vector<filtration::Record> made;
     for (int i = 0; i < count; ++i)
-        made.push_back({1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + i % 40)});
+        made.push_back(filtration::Record::of({1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + i % 40)}));
     return made;
 }
 
@@ -74,7 +74,8 @@ TEST(ResultPrintLayoutText, LabelsLineUpTheirNumbersAndColumnsAreTheGridsOwn)
 
 TEST(ResultPageTable, SavesThePageOnShowWithItsSerials)
 {
-    const std::vector<Combination> page = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
+    const std::vector<filtration::Record> page = {filtration::Record::of({1, 2, 3, 4, 5, 6}),
+                                                  filtration::Record::of({7, 8, 9, 10, 11, 12})};
     EXPECT_EQ(gridText(resultPageTable(200, page)), "\"Serial\",\"Drawings\",\r\n"
                                                     "\"201\",\"  01 02 03 04 05 06\",\r\n"
                                                     "\"202\",\"  07 08 09 10 11 12\",\r\n");
@@ -84,7 +85,7 @@ TEST(ResultPageTable, SavesThePageOnShowWithItsSerials)
 
 TEST(ResultPrintReport, TheEndCountsTheCombinationsNotTheRows)
 {
-    const std::vector<Combination> records(20, Combination{1, 2, 3, 4, 5, 6});
+    const std::vector<filtration::Record> records(20, filtration::Record::of({1, 2, 3, 4, 5, 6}));
     const ReportDocument document = layoutGridReport(resultPrintReport("Test Lotto", 0, records, 20, "now"));
     const ReportPage& last = document.pages.back();
     const auto named = [&](const std::string& text) {

@@ -3,6 +3,7 @@
 #include "core/cpu/cpufeatures.h"
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/orderedblocks.h"
+#include "core/filtration/filters/filtershape.h"
 #include "core/metrics/fastmetrics.h"
 
 namespace kw::filtration {
@@ -10,15 +11,14 @@ namespace kw::filtration {
 namespace {
 
 /// One block's tallies, by draw: the hit counts and the block's best ticket.
-struct BlockTally {
-    std::vector<std::uint64_t> masks;
+template <typename Mask> struct BlockTally {
+    std::vector<Mask> masks;
     std::vector<DrawCheck> draws;
 };
 
 /// The hits of one draw over a block of ticket masks, and the block's best ticket.
-template <typename Count>
-inline void tallyDraw(const std::vector<std::uint64_t>& masks, std::uint64_t drawn, DrawCheck& into,
-                      Count count)
+template <typename Mask, typename Count>
+inline void tallyDraw(const std::vector<Mask>& masks, Mask drawn, DrawCheck& into, Count count)
 {
     into.bestHits = -1;
     for (std::size_t i = 0; i < masks.size(); ++i) {
@@ -31,65 +31,79 @@ inline void tallyDraw(const std::vector<std::uint64_t>& masks, std::uint64_t dra
     }
 }
 
-void tallyDrawPortable(const std::vector<std::uint64_t>& masks, std::uint64_t drawn, DrawCheck& into)
+template <typename Mask> void tallyDrawPortable(const std::vector<Mask>& masks, Mask drawn, DrawCheck& into)
 {
-    tallyDraw(masks, drawn, into, [](std::uint64_t x) { return metrics::fast::bitCount(x); });
+    tallyDraw(masks, drawn, into, [](Mask x) { return metrics::fast::bitCount(x); });
 }
 
 #if KW_X86_VECTORS
 // The same loop with the processor's population count, for the processors that have one (nearly all
 // in use); the default x86-64 target may not assume it.
-KW_POPCNT_CODE void tallyDrawPopcnt(const std::vector<std::uint64_t>& masks, std::uint64_t drawn,
-                                    DrawCheck& into)
+template <typename Mask>
+KW_POPCNT_CODE void tallyDrawPopcnt(const std::vector<Mask>& masks, Mask drawn, DrawCheck& into)
 {
-    tallyDraw(masks, drawn, into, [](std::uint64_t x) { return __builtin_popcountll(x); });
+    tallyDraw(masks, drawn, into, [](Mask x) {
+        return __builtin_popcountll(static_cast<std::uint64_t>(x)) +
+               (sizeof(Mask) > 8 ? __builtin_popcountll(static_cast<std::uint64_t>(x >> 32 >> 32)) : 0);
+    });
 }
 
-void tallyDrawFast(const std::vector<std::uint64_t>& masks, std::uint64_t drawn, DrawCheck& into)
+template <typename Mask> void tallyDrawFast(const std::vector<Mask>& masks, Mask drawn, DrawCheck& into)
 {
-    cpu::choose(cpu::Feature::Popcnt, tallyDrawPopcnt, tallyDrawPortable)(masks, drawn, into);
+    cpu::choose(cpu::Feature::Popcnt, tallyDrawPopcnt<Mask>, tallyDrawPortable<Mask>)(masks, drawn, into);
 }
 #else
-const auto tallyDrawFast = tallyDrawPortable;
+template <typename Mask> void tallyDrawFast(const std::vector<Mask>& masks, Mask drawn, DrawCheck& into)
+{
+    tallyDrawPortable(masks, drawn, into);
+}
 #endif
 
-} // namespace
-
-std::uint64_t TicketCheck::total(int matches) const
+/// The mask of the first Count bytes of a record.
+template <typename Mask, int Count, std::size_t Size>
+Mask mainMask(const std::array<std::uint8_t, Size>& record)
 {
-    std::uint64_t sum = 0;
-    for (const DrawCheck& check : draws) {
-        sum += check.hits[static_cast<std::size_t>(matches)];
-    }
-    return sum;
+    std::array<std::uint8_t, static_cast<std::size_t>(Count)> main;
+    std::copy_n(record.begin(), Count, main.begin());
+    return metrics::fast::maskOf<Mask>(main);
 }
 
-TicketCheck checkTickets(const std::filesystem::path& combinationFile, int ballCount, const DrawList& draws,
-                         const ProgressCallback& progress, unsigned threads)
+template <class Shape>
+TicketCheck checkTicketsOf(const std::filesystem::path& combinationFile, const RecordLayout& layout,
+                           const DrawList& draws, const ProgressCallback& progress, unsigned threads)
 {
+    using Mask = typename Shape::Mask;
+    using Bytes = typename Shape::Record;
+    constexpr int kMain = Shape::kMain;
     TicketCheck check;
-    std::vector<std::uint64_t> drawMasks;
+    check.mainCount = kMain;
+    std::vector<Mask> drawMasks;
     for (const Draw& draw : draws) {
         check.draws.push_back({draw, {}, 0, 0, {}});
-        drawMasks.push_back(metrics::fast::numberMask(sixNumbers(draw)));
+        Mask drawn = 0;
+        for (const std::uint8_t number : draw.numbers) {
+            drawn |= Mask{1} << (number & (sizeof(Mask) * 8 - 1));
+        }
+        drawMasks.push_back(drawn);
     }
-    ProgressMeter meter(progress, CombinationReader::recordCountOf(combinationFile));
+    ProgressMeter meter(progress, CombinationReader::recordCountOf(combinationFile, layout.size()));
     std::uint64_t done = 0;
-    OrderedBlocks<BlockTally>::run(
-        combinationFile, ballCount, threads == 0 ? passThreads() : threads,
-        [&drawMasks](std::span<const Combination> block, BlockTally& tally) {
+    OrderedBlocks<BlockTally<Mask>, Bytes>::run(
+        combinationFile, layout, threads == 0 ? passThreads() : threads,
+        [&](std::span<const Bytes> block, BlockTally<Mask>& tally) {
             tally.masks.resize(block.size());
             for (std::size_t i = 0; i < block.size(); ++i) {
-                tally.masks[i] = metrics::fast::numberMask(block[i]);
+                tally.masks[i] = mainMask<Mask, kMain>(block[i]);
             }
             tally.draws.assign(drawMasks.size(), DrawCheck{});
             for (std::size_t d = 0; d < drawMasks.size(); ++d) {
                 DrawCheck& into = tally.draws[d];
                 tallyDrawFast(tally.masks, drawMasks[d], into);
-                into.bestNumbers = block[static_cast<std::size_t>(into.bestTicket)];
+                into.bestNumbers =
+                    Record::load(block[static_cast<std::size_t>(into.bestTicket)].data(), layout);
             }
         },
-        [&](BlockTally& tally, std::span<const Combination> block) {
+        [&](BlockTally<Mask>& tally, std::span<const Bytes> block) {
             for (std::size_t d = 0; d < tally.draws.size(); ++d) {
                 const DrawCheck& from = tally.draws[d];
                 DrawCheck& into = check.draws[d];
@@ -108,6 +122,25 @@ TicketCheck checkTickets(const std::filesystem::path& combinationFile, int ballC
         });
     check.tickets = done;
     return check;
+}
+
+} // namespace
+
+std::uint64_t TicketCheck::total(int matches) const
+{
+    std::uint64_t sum = 0;
+    for (const DrawCheck& check : draws) {
+        sum += check.hits[static_cast<std::size_t>(matches)];
+    }
+    return sum;
+}
+
+TicketCheck checkTickets(const std::filesystem::path& combinationFile, const RecordLayout& layout,
+                         const DrawList& draws, const ProgressCallback& progress, unsigned threads)
+{
+    return withFilterShape(layout, [&]<class Shape>() {
+        return checkTicketsOf<Shape>(combinationFile, layout, draws, progress, threads);
+    });
 }
 
 } // namespace kw::filtration

@@ -4,7 +4,6 @@
 #include "core/filtration/combinations/combinationwriter.h"
 
 #include <cstring>
-#include <span>
 #include <vector>
 
 namespace kw::filtration {
@@ -15,17 +14,18 @@ namespace {
 constexpr std::size_t kBlockRecords = 64 * 1024;
 static_assert(kBlockRecords <= CombinationWriter::kBlockRecords);
 
-/// Hands every block of the file to `take`, in file order, the records checked on the way.
+/// Hands every block of the file to `take` as its bytes and its count of records, in file order, the
+/// records checked on the way.
 template <typename Take>
-std::uint64_t readEveryBlock(const std::filesystem::path& file, int ballCount,
+std::uint64_t readEveryBlock(const std::filesystem::path& file, const RecordLayout& layout,
                              const ProgressCallback& progress, Take take)
 {
-    CombinationReader reader(file, ballCount);
+    CombinationReader reader(file, layout);
     ProgressMeter meter(progress, reader.recordCount());
-    std::vector<Combination> block(kBlockRecords);
+    std::vector<std::uint8_t> block(kBlockRecords * layout.size());
     std::uint64_t count = 0;
-    while (const std::size_t got = reader.read(block)) {
-        take(std::span<const Combination>(block.data(), got));
+    while (const std::size_t got = reader.readBytes(block.data(), kBlockRecords)) {
+        take(block.data(), got);
         count += got;
         meter.report(count);
     }
@@ -34,19 +34,19 @@ std::uint64_t readEveryBlock(const std::filesystem::path& file, int ballCount,
 
 } // namespace
 
-std::uint64_t checkCombinationFile(const std::filesystem::path& file, int ballCount,
+std::uint64_t checkCombinationFile(const std::filesystem::path& file, const RecordLayout& layout,
                                    const ProgressCallback& progress)
 {
-    return readEveryBlock(file, ballCount, progress, [](std::span<const Combination>) {});
+    return readEveryBlock(file, layout, progress, [](const std::uint8_t*, std::size_t) {});
 }
 
-std::uint64_t importCombinationFile(const std::filesystem::path& source, int ballCount,
+std::uint64_t importCombinationFile(const std::filesystem::path& source, const RecordLayout& layout,
                                     const std::filesystem::path& target, const ProgressCallback& progress)
 {
-    CombinationWriter writer(target);
-    readEveryBlock(source, ballCount, progress, [&writer](std::span<const Combination> records) {
-        std::memcpy(writer.claim(records.size()), records.data(), records.size_bytes());
-        writer.release(records.size());
+    CombinationWriter writer(target, layout.size());
+    readEveryBlock(source, layout, progress, [&](const std::uint8_t* bytes, std::size_t records) {
+        std::memcpy(writer.claim(records), bytes, records * layout.size());
+        writer.release(records);
     });
     writer.commit();
     return writer.count();

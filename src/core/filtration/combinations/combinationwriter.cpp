@@ -9,8 +9,9 @@ constexpr std::size_t kBlockCount = 3;
 
 } // namespace
 
-CombinationWriter::CombinationWriter(std::filesystem::path target)
-    : m_file(std::move(target)), m_bytes(kBlockBytes + kClaimSlack)
+CombinationWriter::CombinationWriter(std::filesystem::path target, std::size_t recordSize)
+    : m_file(std::move(target)), m_recordSize(recordSize), m_blockBytes(kBlockRecords * recordSize),
+      m_bytes(newRoom())
 {
 }
 
@@ -29,7 +30,7 @@ void CombinationWriter::handOver()
     // Small results never start the thread: commit() writes their only block itself.
     if (!m_thread.joinable()) {
         for (std::size_t i = 1; i < kBlockCount; ++i) {
-            m_free.emplace_back(kBlockBytes + kClaimSlack);
+            m_free.push_back(newRoom());
         }
         m_thread = std::thread(&CombinationWriter::writeBlocks, this);
     }
@@ -38,7 +39,7 @@ void CombinationWriter::handOver()
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_free.empty() || m_error; });
     if (m_free.empty()) {
-        m_free.emplace_back(kBlockBytes + kClaimSlack);
+        m_free.push_back(newRoom());
     }
     m_bytes = std::move(m_free.back());
     m_free.pop_back();
@@ -62,7 +63,7 @@ void CombinationWriter::writeBlocks()
             lock.unlock();
             std::exception_ptr error;
             try {
-                m_file.write(block.bytes.data(), block.used);
+                m_file.write(block.bytes.get(), block.used);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -102,7 +103,7 @@ void CombinationWriter::commit()
             std::rethrow_exception(m_error);
         }
     } else {
-        m_file.write(m_bytes.data(), m_used);
+        m_file.write(m_bytes.get(), m_used);
         m_used = 0;
     }
     m_file.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/combinations/record.h"
 #include "core/filtration/combinations/replacingfile.h"
 #include "core/model/combination.h"
 
@@ -9,13 +10,15 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace kw::filtration {
 
-/// Bytes per record of a combination file: the six numbers, one unsigned byte each, no header.
+/// Bytes per record of a six-number game's combination file: the six numbers, one unsigned byte each,
+/// no header (see RecordLayout for the other shapes).
 inline constexpr std::size_t kRecordSize = 6;
 static_assert(sizeof(Combination) == kRecordSize);
 
@@ -28,22 +31,43 @@ public:
     /// The most records one claim() may ask for.
     static constexpr std::size_t kBlockRecords = 512 * 1024;
     /// Bytes past a claimed run that may be scribbled on, so that a record can be stored with one
-    /// eight-byte write.
-    static constexpr std::size_t kClaimSlack = 2;
+    /// write of eight or sixteen bytes.
+    static constexpr std::size_t kClaimSlack = 16;
 
-    /// Creates the temporary file; throws Failure when it cannot.
-    explicit CombinationWriter(std::filesystem::path target);
+    /// Creates the temporary file for records of recordSize bytes; throws Failure when it cannot.
+    explicit CombinationWriter(std::filesystem::path target, std::size_t recordSize = kRecordSize);
     ~CombinationWriter();
     CombinationWriter(const CombinationWriter&) = delete;
     CombinationWriter& operator=(const CombinationWriter&) = delete;
 
+    /// A record of six numbers; the writer's records must be of six bytes.
     void write(const Combination& record)
     {
-        if (m_used == kBlockBytes) {
+        if (m_used == m_blockBytes) {
             handOver();
         }
-        std::memcpy(m_bytes.data() + m_used, record.data(), kRecordSize);
+        std::memcpy(m_bytes.get() + m_used, record.data(), kRecordSize);
         m_used += kRecordSize;
+        ++m_count;
+    }
+    /// A record of the writer's size, its bytes as the file holds them.
+    void writeBytes(const std::uint8_t* record)
+    {
+        if (m_used == m_blockBytes) {
+            handOver();
+        }
+        std::memcpy(m_bytes.get() + m_used, record, m_recordSize);
+        m_used += m_recordSize;
+        ++m_count;
+    }
+    /// A record of numbers, as many as the writer's records hold.
+    void write(const Record& record)
+    {
+        if (m_used == m_blockBytes) {
+            handOver();
+        }
+        record.store(m_bytes.get() + m_used);
+        m_used += m_recordSize;
         ++m_count;
     }
 
@@ -51,14 +75,14 @@ public:
     /// bytes; the run counts once release(records) is called.
     std::uint8_t* claim(std::size_t records)
     {
-        if (m_used + records * kRecordSize > kBlockBytes) {
+        if (m_used + records * m_recordSize > m_blockBytes) {
             handOver();
         }
-        return m_bytes.data() + m_used;
+        return m_bytes.get() + m_used;
     }
     void release(std::size_t records)
     {
-        m_used += records * kRecordSize;
+        m_used += records * m_recordSize;
         m_count += records;
     }
 
@@ -67,12 +91,18 @@ public:
     void commit();
 
     std::uint64_t count() const { return m_count; }
+    std::size_t recordSize() const { return m_recordSize; }
 
 private:
-    static constexpr std::size_t kBlockBytes = kBlockRecords * kRecordSize;
+    /// Room for a block, left as it is allocated: only what is written is ever touched.
+    using Room = std::unique_ptr<std::uint8_t[]>;
+    Room newRoom() const
+    {
+        return std::make_unique_for_overwrite<std::uint8_t[]>(m_blockBytes + kClaimSlack);
+    }
 
     struct Block {
-        std::vector<std::uint8_t> bytes;
+        Room bytes;
         std::size_t used = 0;
     };
 
@@ -81,7 +111,9 @@ private:
     void stopThread() noexcept;
 
     ReplacingFile m_file;
-    std::vector<std::uint8_t> m_bytes; ///< the block being filled
+    std::size_t m_recordSize;
+    std::size_t m_blockBytes; ///< kBlockRecords records
+    Room m_bytes;             ///< the block being filled
     std::size_t m_used = 0;
     std::uint64_t m_count = 0;
 
@@ -89,7 +121,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Block> m_full;
-    std::vector<std::vector<std::uint8_t>> m_free;
+    std::vector<Room> m_free;
     std::exception_ptr m_error;
     bool m_closing = false;
     std::thread m_thread;

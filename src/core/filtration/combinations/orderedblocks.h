@@ -13,7 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace kw::filtration {
@@ -21,11 +23,12 @@ namespace kw::filtration {
 /// Threads for a pass over a combination file: the cores this process may use, at least one.
 unsigned passThreads();
 
-/// One pass over a combination file in blocks, the blocks read and worked on by several threads at
-/// once and their results consumed in file order. `work(block, result)` runs on the pool's threads,
-/// each of which reads its blocks through a reader of its own; `consume(result, block)` runs on the
-/// calling thread, block after block from the start of the file. Each block in flight has a Result
-/// of its own, reused from block to block, so a result that holds buffers allocates them once.
+/// One pass over a combination file of Record records (std::array of the layout's size) in blocks, the blocks
+/// read and worked on by several threads at once and their results consumed in file order. `work(block,
+/// result)` runs on the pool's threads, each of which reads its blocks through a reader of its own;
+/// `consume(result, block)` runs on the calling thread, block after block from the start of the file. Each
+/// block in flight has a Result of its own, reused from block to block, so a result that holds buffers
+/// allocates them once.
 ///
 /// The records are checked as the threads read them (see CombinationReader), so work only ever sees
 /// valid records of the game. Work must not throw. A read error (the file cannot be read, or its size
@@ -33,62 +36,77 @@ unsigned passThreads();
 /// are stopped and joined before it propagates. An error of a block is raised when that block's turn
 /// to be consumed comes, so the blocks before it have all been consumed and a damaged file reports
 /// its first bad record, whichever thread came upon it.
-template <typename Result> class OrderedBlocks {
+template <typename Result, typename Record = Combination> class OrderedBlocks {
+    static_assert(sizeof(Record) == std::tuple_size_v<Record>, "a record is its bytes and nothing else");
+
 public:
     static constexpr std::size_t kBlockRecords = 64 * 1024;
 
-    /// The file belongs to a game of ballCount numbers (see CombinationReader). With threads <= 1 (or
-    /// a file of one block) everything runs on the calling thread. Throws Failure when the
-    /// file cannot be read and RecordFileError when it holds something other than records of the game.
+    /// The file holds records of the layout, whose size is that of Record (see CombinationReader). With
+    /// threads <= 1 (or a file of one block) everything runs on the calling thread. Throws Failure when
+    /// the file cannot be read and RecordFileError when it holds something other than records of the
+    /// game.
     template <typename Work, typename Consume>
-    static void run(const std::filesystem::path& file, int ballCount, unsigned threads, Work&& work,
-                    Consume&& consume)
+    static void run(const std::filesystem::path& file, const RecordLayout& layout, unsigned threads,
+                    Work&& work, Consume&& consume)
     {
-        CombinationReader reader(file, ballCount);
+        if (layout.size() != sizeof(Record)) {
+            throw std::logic_error("a pass over records of another size");
+        }
+        CombinationReader reader(file, layout);
         reader.adviseSequentialReads();
         const std::uint64_t blocks = (reader.recordCount() + kBlockRecords - 1) / kBlockRecords;
         if (threads <= 1 || blocks <= 1) {
             Slot slot;
             for (std::uint64_t block = 0; block < blocks; ++block) {
-                slot.size = reader.read(slot.room());
-                const std::span<const Combination> records(slot.records.get(), slot.size);
+                slot.size = slot.readFrom(reader);
+                const std::span<const Record> records(slot.records.get(), slot.size);
                 work(records, slot.result);
                 consume(slot.result, records);
             }
             return;
         }
-        OrderedBlocks pipeline(file, ballCount,
-                               static_cast<unsigned>(std::min<std::uint64_t>(threads, blocks)), work);
+        OrderedBlocks pipeline(file, layout, static_cast<unsigned>(std::min<std::uint64_t>(threads, blocks)),
+                               work);
         pipeline.drive(blocks, consume);
+    }
+
+    /// The records of a six-number game of ballCount numbers.
+    template <typename Work, typename Consume>
+    static void run(const std::filesystem::path& file, int ballCount, unsigned threads, Work&& work,
+                    Consume&& consume)
+    {
+        run(file, RecordLayout::sixNumbers(ballCount), threads, work, consume);
     }
 
 private:
     struct Slot {
         /// Room for a block, allocated when first read into and left as it is: every record that
         /// work sees is read first, and a slot that never fills all of it never touches the rest.
-        std::unique_ptr<Combination[]> records;
+        std::unique_ptr<Record[]> records;
         std::uint64_t block = 0;
         std::size_t size = 0;
         Result result{};
         std::exception_ptr error;
         bool done = false;
 
-        std::span<Combination> room()
+        /// Reads the next block of the reader into the room; returns how many records it holds.
+        std::size_t readFrom(CombinationReader& reader)
         {
             if (!records) {
-                records.reset(new Combination[kBlockRecords]);
+                records.reset(new Record[kBlockRecords]);
             }
-            return {records.get(), kBlockRecords};
+            return reader.readBytes(reinterpret_cast<std::uint8_t*>(records.get()), kBlockRecords);
         }
     };
 
     template <typename Work>
-    OrderedBlocks(const std::filesystem::path& file, int ballCount, unsigned threads, Work& work)
+    OrderedBlocks(const std::filesystem::path& file, const RecordLayout& layout, unsigned threads, Work& work)
         : m_slots(2 * threads)
     {
         try {
             for (unsigned i = 0; i < threads; ++i) {
-                m_threads.emplace_back([this, &file, ballCount, &work] { serve(file, ballCount, work); });
+                m_threads.emplace_back([this, &file, layout, &work] { serve(file, layout, work); });
             }
         } catch (...) {
             stop();
@@ -98,7 +116,8 @@ private:
 
     ~OrderedBlocks() { stop(); }
 
-    template <typename Work> void serve(const std::filesystem::path& file, int ballCount, Work& work)
+    template <typename Work>
+    void serve(const std::filesystem::path& file, const RecordLayout& layout, Work& work)
     {
         std::optional<CombinationReader> reader;
         while (true) {
@@ -114,12 +133,12 @@ private:
             }
             try {
                 if (!reader) {
-                    reader.emplace(file, ballCount);
+                    reader.emplace(file, layout);
                     reader->adviseSequentialReads();
                 }
                 reader->seek(slot->block * kBlockRecords);
-                slot->size = reader->read(slot->room());
-                work(std::span<const Combination>(slot->records.get(), slot->size), slot->result);
+                slot->size = slot->readFrom(*reader);
+                work(std::span<const Record>(slot->records.get(), slot->size), slot->result);
             } catch (...) {
                 slot->error = std::current_exception();
             }
@@ -154,7 +173,7 @@ private:
             if (next.error) {
                 std::rethrow_exception(next.error);
             }
-            consume(next.result, std::span<const Combination>(next.records.get(), next.size));
+            consume(next.result, std::span<const Record>(next.records.get(), next.size));
         }
     }
 

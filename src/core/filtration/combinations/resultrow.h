@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/combination.h"
+#include "core/filtration/combinations/record.h"
 
 #include <array>
 #include <cstdint>
@@ -28,11 +28,12 @@ inline constexpr std::array<ResultColumnInfo, 2> kResultColumns{{
 /// One record of a result as the grid shows it, the grid text export writes it and a sort orders it.
 struct ResultRow {
     std::uint64_t serial = 0; ///< the 1-based position in the result
-    Combination numbers{};
+    Record numbers{};
 
-    /// "7"; "  03 11 17 25 38 44".
+    /// "7"; "  03 11 17 25 38 44", "  03 11 24 40 62 + 17".
     std::string text(ResultColumn column) const;
-    /// The value a column sorts by: the serial, or the numbers in the order of their text.
+    /// The value a column sorts by: the serial, or the numbers in the order of their text (the records
+    /// of one result, which all hold as many numbers).
     std::uint64_t value(ResultColumn column) const;
 };
 

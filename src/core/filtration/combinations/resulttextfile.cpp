@@ -11,19 +11,20 @@
 
 namespace kw::filtration {
 
-std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile,
+std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile, const RecordLayout& layout,
                                     const std::filesystem::path& textFile, const ProgressCallback& progress)
 {
-    CombinationReader reader(combinationFile, kMaxBallCount);
+    constexpr std::size_t kBlockRecords = 64 * 1024;
+    CombinationReader reader(combinationFile, layout);
     ProgressMeter meter(progress, reader.recordCount());
     ReplacingFile out(textFile);
-    std::vector<Combination> block(64 * 1024);
+    std::vector<std::uint8_t> block(kBlockRecords * layout.size());
     std::string text;
     std::uint64_t count = 0;
-    while (const std::size_t got = reader.read(block)) {
+    while (const std::size_t got = reader.readBytes(block.data(), kBlockRecords)) {
         text.clear();
         for (std::size_t i = 0; i < got; ++i) {
-            text += resultLineText(block[i]);
+            text += resultLineText(Record::load(block.data() + i * layout.size(), layout));
             text += "\r\n";
         }
         out.write(text.data(), text.size());
@@ -34,7 +35,8 @@ std::uint64_t ResultTextFile::write(const std::filesystem::path& combinationFile
     return count;
 }
 
-Expected<std::uint64_t> ResultTextFile::read(const std::filesystem::path& textFile, int ballCount,
+Expected<std::uint64_t> ResultTextFile::read(const std::filesystem::path& textFile,
+                                             const RecordLayout& layout,
                                              const std::filesystem::path& combinationFile,
                                              const ProgressCallback& progress)
 {
@@ -46,10 +48,10 @@ Expected<std::uint64_t> ResultTextFile::read(const std::filesystem::path& textFi
     const std::uintmax_t size = std::filesystem::file_size(textFile, unknownSize);
     ProgressMeter meter(progress, unknownSize ? 0 : size);
     std::uint64_t consumed = 0;
-    CombinationWriter writer(combinationFile);
+    CombinationWriter writer(combinationFile, layout.size());
     std::string line;
     while (std::getline(in, line)) {
-        const std::optional<Combination> record = parseResultLine(line, ballCount);
+        const std::optional<Record> record = parseResultLine(line, layout);
         if (!record) {
             return Failure(std::string(kNotResultFileMessage));
         }

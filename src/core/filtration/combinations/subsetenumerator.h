@@ -2,6 +2,7 @@
 
 #include "core/metrics/binomial.h"
 #include "core/model/failure.h"
+#include "core/model/pick.h"
 
 #include <algorithm>
 #include <array>
@@ -25,13 +26,13 @@ template <std::size_t K> class SubsetEnumerator {
 
 public:
     using Subset = std::array<std::uint8_t, K>;
-    static constexpr std::size_t kMaxPool = 64;
+    static constexpr std::size_t kMaxPool = kMaxDrumBallCount;
 
     /// The numbers to choose from, each 0..255; at most kMaxPool of them (else Failure).
     explicit SubsetEnumerator(std::span<const int> pool) : m_size(pool.size())
     {
         if (pool.size() > kMaxPool) {
-            throw Failure("a pool of more than 64 numbers");
+            throw Failure("a pool of more than 90 numbers");
         }
         for (std::size_t i = 0; i < pool.size(); ++i) {
             m_numbers[i] = static_cast<std::uint8_t>(pool[i]);

@@ -12,8 +12,8 @@ double CoverageTable::share(std::size_t row) const
 std::string coverageCsv(const CoverageTable& table)
 {
     std::string csv = "match,covered,draws,share\n";
-    for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
-        csv += std::to_string(CoverageTable::kMatches[row]) + ',' + std::to_string(table.covered[row]) + ',' +
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        csv += std::to_string(table.match(row)) + ',' + std::to_string(table.covered[row]) + ',' +
                std::to_string(table.draws) + ',' + fixedText(table.share(row), 6) + '\n';
     }
     return csv;
@@ -35,10 +35,10 @@ std::string coveragePercent(const CoverageTable& table, std::size_t row)
 views::ViewTable coverageView(const CoverageTable& table)
 {
     views::ViewTable view({{"Match", 60}, {"Covered", 110}, {"Draws", 110}, {"Share", 90}});
-    view.setRowCount(static_cast<int>(CoverageTable::kMatches.size()));
-    for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
+    view.setRowCount(static_cast<int>(table.rowCount()));
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
         const int r = static_cast<int>(row);
-        view.cell(r, 0).text = std::to_string(CoverageTable::kMatches[row]);
+        view.cell(r, 0).text = std::to_string(table.match(row));
         view.cell(r, 1).text = std::to_string(table.covered[row]);
         view.cell(r, 2).text = std::to_string(table.draws);
         view.cell(r, 3).text = coveragePercent(table, row);

@@ -4,7 +4,9 @@
 #include "core/filtration/coverage/ticketcoverage.h"
 #include "core/model/failure.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace kw::filtration {
 
@@ -17,27 +19,38 @@ constexpr std::uint64_t kWalkCost = 1;
 
 } // namespace
 
-Expected<void> checkCoveragePool(const std::vector<int>& pool)
+std::string coveragePoolMessage(int mainCount)
 {
-    if (static_cast<int>(pool.size()) < TicketCoverage::kMinPoolSize) {
-        return Failure(std::string(kCoveragePoolMessage));
+    return "Please select at least " + std::to_string(std::max(mainCount, TicketCoverage::kMinPoolSize)) +
+           " numbers for the wheel coverage.";
+}
+
+Expected<void> checkCoveragePool(const std::vector<int>& pool, int mainCount)
+{
+    if (static_cast<int>(pool.size()) < std::max(mainCount, TicketCoverage::kMinPoolSize)) {
+        return Failure(coveragePoolMessage(mainCount));
     }
     return {};
 }
 
 CoverageTable measureCoverage(const CoverageParams& params, const ProgressCallback& progress)
 {
-    checkCoveragePool(params.pool).value();
-    TicketCoverage coverage(params.pool);
-    // A pool and tickets of any game: every number of 1..60 may be in them.
-    CombinationReader reader(params.combinations, kMaxBallCount);
+    const RecordLayout& layout = params.tickets;
+    checkCoveragePool(params.pool, layout.mainCount).value();
+    TicketCoverage coverage(params.pool, layout.mainCount, layout.mainLargest);
+    CombinationReader reader(params.combinations, layout);
     const std::uint64_t marking = reader.recordCount() * kMarkCost;
     ProgressMeter meter(progress, marking + coverage.drawCount() * kWalkCost);
 
-    std::vector<Combination> block(kBlockRecords);
+    const std::size_t size = layout.size();
+    const auto mainCount = static_cast<std::size_t>(layout.mainCount);
+    std::vector<std::uint8_t> block(kBlockRecords * size);
     std::uint64_t done = 0;
-    for (std::size_t read = reader.read(block); read > 0; read = reader.read(block)) {
-        coverage.mark(std::span<const Combination>(block.data(), read));
+    for (std::size_t read = reader.readBytes(block.data(), kBlockRecords); read > 0;
+         read = reader.readBytes(block.data(), kBlockRecords)) {
+        for (std::size_t i = 0; i < read; ++i) {
+            coverage.mark(std::span<const std::uint8_t>(block.data() + i * size, mainCount));
+        }
         done += read;
         meter.report(done * kMarkCost);
     }

@@ -2,6 +2,7 @@
 
 #include "core/filtration/combinations/orderedblocks.h"
 #include "core/filtration/combinations/subsetenumerator.h"
+#include "core/filtration/filters/pastnumbers.h"
 #include "core/filtration/filters/recordfilter.h"
 #include "core/filtration/filters/rowtests.h"
 #include "core/metrics/binomial.h"
@@ -15,11 +16,12 @@ namespace kw::filtration {
 
 namespace {
 
-std::vector<Combination> numbersOf(const DrawList& draws, std::size_t from)
+/// The main numbers of the draws from one on.
+std::vector<MainNumbers> numbersOf(const DrawList& draws, std::size_t from)
 {
-    std::vector<Combination> numbers;
+    std::vector<MainNumbers> numbers;
     for (std::size_t i = from; i < draws.size(); ++i) {
-        numbers.push_back(sixNumbers(draws[i]));
+        numbers.push_back(draws[i].numbers);
     }
     return numbers;
 }
@@ -34,28 +36,30 @@ struct Tally {
 /// small enough that a small game still gives every thread some and the progress many steps.
 constexpr std::uint64_t kShareRecords = 16 * 1024;
 
-} // namespace
-
-BacktestResult backtest(const BacktestParams& params, const ProgressCallback& progress)
+template <class Shape>
+BacktestResult backtestOf(const BacktestParams& params, const ProgressCallback& progress)
 {
+    using Numbers = typename Shape::Numbers;
     const int n = params.ballCount;
     BacktestResult result;
-    result.totalCombinations = static_cast<std::uint64_t>(metrics::binomial(n, 6));
+    result.totalCombinations = static_cast<std::uint64_t>(metrics::binomial(n, Shape::kMain));
     result.draws = std::min<int>(std::max(params.last, 0), static_cast<int>(params.newestFirst.size()));
+    const std::vector<Numbers> all = pastNumbersOf<Shape>(numbersOf(params.newestFirst, 0));
 
     // The draws, each judged with only the draws before it as the past.
-    const RowTests names(params.settings, n, {});
+    const RowTestsOf<Shape> names(params.settings, n, {});
     result.rows.resize(names.size());
     for (std::size_t r = 0; r < names.size(); ++r) {
         result.rows[r].checkName = names.checkName(r);
     }
     for (int i = 0; i < result.draws; ++i) {
-        const std::vector<Combination> older = numbersOf(params.newestFirst, static_cast<std::size_t>(i) + 1);
-        const Combination drawn = sixNumbers(params.newestFirst[static_cast<std::size_t>(i)]);
-        if (RecordFilter(params.settings, n, older).keeps(drawn)) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::span<const Numbers> older = std::span(all).subspan(at + 1);
+        const Numbers& drawn = all[at];
+        if (RecordFilterOf<Shape>(params.settings, n, older).keeps(drawn)) {
             ++result.survived;
         }
-        const std::uint64_t failed = RowTests(params.settings, n, older).failures(drawn);
+        const std::uint64_t failed = RowTestsOf<Shape>(params.settings, n, older).failures(drawn);
         for (std::size_t r = 0; r < result.rows.size(); ++r) {
             result.rows[r].removedDraws += static_cast<int>((failed >> r) & 1U);
         }
@@ -63,10 +67,9 @@ BacktestResult backtest(const BacktestParams& params, const ProgressCallback& pr
 
     // Every combination, with the newest draws as the past. The threads take the shares one after the
     // other.
-    const std::vector<Combination> today = numbersOf(params.newestFirst, 0);
-    const RecordFilter filter(params.settings, n, today);
-    const RowTests rows(params.settings, n, today);
-    const SubsetEnumerator<6> combinations = SubsetEnumerator<6>::upTo(n);
+    const RecordFilterOf<Shape> filter(params.settings, n, all);
+    const RowTestsOf<Shape> rows(params.settings, n, all);
+    const SubsetEnumerator<Shape::kMain> combinations = SubsetEnumerator<Shape::kMain>::upTo(n);
     const std::uint64_t shares = (combinations.count() + kShareRecords - 1) / kShareRecords;
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> visited{0};
@@ -80,7 +83,7 @@ BacktestResult backtest(const BacktestParams& params, const ProgressCallback& pr
         tally.failed.assign(rows.size(), 0);
         for (std::uint64_t share = next++; share < shares; share = next++) {
             std::uint64_t count = 0;
-            combinations.forEach(share * kShareRecords, kShareRecords, [&](const Combination& c) {
+            combinations.forEach(share * kShareRecords, kShareRecords, [&](const Numbers& c) {
                 tally.kept += filter.keeps(c) ? 1 : 0;
                 for (std::uint64_t failed = rows.failures(c); failed != 0; failed &= failed - 1) {
                     ++tally.failed[static_cast<std::size_t>(std::countr_zero(failed))];
@@ -122,6 +125,14 @@ BacktestResult backtest(const BacktestParams& params, const ProgressCallback& pr
                 : static_cast<double>(total.failed[r]) / static_cast<double>(result.totalCombinations);
     }
     return result;
+}
+
+} // namespace
+
+BacktestResult backtest(const BacktestParams& params, const ProgressCallback& progress)
+{
+    return withMainFilterShape(params.mainCount, params.ballCount,
+                               [&]<class Shape>() { return backtestOf<Shape>(params, progress); });
 }
 
 } // namespace kw::filtration

@@ -12,7 +12,8 @@ namespace kw::filtration {
 
 struct BacktestParams {
     FilterSettings settings;
-    int ballCount = 0;
+    int ballCount = 0; ///< N
+    int mainCount = 6; ///< k: the settings run on the main numbers alone
     /// The game's draws newest first: the draws tested and, behind them, the older draws Delete Past
     /// Num compares them with.
     DrawList newestFirst;
@@ -25,7 +26,7 @@ struct BacktestRow {
     std::string checkName;
     int removedDraws = 0;
     std::uint64_t removedCombinations = 0;
-    double removedShare = 0; ///< of all C(N, 6) combinations
+    double removedShare = 0; ///< of all C(N, k) combinations
 };
 
 struct BacktestResult {
@@ -41,9 +42,9 @@ struct BacktestResult {
 };
 
 /// Runs the settings on each of the newest draws as if it were a ticket, Delete Past Num comparing
-/// it only with the draws older than it, and on every combination of 1..N (with the newest draws as
-/// they stand today), all cores sharing the combinations. Throws Failure when the
-/// settings cannot run.
+/// it only with the draws older than it, and on every combination of k numbers of 1..N (with the
+/// newest draws as they stand today), all cores sharing the combinations. The main numbers alone take
+/// part: a Second Drum row is not run. Throws Failure when the settings cannot run.
 BacktestResult backtest(const BacktestParams& params, const ProgressCallback& progress = {});
 
 } // namespace kw::filtration

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/filtration/combinations/recordlayout.h"
 #include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/progress.h"
 #include "core/model/combination.h"
+#include "core/model/pick.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +20,21 @@ inline constexpr std::string_view kNothingToFilterMessage =
 /// What Filter >> works on: the settings, the game, its newest draws and the files.
 struct FilterParams {
     FilterSettings settings;
-    int ballCount = 0;
-    /// The newest draws of the game, newest first: at least settings.pastDrawsNeeded() of them when
-    /// the game has that many.
-    std::vector<Combination> pastDraws;
+    int ballCount = 0; ///< N of the game
+    int mainCount = 6; ///< k: the main numbers of a record
+    Pick second{0, 0}; ///< the game's second drum, s numbers of 1..M; none by default
+    /// The main numbers of the newest draws of the game, newest first: at least
+    /// settings.pastDrawsNeeded() of them when the game has that many.
+    std::vector<MainNumbers> pastDraws;
     std::filesystem::path input; ///< the combination file to filter
-    /// The ball count the input's records are checked against; 0: ballCount. The program's own
+    /// The layout the input's records are checked against; none: the game's own. The program's own
     /// result may be one of another game, since it stays on show across a game switch.
-    int inputBallCount = 0;
+    std::optional<RecordLayout> inputLayout;
     std::filesystem::path target; ///< replaced by the survivors when all went well; may be the input
     unsigned threads = 0;         ///< 0: every core
+
+    /// The records of the game: k main numbers of 1..N, then the second drum's.
+    RecordLayout layout() const;
 };
 
 /// What a filter run did.

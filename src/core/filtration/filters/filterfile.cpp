@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string>
 
 namespace kw::filtration {
 
@@ -17,6 +18,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kTicked = "True";
 constexpr std::string_view kToleranceCheck = "chkSTTWrong";
 constexpr std::string_view kToleranceEdit = "txtSTTWrong";
+constexpr std::string_view kShapeGroup = "[Shape]";
 
 // The order in which each tab's controls are written.
 constexpr std::array<std::string_view, 39> kTab1{
@@ -51,9 +53,22 @@ struct RowControl {
     Part part = Part::Check;
 };
 
-std::optional<RowControl> controlNamed(std::string_view name)
+/// The control a line names: of a row of filterRows() or, in a game with a second drum, of the Second
+/// Drum row.
+std::optional<RowControl> controlNamed(std::string_view name, bool secondDrum)
 {
     using Part = RowControl::Part;
+    if (const FilterRowInfo& row = secondDrumRow(); secondDrum) {
+        if (name == row.checkName()) {
+            return RowControl{&row, Part::Check};
+        }
+        if (name == row.wrongName()) {
+            return RowControl{&row, Part::Wrong};
+        }
+        if (name == row.editName()) {
+            return RowControl{&row, Part::Edit};
+        }
+    }
     for (const FilterRowInfo& row : filterRows()) {
         if (name == row.checkName()) {
             return RowControl{&row, Part::Check};
@@ -99,7 +114,7 @@ void writeLine(std::string& text, std::string_view name, std::string_view value)
 
 void writeControl(std::string& text, std::string_view name, const FilterOptions& options)
 {
-    const std::optional<RowControl> control = controlNamed(name);
+    const std::optional<RowControl> control = controlNamed(name, true);
     if (!control) {
         return;
     }
@@ -124,7 +139,7 @@ void writeControl(std::string& text, std::string_view name, const FilterOptions&
     }
 }
 
-void readControl(std::string_view name, std::string_view value, FilterOptions& options)
+void readControl(std::string_view name, std::string_view value, bool secondDrum, FilterOptions& options)
 {
     if (name == kToleranceCheck) {
         options.toleranceOn = true;
@@ -137,7 +152,7 @@ void readControl(std::string_view name, std::string_view value, FilterOptions& o
         }
         return;
     }
-    const std::optional<RowControl> control = controlNamed(name);
+    const std::optional<RowControl> control = controlNamed(name, secondDrum);
     if (!control) {
         return;
     }
@@ -174,15 +189,90 @@ std::string_view nextLine(std::string_view& text)
     return line;
 }
 
+/// The shape of a game as a filter file knows it: its main numbers and second drum; the bonus numbers
+/// take part in no filter.
+GameShape filterShapeOf(const GameShape& shape)
+{
+    GameShape filtered = shape;
+    filtered.bonusCount = 0;
+    if (!filtered.hasSecondDrum()) {
+        filtered.secondBallCount = 0;
+    }
+    return filtered;
+}
+
+/// Six numbers of at most 60 without a second drum: the files of these have no [Shape] group.
+bool hasShapeGroup(const GameShape& shape)
+{
+    return shape.mainCount != 6 || shape.ballCount > kMaxBallCount || shape.hasSecondDrum();
+}
+
+void writeShapeGroup(std::string& text, const GameShape& shape)
+{
+    text += kShapeGroup;
+    text += kLineEnd;
+    text += "Main=" + std::to_string(shape.mainCount);
+    text += kLineEnd;
+    text += "Balls=" + std::to_string(shape.ballCount);
+    text += kLineEnd;
+    if (shape.hasSecondDrum()) {
+        text += "Second=" + std::to_string(shape.secondCount) + '/' + std::to_string(shape.secondBallCount);
+        text += kLineEnd;
+    }
+}
+
+/// Reads a "Key=Value" line of the [Shape] group into the file's shape; a value that cannot be read
+/// leaves the shape as it was.
+void readShapeLine(std::string_view key, std::string_view value, GameShape& shape)
+{
+    if (key == "Main") {
+        shape.mainCount = parseInteger(value).value_or(shape.mainCount);
+    } else if (key == "Balls") {
+        shape.ballCount = parseInteger(value).value_or(shape.ballCount);
+    } else if (key == "Second") {
+        const std::size_t slash = value.find('/');
+        const std::optional<int> count = parseInteger(value.substr(0, slash));
+        const std::optional<int> balls =
+            slash == std::string_view::npos ? std::nullopt : parseInteger(value.substr(slash + 1));
+        if (count && balls) {
+            shape.secondCount = *count;
+            shape.secondBallCount = *count > 0 ? *balls : 0;
+        }
+    }
+}
+
 } // namespace
 
+std::string shapeText(const GameShape& shape)
+{
+    std::string text = std::to_string(shape.mainCount) + '/' + std::to_string(shape.ballCount);
+    if (shape.hasSecondDrum()) {
+        text += " + " + std::to_string(shape.secondCount) + '/' + std::to_string(shape.secondBallCount);
+    }
+    return text;
+}
+
+std::string wrongShapeMessage(const GameShape& file, const GameShape& game)
+{
+    return "This filter file is for a game of " + shapeText(file) + "; the current game is " +
+           shapeText(game) + ".";
+}
+
 std::string FilterFile::text(int ballCount, const FilterOptions& options)
+{
+    return text(GameShape{6, ballCount, 0, 0, 0}, options);
+}
+
+std::string FilterFile::text(const GameShape& shape, const FilterOptions& options)
 {
     std::string text;
     text += kFirstLine;
     text += kLineEnd;
-    text += std::to_string(ballCount);
+    text += std::to_string(shape.ballCount);
     text += kLineEnd;
+    if (hasShapeGroup(shape)) {
+        writeShapeGroup(text, shape);
+    }
     if (options.toleranceOn) {
         writeLine(text, kToleranceCheck, kTicked);
         writeLine(text, kToleranceEdit, std::to_string(options.tolerance));
@@ -194,22 +284,50 @@ std::string FilterFile::text(int ballCount, const FilterOptions& options)
             writeControl(text, name, options);
         }
     }
+    if (shape.hasSecondDrum()) {
+        const FilterRowInfo& row = secondDrumRow();
+        for (const std::string& name : {row.checkName(), row.editName(), row.wrongName()}) {
+            writeControl(text, name, options);
+        }
+    }
     return text;
 }
 
 Expected<FilterOptions> FilterFile::read(std::string_view text, int ballCount, FilterOptions options)
 {
+    return read(text, GameShape{6, ballCount, 0, 0, 0}, std::move(options));
+}
+
+Expected<FilterOptions> FilterFile::read(std::string_view text, const GameShape& shape, FilterOptions options)
+{
     nextLine(text);
-    if (const std::string_view secondLine = nextLine(text); secondLine != std::to_string(ballCount)) {
-        return Failure(wrongGameFileMessage(secondLine, ballCount));
+    if (const std::string_view secondLine = nextLine(text); secondLine != std::to_string(shape.ballCount)) {
+        return Failure(wrongGameFileMessage(secondLine, shape.ballCount));
     }
+    // Without a [Shape] group the file is one of six numbers without a second drum.
+    GameShape fileShape{6, shape.ballCount, 0, 0, 0};
+    bool inShapeGroup = false;
     while (!text.empty()) {
         const std::string_view line = nextLine(text);
+        if (line == kShapeGroup) {
+            inShapeGroup = true;
+            continue;
+        }
         const std::size_t colon = line.find(':');
+        const std::size_t equals = line.find('=');
+        // The group holds "Key=Value" lines up to the next "[...]" line or control line.
+        if (inShapeGroup && equals != std::string_view::npos && equals < colon) {
+            readShapeLine(line.substr(0, equals), line.substr(equals + 1), fileShape);
+            continue;
+        }
+        inShapeGroup = false;
         // A line without ":" names nothing.
         if (colon != std::string_view::npos) {
-            readControl(line.substr(0, colon), line.substr(colon + 1), options);
+            readControl(line.substr(0, colon), line.substr(colon + 1), shape.hasSecondDrum(), options);
         }
+    }
+    if (filterShapeOf(fileShape) != filterShapeOf(shape)) {
+        return Failure(wrongShapeMessage(filterShapeOf(fileShape), filterShapeOf(shape)));
     }
     return options;
 }

@@ -75,6 +75,7 @@ void FilterOptions::reset()
         row.wrong = false;
         row.text.clear();
     }
+    secondDrum = {};
     toleranceOn = false;
 }
 

@@ -32,10 +32,12 @@ struct FilterRowOptions {
     bool operator==(const FilterRowOptions&) const = default;
 };
 
-/// Everything the filter column holds: each row of filterRows() and the tolerance. The filter file
-/// saves and opens these; a filter run is made of the rows switched on (filterSettingsOf).
+/// Everything the filter column holds: each row of filterRows(), the Second Drum row (which only a
+/// game with a second drum reads) and the tolerance. The filter file saves and opens these; a filter
+/// run is made of the rows switched on (filterSettingsOf).
 struct FilterOptions {
     std::array<FilterRowOptions, kFilterRowCount> rows{};
+    FilterRowOptions secondDrum; ///< the row of secondDrumRow()
     bool toleranceOn = false;
     int tolerance = kToleranceDefault;
 
@@ -43,8 +45,15 @@ struct FilterOptions {
     /// default, the tolerance box clear at 3.
     FilterOptions();
 
-    FilterRowOptions& operator[](const FilterRowInfo& row) { return rows[rowIndex(row)]; }
-    const FilterRowOptions& operator[](const FilterRowInfo& row) const { return rows[rowIndex(row)]; }
+    /// The options of a row of filterRows() or of secondDrumRow().
+    FilterRowOptions& operator[](const FilterRowInfo& row)
+    {
+        return &row == &secondDrumRow() ? secondDrum : rows[rowIndex(row)];
+    }
+    const FilterRowOptions& operator[](const FilterRowInfo& row) const
+    {
+        return &row == &secondDrumRow() ? secondDrum : rows[rowIndex(row)];
+    }
 
     /// The largest window of a Delete Past Num row switched on; 0 when none is on.
     int pastDrawsNeeded() const;

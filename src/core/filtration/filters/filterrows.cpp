@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace kw::filtration {
 
@@ -135,6 +136,15 @@ constexpr std::array kRows{
 static_assert(kRows.size() == kFilterRowCount);
 static_assert(std::ranges::none_of(kRows, [](const FilterRowInfo& row) { return row.tip.empty(); }));
 
+constexpr FilterRowInfo kSecondDrumRow = [] {
+    FilterRowInfo row;
+    row.mnemonic = "SSecond";
+    row.caption = "Second Drum";
+    row.tab = 3;
+    row.kind = FilterRowKind::SecondDrum;
+    return row;
+}();
+
 // Each filter metric has one value-list row, and each value-list row an option code of its own.
 constexpr bool valueRowsPairWithMetrics()
 {
@@ -194,6 +204,20 @@ const FilterRowInfo& rowOfMetric(FilterMetric metric)
         }
     }
     throw std::logic_error("a filter metric without its row");
+}
+
+const FilterRowInfo& secondDrumRow()
+{
+    return kSecondDrumRow;
+}
+
+std::string rowCaption(const FilterRowInfo& row, int mainCount)
+{
+    if (row.kind != FilterRowKind::PastDraws) {
+        return std::string(row.caption);
+    }
+    const int match = pastMatchFor(row, mainCount);
+    return "Delete Past Num(" + std::string(match == mainCount ? "=" : ">=") + std::to_string(match) + ")";
 }
 
 } // namespace kw::filtration

@@ -20,6 +20,7 @@ enum class FilterRowKind {
     AdvNumbers,  ///< a golden-number condition
     NumberUnits, ///< number-units entries
     PastDraws,   ///< numbers in common with the newest draws
+    SecondDrum,  ///< the numbers of the second drum tested against a list of values
 };
 
 /// One row of the filter column: what is the row's own (its controls, caption, place and dialog); a
@@ -28,15 +29,17 @@ enum class FilterRowKind {
 /// window combo cmbX instead of edit and button, and the number-units row has no Wrong box.
 struct FilterRowInfo {
     std::string_view mnemonic; ///< "SJSS"
-    std::string_view caption;  ///< "Odd Count"
+    std::string_view caption;  ///< "Odd Count"; of a game of six numbers (see rowCaption)
     int tab = 1;               ///< 1..3: "Filter1" .. "Filter3"
     FilterRowKind kind = FilterRowKind::ValueList;
     FilterMetric metric{};          ///< value-list rows
     int optionCode = 0;             ///< value-list rows: the option code of the value-list dialog
     std::string_view dialogCaption; ///< the caption of the row's option dialog
     std::string_view tip;           ///< what the row tests, in plain words: the caption's tooltip
-    int pastMatch = 0;              ///< past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common)
-    bool readOnlyEdit = false;      ///< the edit is filled only by the row's dialog
+    /// past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common) in a game of six numbers;
+    /// in a game of k numbers k - (6 - pastMatch) (see pastMatchFor)
+    int pastMatch = 0;
+    bool readOnlyEdit = false; ///< the edit is filled only by the row's dialog
 
     std::string checkName() const { return "chk" + std::string(mnemonic); }
     std::string editName() const { return "txt" + std::string(mnemonic); }
@@ -59,5 +62,21 @@ const FilterRowInfo* findFilterRow(std::string_view mnemonic);
 
 /// The value-list row of a metric.
 const FilterRowInfo& rowOfMetric(FilterMetric metric);
+
+/// The "Second Drum" row of a game with a second drum: the numbers its tickets may hold of it, a value
+/// list ("3,17"); a ticket is kept when all its numbers of that drum are listed. Not one of the 34
+/// rows of filterRows(): a game without a second drum has no such row.
+const FilterRowInfo& secondDrumRow();
+
+/// The numbers in common a past-draws row deletes in a game of k main numbers: k, k - 1, k - 2 and
+/// k - 3 for the rows of 6, 5, 4 and 3.
+constexpr int pastMatchFor(const FilterRowInfo& row, int mainCount)
+{
+    return mainCount - (6 - row.pastMatch);
+}
+
+/// A row's caption in a game of k main numbers: the caption, but for the Delete Past Num rows
+/// "Delete Past Num(=k)", "Delete Past Num(>=k-1)" ... with the numbers written out.
+std::string rowCaption(const FilterRowInfo& row, int mainCount);
 
 } // namespace kw::filtration

@@ -165,8 +165,12 @@ Expected<FilterSettings> filterSettingsOf(const FilterOptions& options)
             settings.past[pastIndex(info.pastMatch)] = {true, row.wrong, row.window};
             break;
         case FilterRowKind::ValueList:
+        case FilterRowKind::SecondDrum:
             break;
         }
+    }
+    if (options.secondDrum.on) {
+        settings.secondDrum = {true, options.secondDrum.wrong, parseValueList(options.secondDrum.text)};
     }
     settings.toleranceEnabled = options.toleranceOn;
     settings.tolerance = options.tolerance;

@@ -18,8 +18,9 @@ namespace kw::filtration {
 /// "," + v + "," occurs in "," + list + ",", so only pieces between commas that are the plain
 /// decimal form of a number count: "02", "" and " 2" name nothing, and an empty list passes nothing.
 /// A piece "a-b" of two such numbers names a..b ("120-180", "5-7"), as the list's tooltip writes
-/// it; one that runs backwards names nothing.
-using ValueSet = std::bitset<512>;
+/// it; one that runs backwards names nothing. Values run up to 999, past every sum of seven numbers
+/// of 90.
+using ValueSet = std::bitset<1000>;
 ValueSet parseValueList(std::string_view list);
 
 /// The plain decimal form of a number below ValueSet's size ("17"; not "017", "" or " 7").
@@ -66,14 +67,22 @@ struct FilterSettings {
         bool wrong = false;
         int window = 0; ///< the newest draws looked at
     };
+    /// The Second Drum row: a ticket passes when every number of its second drum is listed.
+    struct SecondDrum {
+        bool enabled = false;
+        bool wrong = false;
+        ValueSet allowed;
+    };
 
     std::vector<ValueRow> valueRows; ///< in engine order
     AdvNumbers advNumbers;
     bool numberUnitsEnabled = false;
     std::vector<NumberUnitsEntry> numberUnits;
     /// Delete Past Num rows by the numbers in common they delete: [0] = 6 (equal), [1] >= 5,
-    /// [2] >= 4, [3] >= 3.
+    /// [2] >= 4, [3] >= 3; in a game of k numbers [0] = k, [1] >= k - 1 and so on.
     std::array<PastRow, 4> past{};
+    /// Read only for a game with a second drum; after the Delete Past Num rows.
+    SecondDrum secondDrum;
     bool toleranceEnabled = false;
     int tolerance = kToleranceDefault;
 

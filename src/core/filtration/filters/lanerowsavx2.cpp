@@ -1,7 +1,6 @@
 #include "core/filtration/filters/lanerowsavx2.h"
 
 #include "core/filtration/filters/bytelanesavx2.h"
-#include "core/filtration/filters/recordrowsavx2.h"
 #include "core/model/failure.h"
 
 #include <algorithm>
@@ -9,7 +8,9 @@
 
 namespace kw::filtration {
 
-LaneRowsAvx2::LaneRowsAvx2(const metrics::MetricsContext& context, const std::vector<LaneCosts>& lanes)
+template <class Shape>
+LaneRowsAvx2Of<Shape>::LaneRowsAvx2Of(const metrics::MetricsContext& context,
+                                      const std::vector<LaneCosts>& lanes)
 {
     unsigned used = 8; // bits of the last table of m_parts taken: none yet
     for (const LaneCosts& lane : lanes) {
@@ -32,7 +33,7 @@ LaneRowsAvx2::LaneRowsAvx2(const metrics::MetricsContext& context, const std::ve
             m_parts.emplace_back();
             used = 0;
         }
-        Table64& part = m_parts.back();
+        NumberTable& part = m_parts.back();
         for (std::size_t n = 0; n < part.size(); ++n) {
             part[n] = static_cast<std::uint8_t>(part[n] | partOf(n) << used);
         }
@@ -72,33 +73,39 @@ KW_AVX2_INLINE Bytes gatherCosts(const std::uint8_t* table, Bytes lo, Bytes hi)
 
 } // namespace
 
-/// LaneRowsAvx2::costs, in a class of its own for the same reason as RecordRowsAvx2Work.
-struct LaneRowsAvx2Work {
-    KW_AVX2_CODE static void costs(const LaneRowsAvx2& rows, const Combination* records, std::uint16_t* at,
+/// LaneRowsAvx2Of::costs, in a class of its own for the same reason as RecordRowsAvx2Work.
+template <class Shape> struct LaneRowsAvx2Work {
+    using Rows = LaneRowsAvx2Of<Shape>;
+    using Record = typename Shape::Record;
+
+    KW_AVX2_CODE static void costs(const Rows& rows, const Record* records, std::uint16_t* at,
                                    std::size_t count, std::uint8_t* costs);
 };
 
-KW_AVX2_CODE void LaneRowsAvx2Work::costs(const LaneRowsAvx2& rows, const Combination* records,
-                                          std::uint16_t* at, std::size_t count, std::uint8_t* costs)
+template <class Shape>
+KW_AVX2_CODE void LaneRowsAvx2Work<Shape>::costs(const Rows& rows, const Record* records, std::uint16_t* at,
+                                                 std::size_t count, std::uint8_t* costs)
 {
-    using NarrowLane = LaneRowsAvx2::NarrowLane;
-    using WideLane = LaneRowsAvx2::WideLane;
+    using NarrowLane = typename Rows::NarrowLane;
+    using WideLane = typename Rows::WideLane;
+    constexpr int kCount = Shape::kMain;
+    constexpr bool kWide = Shape::kWide;
     const std::size_t padded = (count + 31) / 32 * 32;
     std::fill(at + count, at + padded, std::uint16_t{0});
     const Bytes zero = _mm256_setzero_si256();
     const std::size_t partCount = rows.m_parts.size();
     for (std::size_t start = 0; start < padded; start += 32) {
-        Bytes n[6];
-        loadNumbers(records, at + start, n);
-        Index64 index[6];
-        for (int i = 0; i < 6; ++i) {
-            index[i] = index64(n[i]);
+        Bytes n[kCount];
+        loadNumbers<kCount, Shape::kSize>(reinterpret_cast<const std::uint8_t*>(records), at + start, n);
+        NumberIndex<kWide> index[kCount];
+        for (int i = 0; i < kCount; ++i) {
+            index[i] = numberIndex<kWide>(n[i]);
         }
-        Bytes sums[LaneRowsAvx2::kMostParts];
+        Bytes sums[Rows::kMostParts];
         for (std::size_t part = 0; part < partCount; ++part) {
             sums[part] = zero;
-            for (int i = 0; i < 6; ++i) {
-                sums[part] = _mm256_add_epi8(sums[part], look64(rows.m_parts[part].data(), index[i]));
+            for (int i = 0; i < kCount; ++i) {
+                sums[part] = _mm256_add_epi8(sums[part], lookNumber(rows.m_parts[part].data(), index[i]));
             }
         }
         Bytes cost = zero;
@@ -116,8 +123,8 @@ KW_AVX2_CODE void LaneRowsAvx2Work::costs(const LaneRowsAvx2& rows, const Combin
             // The parts again, added in 16 bits.
             Bytes lo = zero;
             Bytes hi = zero;
-            for (int i = 0; i < 6; ++i) {
-                const Bytes part = look64(lane.part.data(), index[i]);
+            for (int i = 0; i < kCount; ++i) {
+                const Bytes part = lookNumber(lane.part.data(), index[i]);
                 lo = _mm256_add_epi16(lo, _mm256_unpacklo_epi8(part, zero));
                 hi = _mm256_add_epi16(hi, _mm256_unpackhi_epi8(part, zero));
             }
@@ -127,16 +134,24 @@ KW_AVX2_CODE void LaneRowsAvx2Work::costs(const LaneRowsAvx2& rows, const Combin
     }
 }
 
-void LaneRowsAvx2::costs(const Combination* records, std::uint16_t* at, std::size_t count,
-                         std::uint8_t* costs) const
+template <class Shape>
+void LaneRowsAvx2Of<Shape>::costs(const Record* records, std::uint16_t* at, std::size_t count,
+                                  std::uint8_t* costs) const
 {
-    LaneRowsAvx2Work::costs(*this, records, at, count, costs);
+    LaneRowsAvx2Work<Shape>::costs(*this, records, at, count, costs);
 }
 
 #else
 
-void LaneRowsAvx2::costs(const Combination*, std::uint16_t*, std::size_t, std::uint8_t*) const {}
+template <class Shape>
+void LaneRowsAvx2Of<Shape>::costs(const Record*, std::uint16_t*, std::size_t, std::uint8_t*) const
+{
+}
 
 #endif
+
+#define KW_LANE_ROWS(Main, Second, Wide) template class LaneRowsAvx2Of<FilterShape<Main, Second, Wide>>;
+KW_FOR_EACH_FILTER_SHAPE(KW_LANE_ROWS)
+#undef KW_LANE_ROWS
 
 } // namespace kw::filtration

@@ -4,7 +4,9 @@
 
 namespace kw::filtration {
 
-PastDrawMatcher::PastDrawMatcher(std::span<const Combination> newestFirst, const std::array<int, 4>& windows)
+template <int Count>
+PastDrawMatcherOf<Count>::PastDrawMatcherOf(std::span<const Numbers> newestFirst,
+                                            const std::array<int, 4>& windows)
 {
     const int draws = std::min<int>(static_cast<int>(newestFirst.size()), kMaxDraws);
     int longest = 0;
@@ -17,7 +19,7 @@ PastDrawMatcher::PastDrawMatcher(std::span<const Combination> newestFirst, const
         const auto word = static_cast<std::size_t>(j / 64);
         // A number listed twice in a damaged draw still counts once.
         for (const std::uint8_t number : newestFirst[static_cast<std::size_t>(j)]) {
-            if (number >= 1 && number <= kMaxBallCount) {
+            if (number >= 1) {
                 m_holding[number][word] |= bit;
             }
         }
@@ -28,5 +30,9 @@ PastDrawMatcher::PastDrawMatcher(std::span<const Combination> newestFirst, const
         }
     }
 }
+
+template class PastDrawMatcherOf<5>;
+template class PastDrawMatcherOf<6>;
+template class PastDrawMatcherOf<7>;
 
 } // namespace kw::filtration

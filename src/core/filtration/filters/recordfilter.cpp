@@ -11,22 +11,15 @@ namespace kw::filtration {
 
 namespace fast = metrics::fast;
 
-namespace {
-
-/// The metrics with a table of their own whose fast functions filter() calls by name, so that they
-/// are inlined into its loop: those that RecordRowsAvx2 computes.
-constexpr auto kInlinedMetrics = RecordRowsAvx2::kMetrics;
-
-} // namespace
-
 int filterMetricValue(FilterMetric metric, const fast::Probe& p)
 {
     return metrics::metricInfo(metric).valueOf(p);
 }
 
-RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
-                           std::span<const Combination> pastNewestFirst)
-    : m_context(ballCount)
+template <class Shape>
+RecordFilterOf<Shape>::RecordFilterOf(const FilterSettings& settings, int ballCount,
+                                      std::span<const Numbers> pastNewestFirst)
+    : m_context(ballCount, Probe::kLanes)
 {
     const bool counting = settings.toleranceEnabled;
     if (counting) {
@@ -74,8 +67,20 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     }
     if (std::any_of(windows.begin(), windows.end(), [](int window) { return window > 0; })) {
         m_past.emplace(pastNewestFirst, windows);
+        for (unsigned found = 0; found < m_pastCosts.size(); ++found) {
+            for (std::size_t i = 0; i < m_pastCost.size(); ++i) {
+                m_pastCosts[found] += ((found >> i) & 1U) != 0 ? m_pastCost[i] : 0;
+            }
+        }
     }
-    m_hasOtherRows = m_advNumbers || !m_unitsTests.empty() || m_past;
+    if (Shape::kSecond > 0 && settings.secondDrum.enabled && applies(settings.secondDrum.wrong)) {
+        m_secondCost = costOf(settings.secondDrum.wrong);
+        for (std::size_t n = 0; n < m_secondMissing.size(); ++n) {
+            m_secondMissing[n] =
+                n < settings.secondDrum.allowed.size() && settings.secondDrum.allowed.test(n) ? 0 : 1;
+        }
+    }
+    m_hasOtherRows = m_advNumbers || !m_unitsTests.empty() || m_past || m_secondCost != 0;
     m_hasProbeRows = m_advNumbers || !m_unitsTests.empty() || !m_metricTables.empty();
     if (m_hasProbeRows && m_calledMetricTables.empty() && cpu::has(cpu::Feature::Avx2)) {
         m_recordRows.emplace(m_inlinedCosts, m_inlinedMetrics, m_advNumbers ? &*m_advNumbers : nullptr,
@@ -83,58 +88,62 @@ RecordFilter::RecordFilter(const FilterSettings& settings, int ballCount,
     }
 }
 
-void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>& rows)
+template <class Shape>
+void RecordFilterOf<Shape>::buildValueTables(const std::vector<FilterSettings::ValueRow>& rows)
 {
-    const auto rowCost = [this](const FilterSettings::ValueRow& row, int value) {
+    const auto rowCost = [](const FilterSettings::ValueRow& row, int value) {
         const bool listed = value >= 0 && static_cast<std::size_t>(value) < row.allowed.size() &&
                             row.allowed[static_cast<std::size_t>(value)];
         return listed ? 0 : (row.wrong ? 1 : kDrop);
     };
     // Each entry adds at most three rows' costs, 3 x kDrop, which a byte holds.
     const auto add = [](std::uint8_t& entry, int cost) { entry = static_cast<std::uint8_t>(entry + cost); };
+    const auto functionOf = [](FilterMetric metric) {
+        return fast::kFilterMetricFunctions<Probe>[static_cast<std::size_t>(metric)];
+    };
+    constexpr int kValueCount = static_cast<int>(kValues);
 
     for (const FilterSettings::ValueRow& row : rows) {
         const metrics::MetricInfo& metric = metrics::metricInfo(row.metric);
         if (metric.reads != metrics::ProbePart::Ends) {
             continue;
         }
-        m_ends.resize(64 * 64);
-        for (int smallest = 0; smallest < 64; ++smallest) {
-            for (int largest = 0; largest < 64; ++largest) {
-                add(m_ends[static_cast<std::size_t>(smallest << 6 | largest)],
-                    rowCost(row, metric.valueOf(fast::probeOfEnds(smallest, largest))));
+        m_ends.resize(kValues * kValues);
+        for (int smallest = 0; smallest < kValueCount; ++smallest) {
+            for (int largest = 0; largest < kValueCount; ++largest) {
+                add(m_ends[static_cast<std::size_t>(smallest << kEndsShift | largest)],
+                    rowCost(row, functionOf(row.metric)(fast::probeOfEnds<Probe>(smallest, largest))));
             }
         }
     }
-    std::vector<LaneRowsAvx2::LaneCosts> byLane; // m_laneRows's form, the lanes in order
+    std::vector<typename LaneRowsAvx2Of<Shape>::LaneCosts> byLane; // m_laneRows's form, the lanes in order
     for (const LaneGroup& group : kLaneGroups) {
         const std::uint64_t mask = (std::uint64_t{1} << group.width) - 1;
         for (const FilterSettings::ValueRow& row : rows) {
             const metrics::MetricInfo& metric = metrics::metricInfo(row.metric);
-            const metrics::PackedLane lane = metric.lane;
+            const metrics::PackedLane lane = Probe::kLanes.sameAs(metric.lane);
             if (metric.reads != metrics::ProbePart::Lane || lane.shift < group.shift ||
                 lane.shift >= group.shift + group.width) {
                 continue;
             }
+            const auto value = functionOf(row.metric);
             m_laneCosts.resize(kLaneCostsSize);
             for (std::uint64_t index = 0; index <= mask; ++index) {
                 const std::uint64_t laneValue =
                     (index >> (lane.shift - group.shift)) & ((std::uint64_t{1} << lane.width) - 1);
                 add(m_laneCosts[group.offset + static_cast<std::size_t>(index)],
-                    rowCost(row, metric.valueOf(fast::probeOfLane(lane, laneValue))));
+                    rowCost(row, value(fast::probeOfLane<Probe>(lane, laneValue))));
             }
-            auto own = std::find_if(byLane.begin(), byLane.end(), [lane](const LaneRowsAvx2::LaneCosts& l) {
-                return l.lane.shift == lane.shift;
-            });
+            auto own = std::find_if(byLane.begin(), byLane.end(),
+                                    [lane](const auto& l) { return l.lane.shift == lane.shift; });
             if (own == byLane.end()) {
-                own = byLane.insert(std::upper_bound(byLane.begin(), byLane.end(), lane.shift,
-                                                     [](unsigned shift, const LaneRowsAvx2::LaneCosts& l) {
-                                                         return shift < l.lane.shift;
-                                                     }),
-                                    {lane, std::vector<std::uint8_t>(std::size_t{1} << lane.width)});
+                own = byLane.insert(
+                    std::upper_bound(byLane.begin(), byLane.end(), lane.shift,
+                                     [](unsigned shift, const auto& l) { return shift < l.lane.shift; }),
+                    {lane, std::vector<std::uint8_t>(std::size_t{1} << lane.width)});
             }
-            for (std::size_t value = 0; value < own->cost.size(); ++value) {
-                add(own->cost[value], rowCost(row, metric.valueOf(fast::probeOfLane(lane, value))));
+            for (std::size_t v = 0; v < own->cost.size(); ++v) {
+                add(own->cost[v], rowCost(row, value(fast::probeOfLane<Probe>(lane, v))));
             }
         }
     }
@@ -146,25 +155,26 @@ void RecordFilter::buildValueTables(const std::vector<FilterSettings::ValueRow>&
         if (metric.reads != metrics::ProbePart::Record) {
             continue;
         }
-        MetricTable table{metric.valueOf, {}};
-        for (int value = 0; value < 64; ++value) {
+        MetricTable table{functionOf(row.metric), {}};
+        for (int value = 0; value < kValueCount; ++value) {
             add(table.cost[static_cast<std::size_t>(value)], rowCost(row, value));
         }
         m_metricTables.push_back(table);
-        const auto inlined = std::find(kInlinedMetrics.begin(), kInlinedMetrics.end(), metric.valueOf);
-        if (inlined == kInlinedMetrics.end()) {
+        const auto inlined = std::find(RecordRows::kMetrics.begin(), RecordRows::kMetrics.end(), table.value);
+        if (inlined == RecordRows::kMetrics.end()) {
             m_calledMetricTables.push_back(table);
             continue;
         }
-        const auto k = static_cast<std::size_t>(inlined - kInlinedMetrics.begin());
+        const auto k = static_cast<std::size_t>(inlined - RecordRows::kMetrics.begin());
         m_inlinedMetrics |= 1U << k;
-        for (std::size_t value = 0; value < 64; ++value) {
+        for (std::size_t value = 0; value < kValues; ++value) {
             add(m_inlinedCosts[k][value], table.cost[value]);
         }
     }
 }
 
-bool RecordFilter::keepsByOtherRows(const Combination& record, const fast::Probe& p, int cost) const
+template <class Shape>
+bool RecordFilterOf<Shape>::keepsByOtherRows(const Record& record, const Probe& p, int cost) const
 {
     if (m_advNumbers) {
         for (const GoldenCondition::Group& group : m_advNumbers->groups()) {
@@ -190,38 +200,42 @@ bool RecordFilter::keepsByOtherRows(const Combination& record, const fast::Probe
         }
     }
     if (m_past) {
-        const unsigned found = m_past->matches(record);
-        for (std::size_t i = 0; i < m_pastCost.size(); ++i) {
-            cost += ((found >> i) & 1U) != 0 ? m_pastCost[i] : 0;
-        }
+        cost += pastCostOf(m_past->matches(record.data()));
+    }
+    if constexpr (Shape::kSecond > 0) {
+        cost += secondCost(record);
     }
     return cost < m_limit;
 }
 
-/// RecordFilter::filter for a batch of records at a time. The rows are tried in groups, the cheapest
+/// RecordFilterOf::filter for a batch of records at a time. The rows are tried in groups, the cheapest
 /// first: the ends table; the lane tables; Adv Numbers, Number Units and the metric tables; the
-/// Delete Past Num rows. Each group runs over every record of the batch still in, adds its costs to
-/// the record's and keeps the record's place in the list of those still in only when its cost stays
-/// below the limit: a store and a count, no branch on the record, so that no outcome costs a
-/// misprediction. The sum of the costs is that of keeps() wherever keeps() goes on to the end, and a
-/// record that keeps() gives up on is left out here too, so the two keep the same records.
+/// Delete Past Num rows; the Second Drum row. Each group runs over every record of the batch still
+/// in, adds its costs to the record's and keeps the record's place in the list of those still in only
+/// when its cost stays below the limit: a store and a count, no branch on the record, so that no
+/// outcome costs a misprediction. The sum of the costs is that of keeps() wherever keeps() goes on to
+/// the end, and a record that keeps() gives up on is left out here too, so the two keep the same
+/// records.
 ///
 /// Avx2: the code is built for processors with AVX2 (see filterAvx2).
-class BatchFilter {
-    static_assert(kInlinedMetrics.size() == RecordFilter::kInlinedMetricCount);
+template <class Shape, bool Avx2> class BatchFilter {
+    using Filter = RecordFilterOf<Shape>;
+    using Record = typename Shape::Record;
+    using Probe = typename Shape::Probe;
+    static constexpr auto kInlinedMetrics = Filter::RecordRows::kMetrics;
+    static constexpr int kMain = Shape::kMain;
 
 public:
     static constexpr std::size_t kBatchRecords = 256;
 
-    template <bool Avx2>
-    __attribute__((always_inline)) static inline std::size_t
-    run(const RecordFilter& filter, std::span<const Combination> records, Combination* out)
+    __attribute__((always_inline)) static inline std::size_t run(const Filter& filter,
+                                                                 std::span<const Record> records, Record* out)
     {
         std::size_t kept = 0;
         Joining joining;
         for (std::size_t start = 0; start < records.size(); start += kBatchRecords) {
-            kept += batch<Avx2>(filter, records.data() + start,
-                                std::min(kBatchRecords, records.size() - start), out + kept, joining);
+            kept += batch(filter, records.data() + start, std::min(kBatchRecords, records.size() - start),
+                          out + kept, joining);
             ++joining.batches;
         }
         return kept;
@@ -240,7 +254,6 @@ private:
         bool now() const { return joined && batches % kMeasureEvery != 0; }
     };
 
-private:
     /// The records of a batch still in: their places in the batch and their costs so far. (Plain
     /// arrays: the build checks every index of a std::array, which would cost more than the work.)
     struct Still {
@@ -267,18 +280,18 @@ private:
     /// The cost of the K-th inlined metric's table; All: whether or not the metric has rows (its
     /// table is then all zeros), which spares a test when most have.
     template <bool All, std::size_t K>
-    __attribute__((always_inline)) static inline int inlinedCostOf(const RecordFilter& filter,
-                                                                   const fast::Probe& p)
+    __attribute__((always_inline)) static inline int inlinedCostOf(const Filter& filter, const Probe& p)
     {
         if (!All && ((filter.m_inlinedMetrics >> K) & 1U) == 0) {
             return 0;
         }
-        return filter.m_inlinedCosts[K].data()[static_cast<std::size_t>(kInlinedMetrics[K](p) & 63)];
+        return filter.m_inlinedCosts[K]
+            .data()[static_cast<std::size_t>(kInlinedMetrics[K](p)) & Filter::kValueMask];
     }
 
     template <bool All, std::size_t... K>
-    __attribute__((always_inline)) static inline int
-    inlinedCost(const RecordFilter& filter, const fast::Probe& p, std::index_sequence<K...>)
+    __attribute__((always_inline)) static inline int inlinedCost(const Filter& filter, const Probe& p,
+                                                                 std::index_sequence<K...>)
     {
         return (inlinedCostOf<All, K>(filter, p) + ...);
     }
@@ -286,62 +299,60 @@ private:
     /// The costs of the rows that read the whole probe: Adv Numbers, Number Units, the metric tables.
     /// Called: whether some metric table's function is called, which needs the whole probe in memory.
     template <bool All, bool Called>
-    __attribute__((always_inline)) static inline int probeRowsCost(const RecordFilter& filter,
-                                                                   const fast::Probe& p)
+    __attribute__((always_inline)) static inline int probeRowsCost(const Filter& filter, const Probe& p)
     {
         int cost = filter.advAndUnitsCost(p);
         if (filter.m_inlinedMetrics != 0) {
             cost += inlinedCost<All>(filter, p, std::make_index_sequence<kInlinedMetrics.size()>());
         }
         if constexpr (Called) {
-            for (const RecordFilter::MetricTable& table : filter.m_calledMetricTables) {
-                cost += table.cost.data()[static_cast<std::size_t>(table.value(p) & 63)];
+            for (const typename Filter::MetricTable& table : filter.m_calledMetricTables) {
+                cost += table.cost.data()[static_cast<std::size_t>(table.value(p)) & Filter::kValueMask];
             }
         }
         return cost;
     }
 
     template <bool All, bool Called>
-    __attribute__((always_inline)) static inline void
-    addProbeRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    __attribute__((always_inline)) static inline void addProbeRowsCosts(const Filter& filter,
+                                                                        const Record* records, Still& still)
     {
         still.add(
             filter.m_limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
-                return probeRowsCost<All, Called>(filter, fast::probe(filter.m_context, records[i]));
+                return probeRowsCost<All, Called>(filter,
+                                                  fast::probeOf<Probe>(filter.m_context, records[i].data()));
             });
     }
 
     /// The costs of the rows that one of the AVX2 classes checks, for 32 records at a time
-    /// (RecordRowsAvx2: addProbeRowsCosts'; LaneRowsAvx2: the lane tables').
+    /// (RecordRowsAvx2Of: addProbeRowsCosts'; LaneRowsAvx2Of: the lane tables').
     template <typename Rows>
-    static void addRowsCosts(const RecordFilter& filter, const Rows& rows, const Combination* records,
-                             Still& still)
+    static void addRowsCosts(const Filter& filter, const Rows& rows, const Record* records, Still& still)
     {
         alignas(32) std::uint8_t costs[kBatchRecords];
         rows.costs(records, still.at, still.count, costs);
         still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return costs[j]; });
     }
 
-    static void addPastCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    static void addPastCosts(const Filter& filter, const Record* records, Still& still)
     {
-        const PastDrawMatcher& past = *filter.m_past;
+        const auto& past = *filter.m_past;
         still.add(
             filter.m_limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
-                return filter.pastCostOf(past.matches(records[i]));
+                return filter.pastCostOf(past.matches(records[i].data()));
             });
     }
 
 #if KW_X86_VECTORS
     // Written out rather than through Still::add: a lambda would be built for the default target,
     // and matchesAvx2 cannot be inlined into it.
-    KW_AVX2_CODE static void addPastCostsAvx2(const RecordFilter& filter, const Combination* records,
-                                              Still& still)
+    KW_AVX2_CODE static void addPastCostsAvx2(const Filter& filter, const Record* records, Still& still)
     {
-        const PastDrawMatcher& past = *filter.m_past;
+        const auto& past = *filter.m_past;
         std::size_t kept = 0;
         for (std::size_t j = 0; j < still.count; ++j) {
             const std::uint16_t place = still.at[j];
-            const int sum = still.cost[j] + filter.pastCostOf(past.matchesAvx2(records[place]));
+            const int sum = still.cost[j] + filter.pastCostOf(past.matchesAvx2(records[place].data()));
             still.at[kept] = place;
             still.cost[kept] = sum;
             kept += sum < filter.m_limit ? 1 : 0;
@@ -351,7 +362,7 @@ private:
 #endif
 
     /// Both AVX2 checks in one pass (see Joining).
-    static void addJoinedRowsCosts(const RecordFilter& filter, const Combination* records, Still& still)
+    static void addJoinedRowsCosts(const Filter& filter, const Record* records, Still& still)
     {
         alignas(32) std::uint8_t lanes[kBatchRecords];
         alignas(32) std::uint8_t whole[kBatchRecords];
@@ -360,19 +371,33 @@ private:
         still.add(filter.m_limit, [&](std::size_t, std::size_t j) { return lanes[j] + whole[j]; });
     }
 
-    template <bool Avx2>
+    /// The sum of the packed words of a record's numbers.
+    __attribute__((always_inline)) static inline std::uint64_t packedSum(const std::uint64_t* packed,
+                                                                         const Record& r)
+    {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            return (packed[r[I]] + ...);
+        }
+        (std::make_index_sequence<static_cast<std::size_t>(kMain)>());
+    }
+
     __attribute__((always_inline)) static inline std::size_t
-    batch(const RecordFilter& filter, const Combination* records, std::size_t count, Combination* out,
-          Joining& joining)
+    batch(const Filter& filter, const Record* records, std::size_t count, Record* out, Joining& joining)
     {
         const int limit = filter.m_limit;
         Still still;
-        if (!filter.m_ends.empty()) {
+        // The Second Drum row, cheap and read by every record, joins the first group.
+        const bool second = Shape::kSecond > 0 && filter.m_secondCost != 0;
+        if (!filter.m_ends.empty() || second) {
             // The one group that every record meets: unrolled, since the loop's own steps are a
             // third of its work.
 #pragma GCC unroll 4
             for (std::size_t i = 0; i < count; ++i) {
-                const int c = filter.endsCost(records[i]);
+                int c = filter.m_ends.empty() ? 0 : filter.endsCost(records[i]);
+                if constexpr (Shape::kSecond > 0) {
+                    c += filter.secondCost(records[i]);
+                }
                 still.at[still.count] = static_cast<std::uint16_t>(i);
                 still.cost[still.count] = c;
                 still.count += c < limit ? 1 : 0;
@@ -396,9 +421,7 @@ private:
             const std::uint64_t* packed = filter.m_context.packed.data();
             still.add(
                 limit, [&](std::size_t i, std::size_t) __attribute__((always_inline)) {
-                    const Combination& r = records[i];
-                    return filter.laneCost(packed[r[0]] + packed[r[1]] + packed[r[2]] + packed[r[3]] +
-                                           packed[r[4]] + packed[r[5]]);
+                    return filter.laneCost(packedSum(packed, records[i]));
                 });
         }
         if (still.count != 0 && filter.m_hasProbeRows && !probeRowsDone) {
@@ -434,30 +457,39 @@ private:
 
 namespace {
 
-std::size_t filterPortable(const RecordFilter& filter, std::span<const Combination> records, Combination* out)
+template <class Shape>
+std::size_t filterPortable(const RecordFilterOf<Shape>& filter,
+                           std::span<const typename Shape::Record> records, typename Shape::Record* out)
 {
-    return BatchFilter::run<false>(filter, records, out);
+    return BatchFilter<Shape, false>::run(filter, records, out);
 }
 
 #if KW_X86_VECTORS
 // The processors with AVX2 also have the population count and the bit-manipulation instructions, which
 // the default x86-64 target may not assume; the metric functions count bits in almost every one.
-KW_AVX2_CODE std::size_t filterAvx2(const RecordFilter& filter, std::span<const Combination> records,
-                                    Combination* out)
+template <class Shape>
+KW_AVX2_CODE std::size_t filterAvx2(const RecordFilterOf<Shape>& filter,
+                                    std::span<const typename Shape::Record> records,
+                                    typename Shape::Record* out)
 {
-    return BatchFilter::run<true>(filter, records, out);
+    return BatchFilter<Shape, true>::run(filter, records, out);
 }
 #endif
 
 } // namespace
 
-std::size_t RecordFilter::filter(std::span<const Combination> records, Combination* out) const
+template <class Shape>
+std::size_t RecordFilterOf<Shape>::filter(std::span<const Record> records, Record* out) const
 {
 #if KW_X86_VECTORS
-    return cpu::choose(cpu::Feature::Avx2, filterAvx2, filterPortable)(*this, records, out);
+    return cpu::choose(cpu::Feature::Avx2, filterAvx2<Shape>, filterPortable<Shape>)(*this, records, out);
 #else
-    return filterPortable(*this, records, out);
+    return filterPortable<Shape>(*this, records, out);
 #endif
 }
+
+#define KW_RECORD_FILTER(Main, Second, Wide) template class RecordFilterOf<FilterShape<Main, Second, Wide>>;
+KW_FOR_EACH_FILTER_SHAPE(KW_RECORD_FILTER)
+#undef KW_RECORD_FILTER
 
 } // namespace kw::filtration

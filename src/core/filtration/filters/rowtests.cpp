@@ -7,13 +7,15 @@ namespace kw::filtration {
 
 namespace fast = metrics::fast;
 
-RowTests::RowTests(const FilterSettings& settings, int ballCount,
-                   std::span<const Combination> pastNewestFirst)
-    : m_context(ballCount)
+template <class Shape>
+RowTestsOf<Shape>::RowTestsOf(const FilterSettings& settings, int ballCount,
+                              std::span<const Numbers> pastNewestFirst)
+    : m_context(ballCount, Probe::kLanes)
 {
     for (const FilterSettings::ValueRow& row : settings.valueRows) {
         m_names.push_back(rowOfMetric(row.metric).checkName());
-        m_valueTests.push_back({metrics::metricInfo(row.metric).valueOf, row.allowed});
+        m_valueTests.push_back(
+            {fast::kFilterMetricFunctions<Probe>[static_cast<std::size_t>(row.metric)], row.allowed});
     }
     if (settings.advNumbers.enabled) {
         m_advNumbers = settings.advNumbers.condition;
@@ -35,11 +37,15 @@ RowTests::RowTests(const FilterSettings& settings, int ballCount,
     if (!m_pastBits.empty()) {
         m_past.emplace(pastNewestFirst, windows);
     }
+    if (Shape::kSecond > 0 && settings.secondDrum.enabled) {
+        m_secondDrum = settings.secondDrum.allowed;
+        m_names.push_back(secondDrumRow().checkName());
+    }
 }
 
-std::uint64_t RowTests::failures(const Combination& record) const
+template <class Shape> std::uint64_t RowTestsOf<Shape>::failures(const Record& record) const
 {
-    const fast::Probe p = fast::probe(m_context, record);
+    const Probe p = fast::probeOf<Probe>(m_context, record.data());
     std::uint64_t failed = 0;
     std::size_t row = 0;
     const auto fail = [&](bool fails) { failed |= (fails ? std::uint64_t{1} : 0) << row++; };
@@ -48,7 +54,7 @@ std::uint64_t RowTests::failures(const Combination& record) const
         fail(!(value < test.allowed.size() && test.allowed[value]));
     }
     if (m_advNumbers) {
-        fail(!m_advNumbers->matches(record));
+        fail(!m_advNumbers->matches(p.numbers));
     }
     if (m_numberUnits) {
         const unsigned units = fast::numberUnits(m_context, p);
@@ -59,12 +65,23 @@ std::uint64_t RowTests::failures(const Combination& record) const
         fail(!met);
     }
     if (m_past) {
-        const unsigned found = m_past->matches(record);
+        const unsigned found = m_past->matches(record.data());
         for (const unsigned bit : m_pastBits) {
             fail((found & bit) != 0);
         }
     }
+    if (m_secondDrum) {
+        bool listed = true;
+        for (std::size_t i = static_cast<std::size_t>(Shape::kMain); i < record.size(); ++i) {
+            listed = listed && m_secondDrum->test(record[i]);
+        }
+        fail(!listed);
+    }
     return failed;
 }
+
+#define KW_ROW_TESTS(Main, Second, Wide) template class RowTestsOf<FilterShape<Main, Second, Wide>>;
+KW_FOR_EACH_FILTER_SHAPE(KW_ROW_TESTS)
+#undef KW_ROW_TESTS
 
 } // namespace kw::filtration

@@ -21,20 +21,20 @@ std::vector<int> ValueOptions::values() const
     return all;
 }
 
-std::optional<ValueOptions> valueOptionsFor(int optionCode, int ballCount)
+std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
 {
     for (const FilterRowInfo& row : filterRows()) {
         if (row.kind != FilterRowKind::ValueList || row.optionCode != optionCode) {
             continue;
         }
         const metrics::MetricInfo& metric = metrics::metricInfo(row.metric);
-        const metrics::ValueRange range = metric.range(ballCount);
+        const metrics::ValueRange range = metric.range(pick);
         ValueOptions options;
         options.label = metric.valueLabel;
         options.first = range.first;
         options.last = range.last;
-        options.disabled = metric.disabledValues(ballCount);
-        options.columns = metric.columnsFor(ballCount);
+        options.disabled = metric.disabledValues(pick);
+        options.columns = metric.columnsFor(pick);
         return options;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/pick.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +21,9 @@ struct ValueOptions {
     std::vector<int> values() const;
 };
 
-/// The options of a value-list row's code (1..29 as the rows use them) for a game of ballCount
-/// numbers, from the row's metric; nothing for a code no row uses.
-std::optional<ValueOptions> valueOptionsFor(int optionCode, int ballCount);
+/// The options of a value-list row's code (1..29 as the rows use them) for a game of k numbers of 1..N
+/// (a ball count alone: six numbers), from the row's metric and its count table for (k, N); nothing for
+/// a code no row uses.
+std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick);
 
 } // namespace kw::filtration

@@ -30,9 +30,9 @@ std::optional<GoldenCondition::Group> parseGroup(std::string_view text)
     group.low = *low;
     group.high = *high;
     const std::string_view list = text.substr(0, bar);
-    for (int value = 1; value <= kMaxBallCount; ++value) {
+    for (int value = 1; value <= kMaxDrumBallCount; ++value) {
         if (list.find(twoDigits(value)) != std::string_view::npos) {
-            group.members |= std::uint64_t{1} << value;
+            group.members |= metrics::numberBit(value);
         }
     }
     return group;
@@ -64,8 +64,8 @@ GoldenCondition::Group GoldenCondition::Group::of(std::span<const int> numbers, 
 {
     Group group;
     for (const int number : numbers) {
-        if (number >= 1 && number <= kMaxBallCount) {
-            group.members |= std::uint64_t{1} << number;
+        if (number >= 1 && number <= kMaxDrumBallCount) {
+            group.members |= metrics::numberBit(number);
         }
     }
     group.low = low;
@@ -76,7 +76,7 @@ GoldenCondition::Group GoldenCondition::Group::of(std::span<const int> numbers, 
 std::vector<int> GoldenCondition::Group::numbers() const
 {
     std::vector<int> numbers;
-    for (int value = 1; value <= kMaxBallCount; ++value) {
+    for (int value = 1; value <= kMaxDrumBallCount; ++value) {
         if ((members >> value) & 1U) {
             numbers.push_back(value);
         }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/metrics/fastmetrics.h"
+#include "core/metrics/numbermask.h"
 #include "core/model/combination.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -13,17 +16,17 @@
 namespace kw::filtration {
 
 /// A golden-number condition such as "03,11,25|2-3;07,09|0-1": groups joined by ";", each a list
-/// of two-digit numbers, "|", a low bound, "-" and a high bound. A combination satisfies it when,
-/// for every group, the count of its numbers found in the group's list lies within the bounds.
-/// The same text is the value of the "Adv Numbers" filter.
+/// of two-digit numbers, "|", a low bound, "-" and a high bound. A combination of k numbers satisfies
+/// it when, for every group, the count of its numbers found in the group's list lies within the
+/// bounds (0..k). The same text is the value of the "Adv Numbers" filter.
 class GoldenCondition {
 public:
     struct Group {
-        std::uint64_t members = 0; ///< bit v set when v's two-digit form occurs in the list
+        metrics::NumberMask members = 0; ///< bit v set when v's two-digit form occurs in the list
         int low = 0;
         int high = 0;
 
-        /// The group of these numbers (each 1..60) with these bounds.
+        /// The group of these numbers (each 1..90) with these bounds.
         static Group of(std::span<const int> numbers, int low, int high);
         /// The group's numbers, ascending.
         std::vector<int> numbers() const;
@@ -48,14 +51,15 @@ public:
     /// The text form: the groups' texts joined by ";"; empty for no group.
     std::string text() const;
 
-    bool matches(const Combination& record) const
+    /// Whether the numbers of a combination, each 1..90, meet every group.
+    template <std::size_t Count> bool matches(const std::array<std::uint8_t, Count>& record) const
     {
-        std::uint64_t drawn = 0;
+        metrics::NumberMask drawn = 0;
         for (const std::uint8_t number : record) {
-            drawn |= std::uint64_t{1} << number;
+            drawn |= metrics::NumberMask{1} << (number & 127);
         }
         for (const Group& group : m_groups) {
-            const int hits = std::popcount(group.members & drawn);
+            const int hits = metrics::fast::bitCount(group.members & drawn);
             if (hits < group.low || hits > group.high) {
                 return false;
             }

@@ -23,12 +23,12 @@ TEST(TicketCheckTest, CountsTheMatchesOfEveryTicketWithEachDraw)
     const TicketCheck check = checkTickets(folder.file("tickets.tmp"), 49, draws);
 
     EXPECT_EQ(check.tickets, 4u);
-    EXPECT_EQ(check.draws[0].hits, (std::array<std::uint64_t, 7>{1, 0, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(check.draws[0].hits, (std::array<std::uint64_t, 8>{1, 0, 0, 1, 0, 1, 1, 0}));
     EXPECT_EQ(check.draws[0].bestTicket, 1u);
     EXPECT_EQ(check.draws[0].bestHits, 6);
-    EXPECT_EQ(check.draws[1].hits, (std::array<std::uint64_t, 7>{1, 0, 0, 2, 0, 1, 0}));
+    EXPECT_EQ(check.draws[1].hits, (std::array<std::uint64_t, 8>{1, 0, 0, 2, 0, 1, 0, 0}));
     EXPECT_EQ(check.draws[1].bestTicket, 3u);
-    EXPECT_EQ(check.draws[1].bestNumbers, (Combination{1, 2, 3, 10, 11, 12}));
+    EXPECT_EQ(check.draws[1].bestNumbers, Record::of({1, 2, 3, 10, 11, 12}));
     EXPECT_EQ(checkCsv(check), "date,numbers,match6,match5,match4,match3\n"
                                "2024-01-03,01 02 03 04 05 06,1,1,0,1\n"
                                "2024-01-06,01 02 03 10 11 40,0,1,0,2\n"
@@ -92,7 +92,7 @@ TEST(TicketCheckTest, BothCountsOfSharedNumbersAgreeWithAPlainCount)
         draws.push_back({"2024-01-" + std::to_string(10 + d), tickets[d * 499]});
     }
     // The plain count: every ticket's numbers looked up one by one.
-    std::vector<std::array<std::uint64_t, 7>> expected(draws.size());
+    std::vector<std::array<std::uint64_t, 8>> expected(draws.size());
     for (std::size_t d = 0; d < draws.size(); ++d) {
         for (const Combination& ticket : tickets) {
             const auto shared = std::count_if(ticket.begin(), ticket.end(), [&](std::uint8_t n) {

@@ -57,7 +57,7 @@ protected:
         FilterParams params;
         params.settings = filterSettingsOf(options).value();
         params.ballCount = kN;
-        params.pastDraws = past;
+        params.pastDraws = {past.begin(), past.end()};
         params.input = m_folder.file("zhtemp.tmp");
         params.target = params.input;
         params.threads = threads;
