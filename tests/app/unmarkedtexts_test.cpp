@@ -275,14 +275,12 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     for (const kw::app::ShippedLanguage& language : kw::app::shippedLanguages()) {
         walk.addDataTexts({language.name});
     }
-    // The prize tiers' lists under the games whose operators pay them; the odds' probabilities in
-    // scientific notation.
+    // The prize tiers' lists under the games whose operators pay them.
     for (const kw::tickets::NamedTierList& list : kw::tickets::tierLists()) {
         if (list.name != kw::tickets::kPickSixTiers) {
             walk.addDataTexts({QString::fromUtf8(list.games.data(), qsizetype(list.games.size()))});
         }
     }
-    walk.addDataTexts({QStringLiteral("7.151e-08"), QStringLiteral("1.845e-05")});
     // Today's date with its weekday, and the manual's pages (translated as pages of their own).
     walk.addDataWidgets({QStringLiteral("statusDate"), QStringLiteral("helpBrowser")});
     // Values in the grids: p in scientific notation, the counts of a metric's kinds ("2O/4E",

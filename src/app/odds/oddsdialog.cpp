@@ -5,6 +5,7 @@
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/tickets/tickettexts.h"
+#include "app/views/viewtexts.h"
 #include "core/odds/oddsview.h"
 #include "workspace/operations/odds.h"
 #include "workspace/operations/ticketbook.h"
@@ -40,14 +41,10 @@ QString shownOddsText(const std::string& english)
     return shownText(TextSource{"Odds", english.c_str()});
 }
 
-/// The table of the odds as the window shows it: the headings, the tiers' words, the totals' rows and
-/// the note in the user's language.
-views::ViewTable shownOddsTable(views::ViewTable table, const odds::OddsTable& odds, const Game& game,
-                                const std::string& source)
+/// The table of the odds as the window shows it: the tiers' words, the totals' rows and the note in the
+/// user's language (the grid puts its headings into it itself).
+views::ViewTable shownOddsTable(views::ViewTable table, const odds::OddsTable& odds)
 {
-    for (int column = 0; column < table.columnCount(); ++column) {
-        table.column(column).heading = shownOddsText(table.column(column).heading).toStdString();
-    }
     for (int row = 0; row < table.rowCount(); ++row) {
         std::string& words = table.cell(row, 0).text;
         const std::size_t tier = std::size_t(row);
@@ -55,11 +52,7 @@ views::ViewTable shownOddsTable(views::ViewTable table, const odds::OddsTable& o
             tier < odds.tiers.size() ? tickets::prizeTierNamed(odds.tiers[tier].name) : std::nullopt;
         words = (named ? shownTierWords(*named) : shownOddsText(words)).toStdString();
     }
-    QStringList note;
-    for (const WindowText& sentence : odds::oddsNote(odds, game.displayName, source)) {
-        note << shownText(sentence);
-    }
-    table.setNote(note.join(QLatin1Char(' ')).toStdString());
+    table.setNote(shownNote(table).toStdString());
     return table;
 }
 
@@ -97,7 +90,7 @@ OddsDialog::OddsDialog(AppContext& context, const Expected<odds::OddsTable>& one
     connect(&m_jobs, &JobRunner::ended, this, [this] { setBusy(false); });
     views::ViewTable shown;
     if (oneTicket) {
-        shown = shownOddsTable(table(), *oneTicket, m_game, {});
+        shown = shownOddsTable(table(), *oneTicket);
     } else {
         shown.setNote(shownText(oneTicket.failure()).toStdString());
     }
@@ -107,7 +100,7 @@ OddsDialog::OddsDialog(AppContext& context, const Expected<odds::OddsTable>& one
 void OddsDialog::showOdds(const odds::OddsTable& odds, const std::string& source)
 {
     views::ViewTable table = odds::oddsView(odds, m_game.displayName, source);
-    views::ViewTable shown = shownOddsTable(table, odds, m_game, source);
+    views::ViewTable shown = shownOddsTable(table, odds);
     setTable(std::move(table), std::move(shown));
 }
 

@@ -145,8 +145,7 @@ void TicketsWindow::refresh()
     applyColumnLayout(*m_bookGrid, m_bookModel->table());
     m_setsModel->setTable(shownTicketTable(tickets::ticketSetsTable(m_book), m_book.prizes.tiers));
     applyColumnLayout(*m_setsGrid, m_setsModel->table());
-    const std::string& gameName = m_context.game().displayName;
-    showChart(*m_chart, shownBalanceChart(tickets::balanceChart(m_book, gameName), gameName), 1);
+    showChart(*m_chart, tickets::balanceChart(m_book, m_context.game().displayName), 1);
     m_prizes->setPrizes(m_book.prizes);
     m_deleteButton->setEnabled(!m_book.sets.empty() && !isBusy());
     showSummary();

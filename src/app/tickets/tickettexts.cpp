@@ -1,7 +1,6 @@
 #include "app/tickets/tickettexts.h"
 
 #include "app/common/coretext.h"
-#include "core/tickets/ticketviews.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +15,11 @@ namespace {
 QString shownTicketText(const std::string& english)
 {
     return shownText(TextSource{"Tickets", english.c_str()});
+}
+
+bool hasLetter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
 } // namespace
@@ -35,42 +39,29 @@ QString shownTierWords(const tickets::PrizeTier& tier)
 
 views::ViewTable shownTicketTable(views::ViewTable table, const tickets::TierList& tiers)
 {
+    // The captions with a word in them ("5+B"); a caption of figures ("6", "4+1") stays.
     std::map<std::string, std::string> captions;
     for (const tickets::PrizeTier& tier : tiers) {
-        captions[tickets::prizeTierCaption(tier)] =
-            shownText(tickets::prizeTierCaptionText(tier)).toStdString();
-    }
-    const auto shown = [&captions](std::string& text) {
-        // A text without a letter is a count, a date or a caption of figures.
-        if (std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); })) {
-            return;
+        if (const std::string caption = tickets::prizeTierCaption(tier); hasLetter(caption)) {
+            captions[caption] = shownText(tickets::prizeTierCaptionText(tier)).toStdString();
         }
-        const auto caption = captions.find(text);
-        text = caption != captions.end() ? caption->second : shownTicketText(text).toStdString();
-    };
+    }
     for (int column = 0; column < table.columnCount(); ++column) {
-        shown(table.column(column).heading);
+        std::string& heading = table.column(column).heading;
+        if (const auto caption = captions.find(heading); caption != captions.end()) {
+            heading = caption->second;
+        }
         for (int row = 0; row < table.rowCount(); ++row) {
-            views::ViewCell& cell = table.cell(row, column);
-            // A count or an amount stays as it is written.
-            if (!cell.value) {
-                shown(cell.text);
+            std::string& text = table.cell(row, column).text;
+            // A count or an amount stays as it is written, and so does a date.
+            if (table.cell(row, column).value || !hasLetter(text)) {
+                continue;
             }
+            const auto caption = captions.find(text);
+            text = caption != captions.end() ? caption->second : shownTicketText(text).toStdString();
         }
     }
     return table;
-}
-
-views::ChartSpec shownBalanceChart(views::ChartSpec chart, const std::string& gameName)
-{
-    chart.title = shownText(tickets::balanceChartTitle(gameName)).toStdString();
-    for (views::ChartSeries& series : chart.series) {
-        series.name = shownTicketText(series.name).toStdString();
-    }
-    for (views::LegendEntry& entry : chart.legend) {
-        entry.text = shownTicketText(entry.text).toStdString();
-    }
-    return chart;
 }
 
 } // namespace kw::app

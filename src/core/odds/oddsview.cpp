@@ -17,12 +17,12 @@ constexpr double kCentsPerUnit = 100;
 
 std::vector<views::ViewColumn> oddsColumns()
 {
-    return {{KW_TRANSLATE_NOOP("Odds", "Tier").english, 210},
-            {KW_TRANSLATE_NOOP("Odds", "Ways").english, 120},
-            {KW_TRANSLATE_NOOP("Odds", "Probability").english, 90},
-            {KW_TRANSLATE_NOOP("Odds", "1 in").english, 120},
-            {KW_TRANSLATE_NOOP("Odds", "Prize").english, 100},
-            {KW_TRANSLATE_NOOP("Odds", "Expected value").english, 100}};
+    return {{KW_TRANSLATE_NOOP("Analysis", "Tier").english, 210},
+            {KW_TRANSLATE_NOOP("Analysis", "Ways").english, 120},
+            {KW_TRANSLATE_NOOP("Analysis", "Probability").english, 90},
+            {KW_TRANSLATE_NOOP("Analysis", "1 in").english, 120},
+            {KW_TRANSLATE_NOOP("Analysis", "Prize").english, 100},
+            {KW_TRANSLATE_NOOP("Analysis", "Expected value").english, 100}};
 }
 
 std::string unitsText(double units, int decimals)
@@ -47,38 +47,8 @@ void writeRow(views::ViewTable& table, int row, const std::string& words, const 
     table.cell(row, Expected) = views::numberCell(unitsText(odds.expected, 4), odds.expected);
 }
 
-} // namespace
-
-views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName, const std::string& ticketSource)
-{
-    views::ViewTable table(oddsColumns());
-    const int tiers = static_cast<int>(odds.tiers.size());
-    table.setRowCount(tiers + 2);
-    for (int row = 0; row < tiers; ++row) {
-        const OddsRow& tier = odds.tiers[static_cast<std::size_t>(row)];
-        const std::optional<tickets::PrizeTier> named = tickets::prizeTierNamed(tier.name);
-        writeRow(table, row, named ? tickets::prizeTierWords(*named) : tier.name, tier, true);
-    }
-    writeRow(table, tiers, KW_TRANSLATE_NOOP("Odds", "Any prize").english, odds.total, false);
-    const int last = tiers + 1;
-    table.cell(last, Tier) = views::textCell(KW_TRANSLATE_NOOP("Odds", "Return per unit staked").english);
-    table.cell(last, Expected) =
-        odds.expectedReturn ? views::numberCell(fixedText(*odds.expectedReturn, 4), *odds.expectedReturn)
-                            : views::textCell("-");
-    for (const int row : {tiers, last}) {
-        for (int column = 0; column < table.columnCount(); ++column) {
-            table.cell(row, column).bold = true;
-            table.cell(row, column).background = kTotalColour;
-        }
-    }
-    std::string note;
-    for (const WindowText& sentence : oddsNote(odds, gameName, ticketSource)) {
-        note += (note.empty() ? "" : " ") + sentence.english();
-    }
-    table.setNote(note);
-    return table;
-}
-
+/// The note sentence by sentence: what the table is of, what the tickets cost and win, and what a
+/// missing price or prize means.
 std::vector<WindowText> oddsNote(const OddsTable& odds, const std::string& gameName,
                                  const std::string& ticketSource)
 {
@@ -107,6 +77,34 @@ std::vector<WindowText> oddsNote(const OddsTable& odds, const std::string& gameN
         note.emplace_back(KW_TRANSLATE_NOOP("Odds", "A tier without a prize counts 0."));
     }
     return note;
+}
+
+} // namespace
+
+views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName, const std::string& ticketSource)
+{
+    views::ViewTable table(oddsColumns());
+    const int tiers = static_cast<int>(odds.tiers.size());
+    table.setRowCount(tiers + 2);
+    for (int row = 0; row < tiers; ++row) {
+        const OddsRow& tier = odds.tiers[static_cast<std::size_t>(row)];
+        const std::optional<tickets::PrizeTier> named = tickets::prizeTierNamed(tier.name);
+        writeRow(table, row, named ? tickets::prizeTierWords(*named) : tier.name, tier, true);
+    }
+    writeRow(table, tiers, KW_TRANSLATE_NOOP("Odds", "Any prize").english, odds.total, false);
+    const int last = tiers + 1;
+    table.cell(last, Tier) = views::textCell(KW_TRANSLATE_NOOP("Odds", "Return per unit staked").english);
+    table.cell(last, Expected) =
+        odds.expectedReturn ? views::numberCell(fixedText(*odds.expectedReturn, 4), *odds.expectedReturn)
+                            : views::textCell("-");
+    for (const int row : {tiers, last}) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            table.cell(row, column).bold = true;
+            table.cell(row, column).background = kTotalColour;
+        }
+    }
+    table.setNote(oddsNote(odds, gameName, ticketSource));
+    return table;
 }
 
 } // namespace kw::odds

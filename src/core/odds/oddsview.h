@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/model/windowtext.h"
 #include "core/odds/oddstable.h"
 #include "core/views/viewtable.h"
 
@@ -15,10 +14,5 @@ namespace kw::odds {
 /// source for one ticket), what they cost and win on average, and what a missing price or prize means.
 views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName,
                           const std::string& ticketSource);
-
-/// The table's note sentence by sentence, as the window puts it into the user's language; the note is
-/// their English joined by blanks.
-std::vector<WindowText> oddsNote(const OddsTable& odds, const std::string& gameName,
-                                 const std::string& ticketSource);
 
 } // namespace kw::odds

@@ -18,12 +18,12 @@ struct FieldFacts {
 };
 
 constexpr FieldFacts kFields[] = {
-    {BookField::Date, KW_TRANSLATE_NOOP("Tickets", "Date").english, 80, "date"},
-    {BookField::Numbers, KW_TRANSLATE_NOOP("Tickets", "Numbers").english, 130, "numbers"},
-    {BookField::Tickets, KW_TRANSLATE_NOOP("Tickets", "Tickets").english, 60, "tickets"},
-    {BookField::Cost, KW_TRANSLATE_NOOP("Tickets", "Cost").english, 80, "cost"},
-    {BookField::Best, KW_TRANSLATE_NOOP("Tickets", "Best").english, 50, {}},
-    {BookField::Won, KW_TRANSLATE_NOOP("Tickets", "Won").english, 90, "won"},
+    {BookField::Date, KW_TRANSLATE_NOOP("Analysis", "Date").english, 80, "date"},
+    {BookField::Numbers, KW_TRANSLATE_NOOP("Analysis", "Numbers").english, 130, "numbers"},
+    {BookField::Tickets, KW_TRANSLATE_NOOP("Analysis", "Tickets").english, 60, "tickets"},
+    {BookField::Cost, KW_TRANSLATE_NOOP("Analysis", "Cost").english, 80, "cost"},
+    {BookField::Best, KW_TRANSLATE_NOOP("Analysis", "Best").english, 50, {}},
+    {BookField::Won, KW_TRANSLATE_NOOP("Analysis", "Won").english, 90, "won"},
 };
 
 constexpr int kHitsWidth = 50;

@@ -26,21 +26,21 @@ views::ViewColumn setGridColumn(SetColumn column)
 {
     switch (column) {
     case SetColumn::From:
-        return {KW_TRANSLATE_NOOP("Tickets", "From").english, 80};
+        return {KW_TRANSLATE_NOOP("Analysis", "From").english, 80};
     case SetColumn::Draws:
-        return {KW_TRANSLATE_NOOP("Tickets", "Draws").english, 50};
+        return {KW_TRANSLATE_NOOP("Analysis", "Draws").english, 50};
     case SetColumn::Tickets:
-        return {KW_TRANSLATE_NOOP("Tickets", "Tickets").english, 60};
+        return {KW_TRANSLATE_NOOP("Analysis", "Tickets").english, 60};
     case SetColumn::Source:
-        return {KW_TRANSLATE_NOOP("Tickets", "Source").english, 160};
+        return {KW_TRANSLATE_NOOP("Analysis", "Source").english, 160};
     case SetColumn::Stored:
-        return {KW_TRANSLATE_NOOP("Tickets", "Stored").english, 60};
+        return {KW_TRANSLATE_NOOP("Analysis", "Stored").english, 60};
     case SetColumn::Cost:
-        return {KW_TRANSLATE_NOOP("Tickets", "Cost").english, 80};
+        return {KW_TRANSLATE_NOOP("Analysis", "Cost").english, 80};
     case SetColumn::Won:
         break;
     }
-    return {KW_TRANSLATE_NOOP("Tickets", "Won").english, 90};
+    return {KW_TRANSLATE_NOOP("Analysis", "Won").english, 90};
 }
 
 views::ViewCell setCell(const SetStanding& set, SetColumn column)
@@ -107,7 +107,7 @@ views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> e
                                                                      : layout.gridColumn(column));
     }
     if (expectedPerTicket) {
-        columns.push_back({KW_TRANSLATE_NOOP("Tickets", "Expected").english, 90});
+        columns.push_back({KW_TRANSLATE_NOOP("Analysis", "Expected").english, 90});
     }
     views::ViewTable table(std::move(columns));
     const int rows = int(book.draws.size());
@@ -159,10 +159,11 @@ WindowText balanceChartTitle(const std::string& gameName)
 views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameName)
 {
     views::ChartSpec chart;
-    chart.title = balanceChartTitle(gameName).english();
+    chart.titleText = balanceChartTitle(gameName);
+    chart.title = chart.titleText.english();
     views::ChartSeries balance;
     balance.kind = views::SeriesKind::Line;
-    balance.name = KW_TRANSLATE_NOOP("Tickets", "Balance").english;
+    balance.name = KW_TRANSLATE_NOOP("Analysis", "Balance").english;
     balance.pointSymbols = true;
     Cents running = 0;
     double low = 0;
@@ -183,7 +184,7 @@ views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameNam
     const double margin = std::max((high - low) * 0.1, 1.0);
     chart.leftAxis = views::AxisRange{low - margin, high + margin};
     chart.bottomLabelAngle = 90;
-    chart.legend = {{KW_TRANSLATE_NOOP("Tickets", "Balance after each draw").english, kBalanceColour}};
+    chart.legend = {{KW_TRANSLATE_NOOP("Analysis", "Balance after each draw").english, kBalanceColour}};
     return chart;
 }
 
