@@ -302,3 +302,33 @@ TEST(CliTickets, PowerballTicketsAreTypedWithTheirPowerballAndPaidAtTheOperators
     EXPECT_TRUE(run.out.startsWith("m5s1,20000000.00\nm5s0,1000000.00\n")) << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith("cost,3.00\n")) << run.out.toStdString();
 }
+
+// Result files of a game of five and a Powerball (a text line each) and of five and two Lucky Stars (records
+// of seven bytes) are tickets of those games.
+TEST(CliTickets, ResultFilesOfEveryShapeAreTicketsOfTheirGame)
+{
+    QTemporaryDir dir;
+    const QStringList powerball = {"--game", "USPOWERBALL"};
+    const QString text = writeFile(dir, "powerball.txt", " 08 30 41 48 54 + 04\r\n 14 20 59 60 61 + 26\r\n");
+    CliRun run =
+        runCli(dir.path(), QStringList{"tickets", "add", "--draw", "2026-08-03", "--in", text} + powerball);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "recorded 2 tickets\n");
+    run = runCli(dir.path(),
+                 QStringList{"tickets", "report", "--from", "2026-08-01", "--to", "2026-08-03"} + powerball);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "date,numbers,tickets,cost,m5s1,m5s0,m4s1,m4s0,m3s1,m3s0,m2s1,m1s1,m0s1,won\n"
+                       "2026-08-03,08 30 41 48 54 + 04,2,4.00,1,0,0,0,0,0,0,0,0,0.00\n"
+                       "total,,2,4.00,1,0,0,0,0,0,0,0,0,0.00\n"
+                       "balance,,,-4.00\n");
+
+    const QString records = writeFile(dir, "euro.dat", QByteArray("\x01\x02\x03\x04\x32\x05\x0c", 7));
+    run = runCli(dir.path(),
+                 {"tickets", "add", "--game", "EUROMILLIONS", "--draw", "2026-08-04", "--in", records});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "recorded 1 tickets\n");
+    // Read as one record of Lotto Max, the same seven bytes are not in ascending order: no ticket.
+    run = runCli(dir.path(),
+                 {"tickets", "add", "--game", "CALOTTOMAX", "--draw", "2026-08-04", "--in", records});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+}

@@ -24,7 +24,7 @@ Failure tooManyTickets(const std::filesystem::path& file)
 
 std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const GameShape& shape)
 {
-    const int ballCount = shape.ballCount;
+    const filtration::RecordLayout layout = filtration::RecordLayout::of(shape);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot open %1"), {file.string()}));
@@ -35,7 +35,7 @@ std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const Gam
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        const std::optional<Combination> ticket = filtration::parseResultLine(line, ballCount);
+        const std::optional<filtration::Record> ticket = filtration::parseResultLine(line, layout);
         if (!ticket) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -46,7 +46,7 @@ std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const Gam
         if (tickets.size() == kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        tickets.push_back({*ticket, {}});
+        tickets.push_back({ticket->numbers, ticket->second});
     }
     if (in.bad()) {
         throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot read %1"), {file.string()}));
@@ -57,16 +57,18 @@ std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const Gam
 std::vector<Ticket> readRecordTickets(const std::filesystem::path& file, const GameShape& shape)
 {
     try {
-        filtration::CombinationReader reader(file, shape.ballCount);
+        filtration::CombinationReader reader(file, filtration::RecordLayout::of(shape));
         if (reader.recordCount() > kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        std::vector<Combination> records(reader.recordCount());
-        records.resize(reader.read(records));
         std::vector<Ticket> tickets;
+        if (reader.recordCount() == 0) {
+            return tickets;
+        }
+        const std::vector<filtration::Record> records = reader.readPage(1, std::size_t(reader.recordCount()));
         tickets.reserve(records.size());
-        for (const Combination& record : records) {
-            tickets.push_back({record, {}});
+        for (const filtration::Record& record : records) {
+            tickets.push_back({record.numbers, record.second});
         }
         return tickets;
     } catch (const filtration::RecordFileError& error) {
@@ -80,10 +82,6 @@ Expected<std::vector<Ticket>> readResultTickets(const std::filesystem::path& fil
                                                 const GameShape& shape)
 {
     return attempt([&] {
-        if (shape.mainCount != 6 || shape.hasSecondDrum() || shape.ballCount > kMaxBallCount) {
-            throw Failure(file.string() + ": the result files of a game of this shape cannot be read yet" +
-                          std::string(kNothingRecorded));
-        }
         std::vector<Ticket> tickets =
             textFile ? readTextTickets(file, shape) : readRecordTickets(file, shape);
         if (tickets.empty()) {

@@ -135,6 +135,37 @@ TEST(ResultFileTicketsTest, TextAndRecordFilesGiveTheirTicketsOrNameTheirFirstBa
     EXPECT_EQ(missing.message(), "Cannot open " + folder.file("missing.txt").string());
 }
 
+TEST(ResultFileTicketsTest, FilesOfEveryShapeGiveTicketsOfTheirMainNumbersAndSecondDrum)
+{
+    filtration::test::ScratchFolder folder;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.file(name), std::ios::binary) << bytes;
+        return folder.file(name);
+    };
+    constexpr GameShape powerball{5, 69, 0, 1, 26};
+    const auto text = write("powerball.txt", " 03 11 24 40 62 + 17\r\n\r\n 01 02 03 04 05 + 26\r\n");
+    EXPECT_EQ(readResultTickets(text, true, powerball).value(),
+              (std::vector<Ticket>{{{3, 11, 24, 40, 62}, {17}}, {{1, 2, 3, 4, 5}, {26}}}));
+    const auto noPowerball = write("nopowerball.txt", " 03 11 24 40 62 + 17\n 01 02 03 04 05\n");
+    EXPECT_EQ(
+        readResultTickets(noPowerball, true, powerball).message(),
+        noPowerball.string() +
+            ": line 2 \" 01 02 03 04 05\" is not five distinct numbers in 1..69 + one number in 1..26; no "
+            "ticket was recorded.");
+
+    // Records of k + s bytes: five and two of EuroMillions, seven of Lotto Max.
+    constexpr GameShape euromillions{5, 50, 0, 2, 12};
+    const auto euro =
+        write("euro.dat", std::string("\x01\x02\x03\x04\x32\x05\x0c\x0a\x14\x1e\x28\x31\x01\x02", 14));
+    EXPECT_EQ(readResultTickets(euro, false, euromillions).value(),
+              (std::vector<Ticket>{{{1, 2, 3, 4, 50}, {5, 12}}, {{10, 20, 30, 40, 49}, {1, 2}}}));
+    constexpr GameShape lottoMax{7, 50, 1, 0, 0};
+    const auto max = write("max.dat", std::string("\x01\x02\x03\x04\x05\x06\x32", 7));
+    EXPECT_EQ(readResultTickets(max, false, lottoMax).value(),
+              (std::vector<Ticket>{{{1, 2, 3, 4, 5, 6, 50}}}));
+    EXPECT_FALSE(readResultTickets(euro, false, lottoMax).ok()); // 14 bytes: two records, neither of seven
+}
+
 TEST(TicketRulesTest, ASetNeedsADateADrawAndPlayableTickets)
 {
     TicketSet set;
