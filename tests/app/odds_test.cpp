@@ -54,6 +54,8 @@ private slots:
 
 private:
     QString writeFile(const QString& name, const QByteArray& text) const;
+    /// What Save writes, into a file chosen in the folder.
+    QByteArray saveTable(OddsDialog& dialog) const;
     /// Counts the tickets of the file chosen with "Tickets from a File..." and waits for the count.
     void countFile(OddsDialog& dialog, const QString& file) const;
 
@@ -92,6 +94,15 @@ QString OddsTest::writeFile(const QString& name, const QByteArray& text) const
     }
     file.write(text);
     return file.fileName();
+}
+
+QByteArray OddsTest::saveTable(OddsDialog& dialog) const
+{
+    const QString name = m_folder->file(QStringLiteral("odds.csv"));
+    m_folder->chooseFiles({name});
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
+    QFile saved(name);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
 }
 
 void OddsTest::countFile(OddsDialog& dialog, const QString& file) const
@@ -143,12 +154,7 @@ void OddsTest::toolsOddsShowsEachTierOfLottoSixFortyNine()
 void OddsTest::theTableIsSavedAndPrintedWithItsNote()
 {
     OddsDialog dialog(*m_context, nullptr);
-    const QString name = m_folder->file(QStringLiteral("odds.csv"));
-    m_folder->chooseFiles({name});
-    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
-    QFile saved(name);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    const QByteArray bytes = saveTable(dialog);
     QCOMPARE(bytes, QByteArray::fromStdString(kw::output::gridText(dialog.table())));
     QVERIFY(bytes.startsWith("\"Tier\",\"Ways\",\"Probability\",\"1 in\",\"Prize\",\"Expected value\",\r\n"
                              "\"6 numbers\",\"43\","));
@@ -230,12 +236,7 @@ void OddsTest::theOddsShowInTheUsersLanguageAndAreSavedInEnglish()
         QStringLiteral("§One ticket of Lotto 6/49 on one draw.¶ §The ticket costs 3.00 and wins 0.5628 on "
                        "average.¶ §A tier without a prize counts 0.¶"));
 
-    const QString name = m_folder->file(QStringLiteral("odds.csv"));
-    m_folder->chooseFiles({name});
-    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
-    QFile saved(name);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    const QByteArray bytes = saveTable(dialog);
     QVERIFY(bytes.startsWith("\"Tier\",\"Ways\",\"Probability\",\"1 in\",\"Prize\",\"Expected value\",\r\n"
                              "\"6 numbers\",\"43\","));
     QVERIFY(bytes.contains("\"5 numbers + bonus\""));
