@@ -807,6 +807,66 @@
         <source>Second Drum Pairs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BundledHelp</name>
@@ -1175,6 +1235,41 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
 </context>
 <context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OfficialFormat</name>
     <message>
         <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
@@ -1322,6 +1417,156 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
 </context>
 <context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserFiles</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -1367,6 +1612,61 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1474,6 +1774,29 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
     <message>
         <source>Added %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1758,6 +2081,33 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
 </context>
 <context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::OfficialUpdateDialog</name>
     <message>
         <source>%1: %2</source>
@@ -1875,6 +2225,56 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
 </context>
 <context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::ProgressWindow</name>
     <message>
         <source>Selecting...</source>
@@ -1915,6 +2315,89 @@ Use that window, or close it before you start the program on this folder again.<
     </message>
     <message>
         <source>Expected Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
