@@ -29,27 +29,27 @@
         </message>
         <message>
             <source>Odd Count Option</source>
-            <translation>Auswahl: Anzahl Ungerade</translation>
+            <translation>Auswahl: Ungerade</translation>
         </message>
         <message>
             <source>Odd Count</source>
-            <translation>Anzahl Ungerade</translation>
+            <translation>Ungerade</translation>
         </message>
         <message>
             <source>Big Count Option</source>
-            <translation>Auswahl: Anzahl Große</translation>
+            <translation>Auswahl: Große Zahlen</translation>
         </message>
         <message>
             <source>Big Count</source>
-            <translation>Anzahl Große</translation>
+            <translation>Große Zahlen</translation>
         </message>
         <message>
             <source>Prime Count Option</source>
-            <translation>Auswahl: Anzahl Primzahlen</translation>
+            <translation>Auswahl: Primzahlen</translation>
         </message>
         <message>
             <source>Prime Count</source>
-            <translation>Anzahl Primzahlen</translation>
+            <translation>Primzahlen</translation>
         </message>
         <message>
             <source>Sum Option</source>
@@ -133,11 +133,11 @@
         </message>
         <message>
             <source>Average Option</source>
-            <translation>Auswahl: Mittelwert</translation>
+            <translation>Auswahl: Durchschnitt</translation>
         </message>
         <message>
             <source>Average</source>
-            <translation>Mittelwert</translation>
+            <translation>Durch­schnitt</translation>
         </message>
         <message>
             <source>AC Value Option</source>
@@ -149,19 +149,19 @@
         </message>
         <message>
             <source>Serial Number Count Option</source>
-            <translation>Auswahl: Anzahl Nachbarzahlen</translation>
+            <translation>Auswahl: Nachbarzahlen</translation>
         </message>
         <message>
             <source>Serial Num</source>
-            <translation>Nachbarzahlen</translation>
+            <translation>Nachbar­zahlen</translation>
         </message>
         <message>
             <source>Serial Number Group Count Option</source>
-            <translation>Auswahl: Gruppen von Nachbarzahlen</translation>
+            <translation>Auswahl: Nachbargruppen</translation>
         </message>
         <message>
             <source>Same Units Number Count Option</source>
-            <translation>Auswahl: Anzahl gleicher Endziffern</translation>
+            <translation>Auswahl: Gleiche Endziffern</translation>
         </message>
         <message>
             <source>Same Units</source>
@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>Same Units Number Group Count Option</source>
-            <translation>Auswahl: Gruppen gleicher Endziffern</translation>
+            <translation>Auswahl: Endziffergruppen</translation>
         </message>
         <message>
             <source>Max. Adjacent Span Option</source>
@@ -225,7 +225,7 @@
         </message>
         <message>
             <source> Sum </source>
-            <translation> Summe </translation>
+            <translation> Σ </translation>
         </message>
         <message>
             <source> O/E </source>
@@ -485,15 +485,15 @@
         </message>
         <message>
             <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Statistik: Anzahl Ungerade (%2~%3)</translation>
+            <translation>%1 - Statistik: Ungerade (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Statistik: Anzahl Große (%2~%3)</translation>
+            <translation>%1 - Statistik: Große Zahlen (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Statistik: Anzahl Primzahlen (%2~%3)</translation>
+            <translation>%1 - Statistik: Primzahlen (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
@@ -593,7 +593,7 @@
         </message>
         <message>
             <source>%1 - Average Trendline</source>
-            <translation>%1 - Trend: Mittelwert</translation>
+            <translation>%1 - Trend: Durchschnitt</translation>
         </message>
         <message>
             <source>%1 - Max. Span Trendline</source>
@@ -605,19 +605,19 @@
         </message>
         <message>
             <source>Pink: Serial Num Count</source>
-            <translation>Rosa: Anzahl Nachbarzahlen</translation>
+            <translation>Rosa: Nachbarzahlen</translation>
         </message>
         <message>
             <source>Green: Serial Num Group</source>
-            <translation>Grün: Gruppen Nachbarzahlen</translation>
+            <translation>Grün: Nachbargruppen</translation>
         </message>
         <message>
             <source>Serial Num Count</source>
-            <translation>Anzahl Nachbarzahlen</translation>
+            <translation>Nachbarzahlen</translation>
         </message>
         <message>
             <source>Serial Num Group</source>
-            <translation>Gruppen Nachbarzahlen</translation>
+            <translation>Nachbargruppen</translation>
         </message>
         <message>
             <source>%1 - Same Units Number Trendlines</source>
@@ -625,19 +625,19 @@
         </message>
         <message>
             <source>Purple: Same Units Count</source>
-            <translation>Lila: Anzahl gleicher Endziffern</translation>
+            <translation>Lila: Gleiche Endziffern</translation>
         </message>
         <message>
             <source>Orange: Same Units Group</source>
-            <translation>Orange: Gruppen gleicher Endziffern</translation>
+            <translation>Orange: Endziffergruppen</translation>
         </message>
         <message>
             <source>Same Units Count</source>
-            <translation>Anzahl gleicher Endziffern</translation>
+            <translation>Gleiche Endziffern</translation>
         </message>
         <message>
             <source>Same Units Group</source>
-            <translation>Gruppen gleicher Endziffern</translation>
+            <translation>Endziffergruppen</translation>
         </message>
         <message>
             <source>%1 - Sum Units Trendline</source>
@@ -653,15 +653,15 @@
         </message>
         <message>
             <source>%1 - Odd Count Trendline</source>
-            <translation>%1 - Trend: Anzahl Ungerade</translation>
+            <translation>%1 - Trend: Ungerade</translation>
         </message>
         <message>
             <source>%1 - Big Count Trendline</source>
-            <translation>%1 - Trend: Anzahl Große</translation>
+            <translation>%1 - Trend: Große Zahlen</translation>
         </message>
         <message>
             <source>%1 - Prime Count Trendline</source>
-            <translation>%1 - Trend: Anzahl Primzahlen</translation>
+            <translation>%1 - Trend: Primzahlen</translation>
         </message>
         <message>
             <source>%1 - 012 Type Count Trendline</source>
