@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sorteos</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1439,7 +1439,7 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     </message>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 sorteo</translation>
     </message>
     <message>
         <source>%1 draws</source>
@@ -1638,7 +1638,7 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2099,7 +2099,7 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener</translation>
     </message>
     <message>
         <source>The odds of the tickets of a result file played together on one draw</source>
@@ -2341,7 +2341,7 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cerrar</translation>
     </message>
     <message>
         <source>My Tickets: %1</source>
