@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/pageroom.h"
 #include "core/model/combination.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ private:
     struct Slot {
         /// Room for a block, allocated when first read into and left as it is: every record that
         /// work sees is read first, and a slot that never fills all of it never touches the rest.
-        std::unique_ptr<Record[]> records;
+        PageRoom<Record> records;
         std::uint64_t block = 0;
         std::size_t size = 0;
         Result result{};
@@ -94,7 +95,7 @@ private:
         std::size_t readFrom(CombinationReader& reader)
         {
             if (!records) {
-                records.reset(new Record[kBlockRecords]);
+                records = PageRoom<Record>(kBlockRecords);
             }
             return reader.readBytes(reinterpret_cast<std::uint8_t*>(records.get()), kBlockRecords);
         }
