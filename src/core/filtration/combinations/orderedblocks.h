@@ -41,9 +41,9 @@ template <typename Result, typename Record = Combination> class OrderedBlocks {
     static_assert(sizeof(Record) == std::tuple_size_v<Record>, "a record is its bytes and nothing else");
 
 public:
-    /// Records of a block: small enough that the rooms of the blocks in flight take few pages to
-    /// set up, large enough that handing a block over costs next to nothing beside its work.
-    static constexpr std::size_t kBlockRecords = 16 * 1024;
+    /// Records of a block: enough that handing a block over, which wakes a thread, costs next to
+    /// nothing beside its work even on a busy machine.
+    static constexpr std::size_t kBlockRecords = 64 * 1024;
 
     /// The file holds records of the layout, whose size is that of Record (see CombinationReader). With
     /// threads <= 1 (or a file of one block) everything runs on the calling thread. Throws Failure when
