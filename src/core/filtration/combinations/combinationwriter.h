@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/filtration/combinations/pageroom.h"
 #include "core/filtration/combinations/record.h"
 #include "core/filtration/combinations/replacingfile.h"
 #include "core/model/combination.h"
@@ -97,8 +96,11 @@ public:
 
 private:
     /// Room for a block, left as it is allocated: only what is written is ever touched.
-    using Room = PageRoom<std::uint8_t>;
-    Room newRoom() const { return Room(m_blockBytes + kClaimSlack); }
+    using Room = std::unique_ptr<std::uint8_t[]>;
+    Room newRoom() const
+    {
+        return std::make_unique_for_overwrite<std::uint8_t[]>(m_blockBytes + kClaimSlack);
+    }
 
     struct Block {
         Room bytes;

@@ -6,10 +6,9 @@
 
 namespace kw::filtration {
 
-/// Room for records that the system copies file pages into or out of (reads and writes of blocks),
-/// starting on a page. The system copies into or out of room that starts a few bytes past a cache line
-/// (where the heap puts a large allocation) several times more slowly. Left as it is allocated: pages
-/// never written are never touched.
+/// Room for records read from a file, starting on a page. The system copies a file's cached pages
+/// several times more slowly into room that starts 8 or 16 bytes past a cache line, where the heap
+/// puts a large allocation. Left as it is allocated: pages never written are never touched.
 template <typename T> class PageRoom {
 public:
     static constexpr std::align_val_t kAlignment{4096};
