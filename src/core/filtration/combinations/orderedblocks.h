@@ -29,7 +29,8 @@ unsigned passThreads();
 /// result)` runs on the pool's threads, each of which reads its blocks through a reader of its own;
 /// `consume(result, block)` runs on the calling thread, block after block from the start of the file. Each
 /// block in flight has a Result of its own, reused from block to block, so a result that holds buffers
-/// allocates them once.
+/// allocates them once. Work may rewrite its block's records (keep some of them in its first places, say):
+/// consume is given the block as work left it.
 ///
 /// The records are checked as the threads read them (see CombinationReader), so work only ever sees
 /// valid records of the game. Work must not throw. A read error (the file cannot be read, or its size
@@ -63,9 +64,9 @@ public:
             Slot slot;
             for (std::uint64_t block = 0; block < blocks; ++block) {
                 slot.size = slot.readFrom(reader);
-                const std::span<const Record> records(slot.records.get(), slot.size);
+                const std::span<Record> records(slot.records.get(), slot.size);
                 work(records, slot.result);
-                consume(slot.result, records);
+                consume(slot.result, std::span<const Record>(records));
             }
             return;
         }
@@ -141,7 +142,7 @@ private:
                 }
                 reader->seek(slot->block * kBlockRecords);
                 slot->size = slot->readFrom(*reader);
-                work(std::span<const Record>(slot->records.get(), slot->size), slot->result);
+                work(std::span<Record>(slot->records.get(), slot->size), slot->result);
             } catch (...) {
                 slot->error = std::current_exception();
             }
