@@ -2,7 +2,9 @@
 #include "app/common/splashwindow.h"
 #include "app/common/windowlanguage.h"
 #include "app/filtration/filtercolumn.h"
+#include "app/maintenance/lotterysetdialog.h"
 #include "core/filtration/filters/filterrows.h"
+#include "core/tickets/tierlists.h"
 #include "filtrationprogram.h"
 #include "markedtexts.h"
 
@@ -159,6 +161,8 @@ void UnmarkedTextsTest::theWalkFindsTheTextsThatCameThroughNoTranslation()
     label(QStringLiteral("rich"), QStringLiteral("<b>") + marked("Result") + QStringLiteral("</b>"));
     label(QStringLiteral("gameInMarked"), marked("Draws of %1").arg(QStringLiteral("Test Lotto 6/49")));
     label(QStringLiteral("statusDate"), QStringLiteral("2024-10-30  Wednesday"));
+    label(QStringLiteral("pattern"), QStringLiteral(" 2O/4E "));
+    label(QStringLiteral("patternInWords"), QStringLiteral("Odd 2O/4E"));
     label(QStringLiteral("hidden"), QStringLiteral("Hidden words"))->hide();
     auto* button = new QPushButton(marked("Set"), &window);
     button->setObjectName(QStringLiteral("button"));
@@ -206,12 +210,14 @@ void UnmarkedTextsTest::theWalkFindsTheTextsThatCameThroughNoTranslation()
     MarkedTextWalk walk;
     walk.addDataTexts({QStringLiteral("Test Lotto 6/49")});
     walk.addDataWidgets({QStringLiteral("statusDate")});
+    walk.addDataForms({QRegularExpression(QStringLiteral(R"(\d+[A-Z](/?\d+[A-Z])+)"))});
     walk.walk(&window);
     QCOMPARE(walk.windows(), QStringList{QStringLiteral("window")});
     const QStringList expected{
         QStringLiteral("window window title: \"Plain title\""),
         QStringLiteral("window QLabel plain: \"Even Count\""),
         QStringLiteral("window QLabel joined: \"\u00a7Kept\u00b6 5 of 7\""),
+        QStringLiteral("window QLabel patternInWords: \"Odd 2O/4E\""),
         QStringLiteral("window QPushButton button tooltip: \"Plain tip\""),
         QStringLiteral("window QMenu menu entry: \"Plain entry\""),
         QStringLiteral("window QLineEdit edit placeholder: \"Plain placeholder\""),
@@ -270,8 +276,22 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     for (const kw::app::ShippedLanguage& language : kw::app::shippedLanguages()) {
         walk.addDataTexts({language.name});
     }
+    // The countries the games are filed under, stored with each game; the save dialogs' bare patterns.
+    walk.addDataTexts(kw::app::LotterySetDialog::countries());
+    walk.addDataTexts({QStringLiteral("*.csv"), QStringLiteral("*.bmp"), QStringLiteral("*.png")});
+    // The prize tiers' lists under the games whose operators pay them.
+    for (const kw::tickets::NamedTierList& list : kw::tickets::tierLists()) {
+        if (list.name != kw::tickets::kPickSixTiers) {
+            walk.addDataTexts({QString::fromUtf8(list.games.data(), qsizetype(list.games.size()))});
+        }
+    }
     // Today's date with its weekday, and the manual's pages (translated as pages of their own).
     walk.addDataWidgets({QStringLiteral("statusDate"), QStringLiteral("helpBrowser")});
+    // Values in the grids: p in scientific notation, the counts of a metric's kinds ("2O/4E",
+    // "2S3M1L") and the odd/even marks of a sum.
+    walk.addDataForms({QRegularExpression(QStringLiteral(R"(\d+(\.\d+)?e[-+]?\d+)")),
+                       QRegularExpression(QStringLiteral(R"(\d+[A-Z](/?\d+[A-Z])+)")),
+                       QRegularExpression(QStringLiteral("[OE]"))});
     Sweep sweep(walk);
     const kw::app::MainActions& a = window.actions();
 

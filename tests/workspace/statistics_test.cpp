@@ -44,7 +44,7 @@ TEST(WorkspaceStatistics, TheOddsTakeThePricesOfTheTicketBookAndTheTicketsOfARes
     const kw::Game game = workspace.game(QStringLiteral("AUSATLOTTO")); // 6 of 45, two bonus numbers
     kw::tickets::PrizeTable prizes;
     prizes.price = 120;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 500'050;
+    prizes.setPrize("match5b", 500'050);
     kw::data::TicketStore(workspace.database(), game).setPrizes(prizes);
 
     kw::workspace::OddsRequest request{game, {}, {}};
@@ -102,7 +102,7 @@ TEST(WorkspaceStatistics, TheNumbersTableGetsTheFiguresOfChanceAndTheChiSquareIn
         EXPECT_EQ(table->cell(row, 10).value, number.p);
         EXPECT_EQ(table->cell(row, 11).value, number.pHolm);
     }
-    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures));
+    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures).english());
     EXPECT_TRUE(table->note().starts_with("Over 4 draws the counts are ")) << table->note();
 
     // The order asked for comes after the figures: by Amount, 18 (drawn twice) before the numbers
@@ -119,7 +119,7 @@ TEST(WorkspaceStatistics, TheNumbersTableGetsTheFiguresOfChanceAndTheChiSquareIn
     table = kw::workspace::numberChanceTable(workspace, request);
     ASSERT_TRUE(table.ok());
     EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures) +
+    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures).english() +
                                  " None of the 49 numbers has an adjusted p below 0.05.");
 
     // A range without draws: the table of zeros, and why there are no figures.
@@ -141,8 +141,8 @@ TEST(WorkspaceStatistics, WhatATicketWinsOnAverageAndTheOddsOfAFileReadApartFrom
     const kw::Game game = workspace.game(QStringLiteral("CA649"));
     kw::tickets::PrizeTable prizes;
     prizes.price = 300;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 500'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 1'000;
+    prizes.setPrize("match6", 500'000'000);
+    prizes.setPrize("match3", 1'000);
     kw::data::TicketStore(workspace.database(), game).setPrizes(prizes);
 
     const auto odds = kw::workspace::gameOdds(workspace, {game, {}, {}});

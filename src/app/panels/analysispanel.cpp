@@ -1,6 +1,7 @@
 #include "app/panels/analysispanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/panels/rangeselector.h"
 #include "app/panels/viewbuttons.h"
@@ -60,7 +61,7 @@ void AnalysisPanel::setViewArea(QWidget* area)
 QRadioButton* AnalysisPanel::makeRadio(const ViewButton& button, QWidget* parent)
 {
     const views::ViewCode view = button.view;
-    auto* radio = new QRadioButton(workspace::qtext(views::viewName(view)), parent);
+    auto* radio = new QRadioButton(shownText(views::viewNameText(view)), parent);
     radio->setObjectName(workspace::qtext(button.objectName));
     radio->setChecked(view == defaultViewOf(m_family));
     radio->setVisible(views::hasView(m_context.game().shape(), view));
@@ -202,7 +203,7 @@ void AnalysisPanel::buildView(views::ViewCode view)
     }
     m_context.setViewCode(view);
     if (const Expected<void> built = build(view); !built) {
-        MessageBoxes::error(this, QString::fromStdString(built.message()));
+        MessageBoxes::error(this, shownText(built.failure()));
     }
 }
 

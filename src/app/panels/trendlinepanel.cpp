@@ -1,11 +1,12 @@
 #include "app/panels/trendlinepanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/views/chartshow.h"
+#include "app/views/viewtexts.h"
 #include "core/views/trendline/trendlinepagesize.h"
 #include "core/views/trendline/trendlineview.h"
-#include "workspace/text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -52,10 +53,10 @@ QToolButton* flatButton(const QString& name, const QString& hint, QWidget* paren
 
 TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
     : AnalysisPanel(context, views::ViewFamily::Trendline, parent), m_chart(new QChartView),
-      m_previousPageButton(flatButton(QStringLiteral("SBPagePrevious"), QStringLiteral("Previous"), m_chart)),
-      m_nextPageButton(flatButton(QStringLiteral("SBPageNext"), QStringLiteral("Next"), m_chart)),
-      m_zoomOutButton(flatButton(QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom out"), m_chart)),
-      m_zoomInButton(flatButton(QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom in"), m_chart)),
+      m_previousPageButton(flatButton(QStringLiteral("SBPagePrevious"), tr("Previous"), m_chart)),
+      m_nextPageButton(flatButton(QStringLiteral("SBPageNext"), tr("Next"), m_chart)),
+      m_zoomOutButton(flatButton(QStringLiteral("cmdZoomIn"), tr("Zoom out"), m_chart)),
+      m_zoomInButton(flatButton(QStringLiteral("cmdZoomOut"), tr("Zoom in"), m_chart)),
       m_pageSizeLabel(new QLabel(m_chart))
 {
     setObjectName(QStringLiteral("panelFuture"));
@@ -68,8 +69,7 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
     m_previousPageButton->setEnabled(false);
     m_nextPageButton->setEnabled(false);
     m_pageSizeLabel->setObjectName(QStringLiteral("labZSPC"));
-    m_pageSizeLabel->setText(
-        QString::fromStdString(views::trendlinePageSizeText(context.trendlinePageSize())));
+    m_pageSizeLabel->setText(shownText(views::trendlinePageSizeText(context.trendlinePageSize())));
     connect(m_previousPageButton, &QToolButton::clicked, this, &TrendlinePanel::showPreviousPage);
     connect(m_nextPageButton, &QToolButton::clicked, this, &TrendlinePanel::showNextPage);
     connect(m_zoomOutButton, &QToolButton::clicked, this, &TrendlinePanel::widenPage);
@@ -97,7 +97,7 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
 
     optionColumn()->addWidget(makeRadioTabs(QStringLiteral("pageZS"), QStringLiteral("pnZSRDO")), 1);
     addLineBoxes();
-    auto* legend = new QGroupBox(QStringLiteral(" Legend "), this);
+    auto* legend = new QGroupBox(tr(" Legend "), this);
     legend->setObjectName(QStringLiteral("grpZSS1"));
     auto* legendLayout = new QVBoxLayout(legend);
     legendLayout->setSpacing(2);
@@ -142,7 +142,7 @@ void TrendlinePanel::showLineBoxesOfGame()
         for (qsizetype line = 0; line < boxes.size(); ++line) {
             const bool shown = line < qsizetype(lines.size());
             if (shown) {
-                boxes[line]->setText(workspace::qtext(lines[std::size_t(line)]));
+                boxes[line]->setText(shownViewText(std::string(lines[std::size_t(line)])));
             }
             boxes[line]->setVisible(shown);
         }
@@ -182,7 +182,7 @@ void TrendlinePanel::redraw()
     if (views::familyOf(view) != views::ViewFamily::Trendline)
         return;
     if (const Expected<void> drawn = draw(view); !drawn)
-        MessageBoxes::error(this, QString::fromStdString(drawn.message()));
+        MessageBoxes::error(this, shownText(drawn.failure()));
 }
 
 std::vector<bool> TrendlinePanel::checkedLines(views::ViewCode view) const
@@ -210,7 +210,7 @@ void TrendlinePanel::showLegend(const std::vector<views::LegendEntry>& legend)
         m_legendLabels[n]->hide();
     for (std::size_t i = 0; i < legend.size() && i < 3; ++i) {
         QLabel* label = m_legendLabels[int(2 * i)];
-        label->setText(QString::fromStdString(legend[i].text));
+        label->setText(shownViewText(legend[i].text));
         label->show();
     }
 }
@@ -248,7 +248,7 @@ void TrendlinePanel::narrowPage()
 void TrendlinePanel::zoomTo(int pageSize)
 {
     context().setTrendlinePageSize(pageSize);
-    m_pageSizeLabel->setText(QString::fromStdString(views::trendlinePageSizeText(pageSize)));
+    m_pageSizeLabel->setText(shownText(views::trendlinePageSizeText(pageSize)));
     m_zoomOutButton->setEnabled(views::canWidenTrendlinePage(pageSize));
     m_zoomInButton->setEnabled(views::canNarrowTrendlinePage(pageSize));
     // The draws read last are drawn again: a new page size reads nothing from the database.

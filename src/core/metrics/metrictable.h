@@ -92,7 +92,9 @@ struct FrequencyFacts {
 /// Value-list columns for a list that grows with the game: (N + 11) / 16.
 inline constexpr int kColumnsGrowWithGame = 0;
 
-/// Everything about one metric, in one place.
+/// Everything about one metric, in one place. Its texts for a person (valueLabel, frequency.heading)
+/// are marked KW_TRANSLATE_NOOP("Analysis", ...) and kept as their English; the window shows them
+/// under that context (views::analysisText).
 struct MetricInfo {
     Metric metric{};
     /// "maxSpan": the metric's name, which is also the command line's name of its count table.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/gameshape.h"
+#include "core/model/windowtext.h"
 
 #include <optional>
 #include <span>
@@ -115,6 +116,8 @@ ViewFamily familyOf(ViewCode view);
 /// The view's name, as its radio button reads and a printed view's title names it: "Sum",
 /// "Max. Adjacent  Span".
 std::string_view viewName(ViewCode view);
+/// The view's name as the window shows it, marked for the window's catalogues.
+TextSource viewNameText(ViewCode view);
 
 /// One of the pair tables.
 constexpr bool isPairView(ViewCode view)

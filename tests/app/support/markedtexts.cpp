@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -54,6 +55,16 @@ QString MarkingTranslator::translate(const char*, const char* sourceText, const 
     return QChar(kOpen) + QString::fromUtf8(sourceText) + QChar(kClose);
 }
 
+MarkingInstalled::MarkingInstalled()
+{
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+MarkingInstalled::~MarkingInstalled()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
 void MarkedTextWalk::addDataTexts(const QStringList& texts)
 {
     for (const QString& text : texts) {
@@ -73,8 +84,20 @@ void MarkedTextWalk::addDataWidgets(const QStringList& objectNames)
     }
 }
 
+void MarkedTextWalk::addDataForms(const QList<QRegularExpression>& forms)
+{
+    for (const QRegularExpression& form : forms) {
+        m_dataForms << QRegularExpression(QRegularExpression::anchoredPattern(form.pattern()));
+    }
+}
+
 bool MarkedTextWalk::isUnmarked(const QString& text) const
 {
+    const QString trimmed = text.trimmed();
+    if (std::any_of(m_dataForms.begin(), m_dataForms.end(),
+                    [&](const QRegularExpression& form) { return form.match(trimmed).hasMatch(); })) {
+        return false;
+    }
     QString rest;
     int depth = 0;
     for (const QChar c : plainText(text)) {

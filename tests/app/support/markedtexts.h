@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTranslator>
@@ -20,6 +22,18 @@ public:
                       int n = -1) const override;
 };
 
+/// The marking catalogue installed for as long as it lives.
+class MarkingInstalled {
+public:
+    MarkingInstalled();
+    ~MarkingInstalled();
+    MarkingInstalled(const MarkingInstalled&) = delete;
+    MarkingInstalled& operator=(const MarkingInstalled&) = delete;
+
+private:
+    MarkingTranslator m_translator;
+};
+
 /// Walks windows for the texts they show a person and keeps those that came through no translation:
 /// window titles, menus and their entries, buttons, labels, group and tab titles, tooltips, combo box
 /// entries, spin box affixes, grid headings, chart titles and axes, read-only text, the status bar.
@@ -32,6 +46,9 @@ public:
     void addDataTexts(const QStringList& texts);
     /// Widgets, by object name, whose texts are data (the date in the status bar).
     void addDataWidgets(const QStringList& objectNames);
+    /// Forms of text that are data wherever they show, each matched by the whole text (a number in
+    /// scientific notation, a grid's odd/even mark).
+    void addDataForms(const QList<QRegularExpression>& forms);
 
     /// Walks a window and all it holds.
     void walk(const QWidget* window);
@@ -50,6 +67,7 @@ private:
 
     QStringList m_dataTexts;
     QSet<QString> m_dataWidgets;
+    QList<QRegularExpression> m_dataForms;
     QStringList m_unmarked;
     QSet<QString> m_seen;
     QStringList m_windows;

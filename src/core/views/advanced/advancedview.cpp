@@ -1,6 +1,7 @@
 #include "core/views/advanced/advancedview.h"
 
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 #include "core/text/numbertext.h"
 #include "core/views/advanced/advancedmetric.h"
 #include "core/views/columnwidth.h"
@@ -29,7 +30,7 @@ std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueC
 {
     const int columnCount = std::max(kAdvancedColumnCount, kFirstValueColumn + valueColumns);
     std::vector<ViewColumn> columns(static_cast<std::size_t>(columnCount));
-    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
+    columns[kDateColumn] = {KW_TRANSLATE_NOOP("Analysis", "Date").english, kDateWidth, true, false, kWhite};
     columns[kNumbersColumn] = {"", 116, true, false, kWhite};
     for (int column = kFirstValueColumn; column < columnCount; ++column) {
         ViewColumn& target = columns[static_cast<std::size_t>(column)];

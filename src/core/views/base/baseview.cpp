@@ -2,6 +2,7 @@
 
 #include "core/metrics/drawmetrics.h"
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 #include "core/text/numbertext.h"
 #include "core/views/base/basecolumns.h"
 #include "core/views/columnwidth.h"
@@ -40,15 +41,18 @@ std::vector<ViewColumn> baseColumns(const GameShape& shape, const BaseLayout& la
                                     std::span<const BaseColumn> metricColumns)
 {
     std::vector<ViewColumn> columns(static_cast<std::size_t>(layout.columnCount));
-    columns[kDateColumn] = {"Date", kDateWidth, true, false, kWhite};
+    columns[kDateColumn] = {KW_TRANSLATE_NOOP("Analysis", "Date").english, kDateWidth, true, false, kWhite};
     // The numbers keep the rose the grid gets at start-up; the metric columns are repainted white.
-    columns[kNumbersColumn] = {"Numbers", 116, true, true, kLightRose};
+    columns[kNumbersColumn] = {KW_TRANSLATE_NOOP("Analysis", "Numbers").english, 116, true, true, kLightRose};
     if (layout.pickSix) {
         // The bonus numbers take part in no analysis, so a pick-six game never shows them.
-        columns[kBonusColumn] = {"Bouns", 43, false, false, kLightRose};
+        columns[kBonusColumn] = {KW_TRANSLATE_NOOP("Analysis", "Bouns").english, 43, false, false,
+                                 kLightRose};
     } else {
-        columns[kBonusColumn] = {"Bonus", 0, shape.bonusCount > 0, false, kLightRose};
-        columns[kSecondDrumColumn] = {"2nd Drum", 0, shape.hasSecondDrum(), false, kLightRose};
+        columns[kBonusColumn] = {KW_TRANSLATE_NOOP("Analysis", "Bonus").english, 0, shape.bonusCount > 0,
+                                 false, kLightRose};
+        columns[kSecondDrumColumn] = {KW_TRANSLATE_NOOP("Analysis", "2nd Drum").english, 0,
+                                      shape.hasSecondDrum(), false, kLightRose};
     }
     for (int column = layout.firstMetricColumn; column < layout.columnCount; ++column) {
         const auto used = static_cast<std::size_t>(column - layout.firstMetricColumn);

@@ -3,6 +3,7 @@
 #include "core/metrics/drawmetrics.h"
 #include "core/metrics/metrictable.h"
 #include "core/model/draw.h"
+#include "core/model/windowtext.h"
 #include "core/views/drawvalues.h"
 #include "core/views/viewcodes.h"
 
@@ -39,7 +40,7 @@ struct FrequencyMetric {
 };
 
 /// The heading of the second drum's table.
-inline constexpr std::string_view kSecondDrumHeading = "2nd Drum";
+inline constexpr std::string_view kSecondDrumHeading = KW_TRANSLATE_NOOP("Analysis", "2nd Drum").english;
 
 /// The metric of a frequency view for a game of the shape; none for any other view (the pair tables
 /// included).

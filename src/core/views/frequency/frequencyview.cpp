@@ -1,6 +1,7 @@
 #include "core/views/frequency/frequencyview.h"
 
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 #include "core/text/decimaltext.h"
 #include "core/views/drawshapecheck.h"
 #include "core/views/frequency/frequencymetric.h"
@@ -17,14 +18,14 @@ namespace {
 std::vector<ViewColumn> frequencyColumns(std::string_view valueHeading)
 {
     return {{std::string(valueHeading), 74},
-            {"Amount", 53},
-            {"Percent", 55},
-            {"Probability", 72},
-            {"Difference", 69},
-            {"AverageMiss", 76},
-            {"MaxMiss", 58},
-            {"LastMiss", 56},
-            {"NowMiss", 57}};
+            {KW_TRANSLATE_NOOP("Analysis", "Amount").english, 53},
+            {KW_TRANSLATE_NOOP("Analysis", "Percent").english, 55},
+            {KW_TRANSLATE_NOOP("Analysis", "Probability").english, 72},
+            {KW_TRANSLATE_NOOP("Analysis", "Difference").english, 69},
+            {KW_TRANSLATE_NOOP("Analysis", "AverageMiss").english, 76},
+            {KW_TRANSLATE_NOOP("Analysis", "MaxMiss").english, 58},
+            {KW_TRANSLATE_NOOP("Analysis", "LastMiss").english, 56},
+            {KW_TRANSLATE_NOOP("Analysis", "NowMiss").english, 57}};
 }
 
 FrequencyTally tallyOf(const DrawList& newestFirst, const FrequencyMetric& metric)

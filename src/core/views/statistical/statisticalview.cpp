@@ -26,20 +26,27 @@ constexpr int kKeptAngle = -1;
 struct StatisticalChart {
     ViewCode view;
     Metric metric;
-    std::string_view title;
-    int labelAngle; ///< kKeptAngle: the angle the chart's labels already have
+    TextSource title; ///< with the game (%1) and the first and the last draw (%2, %3)
+    int labelAngle;   ///< kKeptAngle: the angle the chart's labels already have
 };
 
 constexpr std::array kCharts = {
-    StatisticalChart{ViewCode::StatisticalNumbers, Metric::Numbers, "Numbers Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalOddCount, Metric::OddCount, "Odd Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalBigCount, Metric::BigCount, "Big Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalPrimeCount, Metric::PrimeCount, "Prime Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalType012, Metric::Type012, "012 Type Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalNumbers, Metric::Numbers,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Numbers Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalOddCount, Metric::OddCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Odd Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalBigCount, Metric::BigCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Big Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalPrimeCount, Metric::PrimeCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Prime Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalType012, Metric::Type012,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - 012 Type Statistic Graph (%2~%3)"), 90},
     StatisticalChart{ViewCode::StatisticalSmallMiddleLarge, Metric::SmallMiddleLarge,
-                     "Small/Middle/Large Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalMaxSpan, Metric::MaxSpan, "Max Span Statistic Graph", kKeptAngle},
-    StatisticalChart{ViewCode::StatisticalAcValue, Metric::AcValue, "AC Value Statistic Graph", kKeptAngle},
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Small/Middle/Large Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalMaxSpan, Metric::MaxSpan,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Max Span Statistic Graph (%2~%3)"), kKeptAngle},
+    StatisticalChart{ViewCode::StatisticalAcValue, Metric::AcValue,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - AC Value Statistic Graph (%2~%3)"), kKeptAngle},
 };
 
 const StatisticalChart* chartFor(ViewCode view)
@@ -87,7 +94,7 @@ std::string expectedLabel(const MetricInfo& info, int value, int mainCount)
 ChartSeries expectedSeries(bool numbersChart)
 {
     ChartSeries series;
-    series.name = "Expected";
+    series.name = KW_TRANSLATE_NOOP("Analysis", "Expected").english;
     if (numbersChart) {
         series.kind = SeriesKind::Line;
     } else {
@@ -101,7 +108,7 @@ ChartSeries expectedSeries(bool numbersChart)
 ChartSeries realSeries(bool numbersChart)
 {
     ChartSeries series;
-    series.name = "Real";
+    series.name = KW_TRANSLATE_NOOP("Analysis", "Real").english;
     series.kind = SeriesKind::Bar;
     series.barWidthPercent = numbersChart ? 60 : 85;
     series.barOffsetPercent = numbersChart ? 0 : -10;
@@ -145,13 +152,14 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
     }
 
     ChartSpec chart;
-    chart.title =
-        request.gameName + " - " + std::string(view->title) + " (" + request.from + "~" + request.to + ")";
+    chart.titleText = WindowText(view->title, {request.gameName, request.from, request.to});
+    chart.title = chart.titleText.english();
     chart.bottomAxis = AxisRange{first - 1.0, last + 1.0};
     chart.keepsLabelAngle = view->labelAngle == kKeptAngle;
     chart.bottomLabelAngle = chart.keepsLabelAngle ? 0 : view->labelAngle;
     const Rgb expectedColour = numbersChart ? kExpectedLineColour : kExpectedBarColour;
-    chart.legend = {{"Real Count", kRealColour}, {"Expected Count", expectedColour}};
+    chart.legend = {{KW_TRANSLATE_NOOP("Analysis", "Real Count").english, kRealColour},
+                    {KW_TRANSLATE_NOOP("Analysis", "Expected Count").english, expectedColour}};
 
     ChartSeries expected = expectedSeries(numbersChart);
     ChartSeries counted = realSeries(numbersChart);
