@@ -108,6 +108,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
 
     connect(filterButton, &QPushButton::clicked, this, &FilterColumn::filterRequested);
     m_valueDialog = new ValueListDialog(this);
+    setShape(m_shape);
 }
 
 QWidget* FilterColumn::buildTab(int tab)
@@ -125,6 +126,10 @@ QWidget* FilterColumn::buildTab(int tab)
     for (const FilterRowInfo& info : filtration::filterRows()) {
         if (info.tab == tab) {
             m_rows.push_back(buildRow(info, page, grid, line++));
+        }
+        // A game with a second drum has its row after the Delete Past Num rows.
+        if (info.kind == FilterRowKind::PastDraws && info.pastMatch == 3) {
+            m_rows.push_back(buildRow(filtration::secondDrumRow(), page, grid, line++));
         }
     }
     // The rows keep to the top of a tab however tall the tabs are.
@@ -159,7 +164,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         // Narrow enough for the three columns to fit the smallest window; the edit grows with it.
         row.edit->setMinimumWidth(kEditMinimumWidth);
         row.edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        if (info.kind == FilterRowKind::ValueList) {
+        if (info.kind == FilterRowKind::ValueList || info.kind == FilterRowKind::SecondDrum) {
             row.edit->installEventFilter(m_keyFilter);
         } else {
             QLineEdit* edit = row.edit;
@@ -176,7 +181,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         row.wrong->setToolTip(kWrongTip);
         grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
     }
-    if (info.kind == FilterRowKind::ValueList) {
+    if (info.kind == FilterRowKind::ValueList || info.kind == FilterRowKind::SecondDrum) {
         // A field is judged when the user is done with it; once framed, it is judged again as it is
         // put right. A list longer than its edit is read whole in the tooltip, runs written as ranges.
         connect(row.edit, &QLineEdit::editingFinished, this, [this, row] { showFieldProblem(row, true); });
@@ -229,9 +234,13 @@ void FilterColumn::editRowText(const Row& row)
     const QString caption = workspace::qtext(row.info->dialogCaption);
     switch (row.info->kind) {
     case FilterRowKind::ValueList:
+    case FilterRowKind::SecondDrum:
         m_valueDialog->setWindowTitle(caption);
         m_valueDialog->setOptionCode(row.info->optionCode);
-        m_valueDialog->setBallCount(m_ballCount);
+        m_valueDialog->setPick(m_shape.main());
+        m_valueDialog->setOffered(row.info->kind == FilterRowKind::SecondDrum
+                                      ? std::optional(filtration::secondDrumValues(m_shape.secondBallCount))
+                                      : std::nullopt);
         m_valueDialog->setCheckedValues(filtration::parseValueList(bytes(row.edit->text())));
         if (m_valueDialog->exec() == QDialog::Accepted) {
             row.edit->setText(m_valueDialog->valueList());
@@ -260,27 +269,52 @@ void FilterColumn::editRowText(const Row& row)
         break;
     }
     case FilterRowKind::PastDraws:
-    case FilterRowKind::SecondDrum:
         break;
     }
 }
 
 void FilterColumn::setBallCount(int ballCount)
 {
-    m_ballCount = ballCount;
+    GameShape six;
+    six.ballCount = ballCount;
+    setShape(six);
+}
+
+void FilterColumn::setShape(const GameShape& shape)
+{
+    m_shape = shape;
+    for (const Row& row : m_rows) {
+        if (row.info->kind == FilterRowKind::PastDraws) {
+            row.check->setText(QString::fromStdString(filtration::rowCaption(*row.info, shape.mainCount)));
+        }
+        if (row.info->kind == FilterRowKind::SecondDrum) {
+            for (QWidget* control : {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.edit),
+                                     static_cast<QWidget*>(row.set), static_cast<QWidget*>(row.wrong)}) {
+                control->setVisible(shape.hasSecondDrum());
+            }
+        }
+    }
     showFieldProblems();
+}
+
+std::size_t FilterColumn::problemIndex(const Row& row)
+{
+    return row.info->kind == FilterRowKind::SecondDrum ? filtration::kFilterRowCount
+                                                       : filtration::rowIndex(*row.info);
 }
 
 bool FilterColumn::showFieldProblem(const Row& row, bool frame)
 {
-    if (row.info->kind != FilterRowKind::ValueList) {
+    if (row.info->kind != FilterRowKind::ValueList && row.info->kind != FilterRowKind::SecondDrum) {
         return true;
     }
-    QString& problem = m_fieldProblems[filtration::rowIndex(*row.info)];
+    QString& problem = m_fieldProblems[problemIndex(row)];
     const QString text = row.edit->text();
-    const Expected<void> read = row.check->isChecked()
-                                    ? filtration::checkValueField(*row.info, bytes(text), m_ballCount)
-                                    : Expected<void>();
+    // The Second Drum row counts only in a game with a second drum.
+    const bool judged =
+        row.check->isChecked() && (row.info->kind != FilterRowKind::SecondDrum || m_shape.hasSecondDrum());
+    const Expected<void> read =
+        judged ? filtration::checkValueField(*row.info, bytes(text), m_shape) : Expected<void>();
     // While it is typed into, a field is framed only once it was framed before.
     problem = read || (!frame && problem.isEmpty()) ? QString() : QString::fromStdString(read.message());
     row.edit->setStyleSheet(problem.isEmpty() ? QString()
@@ -373,7 +407,7 @@ void FilterColumn::saveFilterOptions()
     const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter"),
                                                    QStringLiteral("*.sfl"), QStringLiteral("sfl"));
     if (!name.isEmpty()) {
-        UserFiles::write(this, name, filtration::FilterFile::text(m_ballCount, options()));
+        UserFiles::write(this, name, filtration::FilterFile::text(m_shape, options()));
     }
 }
 
@@ -391,7 +425,7 @@ void FilterColumn::openFilterOptions()
     FilterOptions reset = options();
     reset.reset();
     const Expected<FilterOptions> opened = filtration::FilterFile::read(
-        std::string_view(text->constData(), std::size_t(text->size())), m_ballCount, reset);
+        std::string_view(text->constData(), std::size_t(text->size())), m_shape, reset);
     // A file of another game leaves the options reset.
     setOptions(opened ? *opened : reset);
     if (!opened) {

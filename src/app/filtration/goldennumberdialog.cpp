@@ -102,6 +102,13 @@ void GoldenNumberDialog::showEvent(QShowEvent* event)
     showCondition();
 }
 
+void GoldenNumberDialog::setMainCount(int mainCount)
+{
+    // A group asks for 0..k of a combination's k numbers.
+    m_minimumCorrectSpin->setMaximum(mainCount - 1);
+    m_maximumCorrectSpin->setMaximum(mainCount);
+}
+
 void GoldenNumberDialog::showCondition()
 {
     m_numbers->setBallCount(m_ballCount);
@@ -118,15 +125,20 @@ void GoldenNumberDialog::showCondition()
 void GoldenNumberDialog::showGroup(QListWidgetItem* item, const Group& group) const
 {
     item->setText(QString::fromStdString(group.text()));
-    item->setData(kMembersRole, QVariant::fromValue<qulonglong>(group.members));
+    // The members reach up to 90: two words of the mask.
+    item->setData(kMembersRole,
+                  QVariantList{QVariant::fromValue<qulonglong>(std::uint64_t(group.members)),
+                               QVariant::fromValue<qulonglong>(std::uint64_t(group.members >> 64))});
     item->setData(kLowRole, group.low);
     item->setData(kHighRole, group.high);
 }
 
 GoldenNumberDialog::Group GoldenNumberDialog::groupOf(const QListWidgetItem* item)
 {
-    return {item->data(kMembersRole).toULongLong(), item->data(kLowRole).toInt(),
-            item->data(kHighRole).toInt()};
+    const QVariantList words = item->data(kMembersRole).toList();
+    const metrics::NumberMask members = metrics::NumberMask(words.value(0).toULongLong()) |
+                                        metrics::NumberMask(words.value(1).toULongLong()) << 64;
+    return {members, item->data(kLowRole).toInt(), item->data(kHighRole).toInt()};
 }
 
 void GoldenNumberDialog::showClickedGroup()

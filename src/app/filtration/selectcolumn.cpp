@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +38,11 @@ namespace {
 constexpr int kPanelsTop = 72;
 constexpr int kCountLabelOffset = 96;
 constexpr int kCountLabelHeight = 18;
+// In the closer layout of a larger drum or of two: the caption or the drums' tabs right under the
+// title, the panels under them and the count label under the last row.
+constexpr int kCloseCaptionTop = 26;
+constexpr int kClosePanelsTop = 50;
+constexpr int kUnderPanelsHeight = 24;
 
 const NumberPanel::Look kPoolLook{QColor(255, 0, 0), QColor(224, 224, 224), QColor(128, 128, 128),
                                   QColor(218, 215, 208)};
@@ -72,28 +78,95 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
 
 QWidget* SelectColumn::buildPoolArea()
 {
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("pnSPool"));
-    m_pool = new NumberPoolView(kPoolLook, area);
-    m_pool->move(0, kPanelsTop);
-    // Room for six rows of panels and the count label under the last of them.
-    area->setFixedSize(m_pool->width() + 4, 5 * NumberPanel::kPitch + kCountLabelOffset + kCountLabelHeight);
+    m_poolArea = new QWidget(this);
+    m_poolArea->setObjectName(QStringLiteral("pnSPool"));
+    m_pool = new NumberPoolView(kPoolLook, m_poolArea);
+    m_secondPool = named(new NumberPoolView(kPoolLook, m_poolArea, QStringLiteral("secondNumber")),
+                         QStringLiteral("secondPool"));
+    m_secondPool->hide();
 
-    auto* title = new QLabel(QStringLiteral("1) Select"), area);
+    auto* title = new QLabel(QStringLiteral("1) Select"), m_poolArea);
     title->move(0, 4);
-    QPushButton* all = namedButton("cmdSRedAll", QStringLiteral("All"), area);
-    QPushButton* none = namedButton("cmdSRedReset", QStringLiteral("None"), area);
-    all->setGeometry(m_pool->width() - 104, 0, 50, 24);
-    none->setGeometry(m_pool->width() - 50, 0, 50, 24);
-    auto* caption = new QLabel(QStringLiteral("[ Number Select ]"), area);
-    caption->move(0, kPanelsTop - 22);
-    m_selectedCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), area), "labSRCount");
-    m_selectedCountLabel->setGeometry(0, kCountLabelOffset, m_pool->width(), kCountLabelHeight);
+    m_allButton = namedButton("cmdSRedAll", QStringLiteral("All"), m_poolArea);
+    m_noneButton = namedButton("cmdSRedReset", QStringLiteral("None"), m_poolArea);
+    m_poolCaption = new QLabel(QStringLiteral("[ Number Select ]"), m_poolArea);
+    m_selectedCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), m_poolArea), "labSRCount");
+
+    m_drumTabs = named(new QTabBar(m_poolArea), QStringLiteral("poolDrumTabs"));
+    m_drumTabs->addTab(QStringLiteral("Main Numbers"));
+    m_drumTabs->addTab(QStringLiteral("Second Drum"));
+    m_drumTabs->setDrawBase(false);
+    m_drumTabs->setExpanding(false);
+    m_drumTabs->hide();
+    m_secondCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), m_poolArea),
+                               QStringLiteral("secondSelectedCount"));
+    m_secondCountLabel->hide();
+    m_secondModeCombo = named(new QComboBox(m_poolArea), QStringLiteral("secondDrumMode"));
+    // The picks of the second pool go onto the tickets as the player chooses; in turn unless told.
+    m_secondModeCombo->addItem(QStringLiteral("Every pick"), int(filtration::SecondDrumMode::Every));
+    m_secondModeCombo->addItem(QStringLiteral("Picks in turn"), int(filtration::SecondDrumMode::Cycle));
+    m_secondModeCombo->addItem(QStringLiteral("A random pick"), int(filtration::SecondDrumMode::Random));
+    m_secondModeCombo->setCurrentIndex(1);
+    m_secondModeCombo->setToolTip(
+        QStringLiteral("How the second drum's numbers go onto the tickets: every pick of the second pool "
+                       "with each combination, the picks in turn, or a random pick for each combination"));
+    m_secondModeCombo->hide();
 
     connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::countSelected);
-    connect(all, &QPushButton::clicked, this, &SelectColumn::selectAll);
-    connect(none, &QPushButton::clicked, this, &SelectColumn::selectNone);
-    return area;
+    connect(m_secondPool, &NumberPoolView::toggled, this, &SelectColumn::countSecondSelected);
+    connect(m_allButton, &QPushButton::clicked, this, &SelectColumn::selectAll);
+    connect(m_noneButton, &QPushButton::clicked, this, &SelectColumn::selectNone);
+    connect(m_drumTabs, &QTabBar::currentChanged, this, [this](int drum) {
+        const bool second = drum == 1;
+        m_pool->setVisible(!second);
+        m_selectedCountLabel->setVisible(!second);
+        m_secondPool->setVisible(second);
+        m_secondCountLabel->setVisible(second);
+        m_secondModeCombo->setVisible(second);
+    });
+    layOutPool(GameShape{});
+    return m_poolArea;
+}
+
+void SelectColumn::layOutPool(const GameShape& shape)
+{
+    const bool twoDrums = shape.hasSecondDrum();
+    const bool asAlways = !twoDrums && shape.ballCount <= 60;
+    m_pool->setBallCount(shape.ballCount);
+    m_secondPool->setBallCount(twoDrums ? shape.secondBallCount : 0);
+    const int width = std::max(m_pool->width(), twoDrums ? m_secondPool->width() : 0);
+    m_allButton->setGeometry(width - 104, 0, 50, 24);
+    m_noneButton->setGeometry(width - 50, 0, 50, 24);
+    m_drumTabs->setCurrentIndex(0);
+    m_drumTabs->setVisible(twoDrums);
+    m_poolCaption->setVisible(!twoDrums);
+    if (asAlways) {
+        m_poolCaption->move(0, kPanelsTop - 22);
+        m_pool->move(0, kPanelsTop);
+        m_selectedCountLabel->setGeometry(
+            0, (std::max(shape.ballCount, 1) - 1) / 10 * NumberPanel::kPitch + kCountLabelOffset, width,
+            kCountLabelHeight);
+        // Room for six rows of panels and the count label under the last of them.
+        m_poolArea->setFixedSize(width + 4, 5 * NumberPanel::kPitch + kCountLabelOffset + kCountLabelHeight);
+        return;
+    }
+    m_poolCaption->move(0, kCloseCaptionTop);
+    m_drumTabs->setGeometry(0, kCloseCaptionTop, width, kClosePanelsTop - kCloseCaptionTop);
+    m_pool->move(0, kClosePanelsTop);
+    m_secondPool->move(0, kClosePanelsTop);
+    const int mainUnder = kClosePanelsTop + m_pool->height() + 2;
+    m_selectedCountLabel->setGeometry(0, mainUnder, width, kCountLabelHeight);
+    const int secondUnder = kClosePanelsTop + m_secondPool->height() + 2;
+    m_secondCountLabel->setGeometry(0, secondUnder + 3, width / 2, kCountLabelHeight);
+    m_secondModeCombo->setGeometry(width / 2, secondUnder, width - width / 2, kUnderPanelsHeight);
+    const int bottom =
+        std::max(mainUnder + kCountLabelHeight, twoDrums ? secondUnder + kUnderPanelsHeight : 0);
+    m_poolArea->setFixedSize(width + 4, bottom);
+}
+
+NumberPoolView* SelectColumn::shownPool() const
+{
+    return m_drumTabs->isVisible() && m_drumTabs->currentIndex() == 1 ? m_secondPool : m_pool;
 }
 
 QToolButton* SelectColumn::buildOperationList()
@@ -107,7 +180,7 @@ QToolButton* SelectColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::selectNone);
+    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::clearPool);
     add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::saveSelection);
     add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::openSelection);
     list->setMenu(menu);
@@ -238,10 +311,25 @@ bool SelectColumn::eventFilter(QObject* watched, QEvent* event)
 
 void SelectColumn::resetPool(int ballCount)
 {
-    m_pool->setBallCount(ballCount);
-    m_selectedCountLabel->move(0,
-                               (std::max(ballCount, 1) - 1) / 10 * NumberPanel::kPitch + kCountLabelOffset);
+    GameShape six;
+    six.ballCount = ballCount;
+    resetPool(six);
+}
+
+void SelectColumn::resetPool(const GameShape& shape)
+{
+    layOutPool(shape);
+    m_secondPool->selectAll();
+    countSecondSelected();
     showSelectedCount(0);
+    m_goldenDialog->setMainCount(shape.mainCount);
+    if (shape.mainCount != m_mainCount || m_wheelTypeCombo->count() == 0) {
+        m_mainCount = shape.mainCount;
+        m_wheelTypeCombo->clear();
+        for (const filtration::WheelType& type : filtration::wheelTypesFor(m_mainCount)) {
+            m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
+        }
+    }
 }
 
 void SelectColumn::showSelectedCount(int count)
@@ -254,13 +342,33 @@ void SelectColumn::countSelected()
     showSelectedCount(m_pool->selectedCount());
 }
 
+void SelectColumn::countSecondSelected()
+{
+    m_secondCountLabel->setText(QStringLiteral("Selected Count: %1").arg(m_secondPool->selectedCount()));
+}
+
 void SelectColumn::selectAll()
 {
+    if (shownPool() == m_secondPool) {
+        m_secondPool->selectAll();
+        countSecondSelected();
+        return;
+    }
     m_pool->selectAll();
     showSelectedCount(m_pool->ballCount());
 }
 
 void SelectColumn::selectNone()
+{
+    if (shownPool() == m_secondPool) {
+        m_secondPool->clearSelection();
+        countSecondSelected();
+        return;
+    }
+    clearPool();
+}
+
+void SelectColumn::clearPool()
 {
     m_pool->clearSelection();
     showSelectedCount(0);
@@ -287,7 +395,7 @@ void SelectColumn::openSelection()
     if (!bytes) {
         return;
     }
-    selectNone();
+    clearPool();
     const Expected<filtration::SelectionFile::Reading> reading = filtration::SelectionFile::read(
         std::string_view(bytes->constData(), std::size_t(bytes->size())), m_pool->ballCount());
     if (!reading) {
@@ -352,6 +460,27 @@ void SelectColumn::setPool(const std::vector<int>& numbers)
     countSelected();
 }
 
+std::vector<int> SelectColumn::secondPool() const
+{
+    return m_secondPool->selectedNumbers();
+}
+
+void SelectColumn::setSecondPool(const std::vector<int>& numbers)
+{
+    m_secondPool->clearSelection();
+    for (const int number : numbers) {
+        if (number <= m_secondPool->ballCount()) {
+            m_secondPool->setSelected(number, true);
+        }
+    }
+    countSecondSelected();
+}
+
+filtration::SecondDrumMode SelectColumn::secondMode() const
+{
+    return filtration::SecondDrumMode(m_secondModeCombo->currentData().toInt());
+}
+
 void SelectColumn::setGoldenCondition(filtration::GoldenCondition condition)
 {
     m_goldenCondition = std::move(condition);
@@ -370,8 +499,9 @@ bool SelectColumn::inResults() const
 
 filtration::WheelType SelectColumn::wheelType() const
 {
-    // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
-    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex()));
+    // The entries follow the wheel types of the game's k in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
+    return filtration::wheelTypesFor(
+        m_mainCount)[static_cast<std::size_t>(std::max(m_wheelTypeCombo->currentIndex(), 0))];
 }
 
 std::optional<filtration::GoldenCondition>

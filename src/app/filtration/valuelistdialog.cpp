@@ -119,7 +119,7 @@ void ValueListDialog::showValues()
     m_rangeFromCombo->clear();
     m_rangeToCombo->clear();
     const std::optional<filtration::ValueOptions> options =
-        filtration::valueOptionsFor(m_optionCode, m_ballCount);
+        m_offered ? m_offered : filtration::valueOptionsFor(m_optionCode, m_pick);
     if (!options) {
         m_optionLabel->clear();
         return;

@@ -143,8 +143,8 @@ void FiltrationPanel::gameLoaded()
         // What a session that ended without closing its window left aside.
         workspace::removeResultsSetAside(m_context.workspace());
     } else {
-        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->goldenCondition(),
-                                             m_filter->options()};
+        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->secondPool(),
+                                             m_select->goldenCondition(), m_filter->options()};
         if (const Expected<void> aside = workspace::setResultAside(m_context.workspace(), m_shownGame);
             !aside) {
             MessageBoxes::error(this,
@@ -152,10 +152,14 @@ void FiltrationPanel::gameLoaded()
         }
     }
     m_shownGame = game;
-    resetPool(game.ballCount);
+    m_select->resetPool(game.shape());
+    m_filter->setShape(game.shape());
     const auto kept = m_setAside.find(game.shortName);
     const GameWork work = kept != m_setAside.end() ? kept->second : GameWork{};
     m_select->setPool(work.pool);
+    if (kept != m_setAside.end()) {
+        m_select->setSecondPool(work.secondPool);
+    }
     m_select->setGoldenCondition(work.golden);
     m_filter->setOptions(work.filters);
 
@@ -201,6 +205,8 @@ void FiltrationPanel::select()
     request.game = m_context.game();
     request.mode = m_select->mode();
     request.pool = m_select->pool();
+    request.secondPool = m_select->secondPool();
+    request.secondMode = m_select->secondMode();
     request.golden = m_select->goldenCondition();
     request.drawCount = m_select->randomDrawCount();
     if (m_select->inResults()) {

@@ -112,6 +112,7 @@ private:
     /// What the panel holds for a game besides its result.
     struct GameWork {
         std::vector<int> pool;
+        std::vector<int> secondPool;
         filtration::GoldenCondition golden;
         filtration::FilterOptions filters;
     };

@@ -142,6 +142,9 @@ constexpr FilterRowInfo kSecondDrumRow = [] {
     row.caption = "Second Drum";
     row.tab = 3;
     row.kind = FilterRowKind::SecondDrum;
+    row.dialogCaption = "Second Drum Option";
+    row.tip = "The second drum's numbers a ticket may hold: a ticket stays when all its numbers of the "
+              "second drum are in the list.";
     return row;
 }();
 

@@ -47,13 +47,28 @@ Failure unreadable(const FilterRowInfo& row, std::string_view piece)
                    "\" cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.");
 }
 
+/// The values a row takes in a game of this shape; nothing when the shape is no game's.
+std::optional<ValueOptions> offeredValues(const FilterRowInfo& row, const GameShape& shape)
+{
+    if (row.kind == FilterRowKind::SecondDrum) {
+        return shape.hasSecondDrum() ? std::optional<ValueOptions>(secondDrumValues(shape.secondBallCount))
+                                     : std::nullopt;
+    }
+    return isPlayable(shape.main()) ? valueOptionsFor(row.optionCode, shape.main()) : std::nullopt;
+}
+
 } // namespace
 
 Expected<void> checkValueField(const FilterRowInfo& row, std::string_view text, int ballCount)
 {
-    const std::optional<ValueOptions> offered = ballCount >= 6 && ballCount <= kMaxBallCount
-                                                    ? valueOptionsFor(row.optionCode, ballCount)
-                                                    : std::nullopt;
+    GameShape six;
+    six.ballCount = ballCount <= kMaxBallCount ? ballCount : 0;
+    return checkValueField(row, text, six);
+}
+
+Expected<void> checkValueField(const FilterRowInfo& row, std::string_view text, const GameShape& shape)
+{
+    const std::optional<ValueOptions> offered = offeredValues(row, shape);
     while (true) {
         const std::size_t comma = text.find(',');
         const std::string_view piece = text.substr(0, comma);

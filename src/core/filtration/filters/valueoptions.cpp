@@ -40,4 +40,14 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
     return std::nullopt;
 }
 
+ValueOptions secondDrumValues(int secondBallCount)
+{
+    ValueOptions options;
+    options.label = "Second Drum Option";
+    options.first = 1;
+    options.last = secondBallCount;
+    options.columns = std::max(1, (secondBallCount + 11) / 16);
+    return options;
+}
+
 } // namespace kw::filtration

@@ -26,4 +26,7 @@ struct ValueOptions {
 /// a code no row uses.
 std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick);
 
+/// What the dialog offers the Second Drum row of a game whose second drum holds 1..M: each number.
+ValueOptions secondDrumValues(int secondBallCount);
+
 } // namespace kw::filtration

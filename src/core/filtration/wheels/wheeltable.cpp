@@ -15,6 +15,18 @@ bool isDigit(char c)
 
 } // namespace
 
+std::span<const WheelType> wheelTypesFor(int mainCount)
+{
+    switch (mainCount) {
+    case 5:
+        return kFiveNumberWheelTypes;
+    case 7:
+        return kSevenNumberWheelTypes;
+    default:
+        return kWheelTypes;
+    }
+}
+
 std::string wheelTableName(int poolSize, std::string_view suffix)
 {
     if (poolSize < kWheelMinPool || poolSize > kWheelMaxPool || suffix.size() != 2 || !isDigit(suffix[0]) ||

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,20 @@ inline constexpr std::array<WheelType, 3> kWheelTypes{{
     {4, "64", "4 In 6"},
     {3, "63", "3 In 6"},
 }};
+
+/// The wheels of games of five and of seven main numbers, in the order the list offers them.
+inline constexpr std::array<WheelType, 2> kFiveNumberWheelTypes{{
+    {4, "54", "4 In 5"},
+    {3, "53", "3 In 5"},
+}};
+inline constexpr std::array<WheelType, 3> kSevenNumberWheelTypes{{
+    {6, "76", "6 In 7"},
+    {5, "75", "5 In 7"},
+    {4, "74", "4 In 7"},
+}};
+
+/// The wheel types the list offers a game of k main numbers: kWheelTypes for six.
+std::span<const WheelType> wheelTypesFor(int mainCount);
 
 /// Table suffix of the first wheel type, "5 In 6".
 inline constexpr std::string_view kFiveInSixSuffix = kWheelTypes[0].suffix;
