@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -65,6 +66,8 @@ private slots:
     void everyPanelFitsTheWindow_data();
     void everyPanelFitsTheWindow();
     void theAdvancedGridShowsEveryCellWhole();
+    void theFiltrationPanelOfAGameOfAnotherShapeFits_data();
+    void theFiltrationPanelOfAGameOfAnotherShapeFits();
 };
 
 void WindowFitTest::everyPanelFitsTheWindow_data()
@@ -162,6 +165,54 @@ void WindowFitTest::theAdvancedGridShowsEveryCellWhole()
         }
     }
     QVERIFY(widest > 0);
+}
+
+void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits_data()
+{
+    QTest::addColumn<QByteArray>("game");
+    QTest::addColumn<QSize>("size");
+    for (const char* game : {"USPOWERBALL", "CALOTTOMAX", "ITSUPERENALOTTO"}) {
+        QTest::addRow("%s smallest window", game) << QByteArray(game) << QSize(800, 572);
+        QTest::addRow("%s large window", game) << QByteArray(game) << QSize(1600, 1000);
+    }
+}
+
+void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits()
+{
+    QFETCH(QByteArray, game);
+    QFETCH(QSize, size);
+    GuiTestFolder folder;
+    folder.writeSettings("[ProgramState]\nCPType=" + game + "\n");
+    AppContext context(folder.path());
+    MainWindow window(context);
+    window.show();
+    window.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QByteArray::fromStdString(context.game().shortName), game);
+    window.actions().filtration->trigger();
+    QApplication::processEvents();
+    QWidget* panels = child<QWidget>(&window, QStringLiteral("panels"));
+    auto* filterTabs = child<QTabWidget>(&window, QStringLiteral("RzPageControl1"));
+    // Each drum's pool on show in turn, and each tab of filters.
+    auto* drums = child<QTabBar>(&window, QStringLiteral("poolDrumTabs"));
+    for (int drum = 0; drum < (drums->isVisible() ? 2 : 1); ++drum) {
+        drums->setCurrentIndex(drum);
+        for (int tab = 0; tab < filterTabs->count(); ++tab) {
+            filterTabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QStringList cut = outside(window, panels);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drum %1, Filter%2: ").arg(drum).arg(tab + 1) +
+                                               cut.join(", ")));
+        }
+    }
+    const QRect select = placed(child<QWidget>(&window, QStringLiteral("pnS1")), &window);
+    const QRect filter = placed(child<QWidget>(&window, QStringLiteral("pnS2")), &window);
+    const QRect result = placed(child<QWidget>(&window, QStringLiteral("pnS3")), &window);
+    QVERIFY(!select.intersects(filter) && !filter.intersects(result));
+    const auto* scroll = child<QWidget>(&window, QStringLiteral("panelSelect"))
+                             ->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible(),
+             "the Filtration panel scrolls");
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -128,7 +128,7 @@ QWidget* FilterColumn::buildTab(int tab)
             m_rows.push_back(buildRow(info, page, grid, line++));
         }
         // A game with a second drum has its row after the Delete Past Num rows.
-        if (info.kind == FilterRowKind::PastDraws && info.pastMatch == 3) {
+        if (info.tab == tab && info.kind == FilterRowKind::PastDraws && info.pastMatch == 3) {
             m_rows.push_back(buildRow(filtration::secondDrumRow(), page, grid, line++));
         }
     }

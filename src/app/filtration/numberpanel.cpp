@@ -23,7 +23,7 @@ void NumberPanel::setSide(int side)
     QFont bold = font();
     bold.setBold(true);
     // 12-point captions in the panels of 22 pixels; smaller panels, smaller captions.
-    bold.setPointSize(12 - (kSize - side) / 2);
+    bold.setPointSize(12 - (kSize - side) * 3 / 4);
     setFont(bold);
 }
 

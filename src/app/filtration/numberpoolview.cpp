@@ -10,7 +10,7 @@ NumberPoolView::Grid NumberPoolView::gridFor(int ballCount)
         return {};
     }
     constexpr int perRow = 12;
-    return {perRow, 22, 20, (ballCount + perRow - 1) / perRow};
+    return {perRow, 20, 18, (ballCount + perRow - 1) / perRow};
 }
 
 NumberPoolView::NumberPoolView(const NumberPanel::Look& look, QWidget* parent, const QString& panelName)

@@ -18,8 +18,8 @@ public:
     static constexpr int kPanelCount = kMaxDrumBallCount;
 
     /// How the panels of a drum of N numbers stand: for at most 60, ten to a row 24 pixels apart in
-    /// room for six rows, as they always have; for more, twelve to a row 22 pixels apart, so that
-    /// ninety take eight rows.
+    /// room for six rows, as they always have; for more, twelve to a row 20 pixels apart, so that
+    /// ninety take eight rows of the width of ten.
     struct Grid {
         int perRow = 10;
         int pitch = NumberPanel::kPitch;
