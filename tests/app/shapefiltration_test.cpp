@@ -1,3 +1,5 @@
+#include "app/odds/oddsdialog.h"
+#include "app/output/viewtabledialog.h"
 #include "filtrationprogram.h"
 
 #include <QCheckBox>
@@ -7,6 +9,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using kw::Game;
@@ -66,6 +69,7 @@ private slots:
     void theSecondDrumRowKeepsTheTicketsOfItsNumbers();
     void aFilterFileKeepsItsShapeAndAnotherShapeIsRefused();
     void aGameOfSevenMakesSevenNumberTickets();
+    void theTicketsOfAGameWithASecondDrumAreCheckedAndCovered();
 };
 
 void ShapeFiltrationTest::aGameOfFiveAndASecondDrumShowsItsOwnPanel()
@@ -249,6 +253,46 @@ void ShapeFiltrationTest::aGameOfSevenMakesSevenNumberTickets()
     QVERIFY2(p->folder.messages().isEmpty(), qPrintable(p->folder.messages().join('\n')));
     // The four combinations that leave out an even number hold four odd ones; the others three.
     QCOMPARE(p->panel->resultCount(), std::uint64_t(4));
+}
+
+void ShapeFiltrationTest::theTicketsOfAGameWithASecondDrumAreCheckedAndCovered()
+{
+    // The built-in Powerball, with its history.
+    kw::testing::GuiTestFolder folder;
+    folder.writeSettings("[ProgramState]\nCPType=USPOWERBALL\n");
+    kw::app::AppContext context(folder.path());
+    kw::app::MainWindow window(context);
+    window.show();
+    window.actions().filtration->trigger();
+    auto* panel = child<kw::app::FiltrationPanel>(&window, QStringLiteral("panelSelect"));
+    folder.clearMessages();
+    const auto runJob = [panel](const std::function<void()>& start) {
+        QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
+        start();
+        return panel->isBusy() && ended.wait(20000);
+    };
+    for (int n = 1; n <= 7; ++n) {
+        QTest::mouseClick(child<QWidget>(panel, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+    }
+    QVERIFY(runJob(
+        [&] { QTest::mouseClick(child<QWidget>(panel, QStringLiteral("cmdSelect")), Qt::LeftButton); }));
+    QCOMPARE(panel->resultCount(), std::uint64_t(21));
+
+    QTimer::singleShot(0, [&] { child<QDialog>(&window, QStringLiteral("TfrmCheck"))->accept(); });
+    QVERIFY(runJob(
+        [&] { QTest::mouseClick(child<QWidget>(panel, QStringLiteral("cmdSCheck")), Qt::LeftButton); }));
+    auto* report = child<kw::app::ViewTableDialog>(&window, QStringLiteral("TfrmReport"));
+    QVERIFY(report->table().rowCount() > 0);
+    report->close();
+    QVERIFY(runJob([&] { child<QAction>(panel, QStringLiteral("pMnuS3Coverage"))->trigger(); }));
+    QVERIFY2(folder.messages().isEmpty(), qPrintable(folder.messages().join('\n')));
+    child<QAction>(panel, QStringLiteral("oddsOfTicketsAction"))->trigger();
+    auto* odds = child<kw::app::OddsDialog>(&window, QStringLiteral("oddsDialog"));
+    QSignalSpy counted(odds, &kw::app::OddsDialog::countEnded);
+    QVERIFY(counted.wait(20000));
+    QVERIFY2(folder.messages().isEmpty(), qPrintable(folder.messages().join('\n')));
+    // The tiers of a game of five numbers and a second drum, with the 21 tickets counted together.
+    QVERIFY(odds->table().rowCount() > 5);
 }
 
 QTEST_MAIN(ShapeFiltrationTest)

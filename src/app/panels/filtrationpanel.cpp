@@ -354,6 +354,7 @@ void FiltrationPanel::measureCoverage()
     }
     workspace::CoverageRequest request;
     request.universe.pool = m_select->pool();
+    request.universe.game = m_context.game();
     startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
               [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
                   showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2")
