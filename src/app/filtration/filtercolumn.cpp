@@ -41,9 +41,11 @@ constexpr int kSetButtonWidth = 40;
 constexpr int kEditMinimumWidth = 44;
 constexpr int kWrongColumn = 3;
 
-const QString kWrongTip = QStringLiteral(
-    "Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed <= "
-    "ticked, a combination with more wrongs than it allows goes.");
+QString wrongTip()
+{
+    return FilterColumn::tr("Wrong: a combination that fails this option stays, counted one wrong; with "
+                            "Wrongs allowed <= ticked, a combination with more wrongs than it allows goes.");
+}
 
 QString qname(const std::string& name)
 {
@@ -74,14 +76,13 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     m_fieldProblem->hide();
     m_pages = named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
     for (int tab = 1; tab <= 3; ++tab) {
-        m_pages->addTab(buildTab(tab), QStringLiteral("Filter%1").arg(tab));
+        m_pages->addTab(buildTab(tab), tr("Filter%1").arg(tab));
     }
 
-    m_toleranceCheck =
-        named(new QCheckBox(QStringLiteral("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
+    m_toleranceCheck = named(new QCheckBox(tr("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
     m_toleranceCheck->setToolTip(
-        QStringLiteral("Removes the combinations that fail more of the options with Wrong ticked than "
-                       "this many."));
+        tr("Removes the combinations that fail more of the options with Wrong ticked than "
+           "this many."));
     m_toleranceSpin =
         named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
                                          filtration::kToleranceDefault, this),
@@ -91,7 +92,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     tolerance->addWidget(m_toleranceSpin);
     tolerance->addStretch();
 
-    QPushButton* filterButton = namedButton(QStringLiteral("cmdSCut"), QStringLiteral("Filter >>"), this);
+    QPushButton* filterButton = namedButton(QStringLiteral("cmdSCut"), tr("Filter >>"), this);
     auto* actions = new QHBoxLayout;
     actions->addWidget(buildOperationList());
     actions->addWidget(filterButton, 1);
@@ -99,7 +100,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("2) Filter"), this));
+    layout->addWidget(new QLabel(tr("2) Filter"), this));
     layout->addWidget(m_pages);
     layout->addWidget(m_fieldProblem);
     layout->addLayout(tolerance);
@@ -118,9 +119,9 @@ QWidget* FilterColumn::buildTab(int tab)
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Filter Option"), page), 0, 0);
-    auto* wrongHeading = new QLabel(QStringLiteral("Wrong"), page);
-    wrongHeading->setToolTip(kWrongTip);
+    grid->addWidget(new QLabel(tr("Filter Option"), page), 0, 0);
+    auto* wrongHeading = new QLabel(tr("Wrong"), page);
+    wrongHeading->setToolTip(wrongTip());
     grid->addWidget(wrongHeading, 0, kWrongColumn, Qt::AlignHCenter);
     int line = 1;
     for (const FilterRowInfo& info : filtration::filterRows()) {
@@ -154,7 +155,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         // One width for the four windows, whatever each shows.
         row.combo->setMinimumContentsLength(3);
         auto* latest = new QHBoxLayout;
-        latest->addWidget(new QLabel(QStringLiteral("Latest:"), page));
+        latest->addWidget(new QLabel(tr("Latest:"), page));
         latest->addWidget(row.combo);
         latest->addStretch();
         grid->addLayout(latest, line, 1, 1, 2);
@@ -171,14 +172,14 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
             connect(edit, &QLineEdit::textChanged, edit,
                     [edit](const QString& text) { edit->setToolTip(text); });
         }
-        row.set = namedButton(qname(info.buttonName()), QStringLiteral("Set"), page);
+        row.set = namedButton(qname(info.buttonName()), tr("Set"), page);
         row.set->setFixedWidth(kSetButtonWidth);
         grid->addWidget(row.edit, line, 1);
         grid->addWidget(row.set, line, 2);
     }
     if (info.hasWrongBox()) {
         row.wrong = named(new QCheckBox(page), qname(info.wrongName()));
-        row.wrong->setToolTip(kWrongTip);
+        row.wrong->setToolTip(wrongTip());
         grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
     }
     if (info.kind == FilterRowKind::ValueList || info.kind == FilterRowKind::SecondDrum) {
@@ -199,7 +200,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
 QToolButton* FilterColumn::buildOperationList()
 {
     auto* list = named(new QToolButton(this), QStringLiteral("cmdS2Operation"));
-    list->setText(QStringLiteral("Operation List"));
+    list->setText(tr("Operation List"));
     list->setPopupMode(QToolButton::InstantPopup);
     m_operations = named(new QMenu(list), QStringLiteral("pMnuS2"));
     const auto add = [this](const char* name, const QString& text, void (FilterColumn::*handler)()) {
@@ -207,11 +208,11 @@ QToolButton* FilterColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS2Clear", QStringLiteral("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
-    add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::saveFilterOptions);
-    add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::openFilterOptions);
+    add("pMnuS2Clear", tr("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
+    add("pMnuS2SaveFlt", tr("Save Filter Option (&S)"), &FilterColumn::saveFilterOptions);
+    add("pMnuS2OpenFlt", tr("Open Filter Option (&O)"), &FilterColumn::openFilterOptions);
     m_operations->addSeparator();
-    QAction* backtest = m_operations->addAction(QStringLiteral("Backtest Filter Option (&B)"));
+    QAction* backtest = m_operations->addAction(tr("Backtest Filter Option (&B)"));
     backtest->setObjectName(QStringLiteral("pMnuS2Backtest"));
     connect(backtest, &QAction::triggered, this, &FilterColumn::backtestRequested);
     list->setMenu(m_operations);
@@ -404,8 +405,8 @@ void FilterColumn::resetFilterOptions()
 
 void FilterColumn::saveFilterOptions()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter"),
-                                                   QStringLiteral("*.sfl"), QStringLiteral("sfl"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Filter"), QStringLiteral("*.sfl"), QStringLiteral("sfl"));
     if (!name.isEmpty()) {
         UserFiles::write(this, name, filtration::FilterFile::text(m_shape, options()));
     }
@@ -413,8 +414,7 @@ void FilterColumn::saveFilterOptions()
 
 void FilterColumn::openFilterOptions()
 {
-    const QString name =
-        FileDialogs::openFileName(this, QStringLiteral("Open Filter"), QStringLiteral("*.sfl"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Filter"), QStringLiteral("*.sfl"));
     if (name.isEmpty()) {
         return;
     }

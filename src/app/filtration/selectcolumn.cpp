@@ -53,11 +53,11 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnS1"));
     auto* modeRow = new QHBoxLayout;
-    modeRow->addWidget(new QLabel(QStringLiteral("Select Mode:"), this));
-    m_modeLabel = named(new QLabel(QStringLiteral("All"), this), "labSType");
+    modeRow->addWidget(new QLabel(tr("Select Mode:"), this));
+    m_modeLabel = named(new QLabel(tr("All"), this), "labSType");
     modeRow->addWidget(m_modeLabel);
     modeRow->addStretch();
-    QPushButton* selectButton = namedButton("cmdSelect", QStringLiteral("Select >>"), this);
+    QPushButton* selectButton = namedButton("cmdSelect", tr("Select >>"), this);
     auto* actions = new QHBoxLayout;
     actions->addWidget(buildOperationList());
     actions->addWidget(selectButton, 1);
@@ -85,31 +85,31 @@ QWidget* SelectColumn::buildPoolArea()
                          QStringLiteral("secondPool"));
     m_secondPool->hide();
 
-    auto* title = new QLabel(QStringLiteral("1) Select"), m_poolArea);
+    auto* title = new QLabel(tr("1) Select"), m_poolArea);
     title->move(0, 4);
-    m_allButton = namedButton("cmdSRedAll", QStringLiteral("All"), m_poolArea);
-    m_noneButton = namedButton("cmdSRedReset", QStringLiteral("None"), m_poolArea);
-    m_poolCaption = new QLabel(QStringLiteral("[ Number Select ]"), m_poolArea);
-    m_selectedCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), m_poolArea), "labSRCount");
+    m_allButton = namedButton("cmdSRedAll", tr("All"), m_poolArea);
+    m_noneButton = namedButton("cmdSRedReset", tr("None"), m_poolArea);
+    m_poolCaption = new QLabel(tr("[ Number Select ]"), m_poolArea);
+    m_selectedCountLabel = named(new QLabel(tr("Selected Count: %1").arg(0), m_poolArea), "labSRCount");
 
     m_drumTabs = named(new QTabBar(m_poolArea), QStringLiteral("poolDrumTabs"));
-    m_drumTabs->addTab(QStringLiteral("Main Numbers"));
-    m_drumTabs->addTab(QStringLiteral("Second Drum"));
+    m_drumTabs->addTab(tr("Main Numbers"));
+    m_drumTabs->addTab(tr("Second Drum"));
     m_drumTabs->setDrawBase(false);
     m_drumTabs->setExpanding(false);
     m_drumTabs->hide();
-    m_secondCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), m_poolArea),
-                               QStringLiteral("secondSelectedCount"));
+    m_secondCountLabel =
+        named(new QLabel(tr("Selected Count: %1").arg(0), m_poolArea), QStringLiteral("secondSelectedCount"));
     m_secondCountLabel->hide();
     m_secondModeCombo = named(new QComboBox(m_poolArea), QStringLiteral("secondDrumMode"));
     // The picks of the second pool go onto the tickets as the player chooses; in turn unless told.
-    m_secondModeCombo->addItem(QStringLiteral("Every pick"), int(filtration::SecondDrumMode::Every));
-    m_secondModeCombo->addItem(QStringLiteral("Picks in turn"), int(filtration::SecondDrumMode::Cycle));
-    m_secondModeCombo->addItem(QStringLiteral("A random pick"), int(filtration::SecondDrumMode::Random));
+    m_secondModeCombo->addItem(tr("Every pick"), int(filtration::SecondDrumMode::Every));
+    m_secondModeCombo->addItem(tr("Picks in turn"), int(filtration::SecondDrumMode::Cycle));
+    m_secondModeCombo->addItem(tr("A random pick"), int(filtration::SecondDrumMode::Random));
     m_secondModeCombo->setCurrentIndex(1);
     m_secondModeCombo->setToolTip(
-        QStringLiteral("How the second drum's numbers go onto the tickets: every pick of the second pool "
-                       "with each combination, the picks in turn, or a random pick for each combination"));
+        tr("How the second drum's numbers go onto the tickets: every pick of the second pool "
+           "with each combination, the picks in turn, or a random pick for each combination"));
     m_secondModeCombo->hide();
 
     connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::countSelected);
@@ -172,7 +172,7 @@ NumberPoolView* SelectColumn::shownPool() const
 QToolButton* SelectColumn::buildOperationList()
 {
     auto* list = named(new QToolButton(this), "cmdS1Operation");
-    list->setText(QStringLiteral("Operation List"));
+    list->setText(tr("Operation List"));
     list->setPopupMode(QToolButton::InstantPopup);
     auto* menu = named(new QMenu(list), "pMnuS1");
     const auto add = [this, menu](const char* name, const QString& text, void (SelectColumn::*handler)()) {
@@ -180,9 +180,9 @@ QToolButton* SelectColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::clearPool);
-    add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::saveSelection);
-    add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::openSelection);
+    add("pMnuS1Clear", tr("Reset Select Option (&R)"), &SelectColumn::clearPool);
+    add("pMnuS1SaveFlt", tr("Save Select Option (&S)"), &SelectColumn::saveSelection);
+    add("pMnuS1OpenFlt", tr("Open Select Option (&O)"), &SelectColumn::openSelection);
     list->setMenu(menu);
     return list;
 }
@@ -192,24 +192,24 @@ QTabWidget* SelectColumn::buildModePages()
     m_modePages = named(new QTabWidget(this), "pgeS1");
 
     auto* page1 = named(new QWidget(m_modePages), "pnS11");
-    m_allModeButton = named(new QRadioButton(QStringLiteral("All"), page1), "rdoSQZH");
-    m_goldenModeButton = named(new QRadioButton(QStringLiteral("Golden Num"), page1), "rdoSFZDJ");
+    m_allModeButton = named(new QRadioButton(tr("All"), page1), "rdoSQZH");
+    m_goldenModeButton = named(new QRadioButton(tr("Golden Num"), page1), "rdoSFZDJ");
     m_goldenConditionEdit = named(new QLineEdit(page1), "txtSFZDJ");
     m_goldenConditionEdit->setReadOnly(true);
     m_goldenConditionEdit->installEventFilter(new ValueKeyFilter(m_goldenConditionEdit));
     // Plainly read-only, on the window's own colour: a click, Enter or the space bar opens the
     // dialog that edits it, as Set does.
-    m_goldenConditionEdit->setPlaceholderText(QStringLiteral("No group yet"));
-    m_goldenConditionEdit->setToolTip(QStringLiteral("The groups of golden numbers that Select >> keeps "
-                                                     "combinations of; Set, or a click here, chooses them"));
+    m_goldenConditionEdit->setPlaceholderText(tr("No group yet"));
+    m_goldenConditionEdit->setToolTip(tr("The groups of golden numbers that Select >> keeps "
+                                         "combinations of; Set, or a click here, chooses them"));
     QPalette readOnly = m_goldenConditionEdit->palette();
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
     m_goldenConditionEdit->setPalette(readOnly);
     m_goldenConditionEdit->installEventFilter(this);
-    QPushButton* goldenSetButton = namedButton("cmdSFZDJ", QStringLiteral("Set"), page1);
-    m_randomModeButton = named(new QRadioButton(QStringLiteral("Random"), page1), "rdoSRandom");
+    QPushButton* goldenSetButton = namedButton("cmdSFZDJ", tr("Set"), page1);
+    m_randomModeButton = named(new QRadioButton(tr("Random"), page1), "rdoSRandom");
     m_randomCountSpin = named<QSpinBox>(new ArrowSpinBox(7, 30, 12, page1), "txtSRandom");
-    QPushButton* randomMakeButton = namedButton("cmdSRandom", QStringLiteral("Make"), page1);
+    QPushButton* randomMakeButton = namedButton("cmdSRandom", tr("Make"), page1);
     m_allModeButton->setChecked(true);
     auto* grid1 = new QGridLayout(page1);
     grid1->setContentsMargins(6, 4, 6, 4);
@@ -219,18 +219,18 @@ QTabWidget* SelectColumn::buildModePages()
     grid1->addWidget(m_goldenConditionEdit, 2, 0, 1, 2);
     grid1->addWidget(goldenSetButton, 2, 2);
     grid1->addWidget(m_randomModeButton, 3, 0, 1, 3);
-    grid1->addWidget(new QLabel(QStringLiteral("Num Count:"), page1), 4, 0);
+    grid1->addWidget(new QLabel(tr("Num Count:"), page1), 4, 0);
     grid1->addWidget(m_randomCountSpin, 4, 1);
     grid1->addWidget(randomMakeButton, 4, 2);
 
     auto* page2 = named(new QWidget(m_modePages), "pnS12");
-    m_randomDrawsModeButton = named(new QRadioButton(QStringLiteral("Random Draws"), page2), "rdoSRandom2");
+    m_randomDrawsModeButton = named(new QRadioButton(tr("Random Draws"), page2), "rdoSRandom2");
     m_randomDrawCountSpin = named(new QSpinBox(page2), "txtSRandom2");
     m_randomDrawCountSpin->setRange(1, 200);
     m_randomDrawCountSpin->setValue(20);
-    m_inResultsCheck = named(new QCheckBox(QStringLiteral("In Results"), page2), "chkSJG");
+    m_inResultsCheck = named(new QCheckBox(tr("In Results"), page2), "chkSJG");
     m_inResultsCheck->setEnabled(false);
-    m_wheelModeButton = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
+    m_wheelModeButton = named(new QRadioButton(tr("Wheel"), page2), "rdoSXZJZ");
     m_wheelTypeCombo = named(new QComboBox(page2), "cmbSXZJZ");
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
         m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
@@ -243,15 +243,15 @@ QTabWidget* SelectColumn::buildModePages()
     grid2->addWidget(m_inResultsCheck, 1, 1);
     grid2->addWidget(m_wheelModeButton, 2, 0, 1, 2);
     grid2->addWidget(m_wheelTypeCombo, 3, 0);
-    QPushButton* designButton = namedButton("designWheelButton", QStringLiteral("Design Wheel..."), page2);
-    designButton->setToolTip(QStringLiteral("A wheel of its own for the pool: with key numbers, only for the "
-                                            "draws the filters keep, or repairing the tickets on show"));
+    QPushButton* designButton = namedButton("designWheelButton", tr("Design Wheel..."), page2);
+    designButton->setToolTip(tr("A wheel of its own for the pool: with key numbers, only for the "
+                                "draws the filters keep, or repairing the tickets on show"));
     grid2->addWidget(designButton, 3, 1);
-    grid2->addWidget(new QLabel(QStringLiteral("With a wheel, we suggest"), page2), 4, 0, 1, 2);
-    grid2->addWidget(new QLabel(QStringLiteral("using no other filters."), page2), 5, 0, 1, 2);
+    grid2->addWidget(new QLabel(tr("With a wheel, we suggest"), page2), 4, 0, 1, 2);
+    grid2->addWidget(new QLabel(tr("using no other filters."), page2), 5, 0, 1, 2);
 
-    m_modePages->addTab(page1, QStringLiteral("Select1"));
-    m_modePages->addTab(page2, QStringLiteral("Select2"));
+    m_modePages->addTab(page1, tr("Select1"));
+    m_modePages->addTab(page2, tr("Select2"));
 
     // The mode follows the radio buttons whenever one becomes checked, by the user or by code.
     using filtration::SelectionMode;
@@ -282,7 +282,7 @@ QTabWidget* SelectColumn::buildModePages()
 void SelectColumn::editGoldenCondition()
 {
     if (std::optional<filtration::GoldenCondition> edited =
-            editCondition(m_goldenCondition, QStringLiteral("Golden Num Option"))) {
+            editCondition(m_goldenCondition, tr("Golden Num Option"))) {
         setGoldenCondition(std::move(*edited));
     }
 }
@@ -334,7 +334,7 @@ void SelectColumn::resetPool(const GameShape& shape)
 
 void SelectColumn::showSelectedCount(int count)
 {
-    m_selectedCountLabel->setText(QStringLiteral("Selected Count: %1").arg(count));
+    m_selectedCountLabel->setText(tr("Selected Count: %1").arg(count));
 }
 
 void SelectColumn::countSelected()
@@ -344,7 +344,7 @@ void SelectColumn::countSelected()
 
 void SelectColumn::countSecondSelected()
 {
-    m_secondCountLabel->setText(QStringLiteral("Selected Count: %1").arg(m_secondPool->selectedCount()));
+    m_secondCountLabel->setText(tr("Selected Count: %1").arg(m_secondPool->selectedCount()));
 }
 
 void SelectColumn::selectAll()
@@ -376,8 +376,8 @@ void SelectColumn::clearPool()
 
 void SelectColumn::saveSelection()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Selection"),
-                                                   QStringLiteral("*.sfs"), QStringLiteral("sfs"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Selection"), QStringLiteral("*.sfs"), QStringLiteral("sfs"));
     if (name.isEmpty()) {
         return;
     }
@@ -386,8 +386,7 @@ void SelectColumn::saveSelection()
 
 void SelectColumn::openSelection()
 {
-    const QString name =
-        FileDialogs::openFileName(this, QStringLiteral("Open Selection"), QStringLiteral("*.sfs"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Selection"), QStringLiteral("*.sfs"));
     if (name.isEmpty()) {
         return;
     }

@@ -68,16 +68,16 @@ ValueListDialog::ValueListDialog(QWidget* owner)
     m_values->setFixedSize(kListWidth, rows + 2 * m_values->frameWidth() +
                                            m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
-    QPushButton* select = namedButton(QStringLiteral("RzButton1"), QStringLiteral("Select"), this);
-    QPushButton* all = namedButton(QStringLiteral("cmdAll"), QStringLiteral("All"), this);
-    QPushButton* invert = namedButton(QStringLiteral("cmdFan"), QStringLiteral("Invert"), this);
-    QPushButton* clear = namedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear"), this);
-    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    QPushButton* select = namedButton(QStringLiteral("RzButton1"), tr("Select"), this);
+    QPushButton* all = namedButton(QStringLiteral("cmdAll"), tr("All"), this);
+    QPushButton* invert = namedButton(QStringLiteral("cmdFan"), tr("Invert"), this);
+    QPushButton* clear = namedButton(QStringLiteral("cmdClear"), tr("Clear"), this);
+    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), tr("OK"), this);
+    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel"), tr("Cancel"), this);
 
     auto* range = new QHBoxLayout;
     range->addWidget(m_rangeFromCombo);
-    range->addWidget(new QLabel(QStringLiteral("to"), this));
+    range->addWidget(new QLabel(tr("to"), this));
     range->addWidget(m_rangeToCombo);
     range->addWidget(select);
     range->addStretch();

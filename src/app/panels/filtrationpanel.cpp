@@ -6,7 +6,6 @@
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/filtration/checkrangedialog.h"
-#include "app/filtration/countedtext.h"
 #include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
@@ -46,12 +45,20 @@ namespace {
 
 QString tickets(std::uint64_t count)
 {
-    return countedText(count, QStringLiteral("ticket"), QStringLiteral("tickets"));
+    return count == 1 ? FiltrationPanel::tr("%L1 ticket").arg(count)
+                      : FiltrationPanel::tr("%L1 tickets").arg(count);
 }
 
 QString combinations(std::uint64_t count)
 {
-    return countedText(count, QStringLiteral("combination"), QStringLiteral("combinations"));
+    return count == 1 ? FiltrationPanel::tr("%L1 combination").arg(count)
+                      : FiltrationPanel::tr("%L1 combinations").arg(count);
+}
+
+QString draws(std::uint64_t count)
+{
+    return count == 1 ? FiltrationPanel::tr("%L1 draw").arg(count)
+                      : FiltrationPanel::tr("%L1 draws").arg(count);
 }
 
 } // namespace
@@ -224,7 +231,7 @@ void FiltrationPanel::select()
     if (task) {
         m_result->clearGrid();
     }
-    startResultTask(QStringLiteral("Selecting numbers..."), task);
+    startResultTask(tr("Selecting numbers..."), task);
 }
 
 void FiltrationPanel::filter(const filtration::FilterOptions& options)
@@ -239,8 +246,7 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
     workspace::FilterRequest request{m_context.game(), options};
     request.target = workspace::pendingResult(m_context.workspace());
     // The past draws, at most 150 rows, are read here, before the worker starts.
-    startTask(QStringLiteral("Filtering..."),
-              workspace::prepareFilter(m_context.workspace(), std::move(request)),
+    startTask(tr("Filtering..."), workspace::prepareFilter(m_context.workspace(), std::move(request)),
               [this](const filtration::FilterResult& result) { filterDone(result); });
 }
 
@@ -249,11 +255,11 @@ void FiltrationPanel::filterDone(const filtration::FilterResult& result)
     if (result.kept == 0 && result.read > 0) {
         // The question is asked in a message box, which the disabled window would keep from the user.
         m_progress->end();
-        if (!MessageBoxes::confirm(this, QStringLiteral("The filters keep none of the %1.\n"
-                                                        "Empty the result?")
+        if (!MessageBoxes::confirm(this, tr("The filters keep none of the %1.\n"
+                                            "Empty the result?")
                                              .arg(combinations(result.read)))) {
             workspace::dropPendingResult(m_context.workspace());
-            emit feedback(QStringLiteral("The result stays: the filters keep none of its combinations"));
+            emit feedback(tr("The result stays: the filters keep none of its combinations"));
             return;
         }
     }
@@ -263,7 +269,7 @@ void FiltrationPanel::filterDone(const filtration::FilterResult& result)
         return;
     }
     m_result->publish(result.kept);
-    emit feedback(QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
+    emit feedback(tr("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
 }
 
 bool FiltrationPanel::hasResult()
@@ -280,16 +286,14 @@ void FiltrationPanel::saveResult()
     if (isBusy() || !hasResult()) {
         return;
     }
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter Result"),
-                                                   QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString name = FileDialogs::saveFileName(this, tr("Save Filter Result"), QStringLiteral("*.txt"),
+                                                   QStringLiteral("txt"));
     if (name.isEmpty()) {
         return;
     }
-    startTask(QStringLiteral("Saving..."),
-              workspace::prepareSaveResult(m_context.workspace(), m_context.game(), name),
-              [this, name](std::uint64_t) {
-                  emit feedback(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
-              });
+    startTask(
+        tr("Saving..."), workspace::prepareSaveResult(m_context.workspace(), m_context.game(), name),
+        [this, name](std::uint64_t) { emit feedback(tr("Saved %1").arg(QDir::toNativeSeparators(name))); });
 }
 
 void FiltrationPanel::openResult()
@@ -297,18 +301,18 @@ void FiltrationPanel::openResult()
     if (isBusy()) {
         return;
     }
-    if (!MessageBoxes::confirm(this, QStringLiteral("This operation will replace the result in the grid.\n"
-                                                    "Do you really want to continue?"))) {
+    if (!MessageBoxes::confirm(this, tr("This operation will replace the result in the grid.\n"
+                                        "Do you really want to continue?"))) {
         return;
     }
-    const QString name = FileDialogs::openFileName(
-        this, QStringLiteral("Open Results"), QStringLiteral("Result files (*.txt);;Combination files (*)"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Results"),
+                                                   tr("Result files (*.txt);;Combination files (*)"));
     if (name.isEmpty()) {
         return;
     }
     // The file is converted or copied beside the result and replaces it only when every line or
     // record was good, so a file of another game or a damaged one leaves the result on show as it was.
-    startResultTask(QStringLiteral("Opening..."),
+    startResultTask(tr("Opening..."),
                     workspace::prepareOpenResult(m_context.workspace(), m_context.game(), name));
 }
 
@@ -328,8 +332,7 @@ void FiltrationPanel::checkTickets()
         dates = *stored;
     }
     if (dates.isEmpty()) {
-        MessageBoxes::information(this,
-                                  QStringLiteral("The game has no draws to check the tickets against."));
+        MessageBoxes::information(this, tr("The game has no draws to check the tickets against."));
         return;
     }
     CheckRangeDialog range(dates, this);
@@ -340,10 +343,9 @@ void FiltrationPanel::checkTickets()
     request.game = m_context.game();
     request.from = range.from();
     request.to = range.to();
-    startTask(QStringLiteral("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
+    startTask(tr("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
               [this](const filtration::TicketCheck& check) {
-                  showReport(QStringLiteral("Check of %1").arg(tickets(check.tickets)),
-                             filtration::checkTable(check));
+                  showReport(tr("Check of %1").arg(tickets(check.tickets)), filtration::checkTable(check));
               });
 }
 
@@ -355,13 +357,13 @@ void FiltrationPanel::measureCoverage()
     workspace::CoverageRequest request;
     request.universe.pool = m_select->pool();
     request.universe.game = m_context.game();
-    startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
-              [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
-                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2")
-                                 .arg(pool)
-                                 .arg(tickets(m_result->resultCount())),
-                             filtration::coverageView(measure.table));
-              });
+    startTask(
+        tr("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+        [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
+            showReport(
+                tr("Coverage of a pool of %1 numbers by %2").arg(pool).arg(tickets(m_result->resultCount())),
+                filtration::coverageView(measure.table));
+        });
 }
 
 WheelDesignDialog* FiltrationPanel::openWheelDesigner()
@@ -400,27 +402,24 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
     request.universe = *universe;
     request.match = options.uncoveredMatch();
     if (options.writeUncoveredCheck()->isChecked()) {
-        request.uncoveredFile = FileDialogs::saveFileName(this, QStringLiteral("Save Uncovered Draws"),
+        request.uncoveredFile = FileDialogs::saveFileName(this, tr("Save Uncovered Draws"),
                                                           QStringLiteral("*.txt"), QStringLiteral("txt"));
         if (request.uncoveredFile.isEmpty()) {
             return;
         }
     }
-    startTask(
-        QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
-        [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
-         match = request.match](const workspace::CoverageMeasure& measure) {
-            showReport(
-                QStringLiteral("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
-                filtration::coverageView(measure.table));
-            if (!uncoveredFile.isEmpty()) {
-                emit feedback(
-                    QStringLiteral("Wrote %1 that no ticket matches in %2 numbers to %3")
-                        .arg(countedText(measure.uncovered, QStringLiteral("draw"), QStringLiteral("draws")))
-                        .arg(match)
-                        .arg(QDir::toNativeSeparators(uncoveredFile)));
-            }
-        });
+    startTask(tr("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+              [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
+               match = request.match](const workspace::CoverageMeasure& measure) {
+                  showReport(tr("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
+                             filtration::coverageView(measure.table));
+                  if (!uncoveredFile.isEmpty()) {
+                      emit feedback(tr("Wrote %1 that no ticket matches in %2 numbers to %3")
+                                        .arg(draws(measure.uncovered))
+                                        .arg(match)
+                                        .arg(QDir::toNativeSeparators(uncoveredFile)));
+                  }
+              });
 }
 
 void FiltrationPanel::playTickets()
@@ -440,8 +439,7 @@ void FiltrationPanel::playTickets()
     request.drawCount = dialog.drawCount();
     const workspace::Task<Expected<tickets::TicketSet>> reading(
         [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); });
-    startTask(QStringLiteral("Reading the tickets..."),
-              Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
+    startTask(tr("Reading the tickets..."), Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
               [this](const Expected<tickets::TicketSet>& set) {
                   // A refusal is said in a message box, which the disabled window would keep from the user.
                   m_progress->end();
@@ -460,7 +458,7 @@ void FiltrationPanel::showTicketOdds()
     auto* odds = new OddsDialog(m_context, window());
     odds->setAttribute(Qt::WA_DeleteOnClose);
     odds->open();
-    odds->countTickets(m_context.paths().combinationFile(), QStringLiteral("the Filtration result"));
+    odds->countTickets(m_context.paths().combinationFile(), tr("the Filtration result"));
 }
 
 void FiltrationPanel::backtest(const filtration::FilterOptions& options)
@@ -472,14 +470,13 @@ void FiltrationPanel::backtest(const filtration::FilterOptions& options)
         workspace::prepareBacktest(m_context.workspace(), {m_context.game(), options});
     const auto noDraws = [this] { return m_context.workspace().latestDraws(m_context.game(), 1).empty(); };
     if (const Expected<bool> none = attempt(noDraws); task && none && *none) {
-        MessageBoxes::information(this,
-                                  QStringLiteral("The game has no draws to test the filter options on."));
+        MessageBoxes::information(this, tr("The game has no draws to test the filter options on."));
         return;
     }
-    startTask(QStringLiteral("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
-        showReport(QStringLiteral("Backtest of the filter options on the %1")
-                       .arg(result.draws == 1 ? QStringLiteral("last draw")
-                                              : QStringLiteral("last %1 draws").arg(result.draws)),
+    startTask(tr("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
+        showReport(result.draws == 1
+                       ? tr("Backtest of the filter options on the last draw")
+                       : tr("Backtest of the filter options on the last %1 draws").arg(result.draws),
                    filtration::backtestTable(result));
     });
 }
