@@ -105,6 +105,7 @@ void ShapeFiltrationTest::aGameOfFiveAndASecondDrumShowsItsOwnPanel()
     p->switchTo("TEST49");
     QCOMPARE(p->find<QCheckBox>(QStringLiteral("chkSHisR6"))->text(), QStringLiteral("Delete Past Num(=6)"));
     QCOMPARE(wheels->itemText(0), QStringLiteral("5 In 6"));
+    QCOMPARE(p->find<QSpinBox>(QStringLiteral("txtSRandom"))->minimum(), 7);
     QVERIFY(p->find<QCheckBox>(QStringLiteral("chkSSecond"))->isHidden());
     QVERIFY(p->find<QTabBar>(QStringLiteral("poolDrumTabs"))->isHidden());
 }
@@ -233,6 +234,8 @@ void ShapeFiltrationTest::aGameOfSevenMakesSevenNumberTickets()
     QVERIFY(p->find<QTabBar>(QStringLiteral("poolDrumTabs"))->isHidden());
     QCOMPARE(p->find<QCheckBox>(QStringLiteral("chkSHisR3"))->text(), QStringLiteral("Delete Past Num(>=4)"));
     QCOMPARE(p->find<QComboBox>(QStringLiteral("cmbSXZJZ"))->itemText(2), QStringLiteral("4 In 7"));
+    // A golden group counts up to seven of a combination's numbers.
+    QCOMPARE(p->find<QSpinBox>(QStringLiteral("txtSBC2"))->maximum(), 7);
     // A pool needs k + 1 numbers.
     p->choosePool(1, 7);
     p->click("cmdSelect");

@@ -323,6 +323,8 @@ void SelectColumn::resetPool(const GameShape& shape)
     countSecondSelected();
     showSelectedCount(0);
     m_goldenDialog->setMainCount(shape.mainCount);
+    // A random pool makes combinations: k + 1 numbers at least, 7 for six numbers as always.
+    m_randomCountSpin->setMinimum(shape.mainCount + 1);
     if (shape.mainCount != m_mainCount || m_wheelTypeCombo->count() == 0) {
         m_mainCount = shape.mainCount;
         m_wheelTypeCombo->clear();
