@@ -1,5 +1,6 @@
 #include "app/common/appcontext.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/panels/filtrationpanel.h"
 #include "guitest.h"
 
 #include <QAbstractItemView>
@@ -8,6 +9,7 @@
 #include <QChartView>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -213,6 +215,19 @@ void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits()
                              ->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY2(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible(),
              "the Filtration panel scrolls");
+    // The result's lines show whole: the largest numbers of the game on both drums.
+    drums->setCurrentIndex(0);
+    auto* panel = child<kw::app::FiltrationPanel>(&window, QStringLiteral("panelSelect"));
+    const int balls = context.game().ballCount;
+    for (int n = balls - context.game().mainCount; n <= balls; ++n) {
+        QTest::mouseClick(child<QWidget>(panel, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+    }
+    QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
+    QTest::mouseClick(child<QWidget>(panel, QStringLiteral("cmdSelect")), Qt::LeftButton);
+    QVERIFY(ended.wait(20000));
+    const auto* grid = child<QTableView>(&window, QStringLiteral("gdSResult"));
+    const QString line = grid->model()->index(0, 1).data().toString();
+    QVERIFY2(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(line), qPrintable(line));
 }
 
 QTEST_MAIN(WindowFitTest)
