@@ -20,6 +20,9 @@ namespace {
 // Room for fifteen values a column: every list of more than one column fits without scrolling.
 constexpr int kVisibleRows = 15;
 constexpr int kListWidth = 248;
+// The narrowest column a two-digit value shows whole in, beside its check box: more columns than four
+// (the numbers of a drum of up to 90) widen the list.
+constexpr int kNarrowestColumn = 56;
 
 QComboBox* valueCombo(const char* name, QWidget* parent)
 {
@@ -147,6 +150,7 @@ void ValueListDialog::setColumns(int columns)
     // Several columns: the values run down a column and on into the next, as in a multi-column list
     // box. One column scrolls up and down, and its scroll bar takes part of the width.
     const bool wrapping = columns > 1;
+    m_values->setFixedWidth(std::max(kListWidth, columns * kNarrowestColumn + 2 * m_values->frameWidth()));
     const int width = m_values->contentsRect().width() -
                       (wrapping ? 0 : m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_values->setWrapping(wrapping);
