@@ -65,6 +65,51 @@ inline DrawList randomDraws(int count, int ballCount, unsigned seed = 20060101)
     return draws;
 }
 
+/// A game's shape as the benchmarks name it.
+struct BenchShape {
+    const char* name;
+    GameShape shape;
+};
+
+/// The shapes the views are timed on: the six of 49 of today and the largest of each kind.
+inline constexpr BenchShape kViewShapes[] = {
+    {"6/49", {6, 49}},
+    {"5/69 + 1/26", {5, 69, 0, 1, 26}},
+    {"5/50 + 2/12", {5, 50, 0, 2, 12}},
+    {"7/50 + 1", {7, 50, 1, 0, 0}},
+    {"6/90 + 1 + 1/90", {6, 90, 1, 1, 90}},
+};
+
+/// `count` draws of a game of the shape from a fixed seed: its main numbers ascending, its bonus
+/// numbers from the numbers left, its second drum's ascending.
+inline DrawList randomDraws(int count, const GameShape& shape, unsigned seed = 20060101)
+{
+    std::mt19937 engine(seed);
+    DrawList draws(static_cast<std::size_t>(count));
+    std::vector<std::uint8_t> balls(static_cast<std::size_t>(shape.ballCount));
+    std::vector<std::uint8_t> second(static_cast<std::size_t>(shape.secondBallCount));
+    for (Draw& draw : draws) {
+        draw.date = "2006-01-01";
+        std::iota(balls.begin(), balls.end(), std::uint8_t{1});
+        std::shuffle(balls.begin(), balls.end(), engine);
+        std::sort(balls.begin(), balls.begin() + shape.mainCount);
+        for (int i = 0; i < shape.mainCount + shape.bonusCount; ++i) {
+            if (i < shape.mainCount) {
+                draw.numbers.push_back(balls[static_cast<std::size_t>(i)]);
+            } else {
+                draw.bonus.push_back(balls[static_cast<std::size_t>(i)]);
+            }
+        }
+        std::iota(second.begin(), second.end(), std::uint8_t{1});
+        std::shuffle(second.begin(), second.end(), engine);
+        std::sort(second.begin(), second.begin() + shape.secondCount);
+        for (int i = 0; i < shape.secondCount; ++i) {
+            draw.second.push_back(second[static_cast<std::size_t>(i)]);
+        }
+    }
+    return draws;
+}
+
 /// The median in milliseconds of `runs` runs of work, which returns how much it made; nothing made
 /// is reported, since the figure would then mean nothing.
 template <typename Work> double medianMilliseconds(int runs, Work work)

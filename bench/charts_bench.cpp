@@ -1,6 +1,6 @@
-// Time to build each statistical and trendline chart from 3,000 draws of a 49-number game, and what
-// a trendline page change costs in the core. The charts must be built in well under 100 ms; this
-// prints the median of several runs per view.
+// Time to build each statistical and trendline chart from 3,000 draws of a game of each shape, and
+// what a trendline zoom and page change cost in the core for a 49-number game. The charts must be built in
+// well under 100 ms; this prints the median of several runs per view.
 
 #include "benchsupport.h"
 #include "core/views/charts/chartspec.h"
@@ -31,25 +31,29 @@ std::size_t pointCount(const kw::views::ChartSpec& chart)
 int main()
 {
     using namespace kw::views;
-    const auto draws = kw::bench::randomDraws(kDraws, kBallCount);
     double worst = 0;
-    std::printf("view  median ms over %d draws (N = %d)\n", kDraws, kBallCount);
-    for (const ViewCode view : allViewCodes()) {
-        double ms = 0;
-        if (familyOf(view) == ViewFamily::Statistical)
-            ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return pointCount(buildStatisticalView(
-                    draws, {view, kBallCount, "Lotto 6/49", "2006-01-01", "2030-01-01"}));
-            });
-        else if (familyOf(view) == ViewFamily::Trendline)
-            ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return pointCount(buildTrendlineView(draws, {view, kBallCount, "Lotto 6/49", 50, {}}));
-            });
-        else
-            continue;
-        worst = std::max(worst, ms);
-        std::printf("%4d  %8.3f\n", numberOf(view), ms);
+    for (const kw::bench::BenchShape& game : kw::bench::kViewShapes) {
+        const kw::Pick pick = game.shape.main();
+        const auto shapeDraws = kw::bench::randomDraws(kDraws, game.shape);
+        std::printf("view  median ms over %d draws of %s\n", kDraws, game.name);
+        for (const ViewCode view : allViewCodes()) {
+            double ms = 0;
+            if (familyOf(view) == ViewFamily::Statistical)
+                ms = kw::bench::medianMilliseconds(kRuns, [&] {
+                    return pointCount(buildStatisticalView(
+                        shapeDraws, {view, pick, game.name, "2006-01-01", "2030-01-01"}));
+                });
+            else if (familyOf(view) == ViewFamily::Trendline)
+                ms = kw::bench::medianMilliseconds(kRuns, [&] {
+                    return pointCount(buildTrendlineView(shapeDraws, {view, pick, game.name, 50, {}}));
+                });
+            else
+                continue;
+            worst = std::max(worst, ms);
+            std::printf("%4d  %8.3f\n", numberOf(view), ms);
+        }
     }
+    const auto draws = kw::bench::randomDraws(kDraws, kBallCount);
 
     // A zoom builds the Numbers chart again at the new page size; a page change only picks the page's
     // points of each series.

@@ -1,5 +1,5 @@
-// Time to build each frequency table over 3,000 draws of a 49-number game, in listing order and in
-// each of the four frequency orders. A table must be ready, ordered, in well under 100 ms; this
+// Time to build each frequency table over 3,000 draws of a game of each shape, in listing order and
+// in each of the four frequency orders. A table must be ready, ordered, in well under 100 ms; this
 // prints the median of several runs per view and order.
 
 #include "benchsupport.h"
@@ -8,40 +8,39 @@
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <numeric>
-#include <random>
 #include <vector>
 
 namespace {
 
 constexpr int kDraws = 3000;
-constexpr int kBallCount = 49;
 constexpr int kRuns = 21;
 
 } // namespace
 
 int main()
 {
-    const auto draws = kw::bench::randomDraws(kDraws, kBallCount, 20240101);
     double worst = 0;
-    std::printf("view  median ms over %d draws (N = %d), by order\n", kDraws, kBallCount);
-    std::printf("           0       1       2       3       4\n");
-    for (const kw::views::ViewCode view : kw::views::allViewCodes()) {
-        // The pair tables have a bench of their own.
-        if (kw::views::familyOf(view) != kw::views::ViewFamily::Frequency || kw::views::isPairView(view))
-            continue;
-        std::printf("%4d", kw::views::numberOf(view));
-        for (int order = 0; order <= kw::views::kLastFrequencyOrder; ++order) {
-            const double ms = kw::bench::medianMilliseconds(kRuns, [&] {
-                return std::size_t(
-                    kw::views::buildFrequencyView(draws, {view, kBallCount, order}).rowCount());
-            });
-            worst = std::max(worst, ms);
-            std::printf("  %6.3f", ms);
+    for (const kw::bench::BenchShape& game : kw::bench::kViewShapes) {
+        const kw::GameShape& shape = game.shape;
+        const auto draws = kw::bench::randomDraws(kDraws, shape, 20240101);
+        std::printf("view  median ms over %d draws of %s, by order\n", kDraws, game.name);
+        std::printf("           0       1       2       3       4\n");
+        for (const kw::views::ViewCode view : kw::views::allViewCodes()) {
+            // The pair tables have a bench of their own.
+            if (kw::views::familyOf(view) != kw::views::ViewFamily::Frequency ||
+                kw::views::isPairView(view) || !kw::views::hasView(shape, view))
+                continue;
+            std::printf("%4d", kw::views::numberOf(view));
+            for (int order = 0; order <= kw::views::kLastFrequencyOrder; ++order) {
+                const double ms = kw::bench::medianMilliseconds(kRuns, [&] {
+                    return std::size_t(kw::views::buildFrequencyView(draws, {view, shape, order}).rowCount());
+                });
+                worst = std::max(worst, ms);
+                std::printf("  %6.3f", ms);
+            }
+            std::printf("\n");
         }
-        std::printf("\n");
     }
     std::printf("slowest %.3f ms (limit 100 ms)\n", worst);
     return worst < 100.0 ? 0 : 1;

@@ -55,6 +55,9 @@ if [ -x "$root/usr/bin/kestrelwing" ]; then
   desktop="$root/usr/share/applications/org.kestrelwing.Kestrelwing.desktop"
   [ -f "$desktop" ] || fail "no menu entry"
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/org.kestrelwing.Kestrelwing.svg" ] || fail "no icon"
+  for language in pt_BR pl fr it de es; do
+    [ -f "$root/usr/share/kestrelwing/translations/kestrelwing_$language.qm" ] || fail "no $language catalogue"
+  done
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "the menu entry is not valid"
   fi

@@ -6,6 +6,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libxkbcommon-dev libgl-dev
   qt6-httpserver-dev qt6-websockets-dev  # kestrelwing-feed; its CMake package needs WebSockets too
+  qt6-tools-dev qt6-l10n-tools  # Qt Linguist from CMake: lupdate and lrelease build the window's catalogues
+  qt6-translations-l10n  # Qt's own catalogues (qtbase_*.qm), loaded beside the window's
   libgtest-dev
   poppler-utils  # pdftotext: the tests read the printed reports back
   dpkg-dev  # dpkg-shlibdeps: the .deb's dependencies (./package.sh and its test)

@@ -4,14 +4,17 @@
 #include "app/common/instancelock.h"
 #include "app/common/messageboxes.h"
 #include "app/common/splashwindow.h"
+#include "app/common/windowlanguage.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/filtration/combinations/scratchfile.h"
 #include "core/model/failure.h"
 #include "workspace/appfolder.h"
+#include "workspace/workspace.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <memory>
 
@@ -31,6 +34,11 @@ int main(int argc, char** argv)
         QApplication::applicationDirPath());
     const QString folder = choice.folder();
     const kw::workspace::AppPaths paths(folder);
+    // The language is set before the first text is: the choice of the settings file, else the system's.
+    const kw::app::WindowLanguage language(
+        kw::app::chooseLanguage(kw::data::Settings(paths.settingsFile()).language(),
+                                QLocale::system().uiLanguages()),
+        kw::app::catalogueFolders(QApplication::applicationDirPath()));
     // The lock is held before anything else in the folder is read or written.
     kw::app::InstanceLock lock(paths);
     if (!lock.claim()) {

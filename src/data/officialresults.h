@@ -4,6 +4,7 @@
 #include "core/maintenance/official/officialformat.h"
 #include "core/model/expected.h"
 #include "core/text/jsonvalue.h"
+#include "data/zipentry.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -20,28 +21,31 @@ inline constexpr qint64 kLargestResults = 64 * 1024 * 1024;
 /// today anywhere is not dated after it.
 QDate resultsToday();
 
-/// A lottery operator's results file as it was saved or fetched: a zip archive, JSON or text. JSON is
-/// parsed with QJsonDocument once, when it is first needed, whether to tell the format or to read
-/// the draws.
+/// A lottery operator's results file as it was saved or fetched: a zip archive (an .xlsx workbook
+/// among them), JSON or text (an HTML page among them). JSON is parsed with QJsonDocument, and a
+/// workbook's first sheet read, once, when first needed, whether to tell the format or to read the
+/// draws.
 class OfficialResults {
 public:
     explicit OfficialResults(QByteArray bytes);
 
     /// Which format the content shows: the CSV formats by their header or the shape of their first
-    /// line, the JSON formats by their shape, a zip archive by the CSV file inside it (of a format
-    /// that comes zipped; an archive that cannot be unpacked is taken for BCLC's, the first of them,
-    /// whose reading says why). Nothing for anything else, such as a web page.
+    /// line, the JSON formats by their shape, the table formats by the first row of their table (a
+    /// workbook's first sheet, or the table of an HTML page), a zip archive by the file inside it of a
+    /// format that comes zipped (the CSV file of BCLC's, Lotto Max's and FDJ's archives, the old page
+    /// of CAIXA's). Nothing for anything else, such as a web page of no results table.
     std::optional<maintenance::OfficialFormat> format() const;
 
     /// Reads the draws in `format` for a game of this shape, none of them dated after `today`: a CSV
-    /// format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the file).
-    /// The archive of a format that comes zipped is unpacked and the file inside it read; a zip archive
-    /// of any other format, and a spreadsheet, are refused.
+    /// format as text, a JSON format from the parsed tree (a web page or broken JSON refuses the file),
+    /// a table format from its workbook's sheet or its page's table. A zipped format's archive is unpacked
+    /// and its file inside read; a zip archive of any other format, a workbook of a format that is none and
+    /// an OpenDocument spreadsheet are refused.
     Expected<maintenance::OfficialReading> read(maintenance::OfficialFormat format, const GameShape& shape,
                                                 const QDate& today = resultsToday()) const;
 
-    /// Why the content is none of the results the program reads though it looks like a file of some
-    /// other kind (a spreadsheet); empty otherwise.
+    /// Why the content is none of the results the program reads though it is a file of some other
+    /// kind (a spreadsheet, a workbook of other tables, a zip archive of other files); empty otherwise.
     std::string otherKindProblem() const;
 
     /// True when the content is one JSON object rather than an array (CAIXA's service answers its
@@ -50,9 +54,14 @@ public:
 
 private:
     const Expected<JsonValue>& json() const;
+    const Expected<maintenance::ResultsTable>& sheet(const ZipArchive& archive) const;
+    std::optional<maintenance::OfficialFormat> zippedFormat() const;
+    Expected<maintenance::OfficialReading> readZipped(maintenance::OfficialFormat format,
+                                                      const maintenance::OfficialGame& game) const;
 
     QByteArray m_bytes;
     mutable std::optional<Expected<JsonValue>> m_json;
+    mutable std::optional<Expected<maintenance::ResultsTable>> m_sheet; ///< a workbook's first sheet
 };
 
 /// OfficialResults(bytes).read(format, shape, today).

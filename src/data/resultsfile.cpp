@@ -34,7 +34,7 @@ QString kindOf(mode_t mode)
 
 QString tooLarge(const QString& path, qint64 size)
 {
-    return QStringLiteral("%1 is %L2 MB, more than any results file (at most %L3 MB): give the results "
+    return QStringLiteral("%1 is %2 MB, more than any results file (at most %3 MB): give the results "
                           "file saved from the operator's site")
         .arg(path)
         .arg(double(size) / (1024 * 1024), 0, 'f', 1)

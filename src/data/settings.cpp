@@ -130,6 +130,16 @@ void Settings::setCurrentGame(const QString& shortName)
     setValue(kProgramState, QStringLiteral("CPType"), shortName);
 }
 
+QString Settings::language() const
+{
+    return textValue(kProgramState, QStringLiteral("Language"), QString()).trimmed();
+}
+
+void Settings::setLanguage(const QString& language)
+{
+    setValue(kProgramState, QStringLiteral("Language"), language);
+}
+
 QString Settings::webAddress() const
 {
     return textValue(kAbout, QStringLiteral("Web"), QString::fromLatin1(kDefaultWeb));

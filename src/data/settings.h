@@ -41,6 +41,11 @@ public:
     QString currentGame() const;
     void setCurrentGame(const QString& shortName);
 
+    /// The language of the window, `[ProgramState] Language`: "en" for English, a catalogue's language
+    /// ("de", "pt_BR" ...), or empty (the default) for the system's language. Read at start-up.
+    QString language() const;
+    void setLanguage(const QString& language);
+
     /// The maker's web address and support mail address, shown in the About box and the Help menu.
     QString webAddress() const;
     QString mailAddress() const;

@@ -53,7 +53,7 @@ Expected<QByteArray> fetchWebPage(const QUrl& url, const WebFetchLimits& limits,
     }
     const qint64 largest = limits.largest > 0 ? limits.largest : kLargestResults;
     const QString site = url.host();
-    const QString tooLarge = QStringLiteral("%1 answered more than %L2 MB, more than any results file")
+    const QString tooLarge = QStringLiteral("%1 answered more than %2 MB, more than any results file")
                                  .arg(site)
                                  .arg(largest >> 20);
 

@@ -34,29 +34,30 @@ DrawList readViewDraws(Workspace& workspace, const ViewRequest& request)
 BuiltView buildFromDraws(const ViewRequest& request, const DrawList& draws)
 {
     const Game& game = request.game;
+    const GameShape shape = game.shape();
     switch (views::familyOf(request.view)) {
     case views::ViewFamily::Base:
-        return views::buildBaseView(draws, {request.view, game.ballCount, request.interval});
+        return views::buildBaseView(draws, {request.view, shape, request.interval});
     case views::ViewFamily::Advanced:
-        return views::buildAdvancedView(draws, {request.view, game.ballCount});
+        return views::buildAdvancedView(draws, {request.view, shape});
     case views::ViewFamily::Frequency:
         if (views::isPairView(request.view)) {
             // The window on no database has no numbers to pair.
             if (game.shortName.empty()) {
                 return views::pairViewTable({});
             }
-            return views::buildPairView(
-                draws, {request.view, game.ballCount, request.companionOf, request.frequencyOrder});
+            return views::buildPairView(draws,
+                                        {request.view, shape, request.companionOf, request.frequencyOrder});
         }
-        return views::buildFrequencyView(draws, {request.view, game.ballCount, request.frequencyOrder});
+        return views::buildFrequencyView(draws, {request.view, shape, request.frequencyOrder});
     case views::ViewFamily::Statistical:
-        return views::buildStatisticalView(draws, {request.view, game.ballCount, game.displayName,
+        return views::buildStatisticalView(draws, {request.view, shape.main(), game.displayName,
                                                    request.from.toStdString(), request.to.toStdString()});
     case views::ViewFamily::Trendline:
         break;
     }
     return views::buildTrendlineView(
-        draws, {request.view, game.ballCount, game.displayName, request.pageSize, request.lines});
+        draws, {request.view, shape.main(), game.displayName, request.pageSize, request.lines});
 }
 
 } // namespace
@@ -95,7 +96,13 @@ Expected<std::vector<views::PairRow>> buildPairTable(Workspace& workspace, const
             request.game.shortName.empty()
                 ? DrawList()
                 : workspace.draws(request.game, request.from, request.to, data::DrawOrder::NewestFirst);
-        return views::tallyPairs(draws, {request.game.ballCount, request.size, request.with});
+        const GameShape shape = request.game.shape();
+        const bool second = request.drum == views::Drum::Second;
+        if (second) {
+            views::requireView(shape, views::ViewCode::SecondDrumPairs);
+        }
+        return views::tallyPairs(
+            draws, {second ? shape.second() : shape.main(), request.size, request.with, request.drum});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/model/expected.h"
 #include "core/model/game.h"
 #include "core/views/charts/chartspec.h"
+#include "core/views/drum.h"
 #include "core/views/pairs/pairtally.h"
 #include "core/views/viewcodes.h"
 #include "core/views/viewtable.h"
@@ -51,13 +52,15 @@ Expected<BuiltView> buildView(Workspace& workspace, ViewRequest request);
 /// What a pair table is asked for: the sets of numbers drawn together over a range of a game.
 struct PairTableRequest {
     Game game;
-    QString from; ///< empty: from the oldest draw
-    QString to;   ///< empty: up to the newest draw
-    int size = 2; ///< 2: pairs, 3: triples
-    int with = 0; ///< only the sets holding this number; 0: all
+    QString from;                         ///< empty: from the oldest draw
+    QString to;                           ///< empty: up to the newest draw
+    int size = 2;                         ///< 2: pairs, 3: triples
+    int with = 0;                         ///< only the sets holding this number; 0: all
+    views::Drum drum = views::Drum::Main; ///< the second drum's pairs where the game draws two of it
 };
 
-/// The pair or triple table of the range, read newest first as the frequency tables read theirs.
+/// The pair or triple table of the range, read newest first as the frequency tables read theirs. Fails
+/// for the second drum of a game that draws fewer than two numbers of it, and as tallyPairs refuses.
 Expected<std::vector<views::PairRow>> buildPairTable(Workspace& workspace, const PairTableRequest& request);
 
 } // namespace kw::workspace

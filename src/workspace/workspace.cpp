@@ -4,6 +4,7 @@
 #include "data/gamecatalog.h"
 #include "data/quotedtext.h"
 #include "data/seeddatabase.h"
+#include "workspace/operations/gamehistories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ Game Workspace::gameByDisplayName(const QString& displayName)
 void Workspace::loadCurrentGame()
 {
     m_game.reset();
-    m_game = game(settings().currentGame());
+    m_game = game(currentShortName());
 }
 
 void Workspace::switchGame(const Game& game)
@@ -97,7 +98,18 @@ void Workspace::switchGame(const Game& game)
 
 QString Workspace::currentShortName()
 {
+    nameTheFirstGame();
     return settings().currentGame();
+}
+
+void Workspace::nameTheFirstGame()
+{
+    if (m_access == Access::ReadOnly || m_firstGameAsked) {
+        return;
+    }
+    m_firstGameAsked = true;
+    // A settings file that cannot be written keeps its default game, for every front end alike.
+    static_cast<void>(startOnAGameWithDraws(*this, userCountry()));
 }
 
 const Game& Workspace::currentGame() const

@@ -46,7 +46,8 @@ public:
     /// The first game with this display name, checked as game() checks. Throws Failure.
     Game gameByDisplayName(const QString& displayName);
 
-    /// Makes the game of the settings file current. Throws Failure; no game is current then.
+    /// Makes the game of the settings file current (in a new folder, the one currentShortName()
+    /// names first). Throws Failure; no game is current then.
     void loadCurrentGame();
     /// Makes the game current and names it in the settings file, which is written first: a game the
     /// next start would not open never becomes the one on show. Throws Failure.
@@ -54,7 +55,11 @@ public:
     bool hasCurrentGame() const { return m_game.has_value(); }
     /// The current game; an empty game (N = 0) when none could be loaded.
     const Game& currentGame() const;
-    /// The short name of the game the settings file names as current, as it stands (not checked).
+    /// The short name of the game the settings file names as current, as it stands (not checked). A
+    /// new folder's settings file names none: the first time it is asked, a workspace that writes names
+    /// the game a first start opens on (startOnAGameWithDraws for the user's country), so that the
+    /// window and the command line open a new folder on the same game. Where that cannot be written,
+    /// the settings file's default stands.
     QString currentShortName();
 
     /// The game's draws dated from..to, both included; an empty bound leaves that end open.
@@ -64,8 +69,12 @@ public:
     DrawList latestDraws(const Game& game, int count);
 
 private:
+    /// Names the first start's game in a new folder's settings file, once a run.
+    void nameTheFirstGame();
+
     data::AppPaths m_paths;
     Access m_access;
+    bool m_firstGameAsked = false;
     std::unique_ptr<data::Settings> m_settings;
     std::unique_ptr<data::LotteryDatabase> m_database;
     std::optional<Game> m_game;

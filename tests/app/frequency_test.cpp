@@ -388,7 +388,7 @@ void FrequencyTest::theNumbersTableSaysWhatChanceMakesOfEachNumber()
 
     // Under the table, the chi-square in words: these counts are far from even.
     auto* panel = child<kw::app::FrequencyPanel>(m_window.get(), QStringLiteral("panelMiss"));
-    const QString note = QString::fromStdString(kw::statistics::evennessSentence(*figures));
+    const QString note = QString::fromStdString(kw::statistics::evennessSentence(*figures).english());
     QVERIFY2(
         note.startsWith(QStringLiteral("Over 30 draws the counts are less even than chance usually makes "
                                        "them: chi-square ")),

@@ -196,6 +196,10 @@ private slots:
                 QVERIFY2(any.contains(pattern), qPrintable(pattern));
             }
         }
+        // CAIXA's workbook and old page among them.
+        for (const char* pattern : {"Mega-Sena.xlsx", "*.xlsx", "D_MEGA.HTM", "*.HTM", "D_megase.zip"}) {
+            QVERIFY2(any.contains(QLatin1String(pattern)), pattern);
+        }
     }
 
     // Stop ends the update storing what was read: here nothing yet, and the summary says so.

@@ -62,7 +62,9 @@ void ViewButtonsTest::buttonsKeepTheirNamesAndPlaces()
     const auto base = kw::app::viewButtonsOf(ViewFamily::Base);
     QCOMPARE(base.front().view, ViewCode::BaseAnalysis);
     QCOMPARE(base.front().objectName, std::string_view("rdoZongHe"));
-    QCOMPARE(kw::app::viewButtonsOf(ViewFamily::Advanced).back().view, ViewCode::AdvancedNumberUnits);
+    // The nine of the Advanced panel keep their places; the second drum's view follows them.
+    QCOMPARE(kw::app::viewButtonsOf(ViewFamily::Advanced)[8].view, ViewCode::AdvancedNumberUnits);
+    QCOMPARE(kw::app::viewButtonsOf(ViewFamily::Advanced).back().view, ViewCode::AdvancedSecondDrum);
     for (const ViewButton& button : kw::app::viewButtonsOf(ViewFamily::Frequency)) {
         if (button.view == ViewCode::FrequencySumUnits) {
             QCOMPARE(button.tab, 2);

@@ -1,4 +1,5 @@
 #include "app/common/appcontext.h"
+#include "app/common/windowlanguage.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
 #include "guitest.h"
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -59,6 +61,43 @@ QRect placed(const QWidget* widget, const QWidget* in)
     return {widget->mapTo(in, QPoint(0, 0)), widget->size()};
 }
 
+/// The first cell of a grid, of every seventh row, whose text its column is too narrow to show
+/// whole; empty when every one shows whole.
+QString cutCell(const QTableView& grid)
+{
+    const QAbstractItemModel* model = grid.model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (grid.isColumnHidden(column)) {
+            continue;
+        }
+        for (int row = 0; row < model->rowCount(); row += 7) {
+            const QModelIndex cell = model->index(row, column);
+            QFont font = grid.font();
+            font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+            if (grid.columnWidth(column) < QFontMetrics(font).horizontalAdvance(cell.data().toString())) {
+                return QStringLiteral("%1 column %2 row %3: %4")
+                    .arg(grid.objectName())
+                    .arg(column)
+                    .arg(row)
+                    .arg(cell.data().toString());
+            }
+        }
+    }
+    return {};
+}
+
+/// Shows the tab of the panel's option pages on which the button stands.
+void showTabOf(QWidget* panel, const QWidget* button)
+{
+    for (QTabWidget* tabs : panel->findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(button)) {
+                tabs->setCurrentIndex(tab);
+            }
+        }
+    }
+}
+
 } // namespace
 
 class WindowFitTest : public QObject {
@@ -68,6 +107,8 @@ private slots:
     void everyPanelFitsTheWindow_data();
     void everyPanelFitsTheWindow();
     void theAdvancedGridShowsEveryCellWhole();
+    void everyViewOfAGameOfAnotherShapeFits_data();
+    void everyViewOfAGameOfAnotherShapeFits();
     void theFiltrationPanelOfAGameOfAnotherShapeFits_data();
     void theFiltrationPanelOfAGameOfAnotherShapeFits();
 };
@@ -75,13 +116,25 @@ private slots:
 void WindowFitTest::everyPanelFitsTheWindow_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("smallest window") << QSize(800, 572);
-    QTest::newRow("large window") << QSize(1600, 1000);
+    QTest::addColumn<QString>("language");
+    QStringList languages{QString()};
+    for (const kw::app::ShippedLanguage& shipped : kw::app::shippedLanguages()) {
+        languages << shipped.code;
+    }
+    // Each size in English and in each language the window ships, as the build made its catalogues.
+    for (const QString& language : languages) {
+        const QString in = language.isEmpty() ? QStringLiteral("English") : language;
+        QTest::newRow(qPrintable(QStringLiteral("smallest window, ") + in)) << QSize(800, 572) << language;
+        QTest::newRow(qPrintable(QStringLiteral("large window, ") + in)) << QSize(1600, 1000) << language;
+    }
 }
 
 void WindowFitTest::everyPanelFitsTheWindow()
 {
     QFETCH(QSize, size);
+    QFETCH(QString, language);
+    const kw::app::WindowLanguage inLanguage(language, {QStringLiteral(KW_BUILT_TRANSLATIONS)});
+    QCOMPARE(inLanguage.language(), language);
     GuiTestFolder folder;
     folder.writeSettings("[ProgramState]\nCPType=CA649\n");
     AppContext context(folder.path());
@@ -149,24 +202,71 @@ void WindowFitTest::theAdvancedGridShowsEveryCellWhole()
     auto* grid = child<QTableView>(&window, QStringLiteral("tsADGD"));
     const QAbstractItemModel* model = grid->model();
     QVERIFY(model->rowCount() > 1000);
-    int widest = 0;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (grid->isColumnHidden(column)) {
-            continue;
-        }
-        for (int row = 0; row < model->rowCount(); row += 7) {
-            const QModelIndex cell = model->index(row, column);
-            QFont font = grid->font();
-            font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
-            const int needed = QFontMetrics(font).horizontalAdvance(cell.data().toString());
-            widest = std::max(widest, needed);
-            QVERIFY2(
-                grid->columnWidth(column) >= needed,
-                qPrintable(
-                    QStringLiteral("column %1 row %2: %3").arg(column).arg(row).arg(cell.data().toString())));
+    QVERIFY(!model->index(model->rowCount() - 1, 2).data().toString().isEmpty());
+    const QString whole = cutCell(*grid);
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
+}
+
+void WindowFitTest::everyViewOfAGameOfAnotherShapeFits_data()
+{
+    QTest::addColumn<QByteArray>("game");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("views");
+    // The 69 views of every game, and the frequency table and Advanced view of a second drum of one.
+    const std::pair<const char*, int> games[] = {
+        {"USPOWERBALL", 71}, {"CALOTTOMAX", 69}, {"ITSUPERENALOTTO", 71}};
+    for (const auto& [game, views] : games) {
+        QTest::addRow("%s smallest window", game) << QByteArray(game) << QSize(800, 572) << views;
+        QTest::addRow("%s large window", game) << QByteArray(game) << QSize(1600, 1000) << views;
+    }
+}
+
+void WindowFitTest::everyViewOfAGameOfAnotherShapeFits()
+{
+    QFETCH(QByteArray, game);
+    QFETCH(QSize, size);
+    QFETCH(int, views);
+    GuiTestFolder folder;
+    folder.writeSettings("[ProgramState]\nCPType=" + game + "\n");
+    AppContext context(folder.path());
+    MainWindow window(context);
+    window.show();
+    window.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QByteArray::fromStdString(context.game().shortName), game);
+    const kw::app::MainActions& a = window.actions();
+    int built = 0;
+    for (QAction* action : {a.baseAnalysis, a.advancedAnalysis, a.statisticalAnalysis, a.trendlineAnalysis,
+                            a.frequencyAnalysis}) {
+        action->trigger();
+        QApplication::processEvents();
+        QWidget* panels = child<QWidget>(&window, QStringLiteral("panels"));
+        auto* stack = qobject_cast<QStackedWidget*>(panels);
+        QWidget* panel = stack ? stack->currentWidget() : panels;
+        for (QRadioButton* button : panel->findChildren<QRadioButton*>()) {
+            if (button->isHidden()) {
+                continue; // a view the game has not
+            }
+            showTabOf(panel, button);
+            button->click();
+            QApplication::processEvents();
+            ++built;
+            const QStringList cut = outside(window, panels);
+            QVERIFY2(cut.isEmpty(), qPrintable(button->objectName() + QStringLiteral(": ") + cut.join(", ")));
+            for (const QTableView* grid : panel->findChildren<QTableView*>()) {
+                if (grid->isVisible() && grid->model()) {
+                    const QString whole = cutCell(*grid);
+                    QVERIFY2(whole.isEmpty(),
+                             qPrintable(button->objectName() + QStringLiteral(": ") + whole));
+                }
+            }
         }
     }
-    QVERIFY(widest > 0);
+    QVERIFY2(folder.messages().isEmpty(), qPrintable(folder.messages().join("\n")));
+    // The second drum's views are the games' that draw one.
+    QCOMPARE(child<QRadioButton>(&window, QStringLiteral("advancedSecondDrumChoice"))->isHidden(),
+             game == "CALOTTOMAX");
+    QCOMPARE(built, views);
 }
 
 void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits_data()
@@ -225,9 +325,8 @@ void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits()
     QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
     QTest::mouseClick(child<QWidget>(panel, QStringLiteral("cmdSelect")), Qt::LeftButton);
     QVERIFY(ended.wait(20000));
-    const auto* grid = child<QTableView>(&window, QStringLiteral("gdSResult"));
-    const QString line = grid->model()->index(0, 1).data().toString();
-    QVERIFY2(grid->columnWidth(1) >= grid->fontMetrics().horizontalAdvance(line), qPrintable(line));
+    const QString whole = cutCell(*child<QTableView>(&window, QStringLiteral("gdSResult")));
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -7,9 +7,14 @@
 
 namespace kw::testing {
 
-CliRun runCli(const QString& folder, const QStringList& arguments)
+CliRun runCli(const QString& folder, const QStringList& arguments, const QStringList& environment)
 {
     QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment) {
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(variables);
     process.start(QStringLiteral(KW_CLI_PATH), QStringList{QStringLiteral("--app-dir"), folder} + arguments);
     CliRun run;
     if (!process.waitForFinished(120000)) {

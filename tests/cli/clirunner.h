@@ -14,8 +14,9 @@ struct CliRun {
     QByteArray err;
 };
 
-/// Runs kestrelwing-cli with `--app-dir folder` and the arguments.
-CliRun runCli(const QString& folder, const QStringList& arguments);
+/// Runs kestrelwing-cli with `--app-dir folder` and the arguments, in this process's environment with
+/// the "NAME=value" settings of `environment` on top ("LC_ALL=en_CA.UTF-8").
+CliRun runCli(const QString& folder, const QStringList& arguments, const QStringList& environment = {});
 
 /// The whole content of a file; empty when it cannot be read.
 QByteArray readAll(const QString& path);

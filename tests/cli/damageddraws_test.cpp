@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CliDamagedRowTest,
 TEST(CliDamagedGame, AGameOfAShapeNoGameCanHaveIsRefused)
 {
     SeededFolder folder;
+    ASSERT_EQ(runCli(folder.dir.path(), {"current", "USMWL42"}).exitCode, 0);
     for (const char* balls : {"0", "-1", "5", "99"}) {
         folder.sql(QStringLiteral("DELETE FROM Game WHERE ShortName = 'BAD'"));
         folder.sql(QStringLiteral("INSERT INTO Game (ID, ShortName, CPName, BallCount, BounCount, Country, "

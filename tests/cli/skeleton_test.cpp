@@ -1,9 +1,11 @@
 #include "clirunner.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kw::testing::CliRun;
+using kw::testing::readAll;
 using kw::testing::runCli;
 using kw::testing::writeFile;
 
@@ -30,10 +32,44 @@ TEST(Cli, GamesListsTheSeedCatalogue)
     EXPECT_TRUE(run.out.contains(",CA649,Lotto 6/49,49,1,Canada,OK,6,1,\n"));
 }
 
+// A new folder's current game is the one the window opens it on: a game with draws, the user's
+// country's where one is built in, else the one with the newest draw. The settings file then names
+// it, and the first choice stands whatever the country of a later run.
+TEST(Cli, ANewFolderIsOnTheGameTheWindowOpensItOn)
+{
+    struct Case {
+        const char* locale;
+        const char* game;
+    };
+    const Case cases[] = {{"LC_ALL=en_CA.UTF-8", "CA649\n"},
+                          {"LC_ALL=en_US.UTF-8", "TXLOTTO\n"}, // US Lotto 6/42 has no draws
+                          {"LC_ALL=de_DE.UTF-8", "AUSATLOTTO\n"}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {c.locale}).out, c.game) << c.locale;
+        EXPECT_TRUE(
+            readAll(dir.filePath("data/Drawbook.ini")).contains("CPType=" + QByteArray(c.game).trimmed()));
+        EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {"LC_ALL=pl_PL.UTF-8"}).out, c.game)
+            << c.locale;
+    }
+    // The command that reads the current game names it too: the first `draws` lists its draws.
+    QTemporaryDir dir;
+    const CliRun draws =
+        runCli(dir.path(), {QStringLiteral("draws"), QStringLiteral("--from"), QStringLiteral("2024-11-02")},
+               {"LC_ALL=en_CA.UTF-8"});
+    EXPECT_EQ(draws.out,
+              "ItemNo,Red1,Red2,Red3,Red4,Red5,Red6,Blue1,Blue2\n2024-11-02,7,13,37,42,46,47,48,\n");
+    // A folder whose settings name a game keeps it, even one without draws.
+    QTemporaryDir named;
+    QDir(named.path()).mkpath(QStringLiteral("data"));
+    writeFile(named, QStringLiteral("data/Drawbook.ini"), "[ProgramState]\nCPType=USMWL42\n");
+    EXPECT_EQ(runCli(named.path(), {QStringLiteral("current")}, {"LC_ALL=en_CA.UTF-8"}).out, "USMWL42\n");
+}
+
 TEST(Cli, CurrentPrintsAndSwitchesTheGame)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}).out, "USMWL42\n");
+    EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}, {"LC_ALL=en_US.UTF-8"}).out, "TXLOTTO\n");
     EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current"), QStringLiteral("CA649")}).out, "CA649\n");
     EXPECT_EQ(runCli(dir.path(), {QStringLiteral("current")}).out, "CA649\n");
 
@@ -88,6 +124,7 @@ TEST(Cli, ImportAddsGoodFilesAndCountsDatesAlreadyStored)
 TEST(Cli, ImportOfAFileWithABadRowAddsNothingAndNamesTheLine)
 {
     QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir.path(), {QStringLiteral("current"), QStringLiteral("USMWL42")}).exitCode, 0);
     const QString file = writeFile(dir, QStringLiteral("bad.csv"),
                                    kHeader + "2030-01-01,1,2,3,4,5,6,,\n2030-01-04,1,2,3,4,5,43,,\n");
     const CliRun run = runCli(dir.path(), {QStringLiteral("import"), file}); // the current game, N = 42

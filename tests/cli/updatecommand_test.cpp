@@ -71,6 +71,28 @@ TEST(CliUpdate, TwoRoundsOfADateAreTwoDraws)
     EXPECT_TRUE(pairs.contains("\n04-09,1,"));
 }
 
+// CAIXA's own files of the whole history, its workbook and its old page: each is read by its content
+// and agrees with the built-in history; given for another game, it names the game that takes it.
+TEST(CliUpdate, CaixasWorkbookAndOldPageAgreeWithTheBuiltInHistory)
+{
+    QTemporaryDir dir;
+    const QString zipped = writeFile(
+        dir, "D_megase.zip",
+        kw::testing::zipArchiveOf({{"D_MEGA.HTM", readAll(fixturePath("BRMEGASENA_legacy_D_MEGA.HTM"))}}));
+    for (const QString& file :
+         {fixturePath("BRMEGASENA.xlsx"), fixturePath("BRMEGASENA_legacy_D_MEGA.HTM"), zipped}) {
+        CliRun run = runCli(dir.path(), {"update", "--game", "BRMEGASENA", "--file", file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "added 0\n") << file.toStdString();
+        run = runCli(dir.path(), {"update", "--game", "CA649", "--file", file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "kestrelwing-cli: This is a Mega-Sena file. Switch to Mega-Sena to import it.\n");
+    }
+    const CliRun named = runCli(dir.path(), {"update", "--game", "BRMEGASENA", "--format", "caixa-xlsx",
+                                             "--file", fixturePath("BRMEGASENA.xlsx")});
+    EXPECT_EQ(named.out, "added 0\n") << named.err.toStdString();
+}
+
 TEST(CliUpdate, AllGamesFetchFromTheirSourcesInTheSettingsFile)
 {
     QTemporaryDir dir;
@@ -147,8 +169,7 @@ TEST(CliUpdate, RefusesWhatIsNoResultsFileLeavingTheDatabaseAsItWas)
          "the file is a web page, not results: save the results file the operator's page offers, not the "
          "page"},
         {{"--game", "BRMEGASENA", "--file", workbook},
-         "this is a spreadsheet (such as an .xlsx workbook), which the program does not read: give the "
-         "operator's own CSV or JSON results, or update from its site"},
+         "the workbook holds no sheet: give the workbook as the operator's site offers it"},
         {{"--game", "BRMEGASENA", "--file", zip, "--format", "caixa"},
          "this is a zip archive, and caixa results never come zipped: unpack it and give the file inside"},
     };

@@ -348,7 +348,8 @@ const DetectionCase kDetections[] = {
     {"BRMEGASENA_api_3083.json", OfficialFormat::Caixa},
     {"PLLOTTO_by-gametype.json", OfficialFormat::LottoPl},
     {"KRLOTTO645_selectPstLt645Info_all_excerpt.json", OfficialFormat::DhLottery},
-    {"BRMEGASENA_legacy_D_MEGA.HTM", std::nullopt},
+    {"BRMEGASENA_legacy_D_MEGA.HTM", OfficialFormat::CaixaPage},
+    {"BRMEGASENA.xlsx", OfficialFormat::CaixaWorkbook},
 };
 
 TEST(OfficialJson, EveryFixtureIsRecognisedByItsContent)
@@ -367,7 +368,11 @@ TEST(OfficialJson, OtherContentIsNoFormat)
     EXPECT_EQ(detectOfficialFormat("[1,2,3]"), std::nullopt);
     EXPECT_EQ(detectOfficialFormat("{broken"), std::nullopt);
     EXPECT_EQ(detectOfficialFormat(QByteArray()), std::nullopt);
-    EXPECT_EQ(detectOfficialFormat(QByteArray("PK\x03\x04\x14\x00", 6)), OfficialFormat::Bclc);
+    // A damaged zip archive is no format's, and is refused for what it is.
+    const QByteArray damaged("PK\x03\x04\x14\x00", 6);
+    EXPECT_EQ(detectOfficialFormat(damaged), std::nullopt);
+    EXPECT_EQ(kw::data::OfficialResults(damaged).otherKindProblem().rfind("the zip archive is damaged (", 0),
+              0u);
 }
 
 } // namespace

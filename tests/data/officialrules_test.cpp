@@ -1,8 +1,10 @@
 #include "core/maintenance/official/lottoplreader.h"
 #include "core/maintenance/official/officialformat.h"
 #include "data/officialresults.h"
+#include "ziparchive.h"
 
 #include <QDate>
+#include <cctype>
 #include <gtest/gtest.h>
 
 // The rules every reader of the operators' results applies alike: two lines of one date, and the
@@ -57,6 +59,35 @@ std::string ukDate(const std::string& date)
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return part(date, 8, 2) + "-" + kMonths[std::stoi(part(date, 5, 2)) - 1] + "-" + part(date, 0, 4);
+}
+
+/// The lines as CAIXA's table: its workbook, or its old page.
+QByteArray caixaTableOf(OfficialFormat format, const std::vector<Line>& lines)
+{
+    std::vector<std::vector<std::string>> rows = {{"Concurso", "Data do Sorteio", "Bola1", "Bola2", "Bola3",
+                                                   "Bola4", "Bola5", "Bola6", "Ganhadores 6 acertos"}};
+    for (const Line& line : lines) {
+        std::vector<std::string> row = {std::to_string(line.drawNumber), part(line.date, 8, 2) + "/" +
+                                                                             part(line.date, 5, 2) + "/" +
+                                                                             part(line.date, 0, 4)};
+        for (int n : line.numbers) {
+            row.push_back(std::to_string(n));
+        }
+        row.push_back("0");
+        rows.push_back(std::move(row));
+    }
+    if (format == OfficialFormat::CaixaWorkbook) {
+        return kw::testing::workbookOf(kw::testing::inlineRowsOf(rows));
+    }
+    std::string page = "<html>\r<body>\r<table>\r";
+    for (const std::vector<std::string>& row : rows) {
+        page += "<tr>\r\r\n";
+        for (const std::string& cell : row) {
+            page += (&row == &rows.front() ? "<th>" : "<td rowspan=\"1\">") + cell + "</td>\r\r\n";
+        }
+        page += "</tr>\r\r\n";
+    }
+    return QByteArray::fromStdString(page + "</table>\r</body>\r</html>\r\n");
 }
 
 /// The lines as a file of the format: the header a format has, then the lines in the order given.
@@ -162,6 +193,9 @@ QByteArray fileOf(OfficialFormat format, const std::vector<Line>& lines, bool uk
                     fiveNumbers(line.numbers, ";") + ";2;9;\n";
         }
         break;
+    case OfficialFormat::CaixaWorkbook:
+    case OfficialFormat::CaixaPage:
+        return caixaTableOf(format, lines);
     }
     return QByteArray::fromStdString(text);
 }
@@ -206,6 +240,9 @@ std::string placeOf(OfficialFormat format, int index)
     case OfficialFormat::Tatts:
     case OfficialFormat::Texas:
         return "line " + std::to_string(index + 1);
+    case OfficialFormat::CaixaWorkbook:
+    case OfficialFormat::CaixaPage:
+        return "row " + std::to_string(index + 2); // after the header
     default:
         return "item " + std::to_string(index + 1);
     }
@@ -269,7 +306,12 @@ TEST_P(EveryFormat, ADateAfterTodayOrBeforeTheGameBeganIsRefused)
 INSTANTIATE_TEST_SUITE_P(Formats, EveryFormat,
                          ::testing::ValuesIn(officialFormats().begin(), officialFormats().end()),
                          [](const ::testing::TestParamInfo<OfficialFormatFacts>& param) {
-                             return std::string(param.param.name);
+                             // A test's name takes letters and digits only: "caixaxlsx".
+                             std::string name;
+                             for (char c : param.param.name) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "";
+                             }
+                             return name;
                          });
 
 TEST(TwoDrawsOfADate, TheUkRoundsOfADateWithTwoDrawsAreKept)

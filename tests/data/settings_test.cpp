@@ -81,3 +81,17 @@ TEST(Settings, AboutAddressesComeFromTheFile)
     EXPECT_EQ(settings.webAddress(), QStringLiteral("https://example.org/kw"));
     EXPECT_EQ(settings.mailAddress(), QStringLiteral("help@example.org"));
 }
+
+TEST(Settings, TheLanguageIsOneKeyBesideTheCurrentGame)
+{
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, "[ProgramState]\nCPType=CA649\n");
+    EXPECT_EQ(Settings(path).language(), QString()); // the system's language
+    Settings(path).setLanguage(QStringLiteral("pt_BR"));
+
+    const Settings reread(path);
+    EXPECT_EQ(reread.language(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(reread.currentGame(), QStringLiteral("CA649"));
+    EXPECT_EQ(reread.keys(QStringLiteral("ProgramState")),
+              QStringList({QStringLiteral("CPType"), QStringLiteral("Language")}));
+}

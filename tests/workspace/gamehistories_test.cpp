@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(FirstStartGame, TakesTheUsersCountryElseTheNewestHistory)
     }
     EXPECT_FALSE(kw::workspace::firstStartGame({history("Canada", "EMPTY", 0, "")}, "Canada"));
 
-    // A game of another shape, newer as it may be, is no first game while the views serve six numbers.
+    // A game of another shape, newer as it may be, is no first game: a new folder opens as it always did.
     std::vector<GameHistory> shapes = games;
     shapes.push_back(
         {gameIn("Canada", makeGame(8, "MAX", "MAX", kw::GameShape{7, 50, 1})), 700, "2026-02-20"});
@@ -87,4 +88,30 @@ TEST(GameHistories, CountTheOfferedGamesDrawsAndTheFirstStartNamesOneWithDraws)
     workspace.switchGame(workspace.game(QStringLiteral("EMPTY42")));
     ASSERT_TRUE(kw::workspace::startOnAGameWithDraws(workspace, "Canada"));
     EXPECT_EQ(Workspace(dir.path()).settings().currentGame(), QStringLiteral("EMPTY42"));
+}
+
+// The workspace names a new folder's first game itself when the current game is first asked for, so
+// that the window and the command line open it on the same game; a read-only workspace writes nothing.
+TEST(GameHistories, TheWorkspaceNamesANewFoldersFirstGame)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
+    QTemporaryDir dir;
+    {
+        Workspace workspace(dir.path()); // the built-in database
+        EXPECT_EQ(kw::workspace::userCountry(), "Canada");
+        workspace.loadCurrentGame();
+        EXPECT_EQ(workspace.currentGame().shortName, "CA649");
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Workspace(dir.path()).currentShortName(), QStringLiteral("CA649")); // the settings decide
+
+    QTemporaryDir other;
+    Workspace(other.path()).database(); // made, and no game named yet
+    const QString settings = other.filePath(QStringLiteral("data/Drawbook.ini"));
+    Workspace reader(other.path(), Workspace::Access::ReadOnly);
+    EXPECT_EQ(reader.currentShortName(), QStringLiteral("USMWL42"));
+    EXPECT_FALSE(QFile::exists(settings) && QFile(settings).size() > 0);
+    EXPECT_EQ(Workspace(other.path()).currentShortName(), QStringLiteral("AUSATLOTTO")); // the newest draw
+    QLocale::setDefault(before);
 }

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedGames, OfficialUpdateTest,
     ::testing::Values(GameFile{"CA649", "CA649.csv"}, GameFile{"UKLOTTO59", "UKLOTTO.csv"},
                       GameFile{"UKLOTTO59", "UKLOTTO_2026.csv"}, GameFile{"AUSATLOTTO", "AUSATLOTTO.csv"},
-                      GameFile{"TXLOTTO", "TXLOTTO.csv"}, GameFile{"PLLOTTO", "PLLOTTO_by-gametype.json"}),
+                      GameFile{"TXLOTTO", "TXLOTTO.csv"}, GameFile{"PLLOTTO", "PLLOTTO_by-gametype.json"},
+                      GameFile{"BRMEGASENA", "BRMEGASENA.xlsx"},
+                      GameFile{"BRMEGASENA", "BRMEGASENA_legacy_D_MEGA.HTM"}),
     [](const ::testing::TestParamInfo<GameFile>& param) {
         std::string name = param.param.file;
         name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }),
@@ -155,6 +157,11 @@ TEST(OfficialUpdate, AConflictingOrMalformedFileChangesNothing)
                                                fixture("UKLOTTO.csv"), std::nullopt)
                  .value();
     EXPECT_EQ(update.message(), "This is a UK Lotto file. Switch to UK Lotto 6/59 to import it.");
+    // CAIXA's workbook and old page are files of the game its service serves.
+    for (const char* file : {"BRMEGASENA.xlsx", "BRMEGASENA_legacy_D_MEGA.HTM"}) {
+        update = kw::workspace::importOfficialFile(workspace, game, fixture(file), std::nullopt).value();
+        EXPECT_EQ(update.message(), "This is a Mega-Sena file. Switch to Mega-Sena to import it.") << file;
+    }
     // New York's one format serves two games: the file names the one whose draws it holds.
     for (const auto& [file, name] : {std::pair("USPOWERBALL_ny.csv", "Powerball"),
                                      std::pair("USMEGAMILLIONS_ny.csv", "Mega Millions")}) {

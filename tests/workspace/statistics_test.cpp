@@ -102,7 +102,7 @@ TEST(WorkspaceStatistics, TheNumbersTableGetsTheFiguresOfChanceAndTheChiSquareIn
         EXPECT_EQ(table->cell(row, 10).value, number.p);
         EXPECT_EQ(table->cell(row, 11).value, number.pHolm);
     }
-    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures));
+    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures).english());
     EXPECT_TRUE(table->note().starts_with("Over 4 draws the counts are ")) << table->note();
 
     // The order asked for comes after the figures: by Amount, 18 (drawn twice) before the numbers
@@ -119,7 +119,7 @@ TEST(WorkspaceStatistics, TheNumbersTableGetsTheFiguresOfChanceAndTheChiSquareIn
     table = kw::workspace::numberChanceTable(workspace, request);
     ASSERT_TRUE(table.ok());
     EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures) +
+    EXPECT_EQ(table->note(), kw::statistics::evennessSentence(*figures).english() +
                                  " None of the 49 numbers has an adjusted p below 0.05.");
 
     // A range without draws: the table of zeros, and why there are no figures.

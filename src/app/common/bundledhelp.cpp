@@ -48,4 +48,14 @@ void installBundledHelp(const QString& helpDir)
     }
 }
 
+QString helpIndexIn(const QString& helpIndex, const QString& language)
+{
+    if (language.isEmpty()) {
+        return helpIndex;
+    }
+    const QFileInfo english(helpIndex);
+    const QString translated = english.dir().filePath(language + QLatin1Char('/') + english.fileName());
+    return QFileInfo(translated).isFile() ? translated : helpIndex;
+}
+
 } // namespace kw::app

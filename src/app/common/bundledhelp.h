@@ -13,4 +13,8 @@ namespace kw::app {
 /// the file that cannot be written.
 void installBundledHelp(const QString& helpDir);
 
+/// The first page of the manual in a language: `help/<language>/index.html` beside the English
+/// first page `helpIndex` when the folder holds it, else `helpIndex` itself. Empty `language` is English.
+QString helpIndexIn(const QString& helpIndex, const QString& language);
+
 } // namespace kw::app

@@ -16,7 +16,7 @@ HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent, const QString&
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("TfrmHelp"));
-    setWindowTitle(QStringLiteral("Kestrelwing Help"));
+    setWindowTitle(tr("Kestrelwing Help"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Links to other pages of the manual open here; a web address opens in the desktop's browser.
@@ -27,15 +27,15 @@ HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent, const QString&
     } else {
         // Never a blank window: without its pages the window says where they should be.
         m_browser->setHtml(
-            QStringLiteral("<h2>The manual is missing</h2><p>Its pages belong in the folder <b>%1</b>, "
-                           "which has no <b>%2</b>.</p><p>%3</p>")
+            tr("<h2>The manual is missing</h2><p>Its pages belong in the folder <b>%1</b>, "
+               "which has no <b>%2</b>.</p><p>%3</p>")
                 .arg(QDir::toNativeSeparators(QFileInfo(indexPage).absolutePath()).toHtmlEscaped(),
                      QFileInfo(indexPage).fileName().toHtmlEscaped(), whyMissing.toHtmlEscaped()));
     }
-    auto* back = new QPushButton(QStringLiteral("Back"), this);
+    auto* back = new QPushButton(tr("Back"), this);
     back->setObjectName(QStringLiteral("cmdHelpBack"));
     back->setAutoDefault(false);
-    auto* home = new QPushButton(QStringLiteral("Contents"), this);
+    auto* home = new QPushButton(tr("Contents"), this);
     home->setObjectName(QStringLiteral("cmdHelpHome"));
     home->setAutoDefault(false);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);

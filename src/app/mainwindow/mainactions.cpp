@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainactions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,6 +65,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
         action(window, "updateOfficialResults", QStringLiteral("Update from Official Results (&U)..."));
     a.myTickets = action(window, "myTickets", QStringLiteral("My Tickets"));
     a.odds = action(window, "odds", QStringLiteral("Odds..."));
+    a.options = action(window, "options", QCoreApplication::translate("MainActions", "Options (&O)..."));
     a.help = action(window, "xpmnuHelp", QStringLiteral("Help (&H)"));
     a.help->setShortcut(QKeySequence::HelpContents);
     a.web = action(window, "xpmnuWeb", QStringLiteral("Our Web (&W)"));
@@ -71,7 +73,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
 
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    QMenu* lottery = bar->addMenu(QStringLiteral("My Lottery(&M)"));
+    QMenu* lottery = bar->addMenu(QCoreApplication::translate("MainActions", "My Lottery(&M)"));
     lottery->addAction(a.lotterySet);
     lottery->addSeparator();
     lottery->addAction(a.winningNumber);
@@ -86,22 +88,24 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     lottery->addSeparator();
     lottery->addAction(a.exit);
 
-    QMenu* analysis = bar->addMenu(QStringLiteral("Analysis(&A)"));
+    QMenu* analysis = bar->addMenu(QCoreApplication::translate("MainActions", "Analysis(&A)"));
     analysis->addAction(a.baseAnalysis);
     analysis->addAction(a.advancedAnalysis);
     analysis->addAction(a.statisticalAnalysis);
     analysis->addAction(a.trendlineAnalysis);
     analysis->addAction(a.frequencyAnalysis);
 
-    bar->addMenu(QStringLiteral("Filtration(&F)"))->addAction(a.filtration);
-    QMenu* tools = bar->addMenu(QStringLiteral("Tools(&T)"));
+    bar->addMenu(QCoreApplication::translate("MainActions", "Filtration(&F)"))->addAction(a.filtration);
+    QMenu* tools = bar->addMenu(QCoreApplication::translate("MainActions", "Tools(&T)"));
     tools->addAction(a.download);
     tools->addAction(a.updateOfficialResults);
     tools->addSeparator();
     tools->addAction(a.myTickets);
     tools->addAction(a.odds);
+    tools->addSeparator();
+    tools->addAction(a.options);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help(&H)"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("MainActions", "Help(&H)"));
     help->addAction(a.help);
     help->addSeparator();
     help->addAction(a.web);

@@ -28,6 +28,7 @@ struct MainActions {
     QAction* updateOfficialResults = nullptr;
     QAction* myTickets = nullptr;
     QAction* odds = nullptr;
+    QAction* options = nullptr;
     QAction* help = nullptr;
     QAction* web = nullptr;
     QAction* about = nullptr;

@@ -6,7 +6,9 @@
 #include "app/common/externalopener.h"
 #include "app/common/helpwindow.h"
 #include "app/common/messageboxes.h"
+#include "app/common/optionsdialog.h"
 #include "app/common/progresswindow.h"
+#include "app/common/windowlanguage.h"
 #include "app/maintenance/drawmaintenance.h"
 #include "app/odds/oddsdialog.h"
 #include "app/output/viewoutput.h"
@@ -124,6 +126,7 @@ void MainWindow::connectActions()
     connect(a.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(a.myTickets, &QAction::triggered, this, &MainWindow::showTickets);
     connect(a.odds, &QAction::triggered, this, &MainWindow::showOdds);
+    connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.web, &QAction::triggered, this,
             [this] { ExternalOpener::openOrSay(this, QUrl(m_context.workspace().settings().webAddress())); });
     connect(a.about, &QAction::triggered, this, [this] {
@@ -179,8 +182,8 @@ void MainWindow::setUpWorkingState()
     try {
         m_context.workspace().reopenDatabase();
         // A new folder opens on a game with draws, the user's country's where one is built in.
-        const Expected<void> started = workspace::startOnAGameWithDraws(
-            m_context.workspace(), QLocale::territoryToString(QLocale().territory()).toStdString());
+        const Expected<void> started =
+            workspace::startOnAGameWithDraws(m_context.workspace(), workspace::userCountry());
         if (!started) {
             reportError(QString::fromStdString(started.message()));
         }
@@ -221,7 +224,8 @@ HelpWindow* MainWindow::showHelp()
                 whyMissing = QString::fromStdString(error.message());
             }
         }
-        m_help = new HelpWindow(index, this, whyMissing);
+        // The manual in the language on show where it has been translated, else in English.
+        m_help = new HelpWindow(helpIndexIn(index, WindowLanguage::onShow()), this, whyMissing);
     }
     m_help->show();
     m_help->raise();
@@ -239,6 +243,12 @@ void MainWindow::showOdds()
 {
     OddsDialog odds(m_context, this);
     odds.exec();
+}
+
+void MainWindow::showOptions()
+{
+    OptionsDialog options(m_context.workspace().settings(), this);
+    options.exec();
 }
 
 void MainWindow::placeOnScreen(const std::optional<QRect>& saved)

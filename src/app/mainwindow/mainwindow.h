@@ -58,6 +58,8 @@ public:
     void showTickets();
     /// Tools > Odds: what a ticket of the current game can win, in a dialog until it is closed.
     void showOdds();
+    /// Tools > Options: the window's language, taken at the next start.
+    void showOptions();
 
 protected:
     void showEvent(QShowEvent* event) override;

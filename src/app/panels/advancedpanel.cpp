@@ -28,7 +28,7 @@ AdvancedPanel::AdvancedPanel(AppContext& context, QWidget* parent)
     m_grid->setModel(m_model);
     setViewArea(m_grid);
     optionColumn()->addWidget(makeRangeSelector(3, QStringLiteral("GroupBox8")));
-    optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox11"), QStringLiteral(" Options ")), 1);
+    optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox11"), tr(" Options ")), 1);
 }
 
 Expected<void> AdvancedPanel::build(views::ViewCode view)

@@ -1,6 +1,7 @@
 #include "app/panels/analysispanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/panels/rangeselector.h"
 #include "app/panels/viewbuttons.h"
@@ -60,12 +61,21 @@ void AnalysisPanel::setViewArea(QWidget* area)
 QRadioButton* AnalysisPanel::makeRadio(const ViewButton& button, QWidget* parent)
 {
     const views::ViewCode view = button.view;
-    auto* radio = new QRadioButton(workspace::qtext(views::viewName(view)), parent);
+    auto* radio = new QRadioButton(shownText(views::viewNameText(view)), parent);
     radio->setObjectName(workspace::qtext(button.objectName));
     radio->setChecked(view == defaultViewOf(m_family));
+    radio->setVisible(views::hasView(m_context.game().shape(), view));
     connect(radio, &QRadioButton::clicked, this, [this, view] { buildView(view); });
     m_radios[view] = radio;
     return radio;
+}
+
+void AnalysisPanel::showButtonsOfGame()
+{
+    const GameShape shape = m_context.game().shape();
+    for (auto& [view, radio] : m_radios) {
+        radio->setVisible(views::hasView(shape, view));
+    }
 }
 
 QWidget* AnalysisPanel::makeRadioGroup(const QString& objectName, const QString& title)
@@ -169,6 +179,11 @@ Expected<views::ChartSpec> AnalysisPanel::builtChart(const workspace::ViewReques
 
 void AnalysisPanel::buildView(views::ViewCode view)
 {
+    // A game without a second drum has none of its views: the family's first view stands for them.
+    showButtonsOfGame();
+    if (!views::hasView(m_context.game().shape(), view)) {
+        view = defaultViewOf(m_family);
+    }
     for (auto& [other, radio] : m_radios) {
         if (other != view && radio->isChecked()) {
             // A button of another tab has its own exclusive group; uncheck it by hand.
@@ -188,7 +203,7 @@ void AnalysisPanel::buildView(views::ViewCode view)
     }
     m_context.setViewCode(view);
     if (const Expected<void> built = build(view); !built) {
-        MessageBoxes::error(this, QString::fromStdString(built.message()));
+        MessageBoxes::error(this, shownText(built.failure()));
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// What a view's radio button does when clicked: it becomes the only selected button of the
     /// family, the view code is set and the view is built. A failure is reported and leaves the codes set.
+    /// Only the buttons of the views the current game has show; a view it has not (a second drum's,
+    /// after a switch to a game without one) gives way to the family's first view.
     void buildView(views::ViewCode view);
 
 signals:
@@ -50,6 +52,7 @@ protected:
     virtual Expected<void> build(views::ViewCode view) = 0;
 
     AppContext& context() { return m_context; }
+    const AppContext& context() const { return m_context; }
 
     /// The request for the view on the current game, over the panel's date range.
     workspace::ViewRequest viewRequest(views::ViewCode view) const;
@@ -73,6 +76,8 @@ protected:
 
 private:
     QRadioButton* makeRadio(const ViewButton& button, QWidget* parent);
+    /// Shows the buttons of the views the current game has and hides the others.
+    void showButtonsOfGame();
 
     AppContext& m_context;
     views::ViewFamily m_family;

@@ -36,7 +36,7 @@ BasePanel::BasePanel(AppContext& context, QWidget* parent)
     m_intervalSpin->setObjectName(QStringLiteral("txtGDNext"));
     m_intervalSpin->setRange(1, 20);
     m_intervalSpin->setValue(1);
-    range->addRow(QStringLiteral("Interval:"), m_intervalSpin);
+    range->addRow(tr("Interval:"), m_intervalSpin);
     optionColumn()->addWidget(range);
     optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox2"), QString()), 1);
 }

@@ -6,6 +6,7 @@
 #include "app/views/centredtablemodel.h"
 #include "app/views/gridlayout.h"
 #include "app/views/pairheatmap.h"
+#include "app/views/viewtexts.h"
 #include "core/statistics/numberstatistics.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "workspace/operations/numberchance.h"
@@ -39,11 +40,11 @@ struct OrderEntry {
 
 // The listing order, then orders 1..4.
 constexpr OrderEntry kOrderEntries[] = {
-    {0, "M1", "Order Default(&D)"},
-    {1, "popMnuYL1", "Order by Amount(&A)"},
-    {2, "popMnuYL2", "Order by Probability(&P)"},
-    {3, "popMnuYL3", "Order by Difference(&O)"},
-    {4, "popMnuYL4", "Order by Now Miss(&N)"},
+    {0, "M1", QT_TRANSLATE_NOOP("kw::app::FrequencyPanel", "Order Default(&D)")},
+    {1, "popMnuYL1", QT_TRANSLATE_NOOP("kw::app::FrequencyPanel", "Order by Amount(&A)")},
+    {2, "popMnuYL2", QT_TRANSLATE_NOOP("kw::app::FrequencyPanel", "Order by Probability(&P)")},
+    {3, "popMnuYL3", QT_TRANSLATE_NOOP("kw::app::FrequencyPanel", "Order by Difference(&O)")},
+    {4, "popMnuYL4", QT_TRANSLATE_NOOP("kw::app::FrequencyPanel", "Order by Now Miss(&N)")},
 };
 
 } // namespace
@@ -53,9 +54,8 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
       m_model(new CentredTableModel(this)), m_orderMenu(makeOrderMenu()), m_heatMap(new PairHeatMap(this)),
       m_companion(new QSpinBox(this)), m_note(new QLabel(this)),
       m_significantOnly(new QCheckBox(
-          QStringLiteral("Only the numbers whose adjusted p is below %1").arg(statistics::kSignificanceLevel),
-          this)),
-      m_heatByChance(new QCheckBox(QStringLiteral("Shade by p"), this))
+          tr("Only the numbers whose adjusted p is below %1").arg(statistics::kSignificanceLevel), this)),
+      m_heatByChance(new QCheckBox(tr("Shade by p"), this))
 {
     setObjectName(QStringLiteral("panelMiss"));
     m_grid->setObjectName(QStringLiteral("tsYL"));
@@ -81,13 +81,13 @@ FrequencyPanel::FrequencyPanel(AppContext& context, QWidget* parent)
 
     QTabWidget* tabs = makeRadioTabs(QStringLiteral("pageYL"), QStringLiteral("pnYLRDO"));
     if (QWidget* secondPage = radioTabPage(2)) {
-        auto* note = new QLabel(QStringLiteral("Note: Order by right button"), secondPage);
+        auto* note = new QLabel(tr("Note: Order by right button"), secondPage);
         note->setObjectName(QStringLiteral("labYLNote"));
         note->setWordWrap(true);
         secondPage->layout()->addWidget(note);
     }
     if (QWidget* pairsPage = radioTabPage(kPairsTab)) {
-        tabs->setTabText(tabs->indexOf(pairsPage), QStringLiteral("Pairs"));
+        tabs->setTabText(tabs->indexOf(pairsPage), tr("Pairs"));
         addHeatShadingChoice(*pairsPage);
         addCompanionChoice(*pairsPage);
     }
@@ -102,7 +102,7 @@ QWidget* FrequencyPanel::makeViewArea()
     m_note->hide();
     m_significantOnly->setObjectName(QStringLiteral("significantNumbersOnly"));
     m_significantOnly->setToolTip(
-        QStringLiteral("Lists only the numbers drawn more or less often than chance alone explains"));
+        tr("Lists only the numbers drawn more or less often than chance alone explains"));
     m_significantOnly->hide();
     connect(m_significantOnly, &QCheckBox::toggled, this, [this] {
         if (context().viewCode() == views::ViewCode::FrequencyNumbers) {
@@ -124,7 +124,7 @@ QMenu* FrequencyPanel::makeOrderMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("popMnuYL"));
     for (const OrderEntry& entry : kOrderEntries) {
-        QAction* item = menu->addAction(QString::fromLatin1(entry.caption));
+        QAction* item = menu->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.objectName));
         const int order = entry.order;
         connect(item, &QAction::triggered, this, [this, order] { chooseOrder(order); });
@@ -136,10 +136,10 @@ void FrequencyPanel::addCompanionChoice(QWidget& pairsPage)
 {
     m_companion->setObjectName(QStringLiteral("companionNumber"));
     m_companion->setRange(1, 60);
-    m_companion->setToolTip(QStringLiteral("The number whose companions are listed"));
+    m_companion->setToolTip(tr("The number whose companions are listed"));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(20, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("of"), &pairsPage));
+    row->addWidget(new QLabel(tr("of"), &pairsPage));
     row->addWidget(m_companion);
     row->addStretch(1);
     auto* page = static_cast<QVBoxLayout*>(pairsPage.layout());
@@ -155,8 +155,8 @@ void FrequencyPanel::addHeatShadingChoice(QWidget& pairsPage)
 {
     m_heatByChance->setParent(&pairsPage);
     m_heatByChance->setObjectName(QStringLiteral("heatMapByChance"));
-    m_heatByChance->setToolTip(QStringLiteral(
-        "Deeper colours for pairs further from chance (by their p) rather than for larger differences"));
+    m_heatByChance->setToolTip(
+        tr("Deeper colours for pairs further from chance (by their p) rather than for larger differences"));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(20, 0, 0, 0);
     row->addWidget(m_heatByChance);
@@ -184,7 +184,7 @@ Expected<void> FrequencyPanel::build(views::ViewCode view)
     Expected<views::ViewTable> table = tableOf(request);
     if (!table)
         return table.failure();
-    m_note->setText(QString::fromStdString(table->note()));
+    m_note->setText(shownNote(*table));
     m_note->setVisible(!table->note().empty());
     m_significantOnly->setVisible(view == views::ViewCode::FrequencyNumbers);
     m_model->setTable(std::move(*table));
@@ -193,13 +193,18 @@ Expected<void> FrequencyPanel::build(views::ViewCode view)
     m_sortedColumn = -1;
     m_grid->scrollToTop();
 
-    const bool heatMap = view == views::ViewCode::Pairs && context().workspace().hasCurrentGame();
+    // The pairs of the main numbers, or of a second drum of two, stand beside their heat map.
+    const bool secondDrum = view == views::ViewCode::SecondDrumPairs;
+    const bool heatMap =
+        (view == views::ViewCode::Pairs || secondDrum) && context().workspace().hasCurrentGame();
     if (heatMap) {
-        const Expected<std::vector<views::PairRow>> pairs =
-            workspace::buildPairTable(context().workspace(), {request.game, request.from, request.to, 2, 0});
+        const views::Drum drum = secondDrum ? views::Drum::Second : views::Drum::Main;
+        const Expected<std::vector<views::PairRow>> pairs = workspace::buildPairTable(
+            context().workspace(), {request.game, request.from, request.to, 2, 0, drum});
         if (!pairs)
             return pairs.failure();
-        m_heatMap->setPairs(*pairs, context().ballCount());
+        const GameShape shape = request.game.shape();
+        m_heatMap->setPairs(*pairs, secondDrum ? shape.second() : shape.main());
     }
     if (heatMap && !m_heatMap->isVisible()) {
         // The table keeps the width of its columns and the heat map takes the rest ...

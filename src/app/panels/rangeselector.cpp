@@ -9,8 +9,7 @@
 namespace kw::app {
 
 RangeSelector::RangeSelector(int pairNumber, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Range Option "), parent), m_from(new QComboBox(this)),
-      m_to(new QComboBox(this))
+    : QGroupBox(tr(" Range Option "), parent), m_from(new QComboBox(this)), m_to(new QComboBox(this))
 {
     m_from->setObjectName(QStringLiteral("cboFrom%1").arg(pairNumber));
     m_to->setObjectName(QStringLiteral("cboTo%1").arg(pairNumber));
@@ -26,8 +25,8 @@ RangeSelector::RangeSelector(int pairNumber, QWidget* parent)
             [this] { typedDate(views::RangeEnd::From); });
     connect(m_to->lineEdit(), &QLineEdit::editingFinished, this, [this] { typedDate(views::RangeEnd::To); });
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("From:"), m_from);
-    layout->addRow(QStringLiteral("To:"), m_to);
+    layout->addRow(tr("From:"), m_from);
+    layout->addRow(tr("To:"), m_to);
     connect(m_from, &QComboBox::activated, this, [this] { userChanged(views::RangeEnd::From); });
     connect(m_to, &QComboBox::activated, this, [this] { userChanged(views::RangeEnd::To); });
 }

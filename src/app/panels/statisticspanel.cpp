@@ -64,13 +64,12 @@ StatisticsPanel::StatisticsPanel(AppContext& context, QWidget* parent)
 
     optionColumn()->addWidget(makeRangeSelector(2, QStringLiteral("GroupBox3")));
     optionColumn()->addWidget(makeRadioGroup(QStringLiteral("GroupBox4"), QString()), 1);
-    auto* legend = new QGroupBox(QStringLiteral(" Legend "), this);
+    auto* legend = new QGroupBox(tr(" Legend "), this);
     legend->setObjectName(QStringLiteral("GroupBox6"));
     new QVBoxLayout(legend);
-    m_realSwatch =
-        addSwatch(QStringLiteral("panelColor1"), QStringLiteral("Real Count"), views::kRealColour, legend);
-    m_expectedSwatch = addSwatch(QStringLiteral("panelColor2"), QStringLiteral("Expected Count"),
-                                 views::kExpectedBarColour, legend);
+    m_realSwatch = addSwatch(QStringLiteral("panelColor1"), tr("Real Count"), views::kRealColour, legend);
+    m_expectedSwatch =
+        addSwatch(QStringLiteral("panelColor2"), tr("Expected Count"), views::kExpectedBarColour, legend);
     optionColumn()->addWidget(legend);
 }
 

@@ -1,11 +1,12 @@
 #include "app/panels/trendlinepanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/views/chartshow.h"
+#include "app/views/viewtexts.h"
 #include "core/views/trendline/trendlinepagesize.h"
 #include "core/views/trendline/trendlineview.h"
-#include "workspace/text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -26,14 +27,15 @@ constexpr int kLegendLabels = 8;
 constexpr int kLineBoxIndent = 18;
 
 /// A view whose lines the user picks: the object names of its check boxes, in line order, which stand
-/// under its radio button.
+/// under its radio button; a game shows as many of them as its view has lines.
 struct LineBoxes {
     views::ViewCode view;
     std::vector<const char*> objectNames;
 };
 
 const LineBoxes kLineBoxes[] = {
-    {views::ViewCode::TrendlineNumbers, {"chkZSR1", "chkZSR2", "chkZSR3", "chkZSR4", "chkZSR5", "chkZSR6"}},
+    {views::ViewCode::TrendlineNumbers,
+     {"chkZSR1", "chkZSR2", "chkZSR3", "chkZSR4", "chkZSR5", "chkZSR6", "chkZSR7"}},
     {views::ViewCode::TrendlineType012, {"chkZS0Lu", "chkZS1Lu", "chkZS2Lu"}},
     {views::ViewCode::TrendlineSmallMiddleLarge, {"chkZSDZXD", "chkZSDZXZ", "chkZSDZXX"}},
 };
@@ -51,10 +53,10 @@ QToolButton* flatButton(const QString& name, const QString& hint, QWidget* paren
 
 TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
     : AnalysisPanel(context, views::ViewFamily::Trendline, parent), m_chart(new QChartView),
-      m_previousPageButton(flatButton(QStringLiteral("SBPagePrevious"), QStringLiteral("Previous"), m_chart)),
-      m_nextPageButton(flatButton(QStringLiteral("SBPageNext"), QStringLiteral("Next"), m_chart)),
-      m_zoomOutButton(flatButton(QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom out"), m_chart)),
-      m_zoomInButton(flatButton(QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom in"), m_chart)),
+      m_previousPageButton(flatButton(QStringLiteral("SBPagePrevious"), tr("Previous"), m_chart)),
+      m_nextPageButton(flatButton(QStringLiteral("SBPageNext"), tr("Next"), m_chart)),
+      m_zoomOutButton(flatButton(QStringLiteral("cmdZoomIn"), tr("Zoom out"), m_chart)),
+      m_zoomInButton(flatButton(QStringLiteral("cmdZoomOut"), tr("Zoom in"), m_chart)),
       m_pageSizeLabel(new QLabel(m_chart))
 {
     setObjectName(QStringLiteral("panelFuture"));
@@ -67,8 +69,7 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
     m_previousPageButton->setEnabled(false);
     m_nextPageButton->setEnabled(false);
     m_pageSizeLabel->setObjectName(QStringLiteral("labZSPC"));
-    m_pageSizeLabel->setText(
-        QString::fromStdString(views::trendlinePageSizeText(context.trendlinePageSize())));
+    m_pageSizeLabel->setText(shownText(views::trendlinePageSizeText(context.trendlinePageSize())));
     connect(m_previousPageButton, &QToolButton::clicked, this, &TrendlinePanel::showPreviousPage);
     connect(m_nextPageButton, &QToolButton::clicked, this, &TrendlinePanel::showNextPage);
     connect(m_zoomOutButton, &QToolButton::clicked, this, &TrendlinePanel::widenPage);
@@ -96,7 +97,7 @@ TrendlinePanel::TrendlinePanel(AppContext& context, QWidget* parent)
 
     optionColumn()->addWidget(makeRadioTabs(QStringLiteral("pageZS"), QStringLiteral("pnZSRDO")), 1);
     addLineBoxes();
-    auto* legend = new QGroupBox(QStringLiteral(" Legend "), this);
+    auto* legend = new QGroupBox(tr(" Legend "), this);
     legend->setObjectName(QStringLiteral("grpZSS1"));
     auto* legendLayout = new QVBoxLayout(legend);
     legendLayout->setSpacing(2);
@@ -120,10 +121,9 @@ void TrendlinePanel::addLineBoxes()
         auto* layout = new QVBoxLayout(boxes);
         layout->setContentsMargins(kLineBoxIndent, 0, 0, 0);
         layout->setSpacing(0);
-        const auto lines = views::trendlineLines(lineBoxes.view);
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            auto* box = new QCheckBox(workspace::qtext(lines[line]), boxes);
-            box->setObjectName(QString::fromLatin1(lineBoxes.objectNames.at(line)));
+        for (const char* objectName : lineBoxes.objectNames) {
+            auto* box = new QCheckBox(boxes);
+            box->setObjectName(QString::fromLatin1(objectName));
             box->setChecked(true);
             box->setEnabled(false);
             connect(box, &QCheckBox::clicked, this, &TrendlinePanel::redraw);
@@ -131,6 +131,21 @@ void TrendlinePanel::addLineBoxes()
             m_lineBoxes[lineBoxes.view].append(box);
         }
         page->insertWidget(page->indexOf(radio) + 1, boxes);
+    }
+    showLineBoxesOfGame();
+}
+
+void TrendlinePanel::showLineBoxesOfGame()
+{
+    for (const auto& [view, boxes] : m_lineBoxes) {
+        const auto lines = views::trendlineLines(view, context().game().mainCount);
+        for (qsizetype line = 0; line < boxes.size(); ++line) {
+            const bool shown = line < qsizetype(lines.size());
+            if (shown) {
+                boxes[line]->setText(shownViewText(std::string(lines[std::size_t(line)])));
+            }
+            boxes[line]->setVisible(shown);
+        }
     }
 }
 
@@ -145,6 +160,7 @@ Expected<void> TrendlinePanel::build(views::ViewCode view)
 
 Expected<void> TrendlinePanel::draw(views::ViewCode view)
 {
+    showLineBoxesOfGame();
     enableLineBoxes(view);
     workspace::ViewRequest request = viewRequest(view);
     request.pageSize = context().trendlinePageSize();
@@ -166,15 +182,16 @@ void TrendlinePanel::redraw()
     if (views::familyOf(view) != views::ViewFamily::Trendline)
         return;
     if (const Expected<void> drawn = draw(view); !drawn)
-        MessageBoxes::error(this, QString::fromStdString(drawn.message()));
+        MessageBoxes::error(this, shownText(drawn.failure()));
 }
 
 std::vector<bool> TrendlinePanel::checkedLines(views::ViewCode view) const
 {
     std::vector<bool> checked;
     if (const auto boxes = m_lineBoxes.find(view); boxes != m_lineBoxes.end()) {
-        for (const QCheckBox* box : boxes->second)
-            checked.push_back(box->isChecked());
+        const auto lines = views::trendlineLines(view, context().game().mainCount);
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            checked.push_back(boxes->second.at(qsizetype(line))->isChecked());
     }
     return checked;
 }
@@ -193,7 +210,7 @@ void TrendlinePanel::showLegend(const std::vector<views::LegendEntry>& legend)
         m_legendLabels[n]->hide();
     for (std::size_t i = 0; i < legend.size() && i < 3; ++i) {
         QLabel* label = m_legendLabels[int(2 * i)];
-        label->setText(QString::fromStdString(legend[i].text));
+        label->setText(shownViewText(legend[i].text));
         label->show();
     }
 }
@@ -231,7 +248,7 @@ void TrendlinePanel::narrowPage()
 void TrendlinePanel::zoomTo(int pageSize)
 {
     context().setTrendlinePageSize(pageSize);
-    m_pageSizeLabel->setText(QString::fromStdString(views::trendlinePageSizeText(pageSize)));
+    m_pageSizeLabel->setText(shownText(views::trendlinePageSizeText(pageSize)));
     m_zoomOutButton->setEnabled(views::canWidenTrendlinePage(pageSize));
     m_zoomInButton->setEnabled(views::canNarrowTrendlinePage(pageSize));
     // The draws read last are drawn again: a new page size reads nothing from the database.

@@ -39,6 +39,8 @@ protected:
 
 private:
     void addLineBoxes();
+    /// As many line boxes of a view as the current game's view has lines, captioned by them.
+    void showLineBoxesOfGame();
     /// Draws the view again from the draws read last: the line boxes, the zoom and a build all end here.
     Expected<void> draw(views::ViewCode view);
     /// Draws the view on show again, after a line box or the page size changed; a failure is reported.
@@ -66,7 +68,8 @@ private:
     QToolButton* m_zoomInButton;
     QLabel* m_pageSizeLabel;
     QList<QLabel*> m_legendLabels; ///< labZSS1 .. labZSS8
-    /// The check boxes of the views that draw several lines, in line order.
+    /// The check boxes of the views that draw several lines, in line order: as many as the most
+    /// lines of a game's view.
     std::map<views::ViewCode, QList<QCheckBox*>> m_lineBoxes;
     views::PageCursor m_cursor;
     render::ViewChart* m_shown = nullptr;

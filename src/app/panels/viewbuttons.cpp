@@ -71,23 +71,31 @@ constexpr std::array kFrequencyButtons = {
     ViewButton{C::FrequencySumUnits, 2, "rdoYLHW"},
     ViewButton{C::FrequencyMaxNumber, 2, "rdoYLZDM"},
     ViewButton{C::FrequencyMinNumber, 2, "rdoYLZXM"},
+    ViewButton{C::FrequencySecondDrum, 2, "frequencySecondDrumChoice"},
     ViewButton{C::Pairs, kPairsTab, "pairsChoice"},
     ViewButton{C::Triples, kPairsTab, "triplesChoice"},
     ViewButton{C::Companions, kPairsTab, "companionsChoice"},
+    ViewButton{C::SecondDrumPairs, kPairsTab, "secondDrumPairsChoice"},
 };
 
 constexpr std::array kAdvancedButtons = {
-    ViewButton{C::AdvancedNumbers, 0, "rdoADRed"},      ViewButton{C::AdvancedOddCount, 0, "rdoADJOLei"},
-    ViewButton{C::AdvancedBigCount, 0, "rdoADDXLei"},   ViewButton{C::AdvancedPrimeCount, 0, "rdoADZHLei"},
-    ViewButton{C::AdvancedAcValue, 0, "rdoADAC"},       ViewButton{C::AdvancedMaxSpan, 0, "rdoADKuaDu"},
-    ViewButton{C::AdvancedAverage, 0, "rdoADAvr"},      ViewButton{C::AdvancedSumUnits, 0, "rdoADHW"},
+    ViewButton{C::AdvancedNumbers, 0, "rdoADRed"},
+    ViewButton{C::AdvancedOddCount, 0, "rdoADJOLei"},
+    ViewButton{C::AdvancedBigCount, 0, "rdoADDXLei"},
+    ViewButton{C::AdvancedPrimeCount, 0, "rdoADZHLei"},
+    ViewButton{C::AdvancedAcValue, 0, "rdoADAC"},
+    ViewButton{C::AdvancedMaxSpan, 0, "rdoADKuaDu"},
+    ViewButton{C::AdvancedAverage, 0, "rdoADAvr"},
+    ViewButton{C::AdvancedSumUnits, 0, "rdoADHW"},
     ViewButton{C::AdvancedNumberUnits, 0, "rdoADRedW"},
+    ViewButton{C::AdvancedSecondDrum, 0, "advancedSecondDrumChoice"},
 };
 
 // The Advanced toolbar button's fixed order; the other families' buttons test their views by code.
 constexpr std::array kAdvancedTest = {C::AdvancedNumbers,    C::AdvancedOddCount, C::AdvancedBigCount,
                                       C::AdvancedPrimeCount, C::AdvancedMaxSpan,  C::AdvancedAverage,
-                                      C::AdvancedAcValue,    C::AdvancedSumUnits, C::AdvancedNumberUnits};
+                                      C::AdvancedAcValue,    C::AdvancedSumUnits, C::AdvancedNumberUnits,
+                                      C::AdvancedSecondDrum};
 
 } // namespace
 

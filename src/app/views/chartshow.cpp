@@ -1,12 +1,14 @@
 #include "app/views/chartshow.h"
 
+#include "app/views/viewtexts.h"
+
 #include <QChartView>
 
 namespace kw::app {
 
 render::ViewChart* showChart(QChartView& view, views::ChartSpec spec, int page)
 {
-    auto* chart = new render::ViewChart(std::move(spec));
+    auto* chart = new render::ViewChart(shownChart(std::move(spec)));
     if (chart->page() != page)
         chart->showPage(page);
     QChart* previous = view.chart();

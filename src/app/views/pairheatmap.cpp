@@ -35,12 +35,12 @@ PairHeatMap::PairHeatMap(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, int ballCount)
+void PairHeatMap::setPairs(const std::vector<views::PairRow>& rows, Pick pick)
 {
     m_rows = rows;
-    m_ballCount = ballCount;
+    m_ballCount = pick.ballCount;
     m_scale = views::heatScale(rows);
-    m_pValues = views::pairPValues(rows, ballCount);
+    m_pValues = views::pairPValues(rows, pick);
     update();
 }
 
@@ -86,16 +86,16 @@ QString PairHeatMap::toolTipOf(int a, int b) const
     if (!row) {
         return {};
     }
-    QString tip = QStringLiteral("%1: drawn %2 times, %3 expected, difference %4")
-                      .arg(QString::fromStdString(views::pairText(*row)))
-                      .arg(row->amount)
-                      .arg(QString::fromStdString(views::fourDecimals(row->expected)),
-                           QString::fromStdString(views::fourDecimals(row->difference())));
-    if (m_shading == Shading::Chance) {
-        tip += QStringLiteral(", p = %1")
-                   .arg(QString::fromStdString(statistics::significantText(pOf(*row), kPDigits)));
-    }
-    return tip;
+    const QString tip = m_shading == Shading::Chance
+                            ? tr("%1: drawn %2 times, %3 expected, difference %4, p = %5")
+                            : tr("%1: drawn %2 times, %3 expected, difference %4");
+    const QString filled = tip.arg(QString::fromStdString(views::pairText(*row)))
+                               .arg(row->amount)
+                               .arg(QString::fromStdString(views::fourDecimals(row->expected)),
+                                    QString::fromStdString(views::fourDecimals(row->difference())));
+    if (m_shading != Shading::Chance)
+        return filled;
+    return filled.arg(QString::fromStdString(statistics::significantText(pOf(*row), kPDigits)));
 }
 
 std::array<QString, 3> PairHeatMap::legendTexts() const

@@ -28,8 +28,8 @@ public:
     void setShading(Shading shading);
     Shading shading() const { return m_shading; }
 
-    /// Every pair of 1..ballCount, as the pair table lists them.
-    void setPairs(const std::vector<views::PairRow>& rows, int ballCount);
+    /// Every pair of 1..N, as the pair table lists them, of draws of k numbers of 1..N.
+    void setPairs(const std::vector<views::PairRow>& rows, Pick pick);
 
     /// The colour of the square of a and b; the diagonal (a == b) is grey.
     QColor colourOf(int a, int b) const;

@@ -1,5 +1,6 @@
 #include "app/views/viewtablemodel.h"
 
+#include "app/views/viewtexts.h"
 #include "core/views/rowsort.h"
 
 #include <QColor>
@@ -85,7 +86,7 @@ QVariant ViewTableModel::headerData(int section, Qt::Orientation orientation, in
         return QString();
     if (section < 0 || section >= m_table.columnCount())
         return {};
-    return QString::fromStdString(m_table.column(section).heading);
+    return shownViewText(m_table.column(section).heading);
 }
 
 } // namespace kw::app

@@ -49,10 +49,11 @@ views::ViewCode viewNamedBy(const QString& text)
     return *view;
 }
 
-// "100001": one 0 or 1 per line of the view, in line order; empty keeps every line.
-std::vector<bool> lineFlags(const QString& text, views::ViewCode view)
+// "100001": one 0 or 1 per line of the view of a game of k numbers, in line order; empty keeps every
+// line.
+std::vector<bool> lineFlags(const QString& text, views::ViewCode view, int mainCount)
 {
-    const auto lines = views::trendlineLines(view);
+    const auto lines = views::trendlineLines(view, mainCount);
     if (text.isEmpty() || lines.empty())
         return {};
     std::vector<bool> flags;
@@ -94,7 +95,7 @@ int runView(CommandContext& context, const Arguments& arguments)
                     .arg(views::kMaxTrendlinePageSize)
                     .arg(views::kTrendlinePageSizeStep)
                     .arg(request.pageSize));
-        request.lines = lineFlags(arguments.value(QStringLiteral("--lines")), view);
+        request.lines = lineFlags(arguments.value(QStringLiteral("--lines")), view, request.game.mainCount);
     }
     context.warnOfDamagedDraws(request.game);
     workspace::BuiltView built = workspace::buildView(context.workspace(), request).value();

@@ -1,6 +1,7 @@
 #include "core/maintenance/drawlisttable.h"
 
 #include "core/text/numbertext.h"
+#include "core/views/drawtext.h"
 
 #include <algorithm>
 
@@ -10,18 +11,9 @@ namespace {
 
 // The widths that show the whole date and the whole draw.
 constexpr int kDateWidth = 72;
-constexpr int kDateWithRoundWidth = 92;
 constexpr int kDrawingsWidth = 110; ///< six numbers
 constexpr int kWidthPerNumber = 28;
 constexpr int kWidthOfPlus = 8;
-
-// Whether the draw shares its date with another one of the list.
-bool sharesItsDate(const DrawList& draws, std::size_t index)
-{
-    const std::string& date = draws[index].date;
-    return (index > 0 && draws[index - 1].date == date) ||
-           (index + 1 < draws.size() && draws[index + 1].date == date);
-}
 
 // " + 07,12": a group of numbers after the main ones.
 std::string groupText(const std::vector<int>& numbers)
@@ -41,7 +33,7 @@ views::ViewTable drawListTable(const DrawList& draws, const GameShape& shape)
         std::any_of(draws.begin(), draws.end(), [](const Draw& draw) { return draw.round > 1; });
     const int bonusBalls = std::clamp(shape.bonusCount, 0, kMaxBonusCount);
     const auto groupWidth = [](int count) { return count > 0 ? kWidthOfPlus + count * kWidthPerNumber : 0; };
-    views::ViewTable table({{"Date", rounds ? kDateWithRoundWidth : kDateWidth},
+    views::ViewTable table({{"Date", rounds ? kDateWidth + views::kRoundMarkWidth : kDateWidth},
                             {"Drawings", kDrawingsWidth + std::max(shape.mainCount - 6, 0) * kWidthPerNumber +
                                              groupWidth(bonusBalls) + groupWidth(shape.secondCount)}});
     table.setRowCount(static_cast<int>(draws.size()));
@@ -58,7 +50,7 @@ views::ViewTable drawListTable(const DrawList& draws, const GameShape& shape)
         }
         numbers += groupText(bonus) + groupText(std::vector<int>(draw.second.begin(), draw.second.end()));
         table.cell(row, 0).text =
-            sharesItsDate(draws, index) ? draw.date + " #" + std::to_string(draw.round) : draw.date;
+            views::sharesItsDate(draws, index) ? views::withRoundMark(draw.date, draw.round) : draw.date;
         table.cell(row, 1).text = std::move(numbers);
     }
     return table;

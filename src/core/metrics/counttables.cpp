@@ -183,13 +183,12 @@ void requireTables(Pick pick)
     }
 }
 
-// Six numbers of up to 60 keep the layout their tables have always had.
+} // namespace
+
 bool keepsSixNumberLayout(Pick pick)
 {
     return pick.count == 6 && pick.ballCount <= kMaxBallCount;
 }
-
-} // namespace
 
 CountTables::CountTables(Pick pick) : m_total(binomial(pick.ballCount, pick.count))
 {

@@ -41,6 +41,10 @@ private:
     std::vector<std::vector<int>> m_values;          // by metric
 };
 
+/// Six numbers of up to 60: the picks whose tables, value lists and views keep the layout they have
+/// always had.
+bool keepsSixNumberLayout(Pick pick);
+
 /// CountTables::of(pick).count(...); 0 for a pick that is not playable. A bare ball count is a six-number
 /// game.
 std::int64_t count(CountMetric metric, Pick pick, int value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/metrics/countmetric.h"
+#include "core/metrics/drawmetrics.h"
 #include "core/metrics/metricscontext.h"
 
 #include <optional>
@@ -91,7 +92,9 @@ struct FrequencyFacts {
 /// Value-list columns for a list that grows with the game: (N + 11) / 16.
 inline constexpr int kColumnsGrowWithGame = 0;
 
-/// Everything about one metric, in one place.
+/// Everything about one metric, in one place. Its texts for a person (valueLabel, frequency.heading)
+/// are marked KW_TRANSLATE_NOOP("Analysis", ...) and kept as their English; the window shows them
+/// under that context (views::analysisText).
 struct MetricInfo {
     Metric metric{};
     /// "maxSpan": the metric's name, which is also the command line's name of its count table.
@@ -112,9 +115,15 @@ struct MetricInfo {
     FrequencyFacts frequency{};
     /// The metric of six numbers from a probe (metrics::fast); none for Numbers, which has six values.
     int (*valueOf)(const fast::Probe& p) = nullptr;
+    /// The metric of any k numbers from their metrics (computeMetrics): what the views of every game
+    /// read; none for Numbers.
+    int (*valueFrom)(const DrawMetrics& m) = nullptr;
     ProbePart reads = ProbePart::Record;
     PackedLane lane{}; ///< ProbePart::Lane
 
+    /// The values a view of the game shows: for six numbers of up to 60 the range they have always
+    /// shown; for any other pick the range narrowed to the values that some k numbers of 1..N have.
+    ValueRange shownRange(Pick pick) const;
     /// Whether the value can never be chosen or listed in a game of k numbers of 1..N.
     bool isDisabled(Pick pick, int value) const;
     /// The disabled values of first..last, ascending.

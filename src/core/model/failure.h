@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/windowtext.h"
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,7 +22,18 @@ public:
     {
     }
 
+    /// A message the window shows in the user's language; what() is its English.
+    explicit Failure(WindowText text)
+        : std::runtime_error(text.english()), windowText_(std::make_shared<const WindowText>(std::move(text)))
+    {
+    }
+
     std::string message() const { return what(); }
+    /// The message's source and values where it was made as a WindowText, else null.
+    const WindowText* windowText() const { return windowText_.get(); }
+
+private:
+    std::shared_ptr<const WindowText> windowText_;
 };
 
 } // namespace kw

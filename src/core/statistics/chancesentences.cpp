@@ -39,28 +39,42 @@ std::string pClause(double p)
     return "p = " + text;
 }
 
-std::string evennessSentence(const NumberStatistics& statistics)
+WindowText evennessSentence(const NumberStatistics& statistics)
 {
     const ChiSquare& evenness = statistics.evenness;
-    const std::string draws =
-        groupedDigits(std::to_string(statistics.draws)) + (statistics.draws == 1 ? " draw" : " draws");
-    const std::string verdict = evenness.p < kSignificanceLevel
-                                    ? "the counts are less even than chance usually makes them"
-                                    : "the counts are as even as chance makes them";
-    return "Over " + draws + ' ' + verdict + ": chi-square " + fixedText(evenness.statistic, 1) + " on " +
-           std::to_string(evenness.degreesOfFreedom) + " degrees of freedom, " + pClause(evenness.p) + '.';
+    const bool oneDraw = statistics.draws == 1;
+    TextSource source;
+    if (evenness.p < kSignificanceLevel) {
+        source = oneDraw ? KW_TRANSLATE_NOOP("Analysis", "Over %1 draw the counts are less even than chance "
+                                                         "usually makes them: chi-square %2 on %3 degrees of "
+                                                         "freedom, %4.")
+                         : KW_TRANSLATE_NOOP("Analysis", "Over %1 draws the counts are less even than chance "
+                                                         "usually makes them: chi-square %2 on %3 degrees of "
+                                                         "freedom, %4.");
+    } else {
+        source = oneDraw
+                     ? KW_TRANSLATE_NOOP("Analysis", "Over %1 draw the counts are as even as chance makes "
+                                                     "them: chi-square %2 on %3 degrees of freedom, %4.")
+                     : KW_TRANSLATE_NOOP("Analysis", "Over %1 draws the counts are as even as chance makes "
+                                                     "them: chi-square %2 on %3 degrees of freedom, %4.");
+    }
+    return {source,
+            {groupedDigits(std::to_string(statistics.draws)), fixedText(evenness.statistic, 1),
+             std::to_string(evenness.degreesOfFreedom), pClause(evenness.p)}};
 }
 
-std::string significantCountSentence(const NumberStatistics& statistics)
+WindowText significantCountSentence(const NumberStatistics& statistics)
 {
     const auto below = std::count_if(statistics.numbers.begin(), statistics.numbers.end(),
                                      [](const NumberFigures& n) { return n.pHolm < kSignificanceLevel; });
-    const std::string all = " of the " + std::to_string(statistics.numbers.size()) + " numbers ";
-    const std::string rest = "an adjusted p below " + levelText() + '.';
+    const std::string numbers = std::to_string(statistics.numbers.size());
     if (below == 0) {
-        return "None" + all + "has " + rest;
+        return {KW_TRANSLATE_NOOP("Analysis", "None of the %1 numbers has an adjusted p below %2."),
+                {numbers, levelText()}};
     }
-    return std::to_string(below) + all + (below == 1 ? "has " : "have ") + rest;
+    return {below == 1 ? KW_TRANSLATE_NOOP("Analysis", "%1 of the %2 numbers has an adjusted p below %3.")
+                       : KW_TRANSLATE_NOOP("Analysis", "%1 of the %2 numbers have an adjusted p below %3."),
+            {std::to_string(below), numbers, levelText()}};
 }
 
 } // namespace kw::statistics

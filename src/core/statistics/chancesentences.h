@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/statistics/numberstatistics.h"
 
 #include <string>
@@ -13,10 +14,10 @@ std::string pClause(double p);
 /// What the chi-square of the counts says, in words: "Over 4,256 draws the counts are as even as
 /// chance makes them: chi-square 41.2 on 48 degrees of freedom, p = 0.75.", or, when p is below
 /// kSignificanceLevel, that they are less even than chance usually makes them.
-std::string evennessSentence(const NumberStatistics& statistics);
+WindowText evennessSentence(const NumberStatistics& statistics);
 
 /// How many numbers have an adjusted p below kSignificanceLevel: "None of the 49 numbers has an
 /// adjusted p below 0.05.", "1 of the 49 numbers has ...", "2 of the 49 numbers have ...".
-std::string significantCountSentence(const NumberStatistics& statistics);
+WindowText significantCountSentence(const NumberStatistics& statistics);
 
 } // namespace kw::statistics

@@ -2,6 +2,7 @@
 
 #include "core/metrics/fastmetrics.h"
 #include "core/tickets/ticketscore.h"
+#include "core/views/drawtext.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ TicketBook scoreTickets(const std::vector<TicketSet>& sets, const DrawList& olde
                 continue;
             }
             if (!rows[i]) {
-                rows[i] = DrawTickets{oldestFirst[i], 0, {}, 0, 0};
+                rows[i] = DrawTickets{oldestFirst[i], 0, {}, 0, 0, views::sharesItsDate(oldestFirst, i)};
             }
             rows[i]->add(scored);
         }

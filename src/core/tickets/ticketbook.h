@@ -20,7 +20,8 @@ struct DrawTickets {
     std::uint64_t tickets = 0;
     std::array<std::uint64_t, kTierCount> hits{}; ///< by tier, best first
     Cents cost = 0;
-    Cents won = 0; ///< the fixed prizes of the tiers hit; a tier without a prize counts 0
+    Cents won = 0;           ///< the fixed prizes of the tiers hit; a tier without a prize counts 0
+    bool sharedDate = false; ///< the game held another draw on the draw's date: the book marks its round
 
     /// The best tier a ticket reached; nothing when none reached three numbers.
     std::optional<Tier> best() const;

@@ -3,6 +3,7 @@
 #include "core/text/decimaltext.h"
 #include "core/text/numbertext.h"
 #include "core/tickets/ticketbookcolumns.h"
+#include "core/views/drawtext.h"
 
 #include <algorithm>
 #include <array>
@@ -94,8 +95,11 @@ views::ViewTable ticketBookTable(const TicketBook& book, std::optional<double> e
         const DrawTickets& draw = book.draws[std::size_t(rows - 1 - row)];
         fillBookRow(table, row, draw, expectedPerTicket);
         // The grid tells the two draws of a date apart.
-        if (draw.draw.round > 1) {
-            table.cell(row, indexOf(BookColumn::Date)).text += " (" + std::to_string(draw.draw.round) + ")";
+        if (draw.sharedDate) {
+            std::string& date = table.cell(row, indexOf(BookColumn::Date)).text;
+            date = views::withRoundMark(date, draw.draw.round);
+            table.column(indexOf(BookColumn::Date)).width =
+                bookGridColumn(BookColumn::Date).width + views::kRoundMarkWidth;
         }
     }
     fillBookRow(table, rows, book.total(), expectedPerTicket);
@@ -141,7 +145,10 @@ views::ChartSpec balanceChart(const TicketBook& book, const std::string& gameNam
         const double value = double(running) / 100;
         low = std::min(low, value);
         high = std::max(high, value);
-        balance.points.push_back({double(i), value, draw.draw.date, kBalanceColour});
+        balance.points.push_back(
+            {double(i), value,
+             draw.sharedDate ? views::withRoundMark(draw.draw.date, draw.draw.round) : draw.draw.date,
+             kBalanceColour});
     }
     chart.series.push_back(std::move(balance));
     // Some room beyond the lowest and the highest value, and 0 always in sight.

@@ -1,6 +1,18 @@
 #include "core/views/columnwidth.h"
 
+#include "core/views/viewtable.h"
+
+#include <algorithm>
+
 namespace kw::views {
+
+namespace {
+
+// The grids' font gives a digit about 7 pixels; a cell's frame and margins take 6 more.
+constexpr int kCharacterWidth = 7;
+constexpr int kCellPadding = 6;
+
+} // namespace
 
 int widthForHeading(std::string_view heading)
 {
@@ -33,6 +45,18 @@ int widthForHeading(std::string_view heading)
         return 120;
     default:
         return 96;
+    }
+}
+
+void fitColumnsToText(ViewTable& table)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        std::size_t longest = 0;
+        for (int row = 0; row < table.rowCount(); ++row)
+            longest = std::max(longest, table.cell(row, column).text.size());
+        ViewColumn& layout = table.column(column);
+        const int needed = longest == 0 ? 0 : static_cast<int>(longest) * kCharacterWidth + kCellPadding;
+        layout.width = std::max(widthForHeading(layout.heading), needed);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/gameshape.h"
+#include "core/model/windowtext.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,7 +14,8 @@ enum class ViewFamily { Trendline, Statistical, Base, Frequency, Advanced };
 
 /// An analysis view, by its view code: the number the program has always given it, which the command
 /// line takes and the window keeps for the view built last. The numbers 2, 38-40, 44 and 51 name no
-/// view; the pair tables of the Frequency panel are views of the program's own beyond 71.
+/// view; the pair tables of the Frequency panel and the views of a second drum are views of the
+/// program's own beyond 71.
 enum class ViewCode : int {
     TrendlineSum = 0,
     TrendlineOddCount = 1,
@@ -88,6 +92,11 @@ enum class ViewCode : int {
     Pairs = 101,
     Triples = 102,
     Companions = 103,
+
+    /// The second drum's numbers: their frequency table, their pairs and their absences.
+    FrequencySecondDrum = 104,
+    SecondDrumPairs = 105,
+    AdvancedSecondDrum = 106,
 };
 
 /// The view's code as a number, as the command line writes it.
@@ -107,11 +116,21 @@ ViewFamily familyOf(ViewCode view);
 /// The view's name, as its radio button reads and a printed view's title names it: "Sum",
 /// "Max. Adjacent  Span".
 std::string_view viewName(ViewCode view);
+/// The view's name as the window shows it, marked for the window's catalogues.
+TextSource viewNameText(ViewCode view);
 
 /// One of the pair tables.
 constexpr bool isPairView(ViewCode view)
 {
-    return view == ViewCode::Pairs || view == ViewCode::Triples || view == ViewCode::Companions;
+    return view == ViewCode::Pairs || view == ViewCode::Triples || view == ViewCode::Companions ||
+           view == ViewCode::SecondDrumPairs;
 }
+
+/// Whether a game of the shape has the view: the second drum's views need a second drum, and its
+/// pairs two numbers of it; every other view is every game's.
+bool hasView(const GameShape& shape, ViewCode view);
+
+/// Throws a Failure saying why a game of the shape has no such view (hasView).
+void requireView(const GameShape& shape, ViewCode view);
 
 } // namespace kw::views

@@ -48,13 +48,31 @@ ViewTable ViewTable::withRows(const std::vector<int>& rows) const
 {
     ViewTable chosen(m_columns);
     chosen.setRowCount(static_cast<int>(rows.size()));
-    chosen.setNote(m_note);
+    chosen.m_note = m_note;
+    chosen.m_noteSentences = m_noteSentences;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int c = 0; c < columnCount(); ++c) {
             chosen.cell(static_cast<int>(i), c) = cell(rows[i], c);
         }
     }
     return chosen;
+}
+
+void ViewTable::setNote(std::string note)
+{
+    m_note = std::move(note);
+    m_noteSentences.clear();
+}
+
+void ViewTable::setNote(std::vector<WindowText> sentences)
+{
+    m_note.clear();
+    for (const WindowText& sentence : sentences) {
+        if (!m_note.empty())
+            m_note += ' ';
+        m_note += sentence.english();
+    }
+    m_noteSentences = std::move(sentences);
 }
 
 bool ViewTable::isBold(int row, int column) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/views/rgb.h"
 
 #include <optional>
@@ -60,9 +61,14 @@ public:
     const ViewCell& cell(int row, int column) const { return m_cells.at(index(row, column)); }
     ViewCell& cell(int row, int column) { return m_cells.at(index(row, column)); }
 
-    /// A line under the rows, shown, saved and printed with them; empty for most grids.
+    /// A line under the rows, shown, saved and printed with them, in English; empty for most grids.
     const std::string& note() const { return m_note; }
-    void setNote(std::string note) { m_note = std::move(note); }
+    /// The note's sentences, which the window shows in the user's language; none for a note set as
+    /// plain English.
+    const std::vector<WindowText>& noteSentences() const { return m_noteSentences; }
+    void setNote(std::string note);
+    /// A note of whole sentences: its English is theirs, one after another.
+    void setNote(std::vector<WindowText> sentences);
 
     /// Whether the cell's text is drawn bold: its own font or its column's.
     bool isBold(int row, int column) const;
@@ -76,6 +82,7 @@ private:
     std::vector<ViewCell> m_cells;
     int m_rowCount = 0;
     std::string m_note;
+    std::vector<WindowText> m_noteSentences;
 };
 
 } // namespace kw::views

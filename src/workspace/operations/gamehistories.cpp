@@ -4,6 +4,8 @@
 #include "data/gamecatalog.h"
 #include "workspace/workspace.h"
 
+#include <QLocale>
+
 namespace kw::workspace {
 
 namespace {
@@ -56,8 +58,8 @@ std::optional<Game> firstStartGame(const std::vector<GameHistory>& histories, co
     std::vector<const GameHistory*> withDraws;
     std::vector<const GameHistory*> ofCountry;
     for (const GameHistory& history : histories) {
-        // The analysis views serve the six-number games of up to 60 numbers so far: a first start
-        // opens on one of those, whose window it can fill.
+        // A first start opens on a six-number game of up to 60 numbers, as it did before the games of
+        // other shapes came: a new folder shows what it always showed.
         if (history.drawCount > 0 && history.game.shape().isPickSix()) {
             withDraws.push_back(&history);
             if (!country.empty() && history.game.country == country) {
@@ -80,6 +82,11 @@ Expected<void> startOnAGameWithDraws(Workspace& workspace, const std::string& co
             workspace.switchGame(*game);
         }
     });
+}
+
+std::string userCountry()
+{
+    return QLocale::territoryToString(QLocale().territory()).toStdString();
 }
 
 } // namespace kw::workspace

@@ -29,15 +29,15 @@ Expected<views::ViewTable> numberChanceTable(Workspace& workspace, const NumberC
             return table;
         }
         views::appendChanceColumns(table, *figures);
-        std::string note = statistics::evennessSentence(*figures);
+        std::vector<WindowText> note{statistics::evennessSentence(*figures)};
         if (request.significantOnly) {
             views::keepSignificantRows(table);
-            note += ' ' + statistics::significantCountSentence(*figures);
+            note.push_back(statistics::significantCountSentence(*figures));
         }
         if (request.view.frequencyOrder != 0) {
             views::sortFrequencyTable(table, request.view.frequencyOrder);
         }
-        table.setNote(note);
+        table.setNote(std::move(note));
         return table;
     });
 }

@@ -94,8 +94,9 @@ std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResu
     std::optional<Game> taker;
     for (const QString& name : data::gamesWithSources(workspace.settings())) {
         const std::optional<data::OfficialSource> source = data::officialSource(workspace.settings(), name);
-        const std::optional<Game> game =
-            source && source->format == format ? workspace.findGame(name) : std::nullopt;
+        const std::optional<Game> game = source && maintenance::ofOneGame(source->format, format)
+                                             ? workspace.findGame(name)
+                                             : std::nullopt;
         if (game && results.read(format, game->shape()).ok()) {
             taker = game;
             break;
@@ -140,21 +141,24 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
 {
     return attempt([&]() -> Expected<OfficialUpdate> {
         const data::OfficialResults results(bytes);
-        if (!maintenance::webPageProblem(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        // A web page is refused unless it is one of the operators' results pages.
+        const std::optional<maintenance::OfficialFormat> shown = results.format();
+        if (!shown &&
+            !maintenance::webPageProblem(std::string_view(bytes.constData(), std::size_t(bytes.size())))
                  .empty()) {
             return Failure("the file is a web page, not results: save the results file the operator's page "
                            "offers, not the page");
         }
         if (!format) {
-            format = results.format();
-            if (!format) {
+            if (!shown) {
                 const std::string other = results.otherKindProblem();
                 return Failure(!other.empty() ? other
                                               : "the file is in none of the results formats (" +
                                                     maintenance::officialFormatNames() + ")");
             }
+            format = shown;
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
-            if (source && source->format != *format) {
+            if (source && !maintenance::ofOneGame(source->format, *format)) {
                 return Failure(otherGamesFileProblem(workspace, results, *format));
             }
         }

@@ -3,6 +3,8 @@
 // pictures are drawn as a desktop draws them:
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
 // With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
+// With --game SHORT NAME the Base, Advanced and Frequency panels of that game of the folder, as
+// NAME-base-WxH.png and so on, and the frequency table of its second drum where it has one.
 
 #include "app/common/appcontext.h"
 #include "app/filtration/wheeldesigndialog.h"
@@ -34,6 +36,13 @@ void settle()
         QApplication::processEvents();
         QThread::msleep(20);
     }
+}
+
+void showAt(QWidget& window, int width, int height)
+{
+    window.show();
+    window.resize(width, height);
+    settle();
 }
 
 // The window as drawn, with a dialog open over it painted where it stands.
@@ -91,9 +100,7 @@ int firstStart(const QString& folder, const QString& out, int width, int height)
 {
     kw::app::AppContext context(folder);
     kw::app::MainWindow window(context);
-    window.show();
-    window.resize(width, height);
-    settle();
+    showAt(window, width, height);
     if (!save(window, out, QStringLiteral("first-start"), width, height)) {
         return 1;
     }
@@ -111,6 +118,41 @@ int firstStart(const QString& folder, const QString& out, int width, int height)
     return lotterySet ? 0 : 1;
 }
 
+// The Base, Advanced and Frequency panels of one game, which the window opens on.
+int gamePanels(const QString& folder, const QString& shortName, const QString& name, const QString& out,
+               int width, int height)
+{
+    kw::app::AppContext context(folder);
+    kw::workspace::Workspace& workspace = context.workspace();
+    if (!kw::attempt([&] { workspace.switchGame(workspace.game(shortName)); }).ok()) {
+        std::fprintf(stderr, "no game %s\n", qPrintable(shortName));
+        return 1;
+    }
+    kw::app::MainWindow window(context);
+    showAt(window, width, height);
+    const kw::app::MainActions& actions = window.actions();
+    for (QAction* action : {actions.baseAnalysis, actions.advancedAnalysis, actions.frequencyAnalysis}) {
+        action->trigger();
+        settle();
+        const QString panel = action == actions.baseAnalysis       ? QStringLiteral("base")
+                              : action == actions.advancedAnalysis ? QStringLiteral("advanced")
+                                                                   : QStringLiteral("frequency");
+        if (!save(window, out, name + QLatin1Char('-') + panel, width, height)) {
+            return 1;
+        }
+    }
+    // A game with a second drum: the frequency table of its numbers, on the Frequency panel's tab 2.
+    auto* secondDrum = window.findChild<QAbstractButton*>(QStringLiteral("frequencySecondDrumChoice"));
+    if (secondDrum->isHidden()) {
+        return 0;
+    }
+    window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
+        ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
+    secondDrum->click();
+    settle();
+    return save(window, out, name + QStringLiteral("-second-drum"), width, height) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,8 +163,16 @@ int main(int argc, char** argv)
     if (first) {
         arguments.removeAt(1);
     }
+    QString gameShortName;
+    QString gameName;
+    if (arguments.size() == 8 && arguments.at(1) == QLatin1String("--game")) {
+        gameShortName = arguments.at(2);
+        gameName = arguments.at(3);
+        arguments.remove(1, 3);
+    }
     if (arguments.size() != 5) {
-        std::fprintf(stderr, "usage: kw_screenshots [--first-start] APPDIR OUTDIR WIDTH HEIGHT\n");
+        std::fprintf(
+            stderr, "usage: kw_screenshots [--first-start | --game SHORT NAME] APPDIR OUTDIR WIDTH HEIGHT\n");
         return 2;
     }
     const QString out = arguments.at(2);
@@ -132,12 +182,13 @@ int main(int argc, char** argv)
     if (first) {
         return firstStart(arguments.at(1), out, width, height);
     }
+    if (!gameShortName.isEmpty()) {
+        return gamePanels(arguments.at(1), gameShortName, gameName, out, width, height);
+    }
 
     kw::app::AppContext context(arguments.at(1));
     kw::app::MainWindow window(context);
-    window.show();
-    window.resize(width, height);
-    settle();
+    showAt(window, width, height);
     const kw::app::MainActions& actions = window.actions();
     const std::pair<const char*, QAction*> panels[] = {
         {"base", actions.baseAnalysis},

@@ -335,32 +335,69 @@ TEST(OfficialFormats, FormatNamesRoundTrip)
     }
     EXPECT_EQ(officialFormatNamed("LOTTOPL"), OfficialFormat::LottoPl);
     EXPECT_EQ(officialFormatNamed("csv"), std::nullopt);
-    EXPECT_EQ(officialFormatNames(), "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, ny, lottomax, fdj");
+    EXPECT_EQ(officialFormatNames(),
+              "bclc, uk, caixa, tatts, lottopl, texas, dhlottery, ny, lottomax, fdj, caixa-xlsx, caixa-htm");
 }
 
 // Every row can be told and read: a CSV format by its first line and its text reader, a JSON
-// format by its shape and its tree reader; and a format is refused by the reader of the other kind.
+// format by its shape and its tree reader, a table format by its first row and its table reader;
+// and a format is refused by the readers of the other kinds.
 TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
 {
     std::vector<OfficialFormat> zipped;
     for (const OfficialFormatFacts& facts : officialFormats()) {
         const std::string name(facts.name);
         EXPECT_FALSE(facts.fileFilter.empty()) << name;
+        const bool csv = !facts.isJson() && !facts.isTable();
         EXPECT_EQ(facts.isJson(), facts.hasJsonShape != nullptr) << name;
-        EXPECT_EQ(facts.isJson(), facts.readCsv == nullptr) << name;
-        EXPECT_EQ(facts.isJson(), facts.startsCsv == nullptr) << name;
-        const std::string other = facts.isJson() ? "JSON, not CSV" : "CSV, not JSON";
-        const kw::Expected<OfficialReading> wrong =
-            facts.isJson() ? readOfficialCsv(facts.format, "", gameOf(49, 1))
-                           : readOfficialJson(facts.format, kw::JsonValue(), gameOf(49, 1));
-        EXPECT_EQ(wrong.message(), "the " + name + " format is " + other);
+        EXPECT_EQ(facts.isTable(), facts.startsTable != nullptr) << name;
+        EXPECT_EQ(csv, facts.readCsv != nullptr) << name;
+        EXPECT_EQ(csv, facts.startsCsv != nullptr) << name;
+        EXPECT_EQ(int(csv) + int(facts.isJson()) + int(facts.isTable()), 1) << name;
+        EXPECT_TRUE(!facts.workbook || facts.isTable()) << name;
+        const std::string kind = facts.isJson()   ? "JSON"
+                                 : csv            ? "CSV"
+                                 : facts.workbook ? "a workbook"
+                                                  : "a web page";
+        if (!csv) {
+            EXPECT_EQ(readOfficialCsv(facts.format, "", gameOf(49, 1)).message(),
+                      "the " + name + " format is " + kind + ", not CSV");
+        }
+        if (!facts.isJson()) {
+            EXPECT_EQ(readOfficialJson(facts.format, kw::JsonValue(), gameOf(49, 1)).message(),
+                      "the " + name + " format is " + kind + ", not JSON");
+        }
+        if (!facts.isTable()) {
+            EXPECT_EQ(readOfficialTable(facts.format, ResultsTable(), gameOf(49, 1)).message(),
+                      "the " + name + " format is " + kind + ", not a table");
+        }
+        if (!facts.isTable() || facts.workbook) {
+            EXPECT_EQ(readOfficialPage(facts.format, "", gameOf(49, 1)).message(),
+                      "the " + name + " format is " + kind + ", not a web page");
+        }
         if (!facts.zippedFile.empty()) {
             zipped.push_back(facts.format);
         }
     }
     EXPECT_EQ(zipped, (std::vector<OfficialFormat>{OfficialFormat::Bclc, OfficialFormat::LottoMax,
-                                                   OfficialFormat::Fdj}));
+                                                   OfficialFormat::Fdj, OfficialFormat::CaixaPage}));
     EXPECT_TRUE(factsOf(OfficialFormat::Caixa).service);
+}
+
+// CAIXA's workbook and old page are files of the game its service serves; no other two formats are.
+TEST(OfficialFormats, FilesOfOneGameAreTakenForItsSource)
+{
+    for (const OfficialFormatFacts& a : officialFormats()) {
+        for (const OfficialFormatFacts& b : officialFormats()) {
+            const auto isCaixa = [](OfficialFormat f) {
+                return f == OfficialFormat::Caixa || f == OfficialFormat::CaixaWorkbook ||
+                       f == OfficialFormat::CaixaPage;
+            };
+            EXPECT_EQ(ofOneGame(a.format, b.format),
+                      a.format == b.format || (isCaixa(a.format) && isCaixa(b.format)))
+                << a.name << " " << b.name;
+        }
+    }
 }
 
 TEST(OfficialFields, AmountsAreReadAsHundredths)

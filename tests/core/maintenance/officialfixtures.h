@@ -2,6 +2,7 @@
 
 #include "core/maintenance/official/officialdraw.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -75,6 +76,52 @@ inline void expectDraw(const kw::maintenance::OfficialDraw& draw, const Expected
     EXPECT_EQ(draw.bonus, expected.bonus) << where;
     EXPECT_EQ(draw.drawNumber, expected.drawNumber) << where;
     EXPECT_EQ(draw.second, expected.second) << where;
+}
+
+/// A draw of the seed's history of a game: its date and its numbers, ascending.
+struct SeedDraw {
+    std::string date;
+    std::vector<int> numbers = std::vector<int>(6);
+};
+
+/// The seed's history of the game (data/seed/draws/SHORT.csv), oldest first.
+inline std::vector<SeedDraw> seedHistory(const std::string& shortName)
+{
+    std::ifstream in(std::string(KW_SOURCE_DIR) + "/data/seed/draws/" + shortName + ".csv");
+    EXPECT_TRUE(in.good()) << shortName;
+    std::vector<SeedDraw> draws;
+    std::string line;
+    std::getline(in, line); // the header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        SeedDraw draw;
+        std::getline(fields, draw.date, ',');
+        for (int& number : draw.numbers) {
+            std::string field;
+            std::getline(fields, field, ',');
+            number = std::stoi(field);
+        }
+        draws.push_back(std::move(draw));
+    }
+    return draws;
+}
+
+/// Checks that each draw read from a Mega-Sena results file is the seed's concurso of its number
+/// (the seed holds concursos 1, 2 ... in order): its date, and its numbers once put in order.
+inline void expectSeedsMegaSena(const kw::maintenance::OfficialReading& reading)
+{
+    static const std::vector<SeedDraw> seed = seedHistory("BRMEGASENA");
+    for (const kw::maintenance::OfficialDraw& draw : reading.draws) {
+        ASSERT_GE(draw.drawNumber, 1);
+        ASSERT_LE(draw.drawNumber, int(seed.size()));
+        const SeedDraw& stored = seed[std::size_t(draw.drawNumber - 1)];
+        std::vector<int> numbers = draw.numbers;
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(draw.date, stored.date) << "concurso " << draw.drawNumber;
+        EXPECT_EQ(numbers, stored.numbers) << "concurso " << draw.drawNumber;
+        EXPECT_EQ(draw.round, 1) << "concurso " << draw.drawNumber;
+        EXPECT_TRUE(draw.bonus.empty()) << "concurso " << draw.drawNumber;
+    }
 }
 
 } // namespace officialtest

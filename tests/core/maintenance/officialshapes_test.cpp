@@ -1,4 +1,5 @@
 #include "core/maintenance/official/bclcreader.h"
+#include "core/maintenance/official/drawcollector.h"
 #include "core/maintenance/official/fdjreader.h"
 #include "core/maintenance/official/nyreader.h"
 #include "core/maintenance/official/officialformat.h"
@@ -240,4 +241,31 @@ TEST(OfficialShapes, AStoredDrawMustHoldTheSameNumbersOfTheSecondDrumToo)
     EXPECT_EQ(
         mergeOfficialDraws(stored, {other}).message(),
         "the draw of 2026-08-05 is stored as 14 20 59 60 61 + 25, but the results give 14 20 59 60 61 + 24");
+}
+
+// A draw given twice is one draw whatever order each drum's numbers are given in, as both are stored
+// ascending; other stars on the same date are another draw, which EuroMillions never holds.
+TEST(OfficialShapes, ADrawGivenTwiceWithItsDrumsInAnotherOrderIsOneDraw)
+{
+    DrawCollector collector(OfficialFormat::Fdj, gameOf(kEuroMillions), DrawCollector::Positions::Lines);
+    OfficialDraw draw{"2026-05-19", 1, {3, 11, 24, 40, 48}, {}, 0, {}, {2, 9}};
+    ASSERT_TRUE(collector.add(2, draw));
+    draw.numbers = {48, 40, 24, 11, 3};
+    draw.second = {9, 2};
+    ASSERT_TRUE(collector.add(3, draw));
+    draw.second = {2, 10};
+    ASSERT_TRUE(collector.add(4, draw));
+    const kw::Expected<OfficialReading> reading = collector.finish();
+    EXPECT_EQ(reading.message(), "line 4: the draw of 2026-05-19 is given again with other numbers (first on "
+                                 "line 2); EuroMillions holds one draw a day");
+
+    DrawCollector twice(OfficialFormat::Fdj, gameOf(kEuroMillions), DrawCollector::Positions::Lines);
+    draw.second = {2, 9};
+    ASSERT_TRUE(twice.add(2, draw));
+    draw.second = {9, 2};
+    ASSERT_TRUE(twice.add(3, draw));
+    const kw::Expected<OfficialReading> one = twice.finish();
+    ASSERT_TRUE(one.ok()) << one.message();
+    EXPECT_EQ(one->draws.size(), 1u);
+    EXPECT_EQ(reasonAt(*one, 3), "repeats the draw of line 2");
 }

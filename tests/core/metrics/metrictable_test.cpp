@@ -116,19 +116,27 @@ TEST(MetricTable, RangesHoldEveryValueOfTheSmallGames)
     }
 }
 
+/// Calls visit(c) for `sets` random sets of six numbers of 1..N, the same on every run.
+template <class Visit> void forRandomSixes(int ballCount, int sets, unsigned seed, Visit visit)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> number(1, ballCount);
+    for (int i = 0; i < sets; ++i) {
+        std::set<int> drawn;
+        while (drawn.size() < 6) {
+            drawn.insert(number(random));
+        }
+        Combination c{};
+        std::copy(drawn.begin(), drawn.end(), c.begin());
+        visit(c);
+    }
+}
+
 TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
 {
-    std::mt19937 random(7);
     for (const int n : {20, 35, 49, 60}) {
         const MetricsContext context(n);
-        std::uniform_int_distribution<int> number(1, n);
-        for (int i = 0; i < 2000; ++i) {
-            std::set<int> drawn;
-            while (drawn.size() < 6) {
-                drawn.insert(number(random));
-            }
-            Combination c{};
-            std::copy(drawn.begin(), drawn.end(), c.begin());
+        forRandomSixes(n, 2000, 7, [&](const Combination& c) {
             const fast::Probe p = fast::probe(context, c);
             for (const MetricInfo& metric : metricTable()) {
                 if (metric.reads == ProbePart::Lane) {
@@ -141,19 +149,70 @@ TEST(MetricTable, FastFunctionsReadOnlyThePartTheEngineTabulates)
                         << where(metric, n);
                 }
             }
-        }
+        });
     }
 }
 
-TEST(MetricTable, EveryFrequencyViewShowsAMetricOfTheTable)
+TEST(MetricTable, TheValueOfKNumbersIsTheFastValueOfSix)
+{
+    for (const int n : {20, 49, 60}) {
+        const MetricsContext context(n);
+        const Boundaries bounds = boundariesFor(n);
+        forRandomSixes(n, 1000, 11, [&](const Combination& c) {
+            const fast::Probe p = fast::probe(context, c);
+            const DrawMetrics m = computeMetrics(c, bounds);
+            for (const MetricInfo& metric : metricTable()) {
+                ASSERT_EQ(metric.valueFrom == nullptr, metric.valueOf == nullptr) << metric.name;
+                if (metric.valueOf != nullptr) {
+                    ASSERT_EQ(metric.valueFrom(m), metric.valueOf(p)) << where(metric, n);
+                }
+            }
+        });
+    }
+}
+
+TEST(MetricTable, ShownRangesEndAtValuesTheGameCanHave)
+{
+    for (const Pick pick : {Pick(5, 20), Pick(7, 16), Pick(5, 69), Pick(7, 50), Pick(6, 90)}) {
+        for (const MetricInfo& metric : metricTable()) {
+            const ValueRange shown = metric.shownRange(pick);
+            const ValueRange range = metric.range(pick);
+            const std::string at = std::string(metric.name) + " " + std::to_string(pick.count) + " of " +
+                                   std::to_string(pick.ballCount);
+            ASSERT_LE(shown.first, shown.last) << at;
+            if (!metric.counts) {
+                EXPECT_EQ(shown.first, range.first) << at;
+                EXPECT_EQ(shown.last, range.last) << at;
+                continue;
+            }
+            EXPECT_GT(count(*metric.counts, pick, shown.first), 0) << at;
+            EXPECT_GT(count(*metric.counts, pick, shown.last), 0) << at;
+            std::int64_t inShown = 0;
+            for (int value = shown.first; value <= shown.last; ++value) {
+                inShown += count(*metric.counts, pick, value);
+            }
+            EXPECT_EQ(inShown, total(pick)) << at;
+        }
+    }
+    // Six numbers of up to 60 show the ranges they always have, values that cannot occur included.
+    for (const MetricInfo& metric : metricTable()) {
+        EXPECT_EQ(metric.shownRange(6).first, metric.range(6).first) << metric.name;
+        EXPECT_EQ(metric.shownRange(60).last, metric.range(60).last) << metric.name;
+    }
+}
+
+TEST(MetricTable, EveryFrequencyViewOfTheMainNumbersShowsAMetricOfTheTable)
 {
     for (const views::ViewCode code : views::allViewCodes()) {
-        const std::optional<views::FrequencyMetric> metric = views::frequencyMetricFor(code, 49);
+        const std::optional<views::FrequencyMetric> metric = views::frequencyMetricFor(code, {6, 49});
         EXPECT_EQ(metric.has_value(),
                   views::familyOf(code) == views::ViewFamily::Frequency && !views::isPairView(code))
             << views::numberOf(code);
         if (metric) {
             EXPECT_FALSE(metric->heading().empty()) << views::numberOf(code);
+            // The second drum's numbers are a table of their own, of no metric.
+            EXPECT_EQ(metric->metric == nullptr, code == views::ViewCode::FrequencySecondDrum)
+                << views::numberOf(code);
         }
     }
 }

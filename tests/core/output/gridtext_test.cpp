@@ -27,19 +27,19 @@ TEST(GridText, BaseOverviewMatchesGolden)
 {
     DrawList newestFirst = oldestFirst();
     std::reverse(newestFirst.begin(), newestFirst.end());
-    EXPECT_EQ(gridText(views::buildBaseView(newestFirst, {views::ViewCode::BaseAnalysis, 49, 1})),
+    EXPECT_EQ(gridText(views::buildBaseView(newestFirst, {views::ViewCode::BaseAnalysis, {6, 49}, 1})),
               golden("base30.csv"));
 }
 
 TEST(GridText, AdvancedOddCountMatchesGolden)
 {
-    EXPECT_EQ(gridText(views::buildAdvancedView(oldestFirst(), {views::ViewCode::AdvancedOddCount, 49})),
+    EXPECT_EQ(gridText(views::buildAdvancedView(oldestFirst(), {views::ViewCode::AdvancedOddCount, {6, 49}})),
               golden("advanced64.csv"));
 }
 
 TEST(GridText, EmptyGridIsTheHeadingLineAlone)
 {
-    EXPECT_EQ(gridText(views::buildBaseView({}, {views::ViewCode::BaseSameUnits, 49, 1})),
+    EXPECT_EQ(gridText(views::buildBaseView({}, {views::ViewCode::BaseSameUnits, {6, 49}, 1})),
               "\"Date\",\"Numbers\",\"  Same Units  \",\"Count\",\"Group Count\",\r\n");
 }
 

@@ -31,26 +31,29 @@ TEST(ChanceSentencesTest, APIsWrittenWithTwoDigitsButNeverRoundedUpToTheLevel)
 TEST(ChanceSentencesTest, TheChiSquareInWords)
 {
     EXPECT_EQ(
-        evennessSentence(withEvenness(4256, 41.23, 0.7512)),
+        evennessSentence(withEvenness(4256, 41.23, 0.7512)).english(),
         "Over 4,256 draws the counts are as even as chance makes them: chi-square 41.2 on 48 degrees of "
         "freedom, p = 0.75.");
     EXPECT_EQ(
-        evennessSentence(withEvenness(1200, 70.41, 0.0198)),
+        evennessSentence(withEvenness(1200, 70.41, 0.0198)).english(),
         "Over 1,200 draws the counts are less even than chance usually makes them: chi-square 70.4 on 48 "
         "degrees of freedom, p = 0.02.");
-    EXPECT_EQ(evennessSentence(withEvenness(1, 48, 0.5)).substr(0, 12), "Over 1 draw ");
+    EXPECT_EQ(evennessSentence(withEvenness(1, 48, 0.5)).english().substr(0, 12), "Over 1 draw ");
 }
 
 TEST(ChanceSentencesTest, HowManyNumbersLieBeyondChance)
 {
     NumberStatistics statistics;
     statistics.numbers.resize(49);
-    EXPECT_EQ(significantCountSentence(statistics), "None of the 49 numbers has an adjusted p below 0.05.");
+    EXPECT_EQ(significantCountSentence(statistics).english(),
+              "None of the 49 numbers has an adjusted p below 0.05.");
     statistics.numbers[3].pHolm = 0.001;
     statistics.numbers[4].pHolm = kSignificanceLevel; // not below
-    EXPECT_EQ(significantCountSentence(statistics), "1 of the 49 numbers has an adjusted p below 0.05.");
+    EXPECT_EQ(significantCountSentence(statistics).english(),
+              "1 of the 49 numbers has an adjusted p below 0.05.");
     statistics.numbers[7].pHolm = 0.049;
-    EXPECT_EQ(significantCountSentence(statistics), "2 of the 49 numbers have an adjusted p below 0.05.");
+    EXPECT_EQ(significantCountSentence(statistics).english(),
+              "2 of the 49 numbers have an adjusted p below 0.05.");
 }
 
 TEST(FigureTextTest, DigitsAreGroupedInThreesBeforeTheDecimalPoint)

@@ -22,7 +22,7 @@ constexpr Rgb kLightBlue{68, 68, 255};
 
 ViewTable build(int viewCode, const DrawList& oldestFirst, int ballCount = kN49)
 {
-    return buildAdvancedView(oldestFirst, {static_cast<ViewCode>(viewCode), ballCount});
+    return buildAdvancedView(oldestFirst, {static_cast<ViewCode>(viewCode), {6, ballCount}});
 }
 
 bool isMarked(const ViewTable& table, int row, int column, Rgb colour)

@@ -18,7 +18,7 @@ constexpr int kN49 = 49;
 
 ViewTable build(int viewCode, const DrawList& newestFirst, int interval = 1, int ballCount = kN49)
 {
-    return buildBaseView(newestFirst, {static_cast<ViewCode>(viewCode), ballCount, interval});
+    return buildBaseView(newestFirst, {static_cast<ViewCode>(viewCode), {6, ballCount}, interval});
 }
 
 std::vector<std::string> metricTexts(const ViewTable& table, int row)

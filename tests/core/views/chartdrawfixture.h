@@ -21,16 +21,29 @@ inline std::string dayAfterNewYear2006(int days)
     return text;
 }
 
+/// A random sequence that is the same on every machine (xorshift).
+class FixedRandom {
+public:
+    explicit FixedRandom(std::uint32_t seed) : m_state(seed) {}
+
+    /// The next number of 0..bound - 1.
+    int below(int bound)
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return static_cast<int>(m_state % static_cast<std::uint32_t>(bound));
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
 /// `count` daily draws of a game of N numbers, newest first; the same draws on every machine.
 inline DrawList chartDraws(int count, int ballCount)
 {
-    std::uint32_t state = 20060101;
-    const auto next = [&state](int bound) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<int>(state % static_cast<std::uint32_t>(bound));
-    };
+    FixedRandom random(20060101);
+    const auto next = [&random](int bound) { return random.below(bound); };
     DrawList draws;
     for (int i = count - 1; i >= 0; --i) {
         std::vector<int> balls(static_cast<std::size_t>(ballCount));

@@ -17,7 +17,7 @@ using Texts = std::vector<std::string>;
 // NowMiss 5, 5, 0, 1, 2, 5, 5.
 ViewTable oddCounts()
 {
-    return buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, 49, 0});
+    return buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, {6, 49}, 0});
 }
 
 Texts valuesAfter(ViewTable table, const std::vector<int>& orders)
@@ -65,7 +65,8 @@ TEST(FrequencyOrder, NegativeDifferencesStayRedOnTheirRows)
 
 TEST(FrequencyOrder, EqualProbabilitiesLeaveTheNumbersAsTheyAre)
 {
-    const ViewTable numbers = buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyNumbers, 49, 0});
+    const ViewTable numbers =
+        buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyNumbers, {6, 49}, 0});
     EXPECT_EQ(valuesAfter(numbers, {2}), columnTexts(numbers, kFrequencyValueColumn));
 }
 

@@ -23,7 +23,7 @@ using Texts = std::vector<std::string>;
 
 ViewTable workedExample(int viewCode)
 {
-    return buildFrequencyView(workedExampleDraws(), {static_cast<ViewCode>(viewCode), 49, 0});
+    return buildFrequencyView(workedExampleDraws(), {static_cast<ViewCode>(viewCode), {6, 49}, 0});
 }
 
 // The row whose value column reads `value`; fails the test when there is none.
@@ -84,7 +84,7 @@ TEST(FrequencyView, OccurrencesInConsecutiveDrawsHaveNoAbsenceBetweenThem)
     const DrawList newestFirst = {makeDraw("2006-01-03", 1, 2, 3, 4, 5, 6),
                                   makeDraw("2006-01-02", 1, 2, 3, 4, 5, 7),
                                   makeDraw("2006-01-01", 8, 9, 10, 11, 12, 13)};
-    const ViewTable table = buildFrequencyView(newestFirst, {ViewCode::FrequencyNumbers, 49, 0});
+    const ViewTable table = buildFrequencyView(newestFirst, {ViewCode::FrequencyNumbers, {6, 49}, 0});
     EXPECT_EQ(rowTexts(table, 0), (Texts{"01", "2", "66.67%", "12.24%", "54.42%", "0.5", "1", "0", "0"}));
     // 07 last seen in the second draw: one draw newer, one older.
     EXPECT_EQ(rowTexts(table, 6), (Texts{"07", "1", "33.33%", "12.24%", "21.09%", "1.0", "1", "1", "1"}));
@@ -100,7 +100,7 @@ class FrequencyProbability : public ::testing::TestWithParam<ProbabilityCase> {}
 
 TEST_P(FrequencyProbability, ComesFromTheExactCountTables)
 {
-    const ViewTable table = buildFrequencyView({}, {static_cast<ViewCode>(GetParam().viewCode), 49, 0});
+    const ViewTable table = buildFrequencyView({}, {static_cast<ViewCode>(GetParam().viewCode), {6, 49}, 0});
     EXPECT_EQ(columnTexts(table, kFrequencyValueColumn), GetParam().values);
     EXPECT_EQ(columnTexts(table, kFrequencyProbabilityColumn), GetParam().probabilities);
 }
@@ -135,7 +135,7 @@ class FrequencyRows : public ::testing::TestWithParam<RowsCase> {};
 TEST_P(FrequencyRows, ListTheViewsValuesInOrder)
 {
     const RowsCase& c = GetParam();
-    const ViewTable table = buildFrequencyView({}, {static_cast<ViewCode>(c.viewCode), c.ballCount, 0});
+    const ViewTable table = buildFrequencyView({}, {static_cast<ViewCode>(c.viewCode), {6, c.ballCount}, 0});
     ASSERT_EQ(table.rowCount(), c.rows);
     EXPECT_EQ(table.column(kFrequencyValueColumn).heading, c.heading);
     EXPECT_EQ(table.cell(0, kFrequencyValueColumn).text, c.first);
@@ -175,10 +175,10 @@ TEST(FrequencyView, ColumnsAreFixedButTheFirstHeading)
 TEST(FrequencyView, ClosedFormsGiveTheExtremeNumbers)
 {
     // C(48, 5) / C(49, 6) = 6 / 49 for the largest number; C(5, 5) / C(49, 6) for the smallest.
-    const ViewTable largest = buildFrequencyView({}, {ViewCode::FrequencyMaxNumber, 49, 0});
+    const ViewTable largest = buildFrequencyView({}, {ViewCode::FrequencyMaxNumber, {6, 49}, 0});
     EXPECT_EQ(largest.cell(43, kFrequencyProbabilityColumn).text, "12.245%");
     EXPECT_EQ(largest.cell(0, kFrequencyProbabilityColumn).text, "0.000%");
-    const ViewTable smallest = buildFrequencyView({}, {ViewCode::FrequencyMinNumber, 49, 0});
+    const ViewTable smallest = buildFrequencyView({}, {ViewCode::FrequencyMinNumber, {6, 49}, 0});
     EXPECT_EQ(smallest.cell(0, kFrequencyProbabilityColumn).text, "12.245%");
     // 01 06 12 20 31 46: two numbers of n mod 3 = 0, three of 1, one of 2.
     const ViewTable types = workedExample(54);
@@ -187,7 +187,7 @@ TEST(FrequencyView, ClosedFormsGiveTheExtremeNumbers)
 
 TEST(FrequencyView, EmptyRangeShowsZeroCountsWithoutDividing)
 {
-    const ViewTable table = buildFrequencyView({}, {ViewCode::FrequencyAcValue, 49, 0});
+    const ViewTable table = buildFrequencyView({}, {ViewCode::FrequencyAcValue, {6, 49}, 0});
     ASSERT_EQ(table.rowCount(), 11);
     for (int row = 0; row < table.rowCount(); ++row) {
         const Texts texts = rowTexts(table, row);
@@ -201,22 +201,23 @@ TEST(FrequencyView, AppliesTheRequestedOrderLast)
 {
     ViewTable expected = workedExample(49);
     sortFrequencyTable(expected, 4);
-    const ViewTable ordered = buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, 49, 4});
+    const ViewTable ordered =
+        buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, {6, 49}, 4});
     EXPECT_EQ(columnTexts(ordered, kFrequencyValueColumn), columnTexts(expected, kFrequencyValueColumn));
 }
 
 TEST(FrequencyView, RefusesOtherCodesAndOrders)
 {
     for (const int code : {30, 44, 51, 63})
-        EXPECT_THROW(buildFrequencyView({}, {static_cast<ViewCode>(code), 49, 0}), kw::Failure) << code;
-    EXPECT_THROW(buildFrequencyView({}, {ViewCode::FrequencyNumbers, 49, 5}), kw::Failure);
-    EXPECT_THROW(buildFrequencyView({}, {ViewCode::FrequencyNumbers, 49, -1}), kw::Failure);
+        EXPECT_THROW(buildFrequencyView({}, {static_cast<ViewCode>(code), {6, 49}, 0}), kw::Failure) << code;
+    EXPECT_THROW(buildFrequencyView({}, {ViewCode::FrequencyNumbers, {6, 49}, 5}), kw::Failure);
+    EXPECT_THROW(buildFrequencyView({}, {ViewCode::FrequencyNumbers, {6, 49}, -1}), kw::Failure);
 }
 
 TEST(FrequencyView, OrderedGridTextMatchesGolden)
 {
     EXPECT_EQ(
-        output::gridText(buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, 49, 3})),
+        output::gridText(buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, {6, 49}, 3})),
         golden("frequency49-difference.csv"));
 }
 

@@ -14,7 +14,7 @@ using kw::testing::workedExampleDraws;
 
 ViewTable numbersTable(const DrawList& newestFirst)
 {
-    return buildFrequencyView(newestFirst, {ViewCode::FrequencyNumbers, 49, 0});
+    return buildFrequencyView(newestFirst, {ViewCode::FrequencyNumbers, {6, 49}, 0});
 }
 
 statistics::NumberStatistics figuresOf(const DrawList& draws)
@@ -81,7 +81,7 @@ TEST(NumberChanceTest, OnlyTheNumbersBeyondChanceAreKeptInTheirOrder)
 
 TEST(NumberChanceTest, ATableOfOtherRowsIsRefused)
 {
-    ViewTable oddCounts = buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, 49, 0});
+    ViewTable oddCounts = buildFrequencyView(workedExampleDraws(), {ViewCode::FrequencyOddCount, {6, 49}, 0});
     EXPECT_THROW(appendChanceColumns(oddCounts, figuresOf(workedExampleDraws())), Failure);
     EXPECT_THROW(keepSignificantRows(oddCounts), Failure);
 }

@@ -36,7 +36,7 @@ const kw::DrawList kTwoDraws = {draw({1, 2, 3, 4, 5, 6}), draw({1, 2, 7, 8, 9, 1
 
 TEST(PairView, ListsPairsTriplesAndCompanionsAsThePairsCommandDoes)
 {
-    ViewTable pairs = buildPairView(kTwoDraws, {ViewCode::Pairs, 10, 1, 0});
+    ViewTable pairs = buildPairView(kTwoDraws, {ViewCode::Pairs, {6, 10}, 1, 0});
     ASSERT_EQ(pairs.rowCount(), 45);
     EXPECT_EQ(pairs.column(0).heading, "Pair");
     // 01-02: both draws; C(8,4)/C(10,6) = 70/210 of a draw each, 0.6667 in two.
@@ -52,23 +52,23 @@ TEST(PairView, ListsPairsTriplesAndCompanionsAsThePairsCommandDoes)
     EXPECT_EQ(pairs.cell(31, 3).text, "-0.6667");
     EXPECT_EQ(pairs.cell(31, 3).font, kNegativeDifference);
 
-    const ViewTable triples = buildPairView(kTwoDraws, {ViewCode::Triples, 10, 1, 0});
+    const ViewTable triples = buildPairView(kTwoDraws, {ViewCode::Triples, {6, 10}, 1, 0});
     EXPECT_EQ(triples.rowCount(), 120);
     EXPECT_EQ(triples.column(0).heading, "Triple");
     EXPECT_EQ(triples.cell(0, 0).text, "01-02-03");
 
-    const ViewTable companions = buildPairView(kTwoDraws, {ViewCode::Companions, 10, 7, 0});
+    const ViewTable companions = buildPairView(kTwoDraws, {ViewCode::Companions, {6, 10}, 7, 0});
     EXPECT_EQ(column(companions, 0), (std::vector<std::string>{"01-07", "02-07", "03-07", "04-07", "05-07",
                                                                "06-07", "07-08", "07-09", "07-10"}));
-    EXPECT_THROW(buildPairView(kTwoDraws, {ViewCode::FrequencyNumbers, 10, 1, 0}), kw::Failure);
+    EXPECT_THROW(buildPairView(kTwoDraws, {ViewCode::FrequencyNumbers, {6, 10}, 1, 0}), kw::Failure);
 }
 
 TEST(PairView, TheFrequencyOrdersAndTheHeadingsOrderAPairTable)
 {
     // Order 2 is a pair table's Expected, alike for all: the listing order stays.
-    ViewTable table = buildPairView(kTwoDraws, {ViewCode::Pairs, 10, 1, 2});
+    ViewTable table = buildPairView(kTwoDraws, {ViewCode::Pairs, {6, 10}, 1, 2});
     EXPECT_EQ(table.cell(0, 0).text, "01-02");
-    table = buildPairView(kTwoDraws, {ViewCode::Pairs, 10, 1, 1});
+    table = buildPairView(kTwoDraws, {ViewCode::Pairs, {6, 10}, 1, 1});
     EXPECT_EQ(table.cell(0, 0).text, "01-02"); // the one pair drawn twice leads
     EXPECT_EQ(table.cell(1, 1).text, "1");
     sortFrequencyTable(table, 4);

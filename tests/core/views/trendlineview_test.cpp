@@ -96,9 +96,9 @@ TEST(TrendlinePaging, OpensOnTheNewestPageAndStopsAtBothEnds)
 TEST(TrendlinePaging, ZoomMovesThePageSizeInStepsOfFiveBetween20And100)
 {
     int size = kDefaultTrendlinePageSize;
-    EXPECT_EQ(trendlinePageSizeText(size), "50/Page");
+    EXPECT_EQ(trendlinePageSizeText(size).english(), "50/Page");
     size = widerTrendlinePage(size);
-    EXPECT_EQ(trendlinePageSizeText(size), "55/Page");
+    EXPECT_EQ(trendlinePageSizeText(size).english(), "55/Page");
     for (int press = 1; press < 10; ++press) {
         EXPECT_TRUE(canWidenTrendlinePage(size)) << size;
         size = widerTrendlinePage(size);

@@ -1,11 +1,13 @@
 #include "core/filtration/check/checkreport.h"
 
 #include "core/text/numbertext.h"
+#include "core/views/drawtext.h"
 
 namespace kw::filtration {
 
 namespace {
 
+constexpr int kDateWidth = 80;
 constexpr int kSmallestMatch = 3;
 
 /// The width of the Numbers columns: six numbers have always had 130 pixels.
@@ -48,7 +50,7 @@ std::string checkCsv(const TicketCheck& check)
 views::ViewTable checkTable(const TicketCheck& check)
 {
     const int k = check.mainCount;
-    std::vector<views::ViewColumn> columns{{"Date", 80}, {"Numbers", numbersWidth(k)}};
+    std::vector<views::ViewColumn> columns{{"Date", kDateWidth}, {"Numbers", numbersWidth(k)}};
     for (int m = k; m >= kSmallestMatch; --m) {
         columns.push_back({std::to_string(m), matchWidth(m)});
     }
@@ -62,6 +64,11 @@ views::ViewTable checkTable(const TicketCheck& check)
     int row = 0;
     for (const DrawCheck& draw : check.draws) {
         table.cell(row, 0).text = draw.draw.date;
+        if (views::sharesItsDate(check.draws, std::size_t(row),
+                                 [](const DrawCheck& item) -> const Draw& { return item.draw; })) {
+            table.cell(row, 0).text = views::withRoundMark(draw.draw.date, draw.draw.round);
+            table.column(0).width = kDateWidth + views::kRoundMarkWidth;
+        }
         table.cell(row, 1).text = numbersText(draw.draw.numbers);
         for (int m = k; m >= kSmallestMatch; --m) {
             table.cell(row, matchColumn(m)).text = std::to_string(draw.hits[static_cast<std::size_t>(m)]);

@@ -18,9 +18,19 @@ std::string numbersText(const std::vector<int>& numbers)
     return text;
 }
 
+// The numbers ascending, as the draw tables store them.
+std::vector<int> ascending(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The same draw, whatever order its main numbers and its second drum's are given in: both are stored
+// ascending.
 bool sameNumbers(const OfficialDraw& a, const OfficialDraw& b)
 {
-    return a.numbers == b.numbers && a.bonus == b.bonus && a.second == b.second;
+    return ascending(a.numbers) == ascending(b.numbers) && a.bonus == b.bonus &&
+           ascending(a.second) == ascending(b.second);
 }
 
 int yearOf(const std::string& date)
@@ -63,8 +73,7 @@ bool DrawCollector::add(int position, OfficialDraw draw)
     if (!takesDate(position, draw.date)) {
         return false;
     }
-    std::vector<int> sorted = draw.numbers;
-    std::sort(sorted.begin(), sorted.end());
+    const std::vector<int> sorted = ascending(draw.numbers);
     const GameShape& shape = m_game.shape;
     if (sorted.size() != std::size_t(shape.mainCount) || !numbersProblem(sorted, shape.ballCount).empty()) {
         refuse(position, "the main numbers " + numbersText(draw.numbers) + " are not " +
@@ -116,7 +125,10 @@ void DrawCollector::refuse(int position, std::string reason)
 
 std::string DrawCollector::place(int position) const
 {
-    return (m_positions == Positions::Lines ? "line " : "item ") + std::to_string(position);
+    const char* kind = m_positions == Positions::Lines   ? "line "
+                       : m_positions == Positions::Items ? "item "
+                                                         : "row ";
+    return kind + std::to_string(position);
 }
 
 bool DrawCollector::holdsTwoDraws(const std::string& date) const

@@ -11,11 +11,15 @@ namespace kw::maintenance {
 /// What every reader of an operator's results file shares: it checks each draw against the game's
 /// shape (a real date from the game's first year to today, k distinct main numbers in 1..N, bonus
 /// numbers in 1..N, as many bonus numbers kept as the game has, the s distinct numbers of a second
-/// drum in 1..M), applies the one rule for two draws of one date and words the messages ("line 12: ..."
-/// or "item 3: ...").
+/// drum in 1..M), applies the one rule for two draws of one date and words the messages ("line 12: ...",
+/// "item 3: ..." or "row 5: ...").
 class DrawCollector {
 public:
-    enum class Positions { Lines, Items };
+    enum class Positions {
+        Lines, ///< the lines of a text file
+        Items, ///< the items of JSON results
+        Rows,  ///< the rows of a table: a workbook's sheet, or the table of a web page
+    };
 
     /// How a file tells the draws of one date apart, when it does.
     enum class SecondDraws {
@@ -46,7 +50,7 @@ public:
     /// the draw numbers (ByDrawNumber).
     Expected<OfficialReading> finish(SecondDraws marks = SecondDraws::NotMarked);
 
-    /// "line 12" or "item 12".
+    /// "line 12", "item 12" or "row 12".
     std::string place(int position) const;
 
 private:

@@ -142,7 +142,7 @@ bool readAmountCents(std::string_view text, std::int64_t& cents)
 
 std::string isoDate(int year, int month, int day)
 {
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }
@@ -168,6 +168,26 @@ std::string isoDateFromDigits(std::string_view text)
     }
     return std::string(text.substr(0, 4)) + "-" + std::string(text.substr(4, 2)) + "-" +
            std::string(text.substr(6, 2));
+}
+
+std::string isoDateFromDayNumber(long long day, bool dates1904)
+{
+    // Of the 1900 system's days 1..59, day 1 is 1900-01-01; from day 61 on it counts from 1899-12-30.
+    if (day < (dates1904 ? 0 : 1) || (!dates1904 && day == 60) || day > 3'000'000) {
+        return {};
+    }
+    // Days since 1970-01-01 of the day, then the civil date of that count.
+    long long days = dates1904 ? day - 24107 : day < 60 ? day - 25568 : day - 25569;
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153;
+    const int dayOfMonth = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return isoDate(year, month, dayOfMonth);
 }
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b)

@@ -42,6 +42,11 @@ std::string slashedDate(std::string_view text, DateOrder order);
 /// yyyy-mm-dd from eight digits yyyymmdd; empty when the text is not eight digits.
 std::string isoDateFromDigits(std::string_view text);
 
+/// yyyy-mm-dd of a day number of a workbook, as a date cell holds it: in the 1900 date system day 1
+/// is 1900-01-01 and day 61 is 1900-03-01 (day 60 is the 29 February 1900 that never was), in the 1904
+/// system day 0 is 1904-01-01. Empty for a day that is none of these.
+std::string isoDateFromDayNumber(long long day, bool dates1904);
+
 bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 
 /// Why the bytes are a web page and not a results file ("the site answered a Cloudflare check page,

@@ -3,8 +3,10 @@
 #include "core/maintenance/drawcheck.h"
 #include "core/maintenance/official/bclcreader.h"
 #include "core/maintenance/official/caixareader.h"
+#include "core/maintenance/official/caixatablereader.h"
 #include "core/maintenance/official/dhlotteryreader.h"
 #include "core/maintenance/official/fdjreader.h"
+#include "core/maintenance/official/htmltable.h"
 #include "core/maintenance/official/lottoplreader.h"
 #include "core/maintenance/official/nyreader.h"
 #include "core/maintenance/official/officialfields.h"
@@ -126,6 +128,16 @@ Expected<OfficialReading> readLottoMax(std::string_view text, const OfficialGame
     return readBclcCsv(text, game, kBclcLottoMax);
 }
 
+Expected<OfficialReading> readCaixaWorkbook(const ResultsTable& table, const OfficialGame& game)
+{
+    return readCaixaTable(OfficialFormat::CaixaWorkbook, table, game);
+}
+
+Expected<OfficialReading> readCaixaPage(const ResultsTable& table, const OfficialGame& game)
+{
+    return readCaixaTable(OfficialFormat::CaixaPage, table, game);
+}
+
 // The UK game has drawn two rounds on each draw date since 2026-06-10.
 bool ukTwoDrawsOn(std::string_view date)
 {
@@ -139,7 +151,7 @@ bool polishTwoDrawsOn(std::string_view date)
 }
 
 // Detection tries the rows in this order.
-constexpr std::array<OfficialFormatFacts, 10> kFormats = {{
+constexpr std::array<OfficialFormatFacts, 12> kFormats = {{
     {.format = OfficialFormat::Bclc,
      .name = "bclc",
      .title = "Canadian Lotto 6/49",
@@ -226,7 +238,37 @@ constexpr std::array<OfficialFormatFacts, 10> kFormats = {{
      .zippedFile = ".csv",
      .startsCsv = startsFdj,
      .readCsv = readFdjCsv},
+    {.format = OfficialFormat::CaixaWorkbook,
+     .name = "caixa-xlsx",
+     .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
+     .fileFilter = "CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)",
+     .startsTable = startsCaixaTable,
+     .readTable = readCaixaWorkbook,
+     .workbook = true,
+     .sourceFormat = OfficialFormat::Caixa},
+    {.format = OfficialFormat::CaixaPage,
+     .name = "caixa-htm",
+     .title = "Mega-Sena",
+     .game = "Mega-Sena",
+     .firstYear = 1996,
+     .fileFilter = "CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)",
+     .zippedFile = ".htm",
+     .startsTable = startsCaixaTable,
+     .readTable = readCaixaPage,
+     .sourceFormat = OfficialFormat::Caixa},
 }};
+
+// The refusal of a reader of another kind of results (`kind`) than the format's.
+Failure notOfKind(const OfficialFormatFacts& facts, std::string_view kind)
+{
+    const std::string own = facts.isJson()     ? "JSON"
+                            : !facts.isTable() ? "CSV"
+                            : facts.workbook   ? "a workbook"
+                                               : "a web page";
+    return Failure("the " + std::string(facts.name) + " format is " + own + ", not " + std::string(kind));
+}
 
 } // namespace
 
@@ -271,6 +313,11 @@ bool isZipArchive(std::string_view bytes)
            bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4);
 }
 
+bool ofOneGame(OfficialFormat a, OfficialFormat b)
+{
+    return factsOf(a).sourceFormat.value_or(a) == factsOf(b).sourceFormat.value_or(b);
+}
+
 bool looksLikeJson(std::string_view text)
 {
     text = withoutByteOrderMark(text);
@@ -312,12 +359,35 @@ std::optional<OfficialFormat> detectJsonFormat(const JsonValue& results)
     return std::nullopt;
 }
 
+std::optional<OfficialFormat> detectTableFormat(const ResultsTable& table, bool workbook)
+{
+    if (table.rows.empty()) {
+        return std::nullopt;
+    }
+    for (const OfficialFormatFacts& facts : kFormats) {
+        if (facts.startsTable != nullptr && facts.workbook == workbook &&
+            facts.startsTable(table.rows.front().cells)) {
+            return facts.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<OfficialFormat> detectPageFormat(std::string_view page)
+{
+    if (webPageProblem(page).empty()) {
+        return std::nullopt;
+    }
+    const Expected<ResultsTable> table = readHtmlTable(page);
+    return table ? detectTableFormat(*table, false) : std::nullopt;
+}
+
 Expected<OfficialReading> readOfficialCsv(OfficialFormat format, std::string_view text,
                                           const OfficialGame& game)
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readCsv == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is JSON, not CSV");
+        return notOfKind(facts, "CSV");
     }
     return facts.readCsv(text, game);
 }
@@ -327,9 +397,33 @@ Expected<OfficialReading> readOfficialJson(OfficialFormat format, const JsonValu
 {
     const OfficialFormatFacts& facts = factsOf(format);
     if (facts.readJson == nullptr) {
-        return Failure("the " + std::string(facts.name) + " format is CSV, not JSON");
+        return notOfKind(facts, "JSON");
     }
     return facts.readJson(results, game);
+}
+
+Expected<OfficialReading> readOfficialTable(OfficialFormat format, const ResultsTable& table,
+                                            const OfficialGame& game)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readTable == nullptr) {
+        return notOfKind(facts, "a table");
+    }
+    return facts.readTable(table, game);
+}
+
+Expected<OfficialReading> readOfficialPage(OfficialFormat format, std::string_view page,
+                                           const OfficialGame& game)
+{
+    const OfficialFormatFacts& facts = factsOf(format);
+    if (facts.readTable == nullptr || facts.workbook) {
+        return notOfKind(facts, "a web page");
+    }
+    Expected<ResultsTable> table = readHtmlTable(page);
+    if (!table) {
+        return table.failure();
+    }
+    return facts.readTable(*table, game);
 }
 
 } // namespace kw::maintenance

@@ -1,19 +1,18 @@
 #include "core/views/advanced/advancedmetric.h"
 
+#include "core/metrics/metrictable.h"
 #include "core/text/numbertext.h"
 
 namespace kw::views {
 
 namespace {
 
+using metrics::DrawMetrics;
+using metrics::Metric;
+
 constexpr Rgb kLightRed{255, 68, 68};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kLightBlue{68, 68, 255};
-
-std::uint64_t bit(int value)
-{
-    return value >= 0 && value < 64 ? std::uint64_t{1} << value : 0;
-}
 
 std::string twoDigitHeading(int value)
 {
@@ -45,51 +44,64 @@ std::string digitHeading(int value)
     return text;
 }
 
-std::uint64_t numberHits(const Combination& numbers, const metrics::DrawMetrics&)
+DrawValues numberHits(const Draw& draw, const DrawMetrics&)
 {
-    std::uint64_t mask = 0;
-    for (const int number : numbers)
-        mask |= bit(number);
-    return mask;
+    return valuesOf(draw.numbers);
 }
 
-std::uint64_t unitsHits(const Combination&, const metrics::DrawMetrics& m)
+DrawValues secondDrumHits(const Draw& draw, const DrawMetrics&)
 {
-    return m.numberUnits;
+    return valuesOf(draw.second);
+}
+
+DrawValues unitsHits(const Draw&, const DrawMetrics& m)
+{
+    DrawValues digits;
+    for (int digit = 0; digit < 10; ++digit) {
+        if ((m.numberUnits >> digit & 1U) != 0)
+            digits.push_back(digit);
+    }
+    return digits;
+}
+
+template <Metric Of> DrawValues metricHit(const Draw&, const DrawMetrics& m)
+{
+    return {metrics::metricInfo(Of).valueFrom(m)};
+}
+
+/// A view of one value per draw: the metric's values in the game are its columns.
+template <Metric Of>
+AdvancedMetric metricView(const GameShape& shape, std::string (*heading)(int), Rgb hitColour)
+{
+    const metrics::ValueRange values = metrics::metricInfo(Of).shownRange(shape.main());
+    return AdvancedMetric{values.first, values.last, heading, metricHit<Of>, hitColour};
 }
 
 } // namespace
 
-std::optional<AdvancedMetric> advancedMetricFor(ViewCode view, int ballCount)
+std::optional<AdvancedMetric> advancedMetricFor(ViewCode view, const GameShape& shape)
 {
-    using M = metrics::DrawMetrics;
-    using C = Combination;
     switch (view) {
     case ViewCode::AdvancedNumbers:
-        return AdvancedMetric{1, ballCount, twoDigitHeading, numberHits, kLightRed};
+        return AdvancedMetric{1, shape.ballCount, twoDigitHeading, numberHits, kLightRed};
     case ViewCode::AdvancedOddCount:
-        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.oddCount); },
-                              kBlue};
+        return metricView<Metric::OddCount>(shape, countHeading, kBlue);
     case ViewCode::AdvancedAcValue:
-        return AdvancedMetric{0, 10, countHeading, [](const C&, const M& m) { return bit(m.acValue); },
-                              kBlue};
+        return metricView<Metric::AcValue>(shape, countHeading, kBlue);
     case ViewCode::AdvancedBigCount:
-        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.bigCount); },
-                              kBlue};
+        return metricView<Metric::BigCount>(shape, countHeading, kBlue);
     case ViewCode::AdvancedPrimeCount:
-        return AdvancedMetric{0, 6, countHeading, [](const C&, const M& m) { return bit(m.primeCount); },
-                              kLightBlue};
+        return metricView<Metric::PrimeCount>(shape, countHeading, kLightBlue);
     case ViewCode::AdvancedMaxSpan:
-        return AdvancedMetric{5, ballCount - 1, rightAligned,
-                              [](const C&, const M& m) { return bit(m.maxSpan); }, kLightBlue};
+        return metricView<Metric::MaxSpan>(shape, rightAligned, kLightBlue);
     case ViewCode::AdvancedAverage:
-        return AdvancedMetric{4, ballCount - 2, rightAligned,
-                              [](const C&, const M& m) { return bit(m.average); }, kLightRed};
+        return metricView<Metric::Average>(shape, rightAligned, kLightRed);
     case ViewCode::AdvancedSumUnits:
-        return AdvancedMetric{0, 9, digitHeading, [](const C&, const M& m) { return bit(m.sumUnits); },
-                              kLightRed};
+        return metricView<Metric::SumUnits>(shape, digitHeading, kLightRed);
     case ViewCode::AdvancedNumberUnits:
         return AdvancedMetric{0, 9, digitHeading, unitsHits, kLightRed};
+    case ViewCode::AdvancedSecondDrum:
+        return AdvancedMetric{1, shape.secondBallCount, twoDigitHeading, secondDrumHits, kLightBlue, true};
     default:
         return std::nullopt;
     }

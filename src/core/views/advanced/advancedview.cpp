@@ -1,9 +1,11 @@
 #include "core/views/advanced/advancedview.h"
 
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 #include "core/text/numbertext.h"
 #include "core/views/advanced/advancedmetric.h"
 #include "core/views/columnwidth.h"
+#include "core/views/drawshapecheck.h"
 #include "core/views/drawtext.h"
 #include "core/views/viewcodes.h"
 
@@ -17,19 +19,20 @@ namespace {
 constexpr int kDateColumn = 0;
 constexpr int kNumbersColumn = 1;
 constexpr int kFirstValueColumn = 2;
-constexpr int kMaxValueColumns = kAdvancedColumnCount - kFirstValueColumn;
+constexpr int kDateWidth = 51;
 
 int valueColumnCount(const AdvancedMetric& metric)
 {
-    return std::clamp(metric.lastValue - metric.firstValue + 1, 0, kMaxValueColumns);
+    return std::max(metric.lastValue - metric.firstValue + 1, 0);
 }
 
 std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueColumns)
 {
-    std::vector<ViewColumn> columns(kAdvancedColumnCount);
-    columns[kDateColumn] = {"Date", 51, true, false, kWhite};
+    const int columnCount = std::max(kAdvancedColumnCount, kFirstValueColumn + valueColumns);
+    std::vector<ViewColumn> columns(static_cast<std::size_t>(columnCount));
+    columns[kDateColumn] = {KW_TRANSLATE_NOOP("Analysis", "Date").english, kDateWidth, true, false, kWhite};
     columns[kNumbersColumn] = {"", 116, true, false, kWhite};
-    for (int column = kFirstValueColumn; column < kAdvancedColumnCount; ++column) {
+    for (int column = kFirstValueColumn; column < columnCount; ++column) {
         ViewColumn& target = columns[static_cast<std::size_t>(column)];
         const int offset = column - kFirstValueColumn;
         target.visible = offset < valueColumns;
@@ -44,28 +47,39 @@ std::vector<ViewColumn> advancedColumns(const AdvancedMetric& metric, int valueC
 
 ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewRequest& request)
 {
-    const auto metric = advancedMetricFor(request.view, request.ballCount);
+    const auto metric = advancedMetricFor(request.view, request.shape);
     if (!metric)
         throw Failure("not an Advanced view code: " + std::to_string(numberOf(request.view)));
+    requireView(request.shape, request.view);
 
     const int valueColumns = valueColumnCount(*metric);
     ViewTable table(advancedColumns(*metric, valueColumns));
     table.setRowCount(static_cast<int>(oldestFirst.size()));
 
-    const auto bounds = metrics::boundariesFor(request.ballCount);
+    const auto bounds = metrics::boundariesFor(request.shape.ballCount);
     // Draws since each value last occurred; a value not yet seen in the range counts from its start.
     std::vector<int> absence(static_cast<std::size_t>(valueColumns), 0);
     for (int row = 0; row < table.rowCount(); ++row) {
         const Draw& draw = oldestFirst[static_cast<std::size_t>(row)];
-        table.cell(row, kDateColumn).text = shortDate(draw.date);
-        const Combination numbers = sixNumbers(draw);
-        table.cell(row, kNumbersColumn).text = numbersText(numbers);
-        const std::uint64_t hits = metric->hits(numbers, metrics::computeMetrics(numbers, bounds));
+        requireMainNumbers(draw, request.shape.main());
+        if (sharesItsDate(oldestFirst, static_cast<std::size_t>(row))) {
+            table.cell(row, kDateColumn).text = withRoundMark(shortDate(draw.date), draw.round);
+            table.column(kDateColumn).width = kDateWidth + kRoundMarkWidth;
+        } else {
+            table.cell(row, kDateColumn).text = shortDate(draw.date);
+        }
+        if (metric->readsSecondDrum) {
+            requireSecondNumbers(draw, request.shape.second());
+            table.cell(row, kNumbersColumn).text = secondDrumText(draw.second);
+        } else {
+            table.cell(row, kNumbersColumn).text = numbersText(draw.numbers);
+        }
+        const DrawValues hits = metric->hits(draw, metrics::computeMetrics(draw.numbers, bounds));
         for (int offset = 0; offset < valueColumns; ++offset) {
             const int value = metric->firstValue + offset;
             ViewCell& cell = table.cell(row, kFirstValueColumn + offset);
             int& counter = absence[static_cast<std::size_t>(offset)];
-            if (value >= 0 && value < 64 && (hits >> value & 1U) != 0) {
+            if (holds(hits, value)) {
                 counter = 0;
                 cell.text = std::to_string(value);
                 cell.background = metric->hitColour;
@@ -77,6 +91,8 @@ ViewTable buildAdvancedView(const DrawList& oldestFirst, const AdvancedViewReque
             }
         }
     }
+    if (!request.shape.isPickSix())
+        fitColumnsToText(table);
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "core/views/base/basecolumns.h"
 
+#include "core/model/windowtext.h"
 #include "core/text/numbertext.h"
 
 #include <array>
@@ -26,7 +27,7 @@ std::string blankLed(const std::string& text, std::size_t width)
 }
 
 // A number list as the list columns show it: one blank, the list, blanks up to the width.
-template <typename Keep> std::string numberList(const Combination& numbers, std::size_t width, Keep keep)
+template <typename Keep> std::string numberList(const MainNumbers& numbers, std::size_t width, Keep keep)
 {
     std::string list = " ";
     bool first = true;
@@ -83,100 +84,128 @@ constexpr std::size_t kTripleListWidth = 14;
 constexpr std::size_t kGroupTextWidth = 15;
 
 constexpr std::array kOverview{
-    BaseColumn{" Sum ", [](const Row& r) { return decimal(r.metrics.sum); }},
-    BaseColumn{" O/E ", [](const Row& r) { return ratio(r.metrics.oddCount, r.metrics.evenCount); }},
-    BaseColumn{" B/S ", [](const Row& r) { return ratio(r.metrics.bigCount, r.metrics.smallCount); }},
-    BaseColumn{"Prime", [](const Row& r) { return decimal(r.metrics.primeCount); }},
-    BaseColumn{"Min Num", [](const Row& r) { return decimal(r.metrics.rank[0]); }},
-    BaseColumn{"Max Num", [](const Row& r) { return decimal(r.metrics.rank[5]); }},
-    BaseColumn{"Max Span", [](const Row& r) { return decimal(r.metrics.maxSpan); }},
-    BaseColumn{" AC ", [](const Row& r) { return decimal(r.metrics.acValue); }},
-    BaseColumn{" Serial Num ", [](const Row& r) { return metrics::serialText(r.numbers); }},
-    BaseColumn{" Same Units ", [](const Row& r) { return metrics::sameUnitsText(r.numbers); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " Sum ").english,
+               [](const Row& r) { return decimal(r.metrics.sum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " O/E ").english,
+               [](const Row& r) { return ratio(r.metrics.oddCount, r.metrics.evenCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " B/S ").english,
+               [](const Row& r) { return ratio(r.metrics.bigCount, r.metrics.smallCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Prime").english,
+               [](const Row& r) { return decimal(r.metrics.primeCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Min Num").english,
+               [](const Row& r) { return decimal(r.metrics.rank[0]); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Max Num").english,
+               [](const Row& r) { return decimal(r.metrics.rank.back()); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Max Span").english,
+               [](const Row& r) { return decimal(r.metrics.maxSpan); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " AC ").english,
+               [](const Row& r) { return decimal(r.metrics.acValue); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " Serial Num ").english,
+               [](const Row& r) { return metrics::serialText(r.numbers); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " Same Units ").english,
+               [](const Row& r) { return metrics::sameUnitsText(r.numbers); }},
 };
 
 constexpr std::array kSum{
-    BaseColumn{" Sum ", [](const Row& r) { return decimal(r.metrics.sum); }},
-    BaseColumn{"Sum O/E", [](const Row& r) { return oddOrEven(r.metrics.sumParity); }},
-    BaseColumn{"Sum 012", [](const Row& r) { return residueMark(r.metrics.sumResidue); }},
-    BaseColumn{"Average", [](const Row& r) { return decimal(r.metrics.average); }},
-    BaseColumn{"Avr O/E", [](const Row& r) { return oddOrEven(r.metrics.averageParity); }},
-    BaseColumn{"Avr 012", [](const Row& r) { return residueMark(r.metrics.averageResidue); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " Sum ").english,
+               [](const Row& r) { return decimal(r.metrics.sum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum O/E").english,
+               [](const Row& r) { return oddOrEven(r.metrics.sumParity); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum 012").english,
+               [](const Row& r) { return residueMark(r.metrics.sumResidue); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Average").english,
+               [](const Row& r) { return decimal(r.metrics.average); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Avr O/E").english,
+               [](const Row& r) { return oddOrEven(r.metrics.averageParity); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Avr 012").english,
+               [](const Row& r) { return residueMark(r.metrics.averageResidue); }},
 };
 
 constexpr std::array kOddEven{
     BaseColumn{
-        "     Odd      ",
+        KW_TRANSLATE_NOOP("Analysis", "     Odd      ").english,
         [](const Row& r) { return numberList(r.numbers, kPairListWidth, [](int n) { return n % 2 == 1; }); }},
     BaseColumn{
-        "     Even     ",
+        KW_TRANSLATE_NOOP("Analysis", "     Even     ").english,
         [](const Row& r) { return numberList(r.numbers, kPairListWidth, [](int n) { return n % 2 == 0; }); }},
-    BaseColumn{" O/E ", [](const Row& r) { return ratio(r.metrics.oddCount, r.metrics.evenCount); }},
-    BaseColumn{"Sum of Odd", [](const Row& r) { return decimal(r.metrics.oddSum); }},
-    BaseColumn{"Sum of Even", [](const Row& r) { return decimal(r.metrics.evenSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " O/E ").english,
+               [](const Row& r) { return ratio(r.metrics.oddCount, r.metrics.evenCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of Odd").english,
+               [](const Row& r) { return decimal(r.metrics.oddSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of Even").english,
+               [](const Row& r) { return decimal(r.metrics.evenSum); }},
 };
 
 constexpr std::array kBigSmall{
-    BaseColumn{"     Big      ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "     Big      ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kPairListWidth, [&r](int n) { return n > r.bounds.big; });
                }},
-    BaseColumn{"    Small     ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    Small     ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kPairListWidth, [&r](int n) { return n <= r.bounds.big; });
                }},
-    BaseColumn{" B/S ", [](const Row& r) { return ratio(r.metrics.bigCount, r.metrics.smallCount); }},
-    BaseColumn{"Sum of B", [](const Row& r) { return decimal(r.metrics.bigSum); }},
-    BaseColumn{"Sum of S", [](const Row& r) { return decimal(r.metrics.smallSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " B/S ").english,
+               [](const Row& r) { return ratio(r.metrics.bigCount, r.metrics.smallCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of B").english,
+               [](const Row& r) { return decimal(r.metrics.bigSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of S").english,
+               [](const Row& r) { return decimal(r.metrics.smallSum); }},
 };
 
 constexpr std::array kType012{
-    BaseColumn{"    0 Type   ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    0 Type   ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth, [](int n) { return n % 3 == 0; });
                }},
-    BaseColumn{"    1 Type   ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    1 Type   ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth, [](int n) { return n % 3 == 1; });
                }},
-    BaseColumn{"    2 Type   ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    2 Type   ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth, [](int n) { return n % 3 == 2; });
                }},
     BaseColumn{
         "0/1/2",
         [](const Row& r) { return ratio(r.metrics.type0Count, r.metrics.type1Count, r.metrics.type2Count); }},
-    BaseColumn{"Sum of 0T", [](const Row& r) { return decimal(r.metrics.type0Sum); }},
-    BaseColumn{"Sum of 1T", [](const Row& r) { return decimal(r.metrics.type1Sum); }},
-    BaseColumn{"Sum of 2T", [](const Row& r) { return decimal(r.metrics.type2Sum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of 0T").english,
+               [](const Row& r) { return decimal(r.metrics.type0Sum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of 1T").english,
+               [](const Row& r) { return decimal(r.metrics.type1Sum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of 2T").english,
+               [](const Row& r) { return decimal(r.metrics.type2Sum); }},
 };
 
 constexpr std::array kBands{
-    BaseColumn{"    Large    ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    Large    ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth, [&r](int n) { return isLargeBand(r, n); });
                }},
-    BaseColumn{"    Middle   ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    Middle   ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth,
                                      [&r](int n) { return !isSmallBand(r, n) && !isLargeBand(r, n); });
                }},
-    BaseColumn{"    Small    ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "    Small    ").english,
                [](const Row& r) {
                    return numberList(r.numbers, kTripleListWidth, [&r](int n) { return isSmallBand(r, n); });
                }},
-    BaseColumn{"L/M/S",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "L/M/S").english,
                [](const Row& r) {
                    return ratio(r.metrics.largeBandCount, r.metrics.middleBandCount,
                                 r.metrics.smallBandCount);
                }},
-    BaseColumn{"Sum of L", [](const Row& r) { return decimal(r.metrics.largeBandSum); }},
-    BaseColumn{"Sum of M", [](const Row& r) { return decimal(r.metrics.middleBandSum); }},
-    BaseColumn{"Sum of S", [](const Row& r) { return decimal(r.metrics.smallBandSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of L").english,
+               [](const Row& r) { return decimal(r.metrics.largeBandSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of M").english,
+               [](const Row& r) { return decimal(r.metrics.middleBandSum); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of S").english,
+               [](const Row& r) { return decimal(r.metrics.smallBandSum); }},
 };
 
 constexpr std::array kAdjacentSpan{
-    BaseColumn{" Adjacent Span ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", " Adjacent Span ").english,
                [](const Row& r) {
                    std::string text;
                    for (const int span : r.metrics.adjacentSpans) {
@@ -186,32 +215,45 @@ constexpr std::array kAdjacentSpan{
                    }
                    return text;
                }},
-    BaseColumn{"Max. Adjacent Span", [](const Row& r) { return decimal(r.metrics.maxAdjacentSpan); }},
-    BaseColumn{"Min. Adjacent Span", [](const Row& r) { return decimal(r.metrics.minAdjacentSpan); }},
-    BaseColumn{"Max. Span", [](const Row& r) { return decimal(r.metrics.maxSpan); }},
-    BaseColumn{"Adjacent Span Count", [](const Row& r) { return decimal(r.metrics.adjacentSpanCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Max. Adjacent Span").english,
+               [](const Row& r) { return decimal(r.metrics.maxAdjacentSpan); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Min. Adjacent Span").english,
+               [](const Row& r) { return decimal(r.metrics.minAdjacentSpan); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Max. Span").english,
+               [](const Row& r) { return decimal(r.metrics.maxSpan); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Adjacent Span Count").english,
+               [](const Row& r) { return decimal(r.metrics.adjacentSpanCount); }},
 };
 
 constexpr std::array kRemainderSums{
-    BaseColumn{"Sum of R[3]", [](const Row& r) { return decimal(r.metrics.remainderSum3); }},
-    BaseColumn{"Sum of R[4]", [](const Row& r) { return decimal(r.metrics.remainderSum4); }},
-    BaseColumn{"Sum of R[5]", [](const Row& r) { return decimal(r.metrics.remainderSum5); }},
-    BaseColumn{"Sum of R[6]", [](const Row& r) { return decimal(r.metrics.remainderSum6); }},
-    BaseColumn{"Sum of R[10]", [](const Row& r) { return decimal(r.metrics.remainderSum10); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of R[3]").english,
+               [](const Row& r) { return decimal(r.metrics.remainderSum3); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of R[4]").english,
+               [](const Row& r) { return decimal(r.metrics.remainderSum4); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of R[5]").english,
+               [](const Row& r) { return decimal(r.metrics.remainderSum5); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of R[6]").english,
+               [](const Row& r) { return decimal(r.metrics.remainderSum6); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Sum of R[10]").english,
+               [](const Row& r) { return decimal(r.metrics.remainderSum10); }},
 };
 
 constexpr std::array kSameUnits{
-    BaseColumn{"  Same Units  ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "  Same Units  ").english,
                [](const Row& r) { return blankLed(metrics::sameUnitsText(r.numbers), kGroupTextWidth); }},
-    BaseColumn{"Count", [](const Row& r) { return decimal(r.metrics.sameUnitsCount); }},
-    BaseColumn{"Group Count", [](const Row& r) { return decimal(r.metrics.sameUnitsGroupCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Count").english,
+               [](const Row& r) { return decimal(r.metrics.sameUnitsCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Group Count").english,
+               [](const Row& r) { return decimal(r.metrics.sameUnitsGroupCount); }},
 };
 
 constexpr std::array kSerial{
-    BaseColumn{"  Serial Num  ",
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "  Serial Num  ").english,
                [](const Row& r) { return blankLed(metrics::serialText(r.numbers), kGroupTextWidth); }},
-    BaseColumn{"Count", [](const Row& r) { return decimal(r.metrics.serialCount); }},
-    BaseColumn{"Group Count", [](const Row& r) { return decimal(r.metrics.serialGroupCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Count").english,
+               [](const Row& r) { return decimal(r.metrics.serialCount); }},
+    BaseColumn{KW_TRANSLATE_NOOP("Analysis", "Group Count").english,
+               [](const Row& r) { return decimal(r.metrics.serialGroupCount); }},
 };
 
 } // namespace

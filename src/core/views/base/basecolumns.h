@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/metrics/drawmetrics.h"
-#include "core/model/combination.h"
+#include "core/model/pick.h"
 #include "core/views/viewcodes.h"
 
 #include <span>
@@ -12,7 +12,7 @@ namespace kw::views {
 
 /// What a metric column of the Base grid reads from one draw.
 struct BaseRowInput {
-    const Combination& numbers;
+    const MainNumbers& numbers;
     const metrics::DrawMetrics& metrics;
     const metrics::Boundaries& bounds;
 };

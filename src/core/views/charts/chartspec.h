@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/views/rgb.h"
 
 #include <optional>
@@ -50,7 +51,9 @@ struct LegendEntry {
 /// A paged chart shows `pointsPerPage` points of each series at a time: page p (from 1) holds the
 /// points (p - 1) x P .. p x P - 1 of every series, and its bottom axis spans just those points.
 struct ChartSpec {
-    std::string title;
+    std::string title; ///< in English, as files and the command line write it
+    /// The title as the window shows it, in the user's language; a chart without one shows `title`.
+    WindowText titleText;
     std::vector<ChartSeries> series;
     std::optional<AxisRange> bottomAxis; ///< fixed; none: the points of the page on show
     std::optional<AxisRange> leftAxis;   ///< fixed; none: fitted to the points

@@ -1,5 +1,6 @@
 #include "core/views/frequency/frequencymetric.h"
 
+#include "core/metrics/counttables.h"
 #include "core/text/numbertext.h"
 
 #include <utility>
@@ -33,21 +34,16 @@ constexpr std::pair<ViewCode, Metric> kViews[] = {
     {C::FrequencyMinNumber, Metric::MinNumber},
 };
 
-std::uint64_t bit(int value)
+// "2O/4E": how many of the k are of the first kind, then how many of the other.
+std::string splitText(int count, std::string_view letters, int mainCount)
 {
-    return value >= 0 && value < 64 ? std::uint64_t{1} << value : 0;
-}
-
-// "2O/4E": how many of the six are of the first kind, then how many of the other.
-std::string splitText(int count, std::string_view letters)
-{
-    return std::to_string(count) + letters[0] + '/' + std::to_string(6 - count) + letters[1];
+    return std::to_string(count) + letters[0] + '/' + std::to_string(mainCount - count) + letters[1];
 }
 
 // "231", or "2S3M1L" with the letters "SML": the three counts of the pattern, each with its letter.
-std::string patternText(int index, std::string_view letters)
+std::string patternText(int index, std::string_view letters, int mainCount)
 {
-    const metrics::Pattern p = metrics::patternAt(index);
+    const metrics::Pattern p = metrics::patternAt(index, mainCount);
     const int counts[] = {p.c1, p.c2, p.c3};
     std::string text;
     for (std::size_t i = 0; i < std::size(counts); ++i) {
@@ -61,43 +57,75 @@ std::string patternText(int index, std::string_view letters)
 
 } // namespace
 
-std::optional<FrequencyMetric> frequencyMetricFor(ViewCode view, int ballCount)
+std::optional<FrequencyMetric> frequencyMetricFor(ViewCode view, const GameShape& shape)
 {
+    if (view == C::FrequencySecondDrum) {
+        return FrequencyMetric{nullptr, shape, 1, shape.secondBallCount};
+    }
     for (const auto& [code, metric] : kViews) {
         if (code == view) {
             const metrics::MetricInfo& info = metrics::metricInfo(metric);
-            const metrics::ValueRange range = info.range(ballCount);
-            return FrequencyMetric{&info, ballCount, range.first, range.last};
+            const metrics::ValueRange range = info.shownRange(shape.main());
+            return FrequencyMetric{&info, shape, range.first, range.last};
         }
     }
     return std::nullopt;
 }
 
+std::string_view FrequencyMetric::heading() const
+{
+    return metric ? metric->frequency.heading : kSecondDrumHeading;
+}
+
+int FrequencyMetric::percentDecimals() const
+{
+    return metric ? metric->frequency.percentDecimals : 2;
+}
+
 bool FrequencyMetric::lists(int value) const
 {
-    return !metric->isDisabled(ballCount, value) &&
-           (!metric->frequency.listsPossibleOnly || metric->isPossible(ballCount, value));
+    if (!metric) {
+        return true;
+    }
+    // A pick-six game lists the values it always has; any other the values its draws can have.
+    const Pick pick = shape.main();
+    const bool possibleOnly = metric->frequency.listsPossibleOnly || !metrics::keepsSixNumberLayout(pick);
+    return !metric->isDisabled(pick, value) && (!possibleOnly || metric->isPossible(pick, value));
+}
+
+double FrequencyMetric::expectedShare(int value) const
+{
+    if (!metric) {
+        return static_cast<double>(shape.secondCount) / shape.secondBallCount;
+    }
+    return metric->expectedShare(shape.main(), value);
 }
 
 std::string FrequencyMetric::text(int value) const
 {
-    switch (metric->frequency.text) {
+    switch (metric ? metric->frequency.text : metrics::ValueText::TwoDigits) {
     case metrics::ValueText::Decimal:
         return std::to_string(value);
     case metrics::ValueText::TwoDigits:
         return twoDigits(value);
     case metrics::ValueText::Split:
-        return splitText(value, metric->frequency.letters);
+        return splitText(value, metric->frequency.letters, shape.mainCount);
     case metrics::ValueText::Pattern:
-        return patternText(value, metric->frequency.letters);
+        return patternText(value, metric->frequency.letters, shape.mainCount);
     }
     return {};
 }
 
-std::uint64_t FrequencyMetric::hits(const metrics::fast::Probe& draw) const
+DrawValues FrequencyMetric::hits(const Draw& draw, const metrics::Boundaries& bounds) const
 {
-    // The numbers view has no single value: each of the six numbers is one.
-    return metric->valueOf ? bit(metric->valueOf(draw)) : draw.mask;
+    if (!metric) {
+        return valuesOf(draw.second);
+    }
+    // The numbers view has no single value: each of the k numbers is one.
+    if (!metric->valueFrom) {
+        return valuesOf(draw.numbers);
+    }
+    return {metric->valueFrom(metrics::computeMetrics(draw.numbers, bounds))};
 }
 
 } // namespace kw::views

@@ -1,14 +1,14 @@
 #include "core/views/frequency/frequencyview.h"
 
-#include "core/metrics/metricscontext.h"
 #include "core/model/failure.h"
+#include "core/model/windowtext.h"
 #include "core/text/decimaltext.h"
+#include "core/views/drawshapecheck.h"
 #include "core/views/frequency/frequencymetric.h"
 #include "core/views/frequency/frequencyorder.h"
 #include "core/views/frequency/frequencytally.h"
 #include "core/views/viewcodes.h"
 
-#include <bit>
 #include <stdexcept>
 
 namespace kw::views {
@@ -18,26 +18,29 @@ namespace {
 std::vector<ViewColumn> frequencyColumns(std::string_view valueHeading)
 {
     return {{std::string(valueHeading), 74},
-            {"Amount", 53},
-            {"Percent", 55},
-            {"Probability", 72},
-            {"Difference", 69},
-            {"AverageMiss", 76},
-            {"MaxMiss", 58},
-            {"LastMiss", 56},
-            {"NowMiss", 57}};
+            {KW_TRANSLATE_NOOP("Analysis", "Amount").english, 53},
+            {KW_TRANSLATE_NOOP("Analysis", "Percent").english, 55},
+            {KW_TRANSLATE_NOOP("Analysis", "Probability").english, 72},
+            {KW_TRANSLATE_NOOP("Analysis", "Difference").english, 69},
+            {KW_TRANSLATE_NOOP("Analysis", "AverageMiss").english, 76},
+            {KW_TRANSLATE_NOOP("Analysis", "MaxMiss").english, 58},
+            {KW_TRANSLATE_NOOP("Analysis", "LastMiss").english, 56},
+            {KW_TRANSLATE_NOOP("Analysis", "NowMiss").english, 57}};
 }
 
 FrequencyTally tallyOf(const DrawList& newestFirst, const FrequencyMetric& metric)
 {
     FrequencyTally tally(metric.firstValue, metric.lastValue);
-    const metrics::MetricsContext context(metric.ballCount);
+    const auto bounds = metrics::boundariesFor(metric.shape.ballCount);
     int position = 0;
     for (const Draw& draw : newestFirst) {
         ++position;
-        std::uint64_t hits = metric.hits(metrics::fast::probe(context, sixNumbers(draw)));
-        for (; hits != 0; hits &= hits - 1)
-            tally.count(std::countr_zero(hits), position);
+        if (metric.readsSecondDrum())
+            requireSecondNumbers(draw, metric.shape.second());
+        else
+            requireMainNumbers(draw, metric.shape.main());
+        for (const int value : metric.hits(draw, bounds))
+            tally.count(value, position);
     }
     tally.finish(position);
     return tally;
@@ -71,9 +74,10 @@ void writeRow(ViewTable& table, int row, const FrequencyMetric& metric, int valu
 
 ViewTable buildFrequencyView(const DrawList& newestFirst, const FrequencyViewRequest& request)
 {
-    const auto metric = frequencyMetricFor(request.view, request.ballCount);
+    const auto metric = frequencyMetricFor(request.view, request.shape);
     if (!metric)
         throw Failure("not a frequency view code: " + std::to_string(numberOf(request.view)));
+    requireView(request.shape, request.view);
     if (request.order < 0 || request.order > kLastFrequencyOrder)
         throw Failure("the frequency order must be 0 to 4");
 

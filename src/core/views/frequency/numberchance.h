@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/statistics/numberstatistics.h"
 #include "core/views/viewtable.h"
 
@@ -8,9 +9,9 @@
 namespace kw::views {
 
 /// The headings of the columns that the window adds to the frequency table of the numbers.
-inline constexpr std::string_view kZHeading = "z";
-inline constexpr std::string_view kPHeading = "p";
-inline constexpr std::string_view kAdjustedPHeading = "Adjusted p";
+inline constexpr std::string_view kZHeading = KW_TRANSLATE_NOOP("Analysis", "z").english;
+inline constexpr std::string_view kPHeading = KW_TRANSLATE_NOOP("Analysis", "p").english;
+inline constexpr std::string_view kAdjustedPHeading = KW_TRANSLATE_NOOP("Analysis", "Adjusted p").english;
 
 /// Appends to the frequency table of the numbers, written in its listing order (row i for number
 /// i + 1), each number's z (2 decimals, red when negative as a negative difference is), its p and

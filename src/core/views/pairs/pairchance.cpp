@@ -8,7 +8,7 @@
 
 namespace kw::views {
 
-std::vector<double> pairPValues(const std::vector<PairRow>& rows, int ballCount)
+std::vector<double> pairPValues(const std::vector<PairRow>& rows, Pick pick)
 {
     std::vector<double> pValues;
     pValues.reserve(rows.size());
@@ -17,7 +17,7 @@ std::vector<double> pairPValues(const std::vector<PairRow>& rows, int ballCount)
             pValues.push_back(1);
             continue;
         }
-        const PairChance chance = pairChance(ballCount, row.size);
+        const PairChance chance = pairChance(pick, row.size);
         pValues.push_back(statistics::binomialTestP(
             row.amount, row.draws, static_cast<double>(chance.sets) / static_cast<double>(chance.draws)));
     }

@@ -1,5 +1,6 @@
 #include "core/views/pairs/paircolumns.h"
 
+#include "core/model/windowtext.h"
 #include "core/views/frequency/frequencyview.h"
 
 namespace kw::views {
@@ -27,19 +28,19 @@ ColumnFacts factsOf(PairColumn column)
 {
     switch (column) {
     case PairColumn::Numbers:
-        return {"Pair", 60, "numbers"};
+        return {KW_TRANSLATE_NOOP("Analysis", "Pair").english, 60, "numbers"};
     case PairColumn::Amount:
-        return {"Amount", 53, "amount"};
+        return {KW_TRANSLATE_NOOP("Analysis", "Amount").english, 53, "amount"};
     case PairColumn::Expected:
-        return {"Expected", 66, "expected"};
+        return {KW_TRANSLATE_NOOP("Analysis", "Expected").english, 66, "expected"};
     case PairColumn::Difference:
-        return {"Difference", 69, "difference"};
+        return {KW_TRANSLATE_NOOP("Analysis", "Difference").english, 69, "difference"};
     case PairColumn::NowMiss:
-        return {"NowMiss", 57, "nowmiss"};
+        return {KW_TRANSLATE_NOOP("Analysis", "NowMiss").english, 57, "nowmiss"};
     case PairColumn::MaxMiss:
         break;
     }
-    return {"MaxMiss", 58, "maxmiss"};
+    return {KW_TRANSLATE_NOOP("Analysis", "MaxMiss").english, 58, "maxmiss"};
 }
 
 } // namespace
@@ -53,7 +54,7 @@ ViewColumn pairGridColumn(PairColumn column, int size)
 {
     const ColumnFacts facts = factsOf(column);
     if (column == PairColumn::Numbers && size == 3) {
-        return {"Triple", 74};
+        return {KW_TRANSLATE_NOOP("Analysis", "Triple").english, 74};
     }
     return {std::string(facts.heading), facts.width};
 }
@@ -83,13 +84,21 @@ ViewCell pairCell(const PairRow& row, PairColumn column)
 std::string pairsCsv(const std::vector<PairRow>& rows)
 {
     std::string csv;
+    // A row of a triple is some 40 characters.
+    csv.reserve(64 + rows.size() * 48);
     for (const PairColumn column : kPairColumns) {
-        csv += (column == kPairColumns.front() ? "" : ",") + std::string(pairFileName(column));
+        if (column != kPairColumns.front()) {
+            csv += ',';
+        }
+        csv += pairFileName(column);
     }
     csv += '\n';
     for (const PairRow& row : rows) {
         for (const PairColumn column : kPairColumns) {
-            csv += (column == kPairColumns.front() ? "" : ",") + pairCell(row, column).text;
+            if (column != kPairColumns.front()) {
+                csv += ',';
+            }
+            csv += pairCell(row, column).text;
         }
         csv += '\n';
     }

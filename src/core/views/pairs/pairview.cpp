@@ -13,8 +13,11 @@ PairTableRequest pairTallyRequest(const PairViewRequest& request)
     if (!isPairView(request.view)) {
         throw Failure("not a pair view code: " + std::to_string(numberOf(request.view)));
     }
+    requireView(request.shape, request.view);
     PairTableRequest tally;
-    tally.ballCount = request.ballCount;
+    const bool second = request.view == ViewCode::SecondDrumPairs;
+    tally.pick = second ? request.shape.second() : request.shape.main();
+    tally.drum = second ? Drum::Second : Drum::Main;
     tally.size = request.view == ViewCode::Triples ? 3 : 2;
     tally.with = request.view == ViewCode::Companions ? request.companionOf : 0;
     return tally;

@@ -2,9 +2,9 @@
 
 #include "core/metrics/counttables.h"
 #include "core/metrics/drawmetrics.h"
-#include "core/metrics/fastmetrics.h"
 #include "core/metrics/metrictable.h"
 #include "core/model/failure.h"
+#include "core/views/drawshapecheck.h"
 #include "core/views/viewcodes.h"
 
 #include <array>
@@ -26,20 +26,27 @@ constexpr int kKeptAngle = -1;
 struct StatisticalChart {
     ViewCode view;
     Metric metric;
-    std::string_view title;
-    int labelAngle; ///< kKeptAngle: the angle the chart's labels already have
+    TextSource title; ///< with the game (%1) and the first and the last draw (%2, %3)
+    int labelAngle;   ///< kKeptAngle: the angle the chart's labels already have
 };
 
 constexpr std::array kCharts = {
-    StatisticalChart{ViewCode::StatisticalNumbers, Metric::Numbers, "Numbers Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalOddCount, Metric::OddCount, "Odd Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalBigCount, Metric::BigCount, "Big Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalPrimeCount, Metric::PrimeCount, "Prime Count Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalType012, Metric::Type012, "012 Type Statistic Graph", 90},
+    StatisticalChart{ViewCode::StatisticalNumbers, Metric::Numbers,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Numbers Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalOddCount, Metric::OddCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Odd Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalBigCount, Metric::BigCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Big Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalPrimeCount, Metric::PrimeCount,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Prime Count Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalType012, Metric::Type012,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - 012 Type Statistic Graph (%2~%3)"), 90},
     StatisticalChart{ViewCode::StatisticalSmallMiddleLarge, Metric::SmallMiddleLarge,
-                     "Small/Middle/Large Statistic Graph", 90},
-    StatisticalChart{ViewCode::StatisticalMaxSpan, Metric::MaxSpan, "Max Span Statistic Graph", kKeptAngle},
-    StatisticalChart{ViewCode::StatisticalAcValue, Metric::AcValue, "AC Value Statistic Graph", kKeptAngle},
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Small/Middle/Large Statistic Graph (%2~%3)"), 90},
+    StatisticalChart{ViewCode::StatisticalMaxSpan, Metric::MaxSpan,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - Max Span Statistic Graph (%2~%3)"), kKeptAngle},
+    StatisticalChart{ViewCode::StatisticalAcValue, Metric::AcValue,
+                     KW_TRANSLATE_NOOP("Analysis", "%1 - AC Value Statistic Graph (%2~%3)"), kKeptAngle},
 };
 
 const StatisticalChart* chartFor(ViewCode view)
@@ -58,14 +65,14 @@ std::string decimal(int value)
 
 /// How the chart writes a value under its expected bar: with the metric's letters, as the frequency
 /// views do, but with slashes between the parts and no leading zeros: "2O / 4E", "231", "2S/3M/1L".
-std::string expectedLabel(const MetricInfo& info, int value)
+std::string expectedLabel(const MetricInfo& info, int value, int mainCount)
 {
     const std::string_view letters = info.frequency.letters;
     switch (info.frequency.text) {
     case ValueText::Split:
-        return decimal(value) + letters[0] + " / " + decimal(6 - value) + letters[1];
+        return decimal(value) + letters[0] + " / " + decimal(mainCount - value) + letters[1];
     case ValueText::Pattern: {
-        const metrics::Pattern p = metrics::patternAt(value);
+        const metrics::Pattern p = metrics::patternAt(value, mainCount);
         const int counts[] = {p.c1, p.c2, p.c3};
         std::string text;
         for (std::size_t i = 0; i < std::size(counts); ++i) {
@@ -87,7 +94,7 @@ std::string expectedLabel(const MetricInfo& info, int value)
 ChartSeries expectedSeries(bool numbersChart)
 {
     ChartSeries series;
-    series.name = "Expected";
+    series.name = KW_TRANSLATE_NOOP("Analysis", "Expected").english;
     if (numbersChart) {
         series.kind = SeriesKind::Line;
     } else {
@@ -101,7 +108,7 @@ ChartSeries expectedSeries(bool numbersChart)
 ChartSeries realSeries(bool numbersChart)
 {
     ChartSeries series;
-    series.name = "Real";
+    series.name = KW_TRANSLATE_NOOP("Analysis", "Real").english;
     series.kind = SeriesKind::Bar;
     series.barWidthPercent = numbersChart ? 60 : 85;
     series.barOffsetPercent = numbersChart ? 0 : -10;
@@ -118,11 +125,12 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
         throw Failure("not a statistical view code: " + std::to_string(numberOf(request.view)));
     const MetricInfo& info = metrics::metricInfo(view->metric);
 
-    const int ballCount = request.ballCount;
+    const Pick pick = request.pick;
+    const int ballCount = pick.ballCount;
     const bool numbersChart = request.view == ViewCode::StatisticalNumbers;
     // A pattern's value is its index; the chart shows the pattern numbers, which start at 1.
     const int shift = info.frequency.text == ValueText::Pattern ? 1 : 0;
-    const metrics::ValueRange values = info.range(ballCount);
+    const metrics::ValueRange values = info.shownRange(pick);
     const int first = values.first + shift;
     const int last = values.last + shift;
     const int drawCount = static_cast<int>(draws.size());
@@ -132,29 +140,31 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
         if (x >= first && x <= last)
             ++real[static_cast<std::size_t>(x - first)];
     };
-    const metrics::MetricsContext context(ballCount);
+    const auto bounds = metrics::boundariesFor(ballCount);
     for (const Draw& draw : draws) {
+        requireMainNumbers(draw, pick);
         if (numbersChart) {
             for (const std::uint8_t n : draw.numbers)
                 countValue(n);
         } else {
-            countValue(info.valueOf(metrics::fast::probe(context, sixNumbers(draw))) + shift);
+            countValue(info.valueFrom(metrics::computeMetrics(draw.numbers, bounds)) + shift);
         }
     }
 
     ChartSpec chart;
-    chart.title =
-        request.gameName + " - " + std::string(view->title) + " (" + request.from + "~" + request.to + ")";
+    chart.titleText = WindowText(view->title, {request.gameName, request.from, request.to});
+    chart.title = chart.titleText.english();
     chart.bottomAxis = AxisRange{first - 1.0, last + 1.0};
     chart.keepsLabelAngle = view->labelAngle == kKeptAngle;
     chart.bottomLabelAngle = chart.keepsLabelAngle ? 0 : view->labelAngle;
     const Rgb expectedColour = numbersChart ? kExpectedLineColour : kExpectedBarColour;
-    chart.legend = {{"Real Count", kRealColour}, {"Expected Count", expectedColour}};
+    chart.legend = {{KW_TRANSLATE_NOOP("Analysis", "Real Count").english, kRealColour},
+                    {KW_TRANSLATE_NOOP("Analysis", "Expected Count").english, expectedColour}};
 
     ChartSeries expected = expectedSeries(numbersChart);
     ChartSeries counted = realSeries(numbersChart);
     const float everyNumber =
-        ballCount > 0 ? static_cast<float>(static_cast<double>(drawCount) * 6 / ballCount) : 0.0f;
+        ballCount > 0 ? static_cast<float>(static_cast<double>(drawCount) * pick.count / ballCount) : 0.0f;
     // The expected line runs across the whole axis, from one empty end to the other.
     if (numbersChart)
         expected.points.push_back({0, everyNumber, "", expectedColour});
@@ -163,8 +173,9 @@ ChartSpec buildStatisticalView(const DrawList& draws, const StatisticalViewReque
         const float chance =
             info.chance == metrics::Chance::EveryNumber
                 ? everyNumber
-                : (info.counts ? metrics::expectedCount(*info.counts, ballCount, value, drawCount) : 0.0f);
-        expected.points.push_back({double(x), chance, expectedLabel(info, value), expectedColour});
+                : (info.counts ? metrics::expectedCount(*info.counts, pick, value, drawCount) : 0.0f);
+        expected.points.push_back(
+            {double(x), chance, expectedLabel(info, value, pick.count), expectedColour});
         counted.points.push_back(
             {double(x), double(real[static_cast<std::size_t>(x - first)]), decimal(x), kRealColour});
     }

@@ -14,9 +14,9 @@ int narrowerTrendlinePage(int pageSize)
     return std::max(pageSize - kTrendlinePageSizeStep, kMinTrendlinePageSize);
 }
 
-std::string trendlinePageSizeText(int pageSize)
+WindowText trendlinePageSizeText(int pageSize)
 {
-    return std::to_string(pageSize) + "/Page";
+    return {KW_TRANSLATE_NOOP("Analysis", "%1/Page"), {std::to_string(pageSize)}};
 }
 
 } // namespace kw::views

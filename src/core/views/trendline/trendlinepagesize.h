@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "core/model/windowtext.h"
 
 namespace kw::views {
 
@@ -32,6 +32,6 @@ inline bool canNarrowTrendlinePage(int pageSize)
 }
 
 /// "50/Page".
-std::string trendlinePageSizeText(int pageSize);
+WindowText trendlinePageSizeText(int pageSize);
 
 } // namespace kw::views

@@ -2,7 +2,10 @@
 
 #include "core/metrics/counttables.h"
 #include "core/metrics/drawmetrics.h"
+#include "core/metrics/metrictable.h"
 #include "core/model/failure.h"
+#include "core/views/drawshapecheck.h"
+#include "core/views/drawtext.h"
 #include "core/views/viewcodes.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@ namespace kw::views {
 namespace {
 
 using metrics::DrawMetrics;
+using metrics::Metric;
 using Value = int (*)(const DrawMetrics&);
 using C = ViewCode;
 
@@ -30,25 +34,49 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kBrightOrange{255, 128, 0};
 constexpr Rgb kViolet{128, 0, 255};
+constexpr Rgb kTeal{0, 128, 128};
 
 // A line keeps the colour of its place in line order, whichever series carries it.
-constexpr std::array kLineColours{kRed, kBlue, kGreen, kYellow, kBrightOrange, kViolet};
+constexpr std::array kLineColours{kRed, kBlue, kGreen, kYellow, kBrightOrange, kViolet, kTeal};
 
+// The numbers by rank, of five, six and seven numbers; an odd count has a middle number.
+constexpr std::array kFiveNumberLines{
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Middle Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Max. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Max. Number").english),
+};
 constexpr std::array kNumberLines{
-    std::string_view("Min. Number"),     std::string_view("2nd Min. Number"),
-    std::string_view("3rd Min. Number"), std::string_view("3rd Max. Number"),
-    std::string_view("2nd Max. Number"), std::string_view("Max. Number"),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "3rd Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "3rd Max. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Max. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Max. Number").english),
 };
-constexpr std::array<Value, 6> kNumberValues{
-    [](const DrawMetrics& m) { return m.rank[0]; }, [](const DrawMetrics& m) { return m.rank[1]; },
-    [](const DrawMetrics& m) { return m.rank[2]; }, [](const DrawMetrics& m) { return m.rank[3]; },
-    [](const DrawMetrics& m) { return m.rank[4]; }, [](const DrawMetrics& m) { return m.rank[5]; },
+constexpr std::array kSevenNumberLines{
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "3rd Min. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Middle Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "3rd Max. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2nd Max. Number").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Max. Number").english),
 };
+template <std::size_t Rank> int rankValue(const DrawMetrics& m)
+{
+    return m.rank[Rank];
+}
+constexpr std::array<Value, kMaxMainCount> kNumberValues{
+    rankValue<0>, rankValue<1>, rankValue<2>, rankValue<3>, rankValue<4>, rankValue<5>, rankValue<6>,
+};
+static_assert(kLineColours.size() == kNumberValues.size());
 
 constexpr std::array kTypeLines{
-    std::string_view("0 Type Count"),
-    std::string_view("1 Type Count"),
-    std::string_view("2 Type Count"),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "0 Type Count").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "1 Type Count").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "2 Type Count").english),
 };
 constexpr std::array<Value, 3> kTypeValues{
     [](const DrawMetrics& m) { return m.type0Count; },
@@ -57,9 +85,9 @@ constexpr std::array<Value, 3> kTypeValues{
 };
 
 constexpr std::array kBandLines{
-    std::string_view("Large Count"),
-    std::string_view("Middle Count"),
-    std::string_view("Small Count"),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Large Count").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Middle Count").english),
+    std::string_view(KW_TRANSLATE_NOOP("Analysis", "Small Count").english),
 };
 constexpr std::array<Value, 3> kBandValues{
     [](const DrawMetrics& m) { return m.largeBandCount; },
@@ -77,12 +105,15 @@ struct FixedSeries {
 /// One trendline view: its title, left axis, legend, and either fixed series or lines to choose from.
 struct TrendlineMetric {
     ViewCode view;
-    std::string_view title;
+    TextSource title; ///< with the game (%1)
+    /// The left axis of a game of six numbers of up to 60, as it has always been.
     AxisRange (*axis)(int ballCount);
+    /// The metric whose values in a game of any other shape the left axis spans, half a unit beyond.
+    Metric axisMetric;
     std::vector<LegendEntry> legend;
     std::vector<FixedSeries> series;
-    std::span<const std::string_view> lines;
-    std::span<const Value> lineValues;
+    std::span<const std::string_view> lines; ///< of six numbers
+    std::span<const Value> lineValues;       ///< as many as the most lines
 };
 
 AxisRange countAxis(int)
@@ -116,136 +147,169 @@ const std::vector<TrendlineMetric>& trendlineMetrics()
 {
     static const std::vector<TrendlineMetric> metrics = [] {
         std::vector<TrendlineMetric> all;
-        const auto single = [&all](ViewCode view, std::string_view title, AxisRange (*axis)(int),
+        const auto single = [&all](ViewCode view, TextSource title, AxisRange (*axis)(int), Metric axisMetric,
                                    std::string_view name, Rgb colour, Value value) {
-            all.push_back(
-                {view, title, axis, legendOf(name, colour), {FixedSeries(name, colour, value)}, {}, {}});
+            all.push_back({view,
+                           title,
+                           axis,
+                           axisMetric,
+                           legendOf(name, colour),
+                           {FixedSeries(name, colour, value)},
+                           {},
+                           {}});
         };
         all.push_back({C::TrendlineNumbers,
-                       "Numbers Trendline",
+                       KW_TRANSLATE_NOOP("Analysis", "%1 - Numbers Trendline"),
                        [](int n) {
                            return AxisRange{0.5, n + 0.9};
                        },
-                       legendOf("Numbers", kBlack),
+                       Metric::Numbers,
+                       legendOf(KW_TRANSLATE_NOOP("Analysis", "Numbers").english, kBlack),
                        {},
                        kNumberLines,
                        kNumberValues});
         single(
-            C::TrendlineSum, "Sum Trendline",
+            C::TrendlineSum, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum Trendline"),
             [](int n) {
                 return AxisRange{20.5, 6 * n - 14.2};
             },
-            "Sum", kGreen, [](const DrawMetrics& m) { return m.sum; });
+            Metric::Sum, KW_TRANSLATE_NOOP("Analysis", "Sum").english, kGreen,
+            [](const DrawMetrics& m) { return m.sum; });
         single(
-            C::TrendlineAverage, "Average Trendline",
+            C::TrendlineAverage, KW_TRANSLATE_NOOP("Analysis", "%1 - Average Trendline"),
             [](int n) {
                 return AxisRange{3.5, n - 1.5};
             },
-            "Average", kRed, [](const DrawMetrics& m) { return m.average; });
+            Metric::Average, KW_TRANSLATE_NOOP("Analysis", "Average").english, kRed,
+            [](const DrawMetrics& m) { return m.average; });
         single(
-            C::TrendlineMaxSpan, "Max. Span Trendline",
+            C::TrendlineMaxSpan, KW_TRANSLATE_NOOP("Analysis", "%1 - Max. Span Trendline"),
             [](int n) {
                 return AxisRange{4.5, n - 0.5};
             },
-            "Max. Span", kOrange, [](const DrawMetrics& m) { return m.maxSpan; });
-        all.push_back(
-            {C::TrendlineSerialNumbers,
-             "Serial Number Trendline",
-             countAxis,
-             {{"Pink: Serial Num Count", kPink}, {"Green: Serial Num Group", kGreen}},
-             {FixedSeries("Serial Num Count", kPink, [](const DrawMetrics& m) { return m.serialCount; }),
-              FixedSeries("Serial Num Group", kGreen,
-                          [](const DrawMetrics& m) { return m.serialGroupCount; })},
-             {},
-             {}});
-        all.push_back(
-            {C::TrendlineSameUnits,
-             "Same Units Number Trendlines",
-             countAxis,
-             {{"Purple: Same Units Count", kPurple}, {"Orange: Same Units Group", kDarkOrange}},
-             {FixedSeries("Same Units Count", kPurple, [](const DrawMetrics& m) { return m.sameUnitsCount; }),
-              FixedSeries("Same Units Group", kDarkOrange,
-                          [](const DrawMetrics& m) { return m.sameUnitsGroupCount; })},
-             {},
-             {}});
+            Metric::MaxSpan, KW_TRANSLATE_NOOP("Analysis", "Max. Span").english, kOrange,
+            [](const DrawMetrics& m) { return m.maxSpan; });
+        all.push_back({C::TrendlineSerialNumbers,
+                       KW_TRANSLATE_NOOP("Analysis", "%1 - Serial Number Trendline"),
+                       countAxis,
+                       Metric::SerialCount,
+                       {{KW_TRANSLATE_NOOP("Analysis", "Pink: Serial Num Count").english, kPink},
+                        {KW_TRANSLATE_NOOP("Analysis", "Green: Serial Num Group").english, kGreen}},
+                       {FixedSeries(KW_TRANSLATE_NOOP("Analysis", "Serial Num Count").english, kPink,
+                                    [](const DrawMetrics& m) { return m.serialCount; }),
+                        FixedSeries(KW_TRANSLATE_NOOP("Analysis", "Serial Num Group").english, kGreen,
+                                    [](const DrawMetrics& m) { return m.serialGroupCount; })},
+                       {},
+                       {}});
+        all.push_back({C::TrendlineSameUnits,
+                       KW_TRANSLATE_NOOP("Analysis", "%1 - Same Units Number Trendlines"),
+                       countAxis,
+                       Metric::SameUnitsCount,
+                       {{KW_TRANSLATE_NOOP("Analysis", "Purple: Same Units Count").english, kPurple},
+                        {KW_TRANSLATE_NOOP("Analysis", "Orange: Same Units Group").english, kDarkOrange}},
+                       {FixedSeries(KW_TRANSLATE_NOOP("Analysis", "Same Units Count").english, kPurple,
+                                    [](const DrawMetrics& m) { return m.sameUnitsCount; }),
+                        FixedSeries(KW_TRANSLATE_NOOP("Analysis", "Same Units Group").english, kDarkOrange,
+                                    [](const DrawMetrics& m) { return m.sameUnitsGroupCount; })},
+                       {},
+                       {}});
         single(
-            C::TrendlineSumUnits, "Sum Units Trendline",
+            C::TrendlineSumUnits, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum Units Trendline"),
             [](int) {
                 return AxisRange{-0.5, 9.8};
             },
-            "Sum Units", kRed, [](const DrawMetrics& m) { return m.sumUnits; });
+            Metric::SumUnits, KW_TRANSLATE_NOOP("Analysis", "Sum Units").english, kRed,
+            [](const DrawMetrics& m) { return m.sumUnits; });
         single(
-            C::TrendlineAcValue, "AC Value Trendline",
+            C::TrendlineAcValue, KW_TRANSLATE_NOOP("Analysis", "%1 - AC Value Trendline"),
             [](int) {
                 return AxisRange{-0.5, 10.8};
             },
-            "AC Value", kAzure, [](const DrawMetrics& m) { return m.acValue; });
-        single(C::TrendlineOddCount, "Odd Count Trendline", countAxis, "Odd Count", kGreen,
+            Metric::AcValue, KW_TRANSLATE_NOOP("Analysis", "AC Value").english, kAzure,
+            [](const DrawMetrics& m) { return m.acValue; });
+        single(C::TrendlineOddCount, KW_TRANSLATE_NOOP("Analysis", "%1 - Odd Count Trendline"), countAxis,
+               Metric::OddCount, KW_TRANSLATE_NOOP("Analysis", "Odd Count").english, kGreen,
                [](const DrawMetrics& m) { return m.oddCount; });
-        single(C::TrendlineBigCount, "Big Count Trendline", countAxis, "Big Count", kGreen,
+        single(C::TrendlineBigCount, KW_TRANSLATE_NOOP("Analysis", "%1 - Big Count Trendline"), countAxis,
+               Metric::BigCount, KW_TRANSLATE_NOOP("Analysis", "Big Count").english, kGreen,
                [](const DrawMetrics& m) { return m.bigCount; });
-        single(C::TrendlinePrimeCount, "Prime Count Trendline", countAxis, "Prime Count", kBlue,
+        single(C::TrendlinePrimeCount, KW_TRANSLATE_NOOP("Analysis", "%1 - Prime Count Trendline"), countAxis,
+               Metric::PrimeCount, KW_TRANSLATE_NOOP("Analysis", "Prime Count").english, kBlue,
                [](const DrawMetrics& m) { return m.primeCount; });
-        all.push_back(
-            {C::TrendlineType012,
-             "012 Type Count Trendline",
-             countAxis,
-             {{"Red: 0 Type Count", kRed}, {"Blue: 1 Type Count", kBlue}, {"Green: 2 Type Count", kGreen}},
-             {},
-             kTypeLines,
-             kTypeValues});
-        all.push_back(
-            {C::TrendlineSmallMiddleLarge,
-             "Small/Middle/Large Count Trendline",
-             countAxis,
-             {{"Red: Large Count", kRed}, {"Blue: Middle Count", kBlue}, {"Green: Small Count", kGreen}},
-             {},
-             kBandLines,
-             kBandValues});
+        all.push_back({C::TrendlineType012,
+                       KW_TRANSLATE_NOOP("Analysis", "%1 - 012 Type Count Trendline"),
+                       countAxis,
+                       Metric::Type0Count,
+                       {{KW_TRANSLATE_NOOP("Analysis", "Red: 0 Type Count").english, kRed},
+                        {KW_TRANSLATE_NOOP("Analysis", "Blue: 1 Type Count").english, kBlue},
+                        {KW_TRANSLATE_NOOP("Analysis", "Green: 2 Type Count").english, kGreen}},
+                       {},
+                       kTypeLines,
+                       kTypeValues});
+        all.push_back({C::TrendlineSmallMiddleLarge,
+                       KW_TRANSLATE_NOOP("Analysis", "%1 - Small/Middle/Large Count Trendline"),
+                       countAxis,
+                       Metric::LargeBandCount,
+                       {{KW_TRANSLATE_NOOP("Analysis", "Red: Large Count").english, kRed},
+                        {KW_TRANSLATE_NOOP("Analysis", "Blue: Middle Count").english, kBlue},
+                        {KW_TRANSLATE_NOOP("Analysis", "Green: Small Count").english, kGreen}},
+                       {},
+                       kBandLines,
+                       kBandValues});
         single(
-            C::TrendlineAdjacentSpanCount, "Adjacent Span Count Trendline",
+            C::TrendlineAdjacentSpanCount,
+            KW_TRANSLATE_NOOP("Analysis", "%1 - Adjacent Span Count Trendline"),
             [](int) {
                 return AxisRange{0.5, 5.5};
             },
-            "Adjacent Span Count", kFuchsia, [](const DrawMetrics& m) { return m.adjacentSpanCount; });
+            Metric::AdjacentSpanCount, KW_TRANSLATE_NOOP("Analysis", "Adjacent Span Count").english, kFuchsia,
+            [](const DrawMetrics& m) { return m.adjacentSpanCount; });
         single(
-            C::TrendlineMaxAdjacentSpan, "Max. Adjacent Span Trendline",
+            C::TrendlineMaxAdjacentSpan, KW_TRANSLATE_NOOP("Analysis", "%1 - Max. Adjacent Span Trendline"),
             [](int n) {
                 return AxisRange{0.5, n - 4.5};
             },
-            "Max. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.maxAdjacentSpan; });
+            Metric::MaxAdjacentSpan, KW_TRANSLATE_NOOP("Analysis", "Max. Adjacent Span").english, kGreen,
+            [](const DrawMetrics& m) { return m.maxAdjacentSpan; });
         single(
-            C::TrendlineMinAdjacentSpan, "Min. Adjacent Span Trendline",
+            C::TrendlineMinAdjacentSpan, KW_TRANSLATE_NOOP("Analysis", "%1 - Min. Adjacent Span Trendline"),
             [](int n) {
                 return AxisRange{0.5, (n - 6) / 5 + 1.5};
             },
-            "Min. Adjacent Span", kGreen, [](const DrawMetrics& m) { return m.minAdjacentSpan; });
+            Metric::MinAdjacentSpan, KW_TRANSLATE_NOOP("Analysis", "Min. Adjacent Span").english, kGreen,
+            [](const DrawMetrics& m) { return m.minAdjacentSpan; });
         single(
-            C::TrendlineRemainderSum3, "Sum of Remainder[3] Trendline",
+            C::TrendlineRemainderSum3, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum of Remainder[3] Trendline"),
             [](int) {
                 return AxisRange{-0.5, 12.8};
             },
-            "Sum of Remainder[3]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum3; });
+            Metric::RemainderSum3, KW_TRANSLATE_NOOP("Analysis", "Sum of Remainder[3]").english, kFuchsia,
+            [](const DrawMetrics& m) { return m.remainderSum3; });
         single(
-            C::TrendlineRemainderSum4, "Sum of Remainder[4] Trendline",
+            C::TrendlineRemainderSum4, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum of Remainder[4] Trendline"),
             [](int) {
                 return AxisRange{-0.5, 18.5};
             },
-            "Sum of Remainder[4]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum4; });
+            Metric::RemainderSum4, KW_TRANSLATE_NOOP("Analysis", "Sum of Remainder[4]").english, kLightOrange,
+            [](const DrawMetrics& m) { return m.remainderSum4; });
         single(
-            C::TrendlineRemainderSum5, "Sum of Remainder[5] Trendline",
+            C::TrendlineRemainderSum5, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum of Remainder[5] Trendline"),
             [](int) {
                 return AxisRange{-0.5, 24.5};
             },
-            "Sum of Remainder[5]", kFuchsia, [](const DrawMetrics& m) { return m.remainderSum5; });
+            Metric::RemainderSum5, KW_TRANSLATE_NOOP("Analysis", "Sum of Remainder[5]").english, kFuchsia,
+            [](const DrawMetrics& m) { return m.remainderSum5; });
         single(
-            C::TrendlineRemainderSum6, "Sum of Remainder[6] Trendline",
+            C::TrendlineRemainderSum6, KW_TRANSLATE_NOOP("Analysis", "%1 - Sum of Remainder[6] Trendline"),
             [](int) {
                 return AxisRange{-0.5, 30.5};
             },
-            "Sum of Remainder[6]", kLightOrange, [](const DrawMetrics& m) { return m.remainderSum6; });
-        single(C::TrendlineRemainderSum10, "Sum of Remainder[10] Trendline", remainder10Axis,
-               "Sum of Remainder[10]", kGreen, [](const DrawMetrics& m) { return m.remainderSum10; });
+            Metric::RemainderSum6, KW_TRANSLATE_NOOP("Analysis", "Sum of Remainder[6]").english, kLightOrange,
+            [](const DrawMetrics& m) { return m.remainderSum6; });
+        single(C::TrendlineRemainderSum10,
+               KW_TRANSLATE_NOOP("Analysis", "%1 - Sum of Remainder[10] Trendline"), remainder10Axis,
+               Metric::RemainderSum10, KW_TRANSLATE_NOOP("Analysis", "Sum of Remainder[10]").english, kGreen,
+               [](const DrawMetrics& m) { return m.remainderSum10; });
         return all;
     }();
     return metrics;
@@ -260,12 +324,29 @@ const TrendlineMetric* metricFor(ViewCode view)
     return nullptr;
 }
 
+std::span<const std::string_view> linesOf(const TrendlineMetric& metric, int mainCount)
+{
+    if (metric.view != C::TrendlineNumbers || mainCount == 6)
+        return metric.lines;
+    if (mainCount == 5)
+        return kFiveNumberLines;
+    return kSevenNumberLines;
+}
+
+AxisRange leftAxisOf(const TrendlineMetric& metric, Pick pick)
+{
+    if (metrics::keepsSixNumberLayout(pick))
+        return metric.axis(pick.ballCount);
+    const metrics::ValueRange values = metrics::metricInfo(metric.axisMetric).shownRange(pick);
+    return {values.first - 0.5, values.last + 0.5};
+}
+
 } // namespace
 
-std::span<const std::string_view> trendlineLines(ViewCode view)
+std::span<const std::string_view> trendlineLines(ViewCode view, int mainCount)
 {
     const TrendlineMetric* metric = metricFor(view);
-    return metric ? metric->lines : std::span<const std::string_view>();
+    return metric ? linesOf(*metric, mainCount) : std::span<const std::string_view>();
 }
 
 ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewRequest& request)
@@ -275,23 +356,26 @@ ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewReq
         throw Failure("not a trendline view code: " + std::to_string(numberOf(request.view)));
     if (request.pageSize < 1)
         throw Failure("the trendline page size must be at least 1");
-    if (!request.lines.empty() && request.lines.size() != metric->lines.size())
+    const Pick pick = request.pick;
+    const auto lines = linesOf(*metric, pick.count);
+    if (!request.lines.empty() && request.lines.size() != lines.size())
         throw Failure("view " + std::to_string(numberOf(request.view)) + " has " +
-                      std::to_string(metric->lines.size()) + " lines to choose from");
+                      std::to_string(lines.size()) + " lines to choose from");
 
     // The checked lines fill the series from series 0 on, in line order.
     std::vector<FixedSeries> plotted = metric->series;
-    for (std::size_t line = 0; line < metric->lines.size(); ++line) {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
         if (request.lines.empty() || request.lines[line])
-            plotted.push_back({metric->lines[line], kLineColours[line], metric->lineValues[line]});
+            plotted.push_back({lines[line], kLineColours[line], metric->lineValues[line]});
     }
 
     const int drawCount = std::min(static_cast<int>(newestFirst.size()), kTrendlineDrawLimit);
     const int plottedDraws = drawCount - drawCount % request.pageSize;
 
     ChartSpec chart;
-    chart.title = request.gameName + " - " + std::string(metric->title);
-    chart.leftAxis = metric->axis(request.ballCount);
+    chart.titleText = WindowText(metric->title, {request.gameName});
+    chart.title = chart.titleText.english();
+    chart.leftAxis = leftAxisOf(*metric, pick);
     chart.bottomLabelAngle = 90;
     chart.legend = metric->legend;
     chart.pointsPerPage = request.pageSize;
@@ -306,14 +390,18 @@ ChartSpec buildTrendlineView(const DrawList& newestFirst, const TrendlineViewReq
         chart.series.push_back(std::move(series));
     }
 
-    const auto bounds = metrics::boundariesFor(request.ballCount);
+    const auto bounds = metrics::boundariesFor(pick.ballCount);
     // Oldest kept draw first, so that every series runs in ascending x up to the newest draw at 0.
     for (int i = plottedDraws - 1; i >= 0; --i) {
         const Draw& draw = newestFirst[static_cast<std::size_t>(i)];
+        requireMainNumbers(draw, pick);
         const DrawMetrics drawMetrics = metrics::computeMetrics(draw.numbers, bounds);
+        const std::string label = sharesItsDate(newestFirst, static_cast<std::size_t>(i))
+                                      ? withRoundMark(draw.date, draw.round)
+                                      : draw.date;
         for (std::size_t s = 0; s < plotted.size(); ++s)
             chart.series[s].points.push_back(
-                {double(-i), double(plotted[s].value(drawMetrics)), draw.date, plotted[s].colour});
+                {double(-i), double(plotted[s].value(drawMetrics)), label, plotted[s].colour});
     }
     return chart;
 }

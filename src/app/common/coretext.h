@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model/failure.h"
+#include "core/model/windowtext.h"
+
+#include <QString>
+
+namespace kw::app {
+
+/// The one place where a text of the core is put into the user's language to be shown: a marked
+/// source under its context, then its values in place of %1, %2 ...
+QString shownText(const TextSource& source);
+QString shownText(const WindowText& text);
+/// A failure's message as the window shows it: translated where the core made it as a WindowText,
+/// else its English as it stands.
+QString shownText(const Failure& failure);
+
+} // namespace kw::app
