@@ -1,6 +1,7 @@
 #include "app/filtration/filtercolumn.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/userfiles.h"
@@ -13,7 +14,6 @@
 #include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/filters/valuefield.h"
 #include "core/filtration/selection/goldencondition.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,8 +143,8 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
 {
     Row row;
     row.info = &info;
-    row.check = named(new QCheckBox(workspace::qtext(info.caption), page), qname(info.checkName()));
-    row.check->setToolTip(workspace::qtext(info.tip));
+    // Captioned for the game's k by setShape.
+    row.check = named(new QCheckBox(page), qname(info.checkName()));
     grid->addWidget(row.check, line, 0);
     if (info.kind == FilterRowKind::PastDraws) {
         row.combo = named(new QComboBox(page), qname(info.comboName()));
@@ -232,7 +232,7 @@ void FilterColumn::rowCheckToggled(const Row& row)
 
 void FilterColumn::editRowText(const Row& row)
 {
-    const QString caption = workspace::qtext(row.info->dialogCaption);
+    const QString caption = shownText(row.info->dialogCaptionText());
     switch (row.info->kind) {
     case FilterRowKind::ValueList:
     case FilterRowKind::SecondDrum:
@@ -285,9 +285,8 @@ void FilterColumn::setShape(const GameShape& shape)
 {
     m_shape = shape;
     for (const Row& row : m_rows) {
-        if (row.info->kind == FilterRowKind::PastDraws) {
-            row.check->setText(QString::fromStdString(filtration::rowCaption(*row.info, shape.mainCount)));
-        }
+        row.check->setText(shownText(filtration::rowCaptionText(*row.info, shape.mainCount)));
+        row.check->setToolTip(shownText(filtration::rowTip(*row.info, shape.mainCount)));
         if (row.info->kind == FilterRowKind::SecondDrum) {
             for (QWidget* control : {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.edit),
                                      static_cast<QWidget*>(row.set), static_cast<QWidget*>(row.wrong)}) {
@@ -317,7 +316,7 @@ bool FilterColumn::showFieldProblem(const Row& row, bool frame)
     const Expected<void> read =
         judged ? filtration::checkValueField(*row.info, bytes(text), m_shape) : Expected<void>();
     // While it is typed into, a field is framed only once it was framed before.
-    problem = read || (!frame && problem.isEmpty()) ? QString() : QString::fromStdString(read.message());
+    problem = read || (!frame && problem.isEmpty()) ? QString() : shownText(read.failure());
     row.edit->setStyleSheet(problem.isEmpty() ? QString()
                                               : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
     row.edit->setToolTip(!problem.isEmpty() ? problem
@@ -429,7 +428,7 @@ void FilterColumn::openFilterOptions()
     // A file of another game leaves the options reset.
     setOptions(opened ? *opened : reset);
     if (!opened) {
-        MessageBoxes::information(this, QString::fromStdString(opened.message()));
+        MessageBoxes::information(this, shownText(opened.failure()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/filtration/resultpagemodel.h"
 
+#include "app/common/coretext.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -63,8 +65,7 @@ QVariant ResultPageModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) {
         return {};
     }
-    const std::string_view heading = kResultColumns[static_cast<std::size_t>(section)].heading;
-    return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    return shownText(kResultColumns[static_cast<std::size_t>(section)].headingText());
 }
 
 void ResultPageModel::sort(int column, Qt::SortOrder order)

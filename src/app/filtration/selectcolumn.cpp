@@ -1,6 +1,7 @@
 #include "app/filtration/selectcolumn.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/userfiles.h"
@@ -11,7 +12,6 @@
 #include "core/filtration/selection/randompool.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/filtration/wheels/wheeltable.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("pnS1"));
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(tr("Select Mode:"), this));
-    m_modeLabel = named(new QLabel(tr("All"), this), "labSType");
+    m_modeLabel = named(new QLabel(shownText(filtration::modeCaptionText(m_mode)), this), "labSType");
     modeRow->addWidget(m_modeLabel);
     modeRow->addStretch();
     QPushButton* selectButton = namedButton("cmdSelect", tr("Select >>"), this);
@@ -233,7 +233,7 @@ QTabWidget* SelectColumn::buildModePages()
     m_wheelModeButton = named(new QRadioButton(tr("Wheel"), page2), "rdoSXZJZ");
     m_wheelTypeCombo = named(new QComboBox(page2), "cmbSXZJZ");
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
+        m_wheelTypeCombo->addItem(shownText(type.captionText()));
     }
     auto* grid2 = new QGridLayout(page2);
     grid2->setContentsMargins(6, 4, 6, 4);
@@ -329,7 +329,7 @@ void SelectColumn::resetPool(const GameShape& shape)
         m_mainCount = shape.mainCount;
         m_wheelTypeCombo->clear();
         for (const filtration::WheelType& type : filtration::wheelTypesFor(m_mainCount)) {
-            m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
+            m_wheelTypeCombo->addItem(shownText(type.captionText()));
         }
     }
 }
@@ -400,7 +400,7 @@ void SelectColumn::openSelection()
     const Expected<filtration::SelectionFile::Reading> reading = filtration::SelectionFile::read(
         std::string_view(bytes->constData(), std::size_t(bytes->size())), m_pool->ballCount());
     if (!reading) {
-        MessageBoxes::information(this, QString::fromStdString(reading.message()));
+        MessageBoxes::information(this, shownText(reading.failure()));
         return;
     }
     for (const int number : reading->pool) {
@@ -424,7 +424,7 @@ void SelectColumn::makeRandomPool()
 void SelectColumn::setMode(filtration::SelectionMode mode, int page)
 {
     m_mode = mode;
-    m_modeLabel->setText(workspace::qtext(filtration::modeCaption(mode)));
+    m_modeLabel->setText(shownText(filtration::modeCaptionText(mode)));
     uncheckOtherModePages(page);
 }
 

@@ -1,6 +1,7 @@
 #include "app/filtration/valuelistdialog.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "core/filtration/filters/valueoptions.h"
 
 #include <QComboBox>
@@ -127,7 +128,7 @@ void ValueListDialog::showValues()
         m_optionLabel->clear();
         return;
     }
-    m_optionLabel->setText(QString::fromStdString(options->label));
+    m_optionLabel->setText(shownText(options->labelText));
     for (const int value : options->values()) {
         const QString text = QString::number(value);
         auto* item = new QListWidgetItem(text, m_values);

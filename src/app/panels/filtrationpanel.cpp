@@ -1,6 +1,7 @@
 #include "app/panels/filtrationpanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/jobrunner.h"
 #include "app/common/messageboxes.h"
@@ -28,7 +29,6 @@
 #include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/ticketbook.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -119,7 +119,10 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
     connect(m_result, &ResultColumn::oddsRequested, this, &FiltrationPanel::showTicketOdds);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
-    connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
+    // A job that throws, or one cancelled, says so in plain English.
+    connect(m_jobs, &JobRunner::failed, this, [this](const QString& message) {
+        jobFailed(workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
+    });
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
 }
 
@@ -225,7 +228,7 @@ void FiltrationPanel::select()
     const Expected<workspace::Task<std::uint64_t>> task =
         workspace::prepareSelection(m_context.workspace(), std::move(request));
     if (task && withoutGoldenGroup) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNoGoldenGroupMessage));
+        MessageBoxes::information(this, shownText(filtration::kNoGoldenGroupMessage));
         return;
     }
     if (task) {
@@ -240,7 +243,7 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
         return;
     }
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
+        MessageBoxes::information(this, shownText(filtration::kNothingToFilterMessage));
         return;
     }
     workspace::FilterRequest request{m_context.game(), options};
@@ -265,7 +268,7 @@ void FiltrationPanel::filterDone(const filtration::FilterResult& result)
     }
     if (const Expected<void> shown = workspace::showPendingResult(m_context.workspace()); !shown) {
         workspace::dropPendingResult(m_context.workspace());
-        jobFailed(QString::fromStdString(shown.message()));
+        jobFailed(told(shown.failure()));
         return;
     }
     m_result->publish(result.kept);
@@ -275,7 +278,7 @@ void FiltrationPanel::filterDone(const filtration::FilterResult& result)
 bool FiltrationPanel::hasResult()
 {
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNoResultMessage));
+        MessageBoxes::information(this, shownText(filtration::kNoResultText));
         return false;
     }
     return true;
@@ -493,15 +496,14 @@ template <typename T, typename Done>
 void FiltrationPanel::startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done)
 {
     if (!task) {
-        MessageBoxes::information(this,
-                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
+        MessageBoxes::information(this, told(task.failure()));
         return;
     }
     m_progress->begin(caption);
     m_jobs->start([task = *task](const filtration::ProgressCallback& progress) { return task.run(progress); },
                   [this, done = std::move(done)](Expected<T> result) {
                       if (!result) {
-                          jobFailed(QString::fromStdString(result.message()));
+                          jobFailed(told(result.failure()));
                           return;
                       }
                       m_progress->setPercent(98);
@@ -519,12 +521,19 @@ void FiltrationPanel::startResultTask(const QString& caption,
     });
 }
 
+QString FiltrationPanel::told(const Failure& failure) const
+{
+    // A message made to be shown in the user's language names no work file.
+    return failure.windowText() ? shownText(failure)
+                                : workspace::toldWithoutWorkFiles(m_context.workspace(), failure.message());
+}
+
 void FiltrationPanel::jobFailed(const QString& message)
 {
     // The combination file was left as it was: show its page again.
     m_result->showPage();
     m_progress->end();
-    MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
+    MessageBoxes::error(this, message);
 }
 
 } // namespace kw::app

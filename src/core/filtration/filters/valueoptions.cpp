@@ -31,6 +31,8 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
         const metrics::ValueRange range = metric.range(pick);
         ValueOptions options;
         options.label = metric.valueLabel;
+        // Marked in the metrics' table.
+        options.labelText = {"Analysis", metric.valueLabel.data()};
         options.first = range.first;
         options.last = range.last;
         options.disabled = metric.disabledValues(pick);
@@ -43,7 +45,8 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
 ValueOptions secondDrumValues(int secondBallCount)
 {
     ValueOptions options;
-    options.label = "Second Drum Option";
+    options.labelText = secondDrumRow().dialogCaptionText();
+    options.label = options.labelText.english;
     options.first = 1;
     options.last = secondBallCount;
     options.columns = std::max(1, (secondBallCount + 11) / 16);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/combination.h"
+#include "core/model/windowtext.h"
 
 #include <array>
 #include <optional>
@@ -20,24 +21,27 @@ struct WheelType {
     int guarantee = 5;
     std::string_view suffix;  ///< the last two characters of its table names
     std::string_view caption; ///< its entry in the list of wheel types
+
+    /// The caption as the window's catalogues hold it.
+    TextSource captionText() const { return {"WheelTypes", caption.data()}; }
 };
 
 /// The wheel types in the order the list of wheel types offers them.
 inline constexpr std::array<WheelType, 3> kWheelTypes{{
-    {5, "65", "5 In 6"},
-    {4, "64", "4 In 6"},
-    {3, "63", "3 In 6"},
+    {5, "65", KW_TRANSLATE_NOOP("WheelTypes", "5 In 6").english},
+    {4, "64", KW_TRANSLATE_NOOP("WheelTypes", "4 In 6").english},
+    {3, "63", KW_TRANSLATE_NOOP("WheelTypes", "3 In 6").english},
 }};
 
 /// The wheels of games of five and of seven main numbers, in the order the list offers them.
 inline constexpr std::array<WheelType, 2> kFiveNumberWheelTypes{{
-    {4, "54", "4 In 5"},
-    {3, "53", "3 In 5"},
+    {4, "54", KW_TRANSLATE_NOOP("WheelTypes", "4 In 5").english},
+    {3, "53", KW_TRANSLATE_NOOP("WheelTypes", "3 In 5").english},
 }};
 inline constexpr std::array<WheelType, 3> kSevenNumberWheelTypes{{
-    {6, "76", "6 In 7"},
-    {5, "75", "5 In 7"},
-    {4, "74", "4 In 7"},
+    {6, "76", KW_TRANSLATE_NOOP("WheelTypes", "6 In 7").english},
+    {5, "75", KW_TRANSLATE_NOOP("WheelTypes", "5 In 7").english},
+    {4, "74", KW_TRANSLATE_NOOP("WheelTypes", "4 In 7").english},
 }};
 
 /// The wheel types the list offers a game of k main numbers: kWheelTypes for six.
