@@ -405,7 +405,7 @@ void FilterColumn::resetFilterOptions()
 void FilterColumn::saveFilterOptions()
 {
     const QString name =
-        FileDialogs::saveFileName(this, tr("Save Filter"), QStringLiteral("*.sfl"), QStringLiteral("sfl"));
+        FileDialogs::saveFileName(this, tr("Save Filter"), tr("*.sfl"), QStringLiteral("sfl"));
     if (!name.isEmpty()) {
         UserFiles::write(this, name, filtration::FilterFile::text(m_shape, options()));
     }
@@ -413,7 +413,7 @@ void FilterColumn::saveFilterOptions()
 
 void FilterColumn::openFilterOptions()
 {
-    const QString name = FileDialogs::openFileName(this, tr("Open Filter"), QStringLiteral("*.sfl"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Filter"), tr("*.sfl"));
     if (name.isEmpty()) {
         return;
     }

@@ -379,7 +379,7 @@ void SelectColumn::clearPool()
 void SelectColumn::saveSelection()
 {
     const QString name =
-        FileDialogs::saveFileName(this, tr("Save Selection"), QStringLiteral("*.sfs"), QStringLiteral("sfs"));
+        FileDialogs::saveFileName(this, tr("Save Selection"), tr("*.sfs"), QStringLiteral("sfs"));
     if (name.isEmpty()) {
         return;
     }
@@ -388,7 +388,7 @@ void SelectColumn::saveSelection()
 
 void SelectColumn::openSelection()
 {
-    const QString name = FileDialogs::openFileName(this, tr("Open Selection"), QStringLiteral("*.sfs"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Selection"), tr("*.sfs"));
     if (name.isEmpty()) {
         return;
     }

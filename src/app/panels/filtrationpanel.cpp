@@ -289,8 +289,8 @@ void FiltrationPanel::saveResult()
     if (isBusy() || !hasResult()) {
         return;
     }
-    const QString name = FileDialogs::saveFileName(this, tr("Save Filter Result"), QStringLiteral("*.txt"),
-                                                   QStringLiteral("txt"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Filter Result"), tr("*.txt"), QStringLiteral("txt"));
     if (name.isEmpty()) {
         return;
     }
@@ -405,8 +405,8 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
     request.universe = *universe;
     request.match = options.uncoveredMatch();
     if (options.writeUncoveredCheck()->isChecked()) {
-        request.uncoveredFile = FileDialogs::saveFileName(this, tr("Save Uncovered Draws"),
-                                                          QStringLiteral("*.txt"), QStringLiteral("txt"));
+        request.uncoveredFile =
+            FileDialogs::saveFileName(this, tr("Save Uncovered Draws"), tr("*.txt"), QStringLiteral("txt"));
         if (request.uncoveredFile.isEmpty()) {
             return;
         }
