@@ -247,7 +247,8 @@ void ShapeFiltrationTest::aGameOfSevenMakesSevenNumberTickets()
     QCOMPARE(made.size(), std::size_t(8));
     QCOMPARE(made.front(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(made.back(), (std::vector<int>{2, 3, 4, 5, 6, 7, 50}));
-    QCOMPARE(p->cell(0, 1), QStringLiteral("  01 02 03 04 05 06 07"));
+    // A line of seven shows its numbers alone.
+    QCOMPARE(p->cell(0, 1), QStringLiteral("01 02 03 04 05 06 07"));
     // Odd Count takes 0..7 in a game of seven.
     p->find<QCheckBox>(QStringLiteral("chkSJSS"))->setChecked(true);
     p->find<QLineEdit>(QStringLiteral("txtSJSS"))->setText(QStringLiteral("4,7"));

@@ -43,6 +43,13 @@ void NumberPoolView::setBallCount(int ballCount)
     setFixedSize((grid.perRow - 1) * grid.pitch + grid.side, (grid.rows - 1) * grid.pitch + grid.side);
 }
 
+int NumberPoolView::rowsHeight() const
+{
+    const Grid grid = gridFor(m_ballCount);
+    const int rows = (std::max(m_ballCount, 1) + grid.perRow - 1) / grid.perRow;
+    return (rows - 1) * grid.pitch + grid.side;
+}
+
 std::vector<int> NumberPoolView::selectedNumbers() const
 {
     std::vector<int> numbers;

@@ -36,6 +36,8 @@ public:
     /// hidden, nothing selected.
     void setBallCount(int ballCount);
     int ballCount() const { return m_ballCount; }
+    /// The height of the rows that hold panels 1..N.
+    int rowsHeight() const;
 
     /// The selected numbers of 1..N, ascending: the pool list.
     std::vector<int> selectedNumbers() const;

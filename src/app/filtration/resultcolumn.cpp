@@ -192,6 +192,13 @@ void ResultColumn::showPage()
         MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), page.message()));
         return;
     }
+    // Lines of more numbers than six in a smaller type, so that they show whole in the narrowest window.
+    const bool wide = !page->records.empty() && ResultPageModel::holdsMoreThanSix(page->records.front());
+    QFont font = m_resultGrid->parentWidget()->font();
+    if (wide) {
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    m_resultGrid->setFont(font);
     m_model->setPage(page->firstIndex, page->records);
 }
 

@@ -11,6 +11,11 @@ using filtration::kResultColumns;
 
 ResultPageModel::ResultPageModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+bool ResultPageModel::holdsMoreThanSix(const filtration::Record& record)
+{
+    return record.numbers.size() + record.second.size() > 6;
+}
+
 void ResultPageModel::setPage(std::uint64_t firstIndex, std::vector<filtration::Record> records)
 {
     beginResetModel();
@@ -49,8 +54,14 @@ QVariant ResultPageModel::data(const QModelIndex& index, int role) const
     }
     const filtration::ResultColumn column = kResultColumns[static_cast<std::size_t>(index.column())].column;
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(rowAt(index.row()).text(column));
+    case Qt::DisplayRole: {
+        const filtration::ResultRow row = rowAt(index.row());
+        const QString text = QString::fromStdString(row.text(column));
+        // A line of more numbers than six keeps to its numbers, so that it shows whole in the narrowest
+        // window; the lines of six stand as they always have.
+        return column == filtration::ResultColumn::Drawings && holdsMoreThanSix(row.numbers) ? text.trimmed()
+                                                                                             : text;
+    }
     case kValueRole:
         return QVariant::fromValue<quint64>(rowAt(index.row()).value(column));
     case Qt::TextAlignmentRole:

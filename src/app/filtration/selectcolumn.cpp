@@ -154,9 +154,9 @@ void SelectColumn::layOutPool(const GameShape& shape)
     m_drumTabs->setGeometry(0, kCloseCaptionTop, width, kClosePanelsTop - kCloseCaptionTop);
     m_pool->move(0, kClosePanelsTop);
     m_secondPool->move(0, kClosePanelsTop);
-    const int mainUnder = kClosePanelsTop + m_pool->height() + 2;
+    const int mainUnder = kClosePanelsTop + m_pool->rowsHeight() + 2;
     m_selectedCountLabel->setGeometry(0, mainUnder, width, kCountLabelHeight);
-    const int secondUnder = kClosePanelsTop + m_secondPool->height() + 2;
+    const int secondUnder = kClosePanelsTop + m_secondPool->rowsHeight() + 2;
     m_secondCountLabel->setGeometry(0, secondUnder + 3, width / 2, kCountLabelHeight);
     m_secondModeCombo->setGeometry(width / 2, secondUnder, width - width / 2, kUnderPanelsHeight);
     const int bottom =
