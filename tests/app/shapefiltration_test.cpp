@@ -52,9 +52,19 @@ void showDrum(const Program& p, int drum)
     p.find<QTabBar>(QStringLiteral("poolDrumTabs"))->setCurrentIndex(drum);
 }
 
-void clickSecondNumber(const Program& p, int n)
+/// Powerball made current with the main pool from..to and the second pool of 3 and 17, joined as the
+/// entry `mode` of secondDrumMode says.
+void choosePowerballPools(const Program& p, int from, int to, int mode)
 {
-    QTest::mouseClick(child<QWidget>(p.poolArea(), QStringLiteral("secondNumber%1").arg(n)), Qt::LeftButton);
+    p.switchTo("TESTPB");
+    p.choosePool(from, to);
+    showDrum(p, 1);
+    p.click("cmdSRedReset");
+    for (const int n : {3, 17}) {
+        QTest::mouseClick(child<QWidget>(p.poolArea(), QStringLiteral("secondNumber%1").arg(n)),
+                          Qt::LeftButton);
+    }
+    p.find<QComboBox>(QStringLiteral("secondDrumMode"))->setCurrentIndex(mode);
 }
 
 } // namespace
@@ -124,13 +134,7 @@ void ShapeFiltrationTest::eachSecondModePutsThePicksOntoTheTickets()
     QFETCH(int, mode);
     QFETCH(int, count);
     const auto p = programOfShapes();
-    p->switchTo("TESTPB");
-    p->choosePool(64, 69);
-    showDrum(*p, 1);
-    p->click("cmdSRedReset");
-    clickSecondNumber(*p, 3);
-    clickSecondNumber(*p, 17);
-    p->find<QComboBox>(QStringLiteral("secondDrumMode"))->setCurrentIndex(mode);
+    choosePowerballPools(*p, 64, 69, mode);
     QVERIFY(p->select());
     QVERIFY2(p->folder.messages().isEmpty(), qPrintable(p->folder.messages().join('\n')));
 
@@ -161,13 +165,7 @@ void ShapeFiltrationTest::eachSecondModePutsThePicksOntoTheTickets()
 void ShapeFiltrationTest::theSecondDrumRowKeepsTheTicketsOfItsNumbers()
 {
     const auto p = programOfShapes();
-    p->switchTo("TESTPB");
-    p->choosePool(1, 6);
-    showDrum(*p, 1);
-    p->click("cmdSRedReset");
-    clickSecondNumber(*p, 3);
-    clickSecondNumber(*p, 17);
-    p->find<QComboBox>(QStringLiteral("secondDrumMode"))->setCurrentIndex(0);
+    choosePowerballPools(*p, 1, 6, 0);
     QVERIFY(p->select());
     QCOMPARE(p->panel->resultCount(), std::uint64_t(12));
 

@@ -109,8 +109,6 @@ private slots:
     void theAdvancedGridShowsEveryCellWhole();
     void everyViewOfAGameOfAnotherShapeFits_data();
     void everyViewOfAGameOfAnotherShapeFits();
-    void theFiltrationPanelOfAGameOfAnotherShapeFits_data();
-    void theFiltrationPanelOfAGameOfAnotherShapeFits();
 };
 
 void WindowFitTest::everyPanelFitsTheWindow_data()
@@ -267,35 +265,12 @@ void WindowFitTest::everyViewOfAGameOfAnotherShapeFits()
     QCOMPARE(child<QRadioButton>(&window, QStringLiteral("advancedSecondDrumChoice"))->isHidden(),
              game == "CALOTTOMAX");
     QCOMPARE(built, views);
-}
 
-void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits_data()
-{
-    QTest::addColumn<QByteArray>("game");
-    QTest::addColumn<QSize>("size");
-    for (const char* game : {"USPOWERBALL", "CALOTTOMAX", "ITSUPERENALOTTO"}) {
-        QTest::addRow("%s smallest window", game) << QByteArray(game) << QSize(800, 572);
-        QTest::addRow("%s large window", game) << QByteArray(game) << QSize(1600, 1000);
-    }
-}
-
-void WindowFitTest::theFiltrationPanelOfAGameOfAnotherShapeFits()
-{
-    QFETCH(QByteArray, game);
-    QFETCH(QSize, size);
-    GuiTestFolder folder;
-    folder.writeSettings("[ProgramState]\nCPType=" + game + "\n");
-    AppContext context(folder.path());
-    MainWindow window(context);
-    window.show();
-    window.resize(size);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(QByteArray::fromStdString(context.game().shortName), game);
-    window.actions().filtration->trigger();
+    // The Filtration panel, each drum's pool and each tab of filters on show.
+    a.filtration->trigger();
     QApplication::processEvents();
     QWidget* panels = child<QWidget>(&window, QStringLiteral("panels"));
     auto* filterTabs = child<QTabWidget>(&window, QStringLiteral("RzPageControl1"));
-    // Each drum's pool on show in turn, and each tab of filters.
     auto* drums = child<QTabBar>(&window, QStringLiteral("poolDrumTabs"));
     for (int drum = 0; drum < (drums->isVisible() ? 2 : 1); ++drum) {
         drums->setCurrentIndex(drum);

@@ -80,6 +80,16 @@ void NumberPoolView::selectAll()
     }
 }
 
+void NumberPoolView::setSelection(const std::vector<int>& numbers)
+{
+    clearSelection();
+    for (const int number : numbers) {
+        if (number <= m_ballCount) {
+            setSelected(number, true);
+        }
+    }
+}
+
 void NumberPoolView::clearSelection()
 {
     for (int number = 1; number <= m_ballCount; ++number) {

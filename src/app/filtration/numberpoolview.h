@@ -45,6 +45,8 @@ public:
     void setSelected(int number, bool selected);
     void selectAll();
     void clearSelection();
+    /// Selects these numbers of 1..N and no other.
+    void setSelection(const std::vector<int>& numbers);
 
     NumberPanel* panel(int number) const { return m_panels[static_cast<std::size_t>(number - 1)]; }
 

@@ -452,12 +452,7 @@ std::vector<int> SelectColumn::pool() const
 
 void SelectColumn::setPool(const std::vector<int>& numbers)
 {
-    m_pool->clearSelection();
-    for (const int number : numbers) {
-        if (number <= m_pool->ballCount()) {
-            m_pool->setSelected(number, true);
-        }
-    }
+    m_pool->setSelection(numbers);
     countSelected();
 }
 
@@ -468,12 +463,7 @@ std::vector<int> SelectColumn::secondPool() const
 
 void SelectColumn::setSecondPool(const std::vector<int>& numbers)
 {
-    m_secondPool->clearSelection();
-    for (const int number : numbers) {
-        if (number <= m_secondPool->ballCount()) {
-            m_secondPool->setSelected(number, true);
-        }
-    }
+    m_secondPool->setSelection(numbers);
     countSecondSelected();
 }
 
