@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/filterrows.h"
 #include "core/metrics/metrictable.h"
+#include "core/views/analysistext.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
         ValueOptions options;
         options.label = metric.valueLabel;
         // Marked in the metrics' table.
-        options.labelText = {"Analysis", metric.valueLabel.data()};
+        options.labelText = {views::kAnalysisContext, metric.valueLabel.data()};
         options.first = range.first;
         options.last = range.last;
         options.disabled = metric.disabledValues(pick);
