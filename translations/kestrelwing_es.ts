@@ -2,68 +2,2539 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation>Opción número máx.</translation>
+    </message>
+    <message>
+        <source>MaxNum</source>
+        <translation>Núm. máx.</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation>Opción número mín.</translation>
+    </message>
+    <message>
+        <source>MinNum</source>
+        <translation>Núm. mín.</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation>Opción nº de impares</translation>
+    </message>
+    <message>
+        <source>Odd Count</source>
+        <translation>Nº de impares</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation>Opción nº de altos</translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation>Nº de altos</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation>Opción nº de primos</translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation>Nº de primos</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation>Opción suma</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation>Opción terminación de la suma</translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation>Term. suma</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation>Opción suma de restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum-R[10]</source>
+        <translation>Suma-R[10]</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation>Opción amplitud</translation>
+    </message>
+    <message>
+        <source>Max Span</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation>Opción nº de tipo 0</translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation>Opción nº de tipo 1</translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation>Opción nº de tipo 2</translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation>Opción nº de altos (BMA)</translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation>Opción nº de medios (BMA)</translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation>Opción nº de bajos (BMA)</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation>Opción suma de restos[3]</translation>
+    </message>
+    <message>
+        <source>Sum-R[3]</source>
+        <translation>Suma-R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation>Opción suma de restos[4]</translation>
+    </message>
+    <message>
+        <source>Sum-R[4]</source>
+        <translation>Suma-R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation>Opción suma de restos[5]</translation>
+    </message>
+    <message>
+        <source>Sum-R[5]</source>
+        <translation>Suma-R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation>Opción suma de restos[6]</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation>Opción media</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation>Opción valor AC</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation>Opción nº de consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>Consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation>Opción nº de grupos consecutivos</translation>
+    </message>
+    <message>
+        <source>Same Units Number Count Option</source>
+        <translation>Opción nº de misma terminación</translation>
+    </message>
+    <message>
+        <source>Same Units</source>
+        <translation>Misma term.</translation>
+    </message>
+    <message>
+        <source>Same Units Number Group Count Option</source>
+        <translation>Opción nº de grupos de misma terminación</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation>Opción distancia máx.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation>Opción distancia mín.</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation>Opción nº de distancias</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>012 Type</source>
+        <translation>Tipo 012</translation>
+    </message>
+    <message>
+        <source>S/M/L</source>
+        <translation>B/M/A</translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>En %1 sorteo las frecuencias son menos parejas de lo que suele dar el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>En %1 sorteos las frecuencias son menos parejas de lo que suele dar el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>En %1 sorteo las frecuencias son tan parejas como las da el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>En %1 sorteos las frecuencias son tan parejas como las da el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
+    </message>
+    <message>
+        <source>None of the %1 numbers has an adjusted p below %2.</source>
+        <translation>Ninguno de los %1 números tiene un p ajustado menor que %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers has an adjusted p below %3.</source>
+        <translation>%1 de los %2 números tiene un p ajustado menor que %3.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers have an adjusted p below %3.</source>
+        <translation>%1 de los %2 números tienen un p ajustado menor que %3.</translation>
+    </message>
+    <message>
+        <source> Sum </source>
+        <translation> Suma </translation>
+    </message>
+    <message>
+        <source> O/E </source>
+        <translation> I/P </translation>
+    </message>
+    <message>
+        <source> B/S </source>
+        <translation> A/B </translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Primos</translation>
+    </message>
+    <message>
+        <source>Min Num</source>
+        <translation>Núm. mín.</translation>
+    </message>
+    <message>
+        <source>Max Num</source>
+        <translation>Núm. máx.</translation>
+    </message>
+    <message>
+        <source> AC </source>
+        <translation> AC </translation>
+    </message>
+    <message>
+        <source> Serial Num </source>
+        <translation> Consecutivos </translation>
+    </message>
+    <message>
+        <source> Same Units </source>
+        <translation> Misma term. </translation>
+    </message>
+    <message>
+        <source>Sum O/E</source>
+        <translation>Suma I/P</translation>
+    </message>
+    <message>
+        <source>Sum 012</source>
+        <translation>Suma 012</translation>
+    </message>
+    <message>
+        <source>Avr O/E</source>
+        <translation>Med. I/P</translation>
+    </message>
+    <message>
+        <source>Avr 012</source>
+        <translation>Med. 012</translation>
+    </message>
+    <message>
+        <source>     Odd      </source>
+        <translation>    Impares   </translation>
+    </message>
+    <message>
+        <source>     Even     </source>
+        <translation>     Pares    </translation>
+    </message>
+    <message>
+        <source>Sum of Odd</source>
+        <translation>Suma impares</translation>
+    </message>
+    <message>
+        <source>Sum of Even</source>
+        <translation>Suma pares</translation>
+    </message>
+    <message>
+        <source>     Big      </source>
+        <translation>     Altos    </translation>
+    </message>
+    <message>
+        <source>    Small     </source>
+        <translation>     Bajos    </translation>
+    </message>
+    <message>
+        <source>Sum of B</source>
+        <translation>Suma A</translation>
+    </message>
+    <message>
+        <source>Sum of S</source>
+        <translation>Suma B</translation>
+    </message>
+    <message>
+        <source>    0 Type   </source>
+        <translation>   Tipo 0    </translation>
+    </message>
+    <message>
+        <source>    1 Type   </source>
+        <translation>   Tipo 1    </translation>
+    </message>
+    <message>
+        <source>    2 Type   </source>
+        <translation>   Tipo 2    </translation>
+    </message>
+    <message>
+        <source>Sum of 0T</source>
+        <translation>Suma T0</translation>
+    </message>
+    <message>
+        <source>Sum of 1T</source>
+        <translation>Suma T1</translation>
+    </message>
+    <message>
+        <source>Sum of 2T</source>
+        <translation>Suma T2</translation>
+    </message>
+    <message>
+        <source>    Large    </source>
+        <translation>    Altos    </translation>
+    </message>
+    <message>
+        <source>    Middle   </source>
+        <translation>    Medios   </translation>
+    </message>
+    <message>
+        <source>    Small    </source>
+        <translation>    Bajos    </translation>
+    </message>
+    <message>
+        <source>L/M/S</source>
+        <translation>A/M/B</translation>
+    </message>
+    <message>
+        <source>Sum of L</source>
+        <translation>Suma A</translation>
+    </message>
+    <message>
+        <source>Sum of M</source>
+        <translation>Suma M</translation>
+    </message>
+    <message>
+        <source> Adjacent Span </source>
+        <translation> Distancias </translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation>Distancia máx.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation>Distancia mín.</translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation>Nº de distancias</translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation>Suma R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation>Suma R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation>Suma R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation>Suma R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation>Suma R[10]</translation>
+    </message>
+    <message>
+        <source>  Same Units  </source>
+        <translation>  Misma term.  </translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Group Count</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>  Serial Num  </source>
+        <translation>  Consecutivos  </translation>
+    </message>
+    <message>
+        <source>Bouns</source>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>2nd Drum</source>
+        <translation>2º bombo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>AverageMiss</source>
+        <translation>Retraso medio</translation>
+    </message>
+    <message>
+        <source>MaxMiss</source>
+        <translation>Retraso máx.</translation>
+    </message>
+    <message>
+        <source>LastMiss</source>
+        <translation>Último retraso</translation>
+    </message>
+    <message>
+        <source>NowMiss</source>
+        <translation>Retraso actual</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Adjusted p</source>
+        <translation>p ajustado</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico de los números (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico del nº de impares (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico del nº de altos (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico del nº de primos (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico del tipo 012 (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico de bajos/medios/altos (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Max Span Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico de la amplitud (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico estadístico del valor AC (%2~%3)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation>Cantidad real</translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation>Cantidad esperada</translation>
+    </message>
+    <message>
+        <source>%1/Page</source>
+        <translation>%1/pág.</translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation>Número mín.</translation>
+    </message>
+    <message>
+        <source>2nd Min. Number</source>
+        <translation>2º número mín.</translation>
+    </message>
+    <message>
+        <source>Middle Number</source>
+        <translation>Número central</translation>
+    </message>
+    <message>
+        <source>2nd Max. Number</source>
+        <translation>2º número máx.</translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation>Número máx.</translation>
+    </message>
+    <message>
+        <source>3rd Min. Number</source>
+        <translation>3er número mín.</translation>
+    </message>
+    <message>
+        <source>3rd Max. Number</source>
+        <translation>3er número máx.</translation>
+    </message>
+    <message>
+        <source>0 Type Count</source>
+        <translation>Nº de tipo 0</translation>
+    </message>
+    <message>
+        <source>1 Type Count</source>
+        <translation>Nº de tipo 1</translation>
+    </message>
+    <message>
+        <source>2 Type Count</source>
+        <translation>Nº de tipo 2</translation>
+    </message>
+    <message>
+        <source>Large Count</source>
+        <translation>Nº de altos</translation>
+    </message>
+    <message>
+        <source>Middle Count</source>
+        <translation>Nº de medios</translation>
+    </message>
+    <message>
+        <source>Small Count</source>
+        <translation>Nº de bajos</translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Trendline</source>
+        <translation>%1 - Tendencia de los números</translation>
+    </message>
+    <message>
+        <source>%1 - Sum Trendline</source>
+        <translation>%1 - Tendencia de la suma</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>%1 - Average Trendline</source>
+        <translation>%1 - Tendencia de la media</translation>
+    </message>
+    <message>
+        <source>%1 - Max. Span Trendline</source>
+        <translation>%1 - Tendencia de la amplitud</translation>
+    </message>
+    <message>
+        <source>%1 - Serial Number Trendline</source>
+        <translation>%1 - Tendencia de los consecutivos</translation>
+    </message>
+    <message>
+        <source>Pink: Serial Num Count</source>
+        <translation>Rosa: nº de consecutivos</translation>
+    </message>
+    <message>
+        <source>Green: Serial Num Group</source>
+        <translation>Verde: grupos consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation>Nº de consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation>Grupos consecutivos</translation>
+    </message>
+    <message>
+        <source>%1 - Same Units Number Trendlines</source>
+        <translation>%1 - Tendencias de misma terminación</translation>
+    </message>
+    <message>
+        <source>Purple: Same Units Count</source>
+        <translation>Morado: nº misma terminación</translation>
+    </message>
+    <message>
+        <source>Orange: Same Units Group</source>
+        <translation>Naranja: grupos misma term.</translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation>Nº misma terminación</translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation>Grupos misma term.</translation>
+    </message>
+    <message>
+        <source>%1 - Sum Units Trendline</source>
+        <translation>%1 - Tendencia de la terminación de la suma</translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Trendline</source>
+        <translation>%1 - Tendencia del valor AC</translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation>Valor AC</translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Trendline</source>
+        <translation>%1 - Tendencia del nº de impares</translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Trendline</source>
+        <translation>%1 - Tendencia del nº de altos</translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Trendline</source>
+        <translation>%1 - Tendencia del nº de primos</translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Count Trendline</source>
+        <translation>%1 - Tendencia del tipo 012</translation>
+    </message>
+    <message>
+        <source>Red: 0 Type Count</source>
+        <translation>Rojo: nº de tipo 0</translation>
+    </message>
+    <message>
+        <source>Blue: 1 Type Count</source>
+        <translation>Azul: nº de tipo 1</translation>
+    </message>
+    <message>
+        <source>Green: 2 Type Count</source>
+        <translation>Verde: nº de tipo 2</translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Count Trendline</source>
+        <translation>%1 - Tendencia de bajos/medios/altos</translation>
+    </message>
+    <message>
+        <source>Red: Large Count</source>
+        <translation>Rojo: nº de altos</translation>
+    </message>
+    <message>
+        <source>Blue: Middle Count</source>
+        <translation>Azul: nº de medios</translation>
+    </message>
+    <message>
+        <source>Green: Small Count</source>
+        <translation>Verde: nº de bajos</translation>
+    </message>
+    <message>
+        <source>%1 - Adjacent Span Count Trendline</source>
+        <translation>%1 - Tendencia del nº de distancias</translation>
+    </message>
+    <message>
+        <source>%1 - Max. Adjacent Span Trendline</source>
+        <translation>%1 - Tendencia de la distancia máx.</translation>
+    </message>
+    <message>
+        <source>%1 - Min. Adjacent Span Trendline</source>
+        <translation>%1 - Tendencia de la distancia mín.</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[3] Trendline</source>
+        <translation>%1 - Tendencia de la suma de restos[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3]</source>
+        <translation>Suma de restos[3]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[4] Trendline</source>
+        <translation>%1 - Tendencia de la suma de restos[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4]</source>
+        <translation>Suma de restos[4]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[5] Trendline</source>
+        <translation>%1 - Tendencia de la suma de restos[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5]</source>
+        <translation>Suma de restos[5]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[6] Trendline</source>
+        <translation>%1 - Tendencia de la suma de restos[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6]</source>
+        <translation>Suma de restos[6]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[10] Trendline</source>
+        <translation>%1 - Tendencia de la suma de restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10]</source>
+        <translation>Suma de restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Numbers</source>
+        <translation>Suma de los números</translation>
+    </message>
+    <message>
+        <source>Same Units Num</source>
+        <translation>Misma terminación</translation>
+    </message>
+    <message>
+        <source>Small/Middle/Large</source>
+        <translation>Bajos/Medios/Altos</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent  Span</source>
+        <translation>Distancia  máx.</translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation>Análisis base</translation>
+    </message>
+    <message>
+        <source>Big/Small</source>
+        <translation>Altos/Bajos</translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation>Impares/Pares</translation>
+    </message>
+    <message>
+        <source>Adjacent Span</source>
+        <translation>Distancias</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[N]</source>
+        <translation>Suma de restos[N]</translation>
+    </message>
+    <message>
+        <source>Num Units</source>
+        <translation>Terminaciones</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>Triples</source>
+        <translation>Tríos</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation>Compañeros</translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation>Segundo bombo</translation>
+    </message>
+    <message>
+        <source>Second Drum Pairs</source>
+        <translation>Parejas 2º bombo</translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished">Sorteos</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BundledHelp</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueEntry</name>
+    <message>
+        <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
+        <translation>El nombre corto %1 no consta de 1 a %2 letras, cifras y guiones bajos empezando por una letra.</translation>
+    </message>
+    <message>
+        <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
+        <translation>El nombre corto %1 empieza como los nombres de las tablas propias del programa (kw_, sqlite_).</translation>
+    </message>
+    <message>
+        <source>The short name %1 is taken: %2 has it.</source>
+        <translation>El nombre corto %1 ya está en uso: lo tiene %2.</translation>
+    </message>
+    <message>
+        <source>The game has no name.</source>
+        <translation>El juego no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken: %2 has it.</source>
+        <translation>El nombre %1 ya está en uso: lo tiene %2.</translation>
+    </message>
+    <message>
+        <source>No game can have this shape: %1.</source>
+        <translation>Ningún juego puede tener este formato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CountWord</name>
+    <message>
+        <source>no</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCheck</name>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
+        <translation>%1: %2 sorteos guardados están dañados y se omiten: %3; y %4 más</translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draw is damaged and left out: %3</source>
+        <translation>%1: %2 sorteo guardado está dañado y se omite: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3</source>
+        <translation>%1: %2 sorteos guardados están dañados y se omiten: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGap</name>
+    <message>
+        <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
+        <translation>No hay sorteos entre %1 y %2: falta aproximadamente %3. Importe un archivo que lo contenga para cubrir el hueco.</translation>
+    </message>
+    <message>
+        <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
+        <translation>No hay sorteos entre %1 y %2: faltan unos %3. Importe un archivo que los contenga para cubrir el hueco.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>1 draw</source>
+        <translation>1 sorteo</translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation>%L1 sorteos</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported.</source>
+        <translation>%1: %2; no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2; skipped %3 already stored.</source>
+        <translation>Importados en %2: %1; omitidos por estar ya guardados: %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2.</source>
+        <translation>Importados en %2: %1.</translation>
+    </message>
+    <message>
+        <source>Import Draws</source>
+        <translation>Importar sorteos</translation>
+    </message>
+    <message>
+        <source>Draw files (*.csv);;All files (*)</source>
+        <translation>Archivos de sorteos (*.csv);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalOpener</name>
+    <message>
+        <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
+        <translation>Ningún programa de este ordenador abre %1. Ábralo a mano en un navegador web o en un programa de correo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>A file already exists there. 
+Do you really want to replace it?  </source>
+        <translation>Ya existe un archivo con ese nombre. 
+¿Desea reemplazarlo?  </translation>
+    </message>
+</context>
+<context>
+    <name>GameHistories</name>
+    <message>
+        <source>No draws yet: import or update</source>
+        <translation>Aún no hay sorteos: importe o actualice</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>Kestrelwing is already open on this folder (process %1):
+%2
+
+Use that window, or close it before you start the program on this folder again.</source>
+        <translation>Kestrelwing ya está abierto en esta carpeta (proceso %1):
+%2
+
+Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Kestrelwing is already open on this folder:
+%1
+
+Use that window, or close it before you start the program on this folder again.</source>
+        <translation>Kestrelwing ya está abierto en esta carpeta:
+%1
+
+Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>LotterySet</name>
+    <message>
+        <source>No game is loaded.</source>
+        <translation>No hay ningún juego cargado.</translation>
+    </message>
+    <message>
+        <source>The game %1 is no longer in the game catalogue of %2.</source>
+        <translation>El juego %1 ya no está en el catálogo de juegos de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
+        <translation>%1 tiene sorteos, así que conserva su formato: un juego que sortea con otro formato es un juego nuevo, que se añade junto a él.</translation>
+    </message>
+</context>
+<context>
     <name>MainActions</name>
     <message>
         <source>Options (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones (&amp;O)...</translation>
     </message>
     <message>
         <source>My Lottery(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi lotería(&amp;M)</translation>
     </message>
     <message>
         <source>Analysis(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis(&amp;A)</translation>
     </message>
     <message>
         <source>Filtration(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado(&amp;F)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas(&amp;T)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
+        <translation>Ayuda(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Lottery Set (&amp;L)</source>
+        <translation>Elegir lotería (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Edit Winning Number (&amp;N)</source>
+        <translation>Editar números ganadores (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Import Draws (&amp;I)...</source>
+        <translation>Importar sorteos (&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Import Official Results File (&amp;O)...</source>
+        <translation>Importar archivo de resultados oficiales (&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save (&amp;S)</source>
+        <translation>Guardar (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Print Current View (&amp;N)</source>
+        <translation>Imprimir vista actual (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Print All (&amp;A)</source>
+        <translation>Imprimir todo (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Exit (&amp;E)</source>
+        <translation>Salir (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Base Analysis (&amp;B)</source>
+        <translation>Análisis base (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Advanced Analysis (&amp;A)</source>
+        <translation>Análisis avanzado (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Statistical Analysis (&amp;S)</source>
+        <translation>Análisis estadístico (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Trendline Analysis (&amp;T)</source>
+        <translation>Análisis de tendencia (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Frequency Analysis (&amp;F)</source>
+        <translation>Análisis de frecuencia (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Filtration (&amp;F)</source>
+        <translation>Filtrado (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Data Download (&amp;D)</source>
+        <translation>Descarga de datos (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Update from Official Results (&amp;U)...</source>
+        <translation>Actualizar resultados oficiales (&amp;U)...</translation>
+    </message>
+    <message>
+        <source>My Tickets</source>
+        <translation>Mis boletos</translation>
+    </message>
+    <message>
+        <source>Odds...</source>
+        <translation>Probabilidades...</translation>
+    </message>
+    <message>
+        <source>Help (&amp;H)</source>
+        <translation>Ayuda (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Our Web (&amp;W)</source>
+        <translation>Nuestra web (&amp;W)</translation>
+    </message>
+    <message>
+        <source>About (&amp;A)</source>
+        <translation>Acerca de (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Print (&amp;P)</source>
+        <translation>Imprimir (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Lotería</translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation>Elegir lotería</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation>Análisis base</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Advanced Analysis</source>
+        <translation>Análisis avanzado</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Statistical Analysis</source>
+        <translation>Análisis estadístico</translation>
+    </message>
+    <message>
+        <source>Trendline</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Trendline Analysis</source>
+        <translation>Análisis de tendencia</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequency Analysis</source>
+        <translation>Análisis de frecuencia</translation>
+    </message>
+    <message>
+        <source>Filtration</source>
+        <translation>Filtrado</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfficialFormat</name>
+    <message>
+        <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
+        <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>UK National Lottery draw history (*.csv)</source>
+        <translation>Historial de sorteos de la UK National Lottery (*.csv)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena results (*.json)</source>
+        <translation>Resultados de Mega-Sena de CAIXA (*.json)</translation>
+    </message>
+    <message>
+        <source>Tattslotto results (*.csv)</source>
+        <translation>Resultados de Tattslotto (*.csv)</translation>
+    </message>
+    <message>
+        <source>lotto.pl results (*.json)</source>
+        <translation>Resultados de lotto.pl (*.json)</translation>
+    </message>
+    <message>
+        <source>Lotto Texas winning numbers (*.csv)</source>
+        <translation>Números ganadores de Lotto Texas (*.csv)</translation>
+    </message>
+    <message>
+        <source>dhlottery Lotto 6/45 results (*.json)</source>
+        <translation>Resultados de Lotto 6/45 de dhlottery (*.json)</translation>
+    </message>
+    <message>
+        <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
+        <translation>Números ganadores de Powerball o Mega Millions del estado de Nueva York (*.csv)</translation>
+    </message>
+    <message>
+        <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
+        <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
+        <translation>Resultados de EuroMillions de FDJ (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
+        <translation>Libro de Mega-Sena de CAIXA (Mega-Sena.xlsx *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
+        <translation>Antigua página de resultados de Mega-Sena de CAIXA (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialImport</name>
+    <message>
+        <source>Results files, format told by the content (%1)</source>
+        <translation>Archivos de resultados, formato según el contenido (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All files, format told by the content (*)</source>
+        <translation>Todos los archivos, formato según el contenido (*)</translation>
+    </message>
+    <message>
+        <source>Import Official Results File</source>
+        <translation>Importar archivo de resultados oficiales</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialUpdate</name>
+    <message>
+        <source>%1; nothing was stored</source>
+        <translation>%1; no se ha guardado nada</translation>
+    </message>
+    <message>
+        <source>This is a %1 file. Switch to %2 to import it.</source>
+        <translation>Es un archivo de %1. Cambie a %2 para importarlo.</translation>
+    </message>
+    <message>
+        <source>This is a %1 file, and no game of the catalogue takes its results.</source>
+        <translation>Es un archivo de %1, y ningún juego del catálogo admite sus resultados.</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>added 1 draw</source>
+        <translation>añadido 1 sorteo</translation>
+    </message>
+    <message>
+        <source>added %1 draws</source>
+        <translation>añadidos %1 sorteos</translation>
+    </message>
+    <message>
+        <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
+        <translation>el archivo es una página web, no resultados: guarde el archivo de resultados que ofrece la página del operador, no la página</translation>
+    </message>
+    <message>
+        <source>the file is in none of the results formats (%1)</source>
+        <translation>el archivo no está en ninguno de los formatos de resultados (%1)</translation>
+    </message>
+    <message>
+        <source>not asked: the update was stopped</source>
+        <translation>no consultado: se detuvo la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>PanelOutput</name>
+    <message>
+        <source>Save Base Analysis</source>
+        <translation>Guardar análisis base</translation>
+    </message>
+    <message>
+        <source>Save Statistical Analysis</source>
+        <translation>Guardar análisis estadístico</translation>
+    </message>
+    <message>
+        <source>Save Trendline Analysis</source>
+        <translation>Guardar análisis de tendencia</translation>
+    </message>
+    <message>
+        <source>Save Frequency Analysis</source>
+        <translation>Guardar análisis de frecuencia</translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation>Guardar resultado del filtrado</translation>
+    </message>
+    <message>
+        <source>Save Advanced Analysis</source>
+        <translation>Guardar análisis avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation>No se pudo imprimir el informe en %1.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished">1 sorteo</translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserFiles</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>no se puede codificar la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>WinningNumbers</name>
+    <message>
+        <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
+        <translation>Los números de %1 no son seis de hasta 60: sus sorteos se introducen en casillas, una para cada número.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Versión : %1</translation>
+    </message>
+    <message>
+        <source>Web :</source>
+        <translation>Web :</translation>
+    </message>
+    <message>
+        <source>E-Mail :</source>
+        <translation>Correo :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AdvancedPanel</name>
+    <message>
+        <source> Options </source>
+        <translation> Opciones </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::BasePanel</name>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalo:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DateField</name>
+    <message>
+        <source>Pick the date from a calendar</source>
+        <translation>Elegir la fecha en un calendario</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DownloadDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Data download</source>
+        <translation>Descarga de datos</translation>
+    </message>
+    <message>
+        <source>Data Download</source>
+        <translation>Descarga de datos</translation>
+    </message>
+    <message>
+        <source>Host1</source>
+        <translation>Servidor1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation>Descargando ...</translation>
+    </message>
+    <message>
+        <source>Updating the database. Please wait.</source>
+        <translation>Actualizando la base de datos. Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t connect to the host. Please try later.</source>
+        <translation>No se puede conectar con el servidor. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>No draw was added.</source>
+        <translation>No se ha añadido ningún sorteo.</translation>
+    </message>
+    <message>
+        <source>The draw before it was added.</source>
+        <translation>Se ha añadido el sorteo anterior.</translation>
+    </message>
+    <message>
+        <source>The %L1 draws before it were added.</source>
+        <translation>Se han añadido los %L1 sorteos anteriores.</translation>
+    </message>
+    <message>
+        <source>The download stopped at %1. %2</source>
+        <translation>La descarga se detuvo en %1. %2</translation>
+    </message>
+    <message>
+        <source>No new draws: the database is up to date.</source>
+        <translation>No hay sorteos nuevos: la base de datos está al día.</translation>
+    </message>
+    <message>
+        <source>Added 1 draw: the database is up to date.</source>
+        <translation>Añadido 1 sorteo: la base de datos está al día.</translation>
+    </message>
+    <message>
+        <source>Added %L1 draws: the database is up to date.</source>
+        <translation>Añadidos %L1 sorteos: la base de datos está al día.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawMaintenance</name>
+    <message>
+        <source>Imported %1</source>
+        <translation>Importados: %1</translation>
+    </message>
+    <message>
+        <source>No new draws</source>
+        <translation>No hay sorteos nuevos</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Añadidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FrequencyPanel</name>
+    <message>
+        <source>Order Default(&amp;D)</source>
+        <translation>Orden inicial(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Order by Amount(&amp;A)</source>
+        <translation>Ordenar por salidas(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Order by Probability(&amp;P)</source>
+        <translation>Ordenar por probabilidad(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Order by Difference(&amp;O)</source>
+        <translation>Ordenar por diferencia(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Order by Now Miss(&amp;N)</source>
+        <translation>Ordenar por retraso actual(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Only the numbers whose adjusted p is below %1</source>
+        <translation>Solo los números con p ajustado menor que %1</translation>
+    </message>
+    <message>
+        <source>Shade by p</source>
+        <translation>Tono según p</translation>
+    </message>
+    <message>
+        <source>Note: Order by right button</source>
+        <translation>Nota: ordene con el botón derecho</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>Lists only the numbers drawn more or less often than chance alone explains</source>
+        <translation>Lista solo los números que han salido más o menos veces de lo que explica el azar</translation>
+    </message>
+    <message>
+        <source>The number whose companions are listed</source>
+        <translation>El número cuyos compañeros se listan</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
+        <translation>Colores más intensos para las parejas más alejadas del azar (según su p) en lugar de para las diferencias mayores</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GameDialog</name>
+    <message>
+        <source>of 1 to</source>
+        <translation>del 1 al</translation>
+    </message>
+    <message>
+        <source>Short name:</source>
+        <translation>Nombre corto:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Main numbers:</source>
+        <translation>Números principales:</translation>
+    </message>
+    <message>
+        <source>Bonus numbers:</source>
+        <translation>Complementarios:</translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation>Segundo bombo:</translation>
+    </message>
+    <message>
+        <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation>Los complementarios salen del bombo de los números principales; un segundo bombo tiene sus propios números (Powerball: 5 del 1 al 69, un segundo bombo de 1 del 1 al 26).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Añadir juego</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Editar juego</translation>
     </message>
 </context>
 <context>
     <name>kw::app::HelpWindow</name>
     <message>
         <source>Kestrelwing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Kestrelwing</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Falta el manual&lt;/h2&gt;&lt;p&gt;Sus páginas van en la carpeta &lt;b&gt;%1&lt;/b&gt;, que no contiene &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::JobRunner</name>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation>Se ha cancelado la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::LotterySetDialog</name>
+    <message>
+        <source>%1 numbers of 1 to %2</source>
+        <translation>%1 números del 1 al %2</translation>
+    </message>
+    <message>
+        <source>, 1 bonus number from the same drum</source>
+        <translation>, 1 complementario del mismo bombo</translation>
+    </message>
+    <message>
+        <source>, %1 bonus numbers from the same drum</source>
+        <translation>, %1 complementarios del mismo bombo</translation>
+    </message>
+    <message>
+        <source>, %1 of a second drum of 1 to %2</source>
+        <translation>, %1 de un segundo bombo del 1 al %2</translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation>Elegir lotería</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Lottery Name</source>
+        <translation>Lotería</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Sorteos</translation>
+    </message>
+    <message>
+        <source>Newest Draw</source>
+        <translation>Último sorteo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Game...</source>
+        <translation>Añadir juego...</translation>
+    </message>
+    <message>
+        <source>Edit Game...</source>
+        <translation>Editar juego...</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Lottery:</source>
+        <translation>Lotería:</translation>
+    </message>
+    <message>
+        <source>no draws yet: import or update</source>
+        <translation>aún no hay sorteos: importe o actualice</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::MainWindow</name>
+    <message>
+        <source>1 damaged draw left out</source>
+        <translation>1 sorteo dañado omitido</translation>
+    </message>
+    <message>
+        <source>%L1 damaged draws left out</source>
+        <translation>%L1 sorteos dañados omitidos</translation>
+    </message>
+    <message>
+        <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
+        <translation>Mi lotería &gt; Importar sorteos o Herramientas &gt; Actualizar resultados oficiales</translation>
+    </message>
+    <message>
+        <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
+        <translation>Último sorteo %1, hace %L2 días - Herramientas &gt; Actualizar resultados oficiales</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberBoxes</name>
+    <message>
+        <source>Numbers:</source>
+        <translation>Números:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Complementario:</translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation>Segundo bombo:</translation>
+    </message>
+    <message>
+        <source>Bonus number %1 of the draw, 01 to %2</source>
+        <translation>Número complementario %1 del sorteo, del 01 al %2</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberEntryDialog</name>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46</translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46, y el complementario así: 07</translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46, y los complementarios así: 07 y 12</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation>Números:</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>Añadir sorteo</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar números</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OfficialUpdateDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>All games with a source</source>
+        <translation>Todos los juegos con fuente</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>Desde un archivo...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Update from Official Results</source>
+        <translation>Actualizar resultados oficiales</translation>
+    </message>
+    <message>
+        <source>Import a results file saved from the operator&apos;s site into %1</source>
+        <translation>Importar en %1 un archivo de resultados guardado desde la web del operador</translation>
+    </message>
+    <message>
+        <source>Ends the update, storing the draws read so far</source>
+        <translation>Termina la actualización y guarda los sorteos leídos hasta ahora</translation>
+    </message>
+    <message>
+        <source>The draws the lottery operators have published and the database lacks are added.</source>
+        <translation>Se añaden los sorteos que los operadores de lotería han publicado y que faltan en la base de datos.</translation>
+    </message>
+    <message>
+        <source>The current game: %1</source>
+        <translation>El juego actual: %1</translation>
+    </message>
+    <message>
+        <source>The current game: %1 (no source)</source>
+        <translation>El juego actual: %1 (sin fuente)</translation>
+    </message>
+    <message>
+        <source>Fetch the results of:</source>
+        <translation>Obtener los resultados de:</translation>
+    </message>
+    <message>
+        <source>No game has a source of official results.</source>
+        <translation>Ningún juego tiene una fuente de resultados oficiales.</translation>
+    </message>
+    <message>
+        <source>Save the results file from the operator&apos;s site with a browser</source>
+        <translation>Guarde con un navegador el archivo de resultados de la web del operador</translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser and save the file</source>
+        <translation>Abra %1 en un navegador y guarde el archivo</translation>
+    </message>
+    <message>
+        <source>%1, then choose From a file... to import it into %2.</source>
+        <translation>%1; después elija Desde un archivo... para importarlo en %2.</translation>
+    </message>
+    <message>
+        <source>%1, switch to %2 and choose From a file... to import it.</source>
+        <translation>%1; cambie a %2 y elija Desde un archivo... para importarlo.</translation>
+    </message>
+    <message>
+        <source>%1: added %2 from a file</source>
+        <translation>%1: %2 más desde un archivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del sistema</translation>
     </message>
     <message>
         <source>A new language shows from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idioma nuevo se muestra a partir del próximo inicio del programa.</translation>
     </message>
     <message>
         <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PairHeatMap</name>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
+        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4, p = %5</translation>
+    </message>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4</source>
+        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ProgressWindow</name>
+    <message>
+        <source>Selecting...</source>
+        <translation>Seleccionando...</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::RangeSelector</name>
+    <message>
+        <source> Range Option </source>
+        <translation> Opción de rango </translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SplashWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::StatisticsPanel</name>
+    <message>
+        <source> Legend </source>
+        <translation> Leyenda </translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation>Cantidad real</translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation>Cantidad esperada</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TrendlinePanel</name>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source> Legend </source>
+        <translation> Leyenda </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ViewTableDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WinningNumberDialog</name>
+    <message>
+        <source>The draw of %1 was added.</source>
+        <translation>Se ha añadido el sorteo del %1.</translation>
+    </message>
+    <message>
+        <source>The draw of %1 was changed.</source>
+        <translation>Se ha modificado el sorteo del %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the number.</source>
+        <translation>Introduzca los números, por favor.</translation>
+    </message>
+    <message>
+        <source>Please enter the draws.</source>
+        <translation>Introduzca el sorteo, por favor.</translation>
+    </message>
+    <message>
+        <source>Please enter the bonus number of the draw.</source>
+        <translation>Introduzca el número complementario del sorteo, por favor.</translation>
+    </message>
+    <message>
+        <source>Please enter both bonus numbers of the draw.</source>
+        <translation>Introduzca los dos números complementarios del sorteo, por favor.</translation>
+    </message>
+    <message>
+        <source>Please enter every bonus number of the draw.</source>
+        <translation>Introduzca todos los números complementarios del sorteo, por favor.</translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
+        <translation>Un número complementario es uno del 01 al %1 que no está entre los %2 números, y los %3 son distintos.</translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
+        <translation>Un número complementario es uno del 01 al %1 que no está entre los %2 números.</translation>
+    </message>
+    <message>
+        <source>The main numbers must be %1 different numbers of 1 to %2.</source>
+        <translation>Los números principales deben ser %1 números distintos del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>The number of the second drum must be within 1 to %1.</source>
+        <translation>El número del segundo bombo debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
+        <translation>Los números del segundo bombo deben ser %1 números distintos del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>Please enter the draws correctly.</source>
+        <translation>Introduzca el sorteo correctamente, por favor.</translation>
+    </message>
+    <message>
+        <source>The date that you want to add has existed.</source>
+        <translation>La fecha que desea añadir ya existe.</translation>
+    </message>
+    <message>
+        <source>You entered an incorrect draw.</source>
+        <translation>Ha introducido un sorteo incorrecto.</translation>
+    </message>
+    <message>
+        <source>Please enter the date as yyyy-mm-dd.</source>
+        <translation>Introduzca la fecha como aaaa-mm-dd, por favor.</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar números</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Total Record:</source>
+        <translation>Total de registros:</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this number?</source>
+        <translation>¿Desea eliminar este sorteo?</translation>
     </message>
 </context>
 </TS>

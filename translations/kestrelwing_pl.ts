@@ -2,6 +2,1061 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxNum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinNum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum-R[10]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum-R[3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum-R[4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum-R[5]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Number Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Number Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>012 Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/M/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the %1 numbers has an adjusted p below %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers has an adjusted p below %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers have an adjusted p below %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Sum </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> O/E </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> B/S </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> AC </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Serial Num </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Same Units </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum O/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum 012</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avr O/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avr 012</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Odd      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Even     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Big      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Small     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    0 Type   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    1 Type   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    2 Type   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of 0T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of 1T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of 2T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Large    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Middle   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Small    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/M/S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Adjacent Span </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Same Units  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Serial Num  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bouns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AverageMiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxMiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LastMiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NowMiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Max Span Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Statistic Graph (%2~%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Min. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Max. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Min. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Max. Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Average Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Max. Span Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Serial Number Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink: Serial Num Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: Serial Num Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Same Units Number Trendlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple: Same Units Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange: Same Units Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum Units Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: 0 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: 1 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: 2 Type Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: Large Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: Middle Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: Small Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Adjacent Span Count Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Max. Adjacent Span Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Min. Adjacent Span Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[3] Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[4] Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[5] Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[6] Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[10] Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small/Middle/Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent  Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big/Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BundledHelp</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueEntry</name>
+    <message>
+        <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The short name %1 is taken: %2 has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1 is taken: %2 has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game can have this shape: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountWord</name>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawCheck</name>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draw is damaged and left out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawGap</name>
+    <message>
+        <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2; skipped %3 already stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalOpener</name>
+    <message>
+        <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>A file already exists there. 
+Do you really want to replace it?  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameHistories</name>
+    <message>
+        <source>No draws yet: import or update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>Kestrelwing is already open on this folder (process %1):
+%2
+
+Use that window, or close it before you start the program on this folder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrelwing is already open on this folder:
+%1
+
+Use that window, or close it before you start the program on this folder again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LotterySet</name>
+    <message>
+        <source>No game is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game %1 is no longer in the game catalogue of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainActions</name>
     <message>
         <source>Options (&amp;O)...</source>
@@ -27,6 +1082,829 @@
         <source>Help(&amp;H)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lottery Set (&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Winning Number (&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Draws (&amp;I)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Official Results File (&amp;O)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Current View (&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print All (&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit (&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Analysis (&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Analysis (&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistical Analysis (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trendline Analysis (&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Analysis (&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration (&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Download (&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from Official Results (&amp;U)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help (&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our Web (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About (&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print (&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistical Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trendline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trendline Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfficialFormat</name>
+    <message>
+        <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK National Lottery draw history (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena results (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tattslotto results (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lotto.pl results (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lotto Texas winning numbers (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dhlottery Lotto 6/45 results (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfficialImport</name>
+    <message>
+        <source>Results files, format told by the content (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files, format told by the content (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Official Results File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfficialUpdate</name>
+    <message>
+        <source>%1; nothing was stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a %1 file. Switch to %2 to import it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a %1 file, and no game of the catalogue takes its results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added 1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added %1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is in none of the results formats (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not asked: the update was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelOutput</name>
+    <message>
+        <source>Save Base Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Statistical Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Trendline Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Frequency Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Advanced Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserFiles</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinningNumbers</name>
+    <message>
+        <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AdvancedPanel</name>
+    <message>
+        <source> Options </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::BasePanel</name>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DateField</name>
+    <message>
+        <source>Pick the date from a calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DownloadDialog</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating the database. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t connect to the host. Please try later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No draw was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw before it was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 draws before it were added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download stopped at %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new draws: the database is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added 1 draw: the database is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %L1 draws: the database is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawMaintenance</name>
+    <message>
+        <source>Imported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FrequencyPanel</name>
+    <message>
+        <source>Order Default(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by Amount(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by Probability(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by Difference(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by Now Miss(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the numbers whose adjusted p is below %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shade by p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Order by right button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists only the numbers drawn more or less often than chance alone explains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number whose companions are listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GameDialog</name>
+    <message>
+        <source>of 1 to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kw::app::HelpWindow</name>
@@ -48,6 +1926,275 @@
     </message>
 </context>
 <context>
+    <name>kw::app::JobRunner</name>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::LotterySetDialog</name>
+    <message>
+        <source>%1 numbers of 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 1 bonus number from the same drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 bonus numbers from the same drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 of a second drum of 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottery Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lottery:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no draws yet: import or update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::MainWindow</name>
+    <message>
+        <source>1 damaged draw left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 damaged draws left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberBoxes</name>
+    <message>
+        <source>Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus number %1 of the draw, 01 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberEntryDialog</name>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OfficialUpdateDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All games with a source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from Official Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import a results file saved from the operator&apos;s site into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the update, storing the draws read so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draws the lottery operators have published and the database lacks are added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current game: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current game: %1 (no source)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch the results of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game has a source of official results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the results file from the operator&apos;s site with a browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser and save the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, then choose From a file... to import it into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, switch to %2 and choose From a file... to import it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: added %2 from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -63,6 +2210,323 @@
     </message>
     <message>
         <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PairHeatMap</name>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ProgressWindow</name>
+    <message>
+        <source>Selecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::RangeSelector</name>
+    <message>
+        <source> Range Option </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SplashWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::StatisticsPanel</name>
+    <message>
+        <source> Legend </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TrendlinePanel</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Legend </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ViewTableDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WinningNumberDialog</name>
+    <message>
+        <source>The draw of %1 was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw of %1 was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the bonus number of the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter both bonus numbers of the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter every bonus number of the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main numbers must be %1 different numbers of 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of the second drum must be within 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the draws correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date that you want to add has existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You entered an incorrect draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date as yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this number?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

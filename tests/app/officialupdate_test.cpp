@@ -188,8 +188,7 @@ private slots:
         const QStringList types = p.folder.fileDialogFilters().last().split(QStringLiteral(";;"));
         const QString any = types.front();
         for (const auto& facts : kw::maintenance::officialFormats()) {
-            const QString type =
-                QString::fromUtf8(facts.fileFilter.data(), qsizetype(facts.fileFilter.size()));
+            const QString type = QString::fromUtf8(facts.fileFilter.english);
             QVERIFY2(types.contains(type), qPrintable(type));
             const QString patterns = type.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
             for (const QString& pattern : patterns.split(QLatin1Char(' '))) {

@@ -2,7 +2,9 @@
 #include "app/common/splashwindow.h"
 #include "app/common/windowlanguage.h"
 #include "app/filtration/filtercolumn.h"
+#include "app/maintenance/lotterysetdialog.h"
 #include "core/filtration/filters/filterrows.h"
+#include "core/tickets/tierlists.h"
 #include "filtrationprogram.h"
 #include "markedtexts.h"
 
@@ -273,6 +275,15 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
                        p.context->workspace().settings().mailAddress()});
     for (const kw::app::ShippedLanguage& language : kw::app::shippedLanguages()) {
         walk.addDataTexts({language.name});
+    }
+    // The countries the games are filed under, stored with each game; the save dialogs' bare patterns.
+    walk.addDataTexts(kw::app::LotterySetDialog::countries());
+    walk.addDataTexts({QStringLiteral("*.csv"), QStringLiteral("*.bmp"), QStringLiteral("*.png")});
+    // The prize tiers' lists under the games whose operators pay them.
+    for (const kw::tickets::NamedTierList& list : kw::tickets::tierLists()) {
+        if (list.name != kw::tickets::kPickSixTiers) {
+            walk.addDataTexts({QString::fromUtf8(list.games.data(), qsizetype(list.games.size()))});
+        }
     }
     // Today's date with its weekday, and the manual's pages (translated as pages of their own).
     walk.addDataWidgets({QStringLiteral("statusDate"), QStringLiteral("helpBrowser")});

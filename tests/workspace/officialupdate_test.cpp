@@ -100,7 +100,10 @@ TEST_P(OfficialUpdateTest, TheRemovedNewestDrawsComeBackFromTheOperatorsFile)
                   std::minmax(draw.bonusAt(0), draw.bonusAt(1)))
             << draw.date;
     }
-    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt).value()->summary(),
+    EXPECT_EQ(kw::workspace::importOfficialFile(m_workspace, game, bytes, std::nullopt)
+                  .value()
+                  ->summary()
+                  .english(),
               "up to date");
 }
 
@@ -195,9 +198,9 @@ TEST(OfficialUpdate, AFileThatSkipsPartOfTheHistoryNamesTheGapItLeaves)
     ASSERT_TRUE(update->gap.has_value());
     EXPECT_EQ(update->gap->after, "2024-11-02");
     EXPECT_EQ(update->gap->before, "2025-10-04");
-    EXPECT_EQ(update->gap->warning(), "No draws between 2024-11-02 and 2025-10-04: about " +
-                                          std::to_string(update->gap->missing) +
-                                          " are missing. Import a file that holds them to fill the gap.");
+    EXPECT_EQ(update->gap->warning().english(),
+              "No draws between 2024-11-02 and 2025-10-04: about " + std::to_string(update->gap->missing) +
+                  " are missing. Import a file that holds them to fill the gap.");
     EXPECT_GT(update->gap->missing, 90);
     EXPECT_LT(update->gap->missing, 110);
 
@@ -255,13 +258,13 @@ TEST(OfficialUpdate, CaixasServiceGivesBackEachMissingConcurso)
         kw::workspace::updateFromSources(workspace, request).value();
     ASSERT_EQ(updates.size(), 1u);
     ASSERT_TRUE(updates[0].outcome.ok()) << updates[0].outcome.message();
-    EXPECT_EQ(updates[0].outcome->summary(), "added 2 draws");
+    EXPECT_EQ(updates[0].outcome->summary().english(), "added 2 draws");
     EXPECT_EQ(store.latest(1).front().date, "2026-11-08");
     EXPECT_EQ(server.requests(), (QStringList{"/megasena", "/megasena/3082", "/megasena/3081"}));
 
     // Once up to date, the newest concurso alone answers.
     updates = kw::workspace::updateFromSources(workspace, request).value();
-    EXPECT_EQ(updates.at(0).outcome->summary(), "up to date");
+    EXPECT_EQ(updates.at(0).outcome->summary().english(), "up to date");
     EXPECT_EQ(server.requests().size(), 4);
 }
 
@@ -298,13 +301,14 @@ TEST(OfficialUpdate, AStoppedServiceWalkStoresWhatItReadAndTheNextGoesOn)
     };
     std::vector<kw::workspace::GameUpdate> updates = update.run(progress, &stop).value();
     ASSERT_TRUE(updates.at(0).outcome.ok()) << updates[0].outcome.message();
-    EXPECT_EQ(updates[0].outcome->summary(), "added 15 draws; the update was stopped, and the 31 newest "
-                                             "concursos were left: update again for them");
+    EXPECT_EQ(updates[0].outcome->summary().english(),
+              "added 15 draws; the update was stopped, and the 31 newest "
+              "concursos were left: update again for them");
     EXPECT_EQ(store.latest(1).front().date, last.addDays(15).toString(Qt::ISODate).toStdString());
 
     updates = kw::workspace::updateFromSources(workspace, request).value();
     ASSERT_TRUE(updates.at(0).outcome.ok()) << updates[0].outcome.message();
-    EXPECT_EQ(updates[0].outcome->summary(), "added 31 draws");
+    EXPECT_EQ(updates[0].outcome->summary().english(), "added 31 draws");
     EXPECT_EQ(
         store.range(QString::fromStdString(newest.date), QStringLiteral("9999-12-31"), DrawOrder::OldestFirst)
             .size(),
@@ -334,7 +338,7 @@ TEST(OfficialUpdate, TheSummaryOfAWalkEndedEarlySaysWhatIsLeft)
          "concursos were left: update again for them"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.update.summary(), c.summary);
+        EXPECT_EQ(c.update.summary().english(), c.summary);
     }
 }
 
@@ -408,7 +412,7 @@ TEST(SourcesUpdate, EveryGameWithASourceIsUpdatedFromAnotherThread)
     ASSERT_TRUE(updates[1].game.has_value());
     EXPECT_EQ(updates[1].game->displayName, "Test Lotto 6/49");
     ASSERT_TRUE(updates[1].outcome.ok()) << updates[1].outcome.message();
-    EXPECT_EQ(updates[1].outcome->summary(), "added 2 draws");
+    EXPECT_EQ(updates[1].outcome->summary().english(), "added 2 draws");
     EXPECT_EQ(updates[2].shortName, "TEST52");
     EXPECT_EQ(updates[2].outcome.message(), "the site answered a page, not results");
     EXPECT_EQ(folder.newest("TEST49"), QStringLiteral("2007-06-30"));

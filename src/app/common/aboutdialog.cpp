@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& logoPath, const QString&
     : QDialog(owner), m_logoLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("TfrmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(359, 199);
 
     m_logoLabel->setObjectName(QStringLiteral("imgLogo"));
@@ -59,14 +59,14 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& logoPath, const QString&
 
     auto* details = new QGridLayout;
     details->addWidget(name, 0, 0, 1, 2);
-    details->addWidget(new QLabel(QStringLiteral("Version : ") + version, this), 1, 0, 1, 2);
-    details->addWidget(new QLabel(QStringLiteral("Web :"), this), 2, 0);
+    details->addWidget(new QLabel(tr("Version : %1").arg(version), this), 1, 0, 1, 2);
+    details->addWidget(new QLabel(tr("Web :"), this), 2, 0);
     details->addWidget(linkLabel(QStringLiteral("labWeb"), webAddress, QUrl(webAddress), this), 2, 1);
-    details->addWidget(new QLabel(QStringLiteral("E-Mail :"), this), 3, 0);
+    details->addWidget(new QLabel(tr("E-Mail :"), this), 3, 0);
     details->addWidget(linkLabel(QStringLiteral("labMail"), mailAddress, mail, this), 3, 1);
     details->setRowStretch(4, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

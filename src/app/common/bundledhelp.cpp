@@ -1,5 +1,6 @@
 #include "app/common/bundledhelp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,11 +22,13 @@ QByteArray contentOf(const QString& path)
 void writeFile(const QString& path, const QByteArray& content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        throw Failure(QStringLiteral("The folder %1 cannot be created.").arg(QFileInfo(path).absolutePath()));
+        throw Failure(QCoreApplication::translate("BundledHelp", "The folder %1 cannot be created.")
+                          .arg(QFileInfo(path).absolutePath()));
     }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
-        throw Failure(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+        throw Failure(QCoreApplication::translate("BundledHelp", "The file %1 cannot be written: %2")
+                          .arg(path, out.errorString()));
     }
 }
 

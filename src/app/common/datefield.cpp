@@ -20,7 +20,7 @@ DateField::DateField(QWidget* parent)
 
     m_calendarButton->setObjectName(QStringLiteral("dateCalendar"));
     m_calendarButton->setText(QStringLiteral("..."));
-    m_calendarButton->setToolTip(QStringLiteral("Pick the date from a calendar"));
+    m_calendarButton->setToolTip(tr("Pick the date from a calendar"));
     m_calendarButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_calendarButton);
     auto* calendar = new QCalendarWidget(menu);

@@ -2,6 +2,7 @@
 
 #include "app/common/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace kw::app {
@@ -32,9 +33,11 @@ bool ExternalOpener::open(const QUrl& url)
 void ExternalOpener::openOrSay(QWidget* parent, const QUrl& url)
 {
     if (!open(url)) {
-        MessageBoxes::information(parent, QStringLiteral("No program on this computer opens %1. Open it in "
-                                                         "a web browser or mail program by hand.")
-                                              .arg(url.toString()));
+        MessageBoxes::information(
+            parent,
+            QCoreApplication::translate("ExternalOpener", "No program on this computer opens %1. Open it in "
+                                                          "a web browser or mail program by hand.")
+                .arg(url.toString()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -93,7 +94,9 @@ QString FileDialogs::saveFileName(QWidget* parent, const QString& title, const Q
     }
     if (QFileInfo::exists(name) &&
         !MessageBoxes::confirm(
-            parent, QStringLiteral("A file already exists there. \nDo you really want to replace it?  "))) {
+            parent,
+            QCoreApplication::translate(
+                "FileDialogs", "A file already exists there. \nDo you really want to replace it?  "))) {
         return {};
     }
     return name;

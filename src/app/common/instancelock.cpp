@@ -2,6 +2,7 @@
 
 #include "app/common/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kw::app {
@@ -27,11 +28,19 @@ bool InstanceLock::claim(QWidget* parent)
 QString InstanceLock::refusal() const
 {
     qint64 pid = 0;
-    const QString holder =
-        m_lock.getLockInfo(&pid, nullptr, nullptr) ? QStringLiteral(" (process %1)").arg(pid) : QString();
-    return QStringLiteral("Kestrelwing is already open on this folder%1:\n%2\n\nUse that window, or close it "
-                          "before you start the program on this folder again.")
-        .arg(holder, QDir::toNativeSeparators(m_paths.root()));
+    const QString folder = QDir::toNativeSeparators(m_paths.root());
+    if (m_lock.getLockInfo(&pid, nullptr, nullptr)) {
+        return QCoreApplication::translate("InstanceLock",
+                                           "Kestrelwing is already open on this folder (process %1):\n%2\n\n"
+                                           "Use that window, or close it before you start the program on "
+                                           "this folder again.")
+            .arg(pid)
+            .arg(folder);
+    }
+    return QCoreApplication::translate(
+               "InstanceLock", "Kestrelwing is already open on this folder:\n%1\n\nUse that window, or "
+                               "close it before you start the program on this folder again.")
+        .arg(folder);
 }
 
 } // namespace kw::app

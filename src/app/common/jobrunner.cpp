@@ -1,5 +1,7 @@
 #include "app/common/jobrunner.h"
 
+#include "app/common/coretext.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <exception>
@@ -49,7 +51,9 @@ bool JobRunner::startWork(std::function<void(const filtration::ProgressCallback&
                 }
             });
         } catch (const Cancelled&) {
-            failure = QString::fromLatin1(kCancelledMessage);
+            failure = cancelledMessage();
+        } catch (const Failure& error) {
+            failure = shownText(error);
         } catch (const std::exception& error) {
             failure = QString::fromStdString(error.what());
         }

@@ -17,12 +17,15 @@ namespace kw::app {
 /// as progress() a few times a second at most, and its result is handed back whole to `done` on the
 /// window's thread. Work that throws ends with failed() and the exception's message instead. cancel()
 /// stops work at its next progress report (the operations write through replacing files, so a
-/// stopped one leaves every file as it was), and it then ends with failed(kCancelledMessage).
+/// stopped one leaves every file as it was), and it then ends with failed(cancelledMessage()).
 class JobRunner : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* kCancelledMessage = "The operation was cancelled.";
+    static constexpr const char* kCancelledMessage =
+        QT_TRANSLATE_NOOP("kw::app::JobRunner", "The operation was cancelled.");
+    /// What failed() says of a cancelled job, in the user's language.
+    static QString cancelledMessage() { return tr(kCancelledMessage); }
 
     explicit JobRunner(QObject* parent = nullptr);
     /// Cancels the job under way and waits for its thread.

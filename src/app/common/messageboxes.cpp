@@ -1,5 +1,6 @@
 #include "app/common/messageboxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace kw::app {
@@ -35,7 +36,8 @@ bool show(QWidget* parent, MessageBoxes::Kind kind, const QString& text)
     const auto buttons = kind == MessageBoxes::Kind::Confirmation
                              ? QMessageBox::Ok | QMessageBox::Cancel
                              : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(iconOf(kind), QStringLiteral("Information"), text, buttons, parent);
+    QMessageBox box(iconOf(kind), QCoreApplication::translate("MessageBoxes", "Information"), text, buttons,
+                    parent);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "app/common/optionsdialog.h"
 
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/common/windowlanguage.h"
 #include "workspace/workspace.h"
@@ -47,7 +48,7 @@ void OptionsDialog::keepChoice()
     try {
         m_settings.setLanguage(m_languageChoice->currentData().toString());
     } catch (const Failure& error) {
-        MessageBoxes::error(this, QString::fromStdString(error.message()));
+        MessageBoxes::error(this, shownText(error));
         return;
     }
     accept();

@@ -8,7 +8,7 @@ namespace kw::app {
 
 ProgressWindow::ProgressWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_captionLabel(new QLabel(QStringLiteral("Selecting..."), this)), m_progressBar(new QProgressBar(this))
+      m_captionLabel(new QLabel(tr("Selecting..."), this)), m_progressBar(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TfrmProcess"));
     setModal(false);

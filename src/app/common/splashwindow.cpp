@@ -33,8 +33,7 @@ SplashWindow::SplashWindow(const QString& picturePath)
         m_pictureLabel->setPixmap(QPixmap::fromImage(picture));
         m_pictureLabel->resize(picture.size());
     }
-    auto* version =
-        new QLabel(QStringLiteral("Version: %1").arg(QLatin1String(workspace::kProgramVersion)), this);
+    auto* version = new QLabel(tr("Version: %1").arg(QLatin1String(workspace::kProgramVersion)), this);
     version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     version->move(8, 210 - version->sizeHint().height() - 6);
 

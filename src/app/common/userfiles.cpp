@@ -3,6 +3,7 @@
 #include "app/common/messageboxes.h"
 #include "workspace/savedfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace kw::app {
@@ -11,12 +12,16 @@ std::optional<QByteArray> UserFiles::read(QWidget* parent, const QString& name)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxes::error(parent, QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
+        MessageBoxes::error(
+            parent,
+            QCoreApplication::translate("UserFiles", "Cannot open %1: %2").arg(name, file.errorString()));
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        MessageBoxes::error(parent, QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()));
+        MessageBoxes::error(
+            parent,
+            QCoreApplication::translate("UserFiles", "Cannot read %1: %2").arg(name, file.errorString()));
         return std::nullopt;
     }
     return bytes;
@@ -27,7 +32,8 @@ bool UserFiles::write(QWidget* parent, const QString& name, std::string_view byt
     const QString failure =
         workspace::saveWholeFile(name, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     if (!failure.isEmpty()) {
-        MessageBoxes::error(parent, QStringLiteral("Cannot write %1: %2").arg(name, failure));
+        MessageBoxes::error(
+            parent, QCoreApplication::translate("UserFiles", "Cannot write %1: %2").arg(name, failure));
         return false;
     }
     return true;

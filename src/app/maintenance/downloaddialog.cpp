@@ -1,11 +1,11 @@
 #include "app/maintenance/downloaddialog.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/jobrunner.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/cancellablework.h"
 #include "workspace/operations/lotteryset.h"
-#include "workspace/text.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,22 +18,22 @@ namespace kw::app {
 
 namespace {
 
-const QString kIdle = QStringLiteral("Download");
+const char* const kIdle = QT_TRANSLATE_NOOP("kw::app::DownloadDialog", "Download");
 
 } // namespace
 
 DownloadDialog::DownloadDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_statusLabel(new QLabel(QStringLiteral("Data download"), this)),
+    : QDialog(parent), m_context(context), m_statusLabel(new QLabel(tr("Data download"), this)),
       m_bonusCountLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("TfrmDataDown"));
-    setWindowTitle(QStringLiteral("Data Download"));
+    setWindowTitle(tr("Data Download"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(314, 206);
 
     auto* host = new QComboBox(this);
     host->setObjectName(QStringLiteral("cmbDownHost"));
-    host->addItem(QStringLiteral("Host1"));
+    host->addItem(tr("Host1"));
     host->setEditable(false);
     m_statusLabel->setObjectName(QStringLiteral("labStatus"));
     m_statusLabel->setAlignment(Qt::AlignCenter);
@@ -43,16 +43,16 @@ DownloadDialog::DownloadDialog(AppContext& context, QWidget* parent)
     m_bonusCountLabel->setObjectName(QStringLiteral("labBCount"));
     m_bonusCountLabel->hide();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &DownloadDialog::startDownload);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* hostRow = new QFormLayout;
-    hostRow->addRow(QStringLiteral("Host:"), host);
+    hostRow->addRow(tr("Host:"), host);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -92,10 +92,10 @@ void DownloadDialog::startDownload()
         game ? workspace::DrawDownload::prepare(workspace, {*game, QString(), m_tickInterval})
              : game.failure();
     if (!download) {
-        MessageBoxes::error(this, workspace::qtext(download.message()));
+        MessageBoxes::error(this, shownText(download.failure()));
         return;
     }
-    m_statusLabel->setText(QStringLiteral("Downloading ..."));
+    m_statusLabel->setText(tr("Downloading ..."));
     // Ending the runner stops its download, which then writes nothing more.
     m_runner = std::make_unique<JobRunner>();
     connect(m_runner.get(), &JobRunner::failed, this,
@@ -118,41 +118,40 @@ void DownloadDialog::startDownload()
 void DownloadDialog::showStoring()
 {
     m_drawsChanged = true;
-    m_statusLabel->setText(QStringLiteral("Updating the database. Please wait."));
+    m_statusLabel->setText(tr("Updating the database. Please wait."));
 }
 
 void DownloadDialog::showOutcome(const Expected<workspace::FeedDownload>& download)
 {
     if (!download) {
-        m_statusLabel->setText(kIdle);
-        MessageBoxes::error(this, workspace::qtext(download.message()));
+        m_statusLabel->setText(tr(kIdle));
+        MessageBoxes::error(this, shownText(download.failure()));
         return;
     }
     if (!download->answered) {
-        giveUp(QStringLiteral("Can't connect to the host. Please try later."));
+        giveUp(tr("Can't connect to the host. Please try later."));
         return;
     }
     m_drawsChanged = true;
     m_added += download->added;
     if (!download->completed) {
-        m_statusLabel->setText(kIdle);
+        m_statusLabel->setText(tr(kIdle));
         const int added = download->added;
-        const QString kept = added == 0   ? QStringLiteral("No draw was added.")
-                             : added == 1 ? QStringLiteral("The draw before it was added.")
-                                          : QStringLiteral("The %1 draws before it were added.").arg(added);
-        MessageBoxes::error(this, QStringLiteral("The download stopped at %1. %2")
-                                      .arg(workspace::qtext(download->completed.message()), kept));
+        const QString kept = added == 0   ? tr("No draw was added.")
+                             : added == 1 ? tr("The draw before it was added.")
+                                          : tr("The %L1 draws before it were added.").arg(added);
+        MessageBoxes::error(
+            this, tr("The download stopped at %1. %2").arg(shownText(download->completed.failure()), kept));
         return;
     }
-    m_statusLabel->setText(m_added == 0 ? QStringLiteral("No new draws: the database is up to date.")
-                           : m_added == 1
-                               ? QStringLiteral("Added 1 draw: the database is up to date.")
-                               : QStringLiteral("Added %L1 draws: the database is up to date.").arg(m_added));
+    m_statusLabel->setText(m_added == 0   ? tr("No new draws: the database is up to date.")
+                           : m_added == 1 ? tr("Added 1 draw: the database is up to date.")
+                                          : tr("Added %L1 draws: the database is up to date.").arg(m_added));
 }
 
 void DownloadDialog::giveUp(const QString& message)
 {
-    m_statusLabel->setText(kIdle);
+    m_statusLabel->setText(tr(kIdle));
     MessageBoxes::information(this, message);
 }
 

@@ -15,6 +15,9 @@ class AppContext;
 /// were added.
 int importDrawFile(AppContext& context, QWidget* parent, const QString& path);
 
+/// "1 draw", "12 draws": a count of draws in the messages of the window.
+QString drawCountText(int count);
+
 /// Asks for a CSV file and imports it; 0 when the user cancels or nothing was added.
 int chooseAndImportDrawFile(AppContext& context, QWidget* parent);
 

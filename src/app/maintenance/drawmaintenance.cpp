@@ -17,15 +17,6 @@
 
 namespace kw::app {
 
-namespace {
-
-QString drawCount(int draws)
-{
-    return draws == 1 ? QStringLiteral("1 draw") : QStringLiteral("%L1 draws").arg(draws);
-}
-
-} // namespace
-
 DrawMaintenance::DrawMaintenance(AppContext& context, QWidget* window)
     : QObject(window), m_context(context), m_window(window)
 {
@@ -106,7 +97,7 @@ void DrawMaintenance::importDrawFile(const QString& path)
 void DrawMaintenance::imported(int draws)
 {
     if (draws > 0) {
-        drawsArrived(QStringLiteral("Imported %1").arg(drawCount(draws)));
+        drawsArrived(tr("Imported %1").arg(drawCountText(draws)));
     }
 }
 
@@ -115,8 +106,7 @@ void DrawMaintenance::download()
     m_bookBefore = currentBook();
     DownloadDialog download(m_context, m_window);
     connect(&download, &DownloadDialog::closedAfterChange, this, [this](int added) {
-        drawsArrived(added == 0 ? QStringLiteral("No new draws")
-                                : QStringLiteral("Added %1").arg(drawCount(added)));
+        drawsArrived(added == 0 ? tr("No new draws") : tr("Added %1").arg(drawCountText(added)));
     });
     download.exec();
 }

@@ -1,12 +1,13 @@
 #include "app/maintenance/gamedialog.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/lotterysetdialog.h"
 #include "core/maintenance/catalogueentry.h"
-#include "workspace/text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ QHBoxLayout* drumRow(QSpinBox* count, QSpinBox* balls, QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(count);
-    row->addWidget(new QLabel(QStringLiteral("of 1 to"), parent));
+    row->addWidget(new QLabel(QCoreApplication::translate("kw::app::GameDialog", "of 1 to"), parent));
     row->addWidget(balls);
     row->addStretch();
     return row;
@@ -58,21 +59,20 @@ GameDialog::GameDialog(QWidget* parent, Save save)
     m_country->addItems(LotterySetDialog::countries());
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Short name:"), m_shortName);
-    fields->addRow(QStringLiteral("Name:"), m_name);
-    fields->addRow(QStringLiteral("Country:"), m_country);
-    fields->addRow(QStringLiteral("Main numbers:"), drumRow(m_mainCount, m_ballCount, this));
-    fields->addRow(QStringLiteral("Bonus numbers:"), m_bonusCount);
-    fields->addRow(QStringLiteral("Second drum:"), drumRow(m_secondCount, m_secondBallCount, this));
-    auto* hint =
-        new QLabel(QStringLiteral("Bonus numbers come from the drum of the main numbers; a second drum "
-                                  "has numbers of its own (Powerball: 5 of 1 to 69, a second drum of "
-                                  "1 of 1 to 26)."),
-                   this);
+    fields->addRow(tr("Short name:"), m_shortName);
+    fields->addRow(tr("Name:"), m_name);
+    fields->addRow(tr("Country:"), m_country);
+    fields->addRow(tr("Main numbers:"), drumRow(m_mainCount, m_ballCount, this));
+    fields->addRow(tr("Bonus numbers:"), m_bonusCount);
+    fields->addRow(tr("Second drum:"), drumRow(m_secondCount, m_secondBallCount, this));
+    auto* hint = new QLabel(tr("Bonus numbers come from the drum of the main numbers; a second drum "
+                               "has numbers of its own (Powerball: 5 of 1 to 69, a second drum of "
+                               "1 of 1 to 26)."),
+                            this);
     hint->setWordWrap(true);
 
-    QPushButton* ok = namedButton(QStringLiteral("okButton"), QStringLiteral("OK"), this);
-    QPushButton* cancel = namedButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"), this);
+    QPushButton* ok = namedButton(QStringLiteral("okButton"), tr("OK"), this);
+    QPushButton* cancel = namedButton(QStringLiteral("cancelButton"), tr("Cancel"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &GameDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -89,7 +89,7 @@ GameDialog::GameDialog(QWidget* parent, Save save)
 
 int GameDialog::showNew()
 {
-    setWindowTitle(QStringLiteral("Add Game"));
+    setWindowTitle(tr("Add Game"));
     m_shortName->setEnabled(true);
     Game game;
     game.ballCount = 49;
@@ -99,7 +99,7 @@ int GameDialog::showNew()
 
 int GameDialog::showChange(const Game& game)
 {
-    setWindowTitle(QStringLiteral("Edit Game"));
+    setWindowTitle(tr("Edit Game"));
     // The short name names the game's draw table.
     m_shortName->setEnabled(false);
     showGame(game);
@@ -137,7 +137,7 @@ void GameDialog::accept()
 {
     const Expected<Game> saved = m_save(enteredGame());
     if (!saved) {
-        MessageBoxes::information(this, workspace::qtext(saved.message()));
+        MessageBoxes::information(this, shownText(saved.failure()));
         return;
     }
     m_saved = *saved;

@@ -2,12 +2,13 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/gamedialog.h"
 #include "workspace/operations/lotteryset.h"
-#include "workspace/text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,14 +40,20 @@ QString shapeColumnText(const Game& game)
 QString shapeWords(const Game& game)
 {
     const GameShape shape = game.shape();
-    QString words = QStringLiteral("%1 numbers of 1 to %2").arg(shape.mainCount).arg(shape.ballCount);
-    if (shape.bonusCount > 0) {
-        words += QStringLiteral(", %1 bonus number%2 from the same drum")
-                     .arg(shape.bonusCount)
-                     .arg(shape.bonusCount == 1 ? QString() : QStringLiteral("s"));
+    const auto text = [](const char* english) {
+        return QCoreApplication::translate("kw::app::LotterySetDialog", english);
+    };
+    QString words = text(QT_TRANSLATE_NOOP("kw::app::LotterySetDialog", "%1 numbers of 1 to %2"))
+                        .arg(shape.mainCount)
+                        .arg(shape.ballCount);
+    if (shape.bonusCount == 1) {
+        words += text(QT_TRANSLATE_NOOP("kw::app::LotterySetDialog", ", 1 bonus number from the same drum"));
+    } else if (shape.bonusCount > 1) {
+        words += text(QT_TRANSLATE_NOOP("kw::app::LotterySetDialog", ", %1 bonus numbers from the same drum"))
+                     .arg(shape.bonusCount);
     }
     if (shape.hasSecondDrum()) {
-        words += QStringLiteral(", %1 of a second drum of 1 to %2")
+        words += text(QT_TRANSLATE_NOOP("kw::app::LotterySetDialog", ", %1 of a second drum of 1 to %2"))
                      .arg(shape.secondCount)
                      .arg(shape.secondBallCount);
     }
@@ -92,16 +99,15 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
       m_lotteryNameLabel(new QLabel(this)), m_countryCombo(new QComboBox(this))
 {
     setObjectName(QStringLiteral("TfrmSelect"));
-    setWindowTitle(QStringLiteral("Lottery Set"));
+    setWindowTitle(tr("Lottery Set"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(411, 306);
     resize(620, 360);
 
     m_gameList->setObjectName(QStringLiteral("List1"));
     m_gameList->setColumnCount(5);
-    m_gameList->setHeaderLabels({QStringLiteral("Country"), QStringLiteral("Lottery Name"),
-                                 QStringLiteral("Balls"), QStringLiteral("Draws"),
-                                 QStringLiteral("Newest Draw")});
+    m_gameList->setHeaderLabels(
+        {tr("Country"), tr("Lottery Name"), tr("Balls"), tr("Draws"), tr("Newest Draw")});
     m_gameList->header()->setSectionsClickable(false);
     m_gameList->header()->setSectionsMovable(false);
     for (const int column : {kBalls, kDrawCount}) {
@@ -135,22 +141,22 @@ LotterySetDialog::LotterySetDialog(AppContext& context, QWidget* parent)
     m_countryCombo->setMaxVisibleItems(12);
     connect(m_countryCombo, &QComboBox::currentIndexChanged, this, &LotterySetDialog::showFirstGameOf);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &LotterySetDialog::switchToCheckedGame);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* add = namedButton(QStringLiteral("addGameButton"), QStringLiteral("Add Game..."), this);
-    QPushButton* edit = namedButton(QStringLiteral("editGameButton"), QStringLiteral("Edit Game..."), this);
+    QPushButton* add = namedButton(QStringLiteral("addGameButton"), tr("Add Game..."), this);
+    QPushButton* edit = namedButton(QStringLiteral("editGameButton"), tr("Edit Game..."), this);
     connect(add, &QPushButton::clicked, this, &LotterySetDialog::addGame);
     connect(edit, &QPushButton::clicked, this, &LotterySetDialog::editSelectedGame);
 
     auto* choice = new QGridLayout;
-    choice->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
+    choice->addWidget(new QLabel(tr("Country:"), this), 0, 0);
     choice->addWidget(m_countryCombo, 0, 1);
-    choice->addWidget(new QLabel(QStringLiteral("Lottery:"), this), 1, 0);
+    choice->addWidget(new QLabel(tr("Lottery:"), this), 1, 0);
     choice->addWidget(m_lotteryNameLabel, 1, 1);
     choice->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
@@ -179,7 +185,7 @@ void LotterySetDialog::fillList()
     const Expected<std::vector<workspace::GameHistory>> games =
         workspace::offeredGameHistories(m_context.workspace());
     if (!games) {
-        MessageBoxes::error(this, workspace::qtext(games.message()));
+        MessageBoxes::error(this, shownText(games.failure()));
         return;
     }
     m_games = *games;
@@ -189,10 +195,10 @@ void LotterySetDialog::fillList()
         const Game& game = history.game;
         const bool hasDraws = history.drawCount > 0;
         auto* row = new QTreeWidgetItem(
-            m_gameList, {QString::fromStdString(game.country), QString::fromStdString(game.displayName),
-                         shapeColumnText(game), QLocale().toString(history.drawCount),
-                         hasDraws ? QString::fromStdString(history.newestDate)
-                                  : workspace::qtext(std::string(workspace::kNoDrawsYet)).toLower()});
+            m_gameList,
+            {QString::fromStdString(game.country), QString::fromStdString(game.displayName),
+             shapeColumnText(game), QLocale().toString(history.drawCount),
+             hasDraws ? QString::fromStdString(history.newestDate) : tr("no draws yet: import or update")});
         row->setTextAlignment(kBalls, Qt::AlignCenter);
         row->setTextAlignment(kDrawCount, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(kLotteryName, shapeWords(game));
@@ -293,7 +299,7 @@ void LotterySetDialog::switchToCheckedGame()
     const Expected<Game> game =
         workspace::switchToGame(m_context.workspace(), checked->text(kLotteryName).toStdString());
     if (!game) {
-        MessageBoxes::error(this, workspace::qtext(game.message()));
+        MessageBoxes::error(this, shownText(game.failure()));
         return;
     }
     emit gameSwitched();

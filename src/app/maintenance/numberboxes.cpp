@@ -50,9 +50,9 @@ NumberBoxes::NumberBoxes(const QString& prefix, QWidget* parent)
 {
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(4);
-    m_main = addRow(0, QStringLiteral("Numbers:"), prefix + QStringLiteral("Number"), kMaxMainCount);
-    m_bonus = addRow(1, QStringLiteral("Bonus:"), prefix + QStringLiteral("Bonus"), kMaxBonusCount);
-    m_second = addRow(2, QStringLiteral("Second drum:"), prefix + QStringLiteral("Second"), kMaxSecondCount);
+    m_main = addRow(0, tr("Numbers:"), prefix + QStringLiteral("Number"), kMaxMainCount);
+    m_bonus = addRow(1, tr("Bonus:"), prefix + QStringLiteral("Bonus"), kMaxBonusCount);
+    m_second = addRow(2, tr("Second drum:"), prefix + QStringLiteral("Second"), kMaxSecondCount);
     m_grid->setColumnStretch(kMaxMainCount + 1, 1);
 }
 
@@ -94,7 +94,7 @@ void NumberBoxes::setShape(const GameShape& shape, Rows rows)
     showRow(m_bonus, shape.bonusCount, shape.ballCount);
     showRow(m_second, all ? shape.secondCount : 0, shape.secondBallCount);
     for (int i = 0; i < m_bonus.shown; ++i) {
-        m_bonus.boxes[std::size_t(i)]->setToolTip(QStringLiteral("Bonus number %1 of the draw, 01 to %2")
+        m_bonus.boxes[std::size_t(i)]->setToolTip(tr("Bonus number %1 of the draw, 01 to %2")
                                                       .arg(i + 1)
                                                       .arg(shape.ballCount, 2, 10, QLatin1Char('0')));
     }

@@ -5,6 +5,7 @@
 #include "app/maintenance/numberboxes.h"
 #include "app/maintenance/winningnumberdialog.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,22 @@ namespace kw::app {
 
 namespace {
 
-const QString kHint = QStringLiteral("Please input the drawings in the format as follows: 01,06,12,20,31,46");
+// How the draw is typed: the main numbers, and the bonus numbers where the game has any.
+QString entryHint(int bonusCount)
+{
+    const char* const hint =
+        bonusCount == 0
+            ? QT_TRANSLATE_NOOP("kw::app::NumberEntryDialog",
+                                "Please input the drawings in the format as follows: 01,06,12,20,31,46")
+        : bonusCount == 1
+            ? QT_TRANSLATE_NOOP("kw::app::NumberEntryDialog",
+                                "Please input the drawings in the format as follows: 01,06,12,20,31,46, "
+                                "and the bonus number as 07")
+            : QT_TRANSLATE_NOOP("kw::app::NumberEntryDialog",
+                                "Please input the drawings in the format as follows: 01,06,12,20,31,46, "
+                                "and the bonus numbers as 07 and 12");
+    return QCoreApplication::translate("kw::app::NumberEntryDialog", hint);
+}
 
 // The rows of a panel's fields.
 enum FieldRow { DateRow, HintRow, NumbersRow, BoxesRow };
@@ -35,14 +51,13 @@ NumberEntryDialog::NumberEntryDialog(WinningNumberDialog& editor)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kTextEntrySize);
 
-    m_add =
-        buildPanel("pnAdd", QStringLiteral("add"), new QPushButton(QStringLiteral("OK"), this), "cmdCancel");
+    m_add = buildPanel("pnAdd", QStringLiteral("add"), new QPushButton(tr("OK"), this), "cmdCancel");
     m_add.date->setObjectName(QStringLiteral("timDate"));
     m_add.numbers->setObjectName(QStringLiteral("txtNumber"));
     m_add.boxes->setObjectName(QStringLiteral("addNumberBoxes"));
     m_add.ok->setObjectName(QStringLiteral("cmdOK"));
-    m_change = buildPanel("pnEdit", QStringLiteral("change"), new QPushButton(QStringLiteral("OK"), this),
-                          "cmdCancelEdit");
+    m_change =
+        buildPanel("pnEdit", QStringLiteral("change"), new QPushButton(tr("OK"), this), "cmdCancelEdit");
     m_change.date->setObjectName(QStringLiteral("timDateEdit"));
     m_change.date->setEnabled(false);
     m_change.numbers->setObjectName(QStringLiteral("txtNumberEdit"));
@@ -61,20 +76,20 @@ NumberEntryDialog::Panel NumberEntryDialog::buildPanel(const char* name, const Q
     built.widget = new QWidget(m_panels);
     built.widget->setObjectName(QLatin1String(name));
     built.date = new DateField(built.widget);
-    built.hint = new QLabel(kHint, built.widget);
+    built.hint = new QLabel(entryHint(0), built.widget);
     built.hint->setWordWrap(true);
     built.numbers = new QLineEdit(built.widget);
     keepToDrawEntry(*built.numbers);
     built.boxes = new NumberBoxes(boxPrefix, built.widget);
     built.ok = ok;
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), built.widget);
+    auto* cancel = new QPushButton(tr("Cancel"), built.widget);
     cancel->setObjectName(QLatin1String(cancelName));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     built.fields = new QFormLayout;
-    built.fields->addRow(QStringLiteral("Date:"), built.date);
+    built.fields->addRow(tr("Date:"), built.date);
     built.fields->addRow(built.hint);
-    built.fields->addRow(QStringLiteral("Drawings:"), built.numbers);
+    built.fields->addRow(tr("Drawings:"), built.numbers);
     built.fields->addRow(built.boxes);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -93,10 +108,7 @@ void NumberEntryDialog::showEntryOfCurrentGame()
 {
     const GameShape shape = m_editor.gameShape();
     m_boxed = !shape.isPickSix();
-    const QString hint = shape.bonusCount == 0 ? kHint
-                         : shape.bonusCount == 1
-                             ? kHint + QStringLiteral(", and the bonus number as 07")
-                             : kHint + QStringLiteral(", and the bonus numbers as 07 and 12");
+    const QString hint = entryHint(shape.bonusCount);
     for (Panel* panel : {&m_add, &m_change}) {
         panel->fields->setRowVisible(HintRow, !m_boxed);
         panel->fields->setRowVisible(NumbersRow, !m_boxed);
@@ -115,7 +127,7 @@ void NumberEntryDialog::showEntryOfCurrentGame()
 
 int NumberEntryDialog::showAdd()
 {
-    setWindowTitle(QStringLiteral("Add New"));
+    setWindowTitle(tr("Add New"));
     m_mode = kAdd;
     showEntryOfCurrentGame();
     m_add.date->setDate(QDate::currentDate());
@@ -127,7 +139,7 @@ int NumberEntryDialog::showAdd()
 
 int NumberEntryDialog::showChange(const Draw& draw)
 {
-    setWindowTitle(QStringLiteral("Edit Number"));
+    setWindowTitle(tr("Edit Number"));
     m_mode = kChange;
     showEntryOfCurrentGame();
     // The text entry of a six-number game keeps what was typed last; the boxes show the draw.

@@ -1,11 +1,12 @@
 #include "app/maintenance/officialimport.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "workspace/operations/officialupdate.h"
-#include "workspace/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,14 +14,12 @@ namespace kw::app {
 
 namespace {
 
-const QString kAnyFile = QStringLiteral("All files, format told by the content (*)");
-
 // The first type, which leaves the format to the content: every pattern of the operators' types.
 QString anyResultsFile()
 {
     QStringList patterns;
     for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
-        const QString type = workspace::qtext(facts.fileFilter);
+        const QString type = QString::fromUtf8(facts.fileFilter.english);
         for (const QString& pattern :
              type.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(' '))) {
             if (!pattern.isEmpty() && !patterns.contains(pattern)) {
@@ -29,7 +28,7 @@ QString anyResultsFile()
         }
     }
     patterns << QStringLiteral("*.txt");
-    return QStringLiteral("Results files, format told by the content (%1)")
+    return QCoreApplication::translate("OfficialImport", "Results files, format told by the content (%1)")
         .arg(patterns.join(QLatin1Char(' ')));
 }
 
@@ -50,23 +49,23 @@ int importOfficialResultsFile(AppContext& context, QWidget* parent, const QStrin
     const Expected<Expected<workspace::OfficialUpdate>> update =
         workspace::importOfficialFileAt(context.workspace(), game, path, format);
     if (!update) {
-        MessageBoxes::error(parent, workspace::qtext(update.message()));
+        MessageBoxes::error(parent, shownText(update.failure()));
         return 0;
     }
     if (!*update) {
         // A file that cannot be read is named by its message; what its content lacks is not.
-        const QString message = workspace::qtext(update->message());
-        MessageBoxes::warning(
-            parent, message.contains(path)
-                        ? sentence(message)
-                        : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), sentence(message)));
+        const QString message = shownText(update->failure());
+        MessageBoxes::warning(parent, message.contains(path)
+                                          ? sentence(message)
+                                          : QCoreApplication::translate("OfficialImport", "%1: %2")
+                                                .arg(QDir::toNativeSeparators(path), sentence(message)));
         return 0;
     }
     const workspace::OfficialUpdate& stored = update->value();
-    const QString done = QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName),
-                                                       workspace::qtext(stored.summary()));
+    const QString done =
+        QStringLiteral("%1: %2.").arg(QString::fromStdString(game.displayName), shownText(stored.summary()));
     if (stored.gap) {
-        MessageBoxes::warning(parent, done + QLatin1Char('\n') + workspace::qtext(stored.gap->warning()));
+        MessageBoxes::warning(parent, done + QLatin1Char('\n') + shownText(stored.gap->warning()));
     } else {
         MessageBoxes::information(parent, done);
     }
@@ -78,19 +77,20 @@ int chooseAndImportOfficialResultsFile(AppContext& context, QWidget* parent)
     static QString lastFolder = QDir::homePath();
     QStringList filters = {anyResultsFile()};
     for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
-        filters << workspace::qtext(facts.fileFilter);
+        filters << shownText(facts.fileFilter);
     }
-    filters << kAnyFile;
+    filters << QCoreApplication::translate("OfficialImport", "All files, format told by the content (*)");
     QString chosen = filters.front();
-    const QString path = FileDialogs::openFileName(parent, QStringLiteral("Import Official Results File"),
-                                                   filters.join(QStringLiteral(";;")), lastFolder, &chosen);
+    const QString path = FileDialogs::openFileName(
+        parent, QCoreApplication::translate("OfficialImport", "Import Official Results File"),
+        filters.join(QStringLiteral(";;")), lastFolder, &chosen);
     if (path.isEmpty()) {
         return 0;
     }
     lastFolder = QFileInfo(path).absolutePath();
     std::optional<maintenance::OfficialFormat> format;
     for (const maintenance::OfficialFormatFacts& facts : maintenance::officialFormats()) {
-        if (chosen == workspace::qtext(facts.fileFilter)) {
+        if (chosen == shownText(facts.fileFilter)) {
             format = facts.format;
         }
     }

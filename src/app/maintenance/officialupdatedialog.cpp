@@ -1,11 +1,14 @@
 #include "app/maintenance/officialupdatedialog.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/maintenance/cancellablework.h"
+#include "app/maintenance/drawimport.h"
 #include "app/maintenance/officialimport.h"
 #include "workspace/operations/officialupdate.h"
 #include "workspace/text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,30 +21,35 @@ namespace kw::app {
 
 namespace {
 
-QString lineOf(const std::string& name, const std::string& what)
+QString lineOf(const std::string& name, const QString& what)
 {
-    return QStringLiteral("%1: %2").arg(workspace::qtext(name), workspace::qtext(what));
+    return QCoreApplication::translate("kw::app::OfficialUpdateDialog", "%1: %2")
+        .arg(workspace::qtext(name), what);
 }
 
-// What an update stored, with the gap it leaves.
-std::string outcomeOf(const workspace::OfficialUpdate& update)
+// What an update stored, with the gap it leaves; or why it stored nothing.
+QString outcomeOf(const Expected<workspace::OfficialUpdate>& outcome)
 {
-    return update.gap ? update.summary() + ". " + update.gap->warning() : update.summary();
+    if (!outcome) {
+        return shownText(outcome.failure());
+    }
+    const QString summary = shownText(outcome->summary());
+    return outcome->gap ? QCoreApplication::translate("kw::app::OfficialUpdateDialog", "%1. %2")
+                              .arg(summary, shownText(outcome->gap->warning()))
+                        : summary;
 }
 
 } // namespace
 
 OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_currentGame(new QRadioButton(this)),
-      m_allGames(new QRadioButton(QStringLiteral("All games with a source"), this)),
-      m_progress(new QProgressBar(this)), m_summary(new QPlainTextEdit(this)),
-      m_update(new QPushButton(QStringLiteral("Update"), this)),
-      m_fromFile(new QPushButton(QStringLiteral("From a file..."), this)),
-      m_stop(new QPushButton(QStringLiteral("Stop"), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_allGames(new QRadioButton(tr("All games with a source"), this)), m_progress(new QProgressBar(this)),
+      m_summary(new QPlainTextEdit(this)), m_update(new QPushButton(tr("Update"), this)),
+      m_fromFile(new QPushButton(tr("From a file..."), this)), m_stop(new QPushButton(tr("Stop"), this)),
+      m_close(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("officialUpdateDialog"));
-    setWindowTitle(QStringLiteral("Update from Official Results"));
+    setWindowTitle(tr("Update from Official Results"));
     resize(520, 320);
 
     m_currentGame->setObjectName(QStringLiteral("currentGameChoice"));
@@ -50,16 +58,16 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     m_summary->setObjectName(QStringLiteral("summaryText"));
     m_update->setObjectName(QStringLiteral("updateButton"));
     m_fromFile->setObjectName(QStringLiteral("fromFileButton"));
-    m_fromFile->setToolTip(QStringLiteral("Import a results file saved from the operator's site into %1")
+    m_fromFile->setToolTip(tr("Import a results file saved from the operator's site into %1")
                                .arg(QString::fromStdString(context.game().displayName)));
     m_fromFile->setEnabled(context.workspace().hasCurrentGame());
     m_stop->setObjectName(QStringLiteral("stopButton"));
-    m_stop->setToolTip(QStringLiteral("Ends the update, storing the draws read so far"));
+    m_stop->setToolTip(tr("Ends the update, storing the draws read so far"));
     m_stop->setEnabled(false);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_summary->setReadOnly(true);
     m_summary->setPlaceholderText(
-        QStringLiteral("The draws the lottery operators have published and the database lacks are added."));
+        tr("The draws the lottery operators have published and the database lacks are added."));
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_update->setDefault(true);
@@ -69,9 +77,8 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
         context.workspace().hasCurrentGame() && workspace::hasOfficialSource(context.workspace(), game);
     const bool hasSource = m_currentHasSource;
     m_currentGame->setText(
-        hasSource ? QStringLiteral("The current game: %1").arg(QString::fromStdString(game.displayName))
-                  : QStringLiteral("The current game: %1 (no source)")
-                        .arg(QString::fromStdString(game.displayName)));
+        hasSource ? tr("The current game: %1").arg(QString::fromStdString(game.displayName))
+                  : tr("The current game: %1 (no source)").arg(QString::fromStdString(game.displayName)));
     m_currentGame->setEnabled(hasSource);
     (hasSource ? m_currentGame : m_allGames)->setChecked(true);
 
@@ -82,7 +89,7 @@ OfficialUpdateDialog::OfficialUpdateDialog(AppContext& context, QWidget* parent)
     buttons->addWidget(m_stop);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Fetch the results of:"), this));
+    layout->addWidget(new QLabel(tr("Fetch the results of:"), this));
     layout->addWidget(m_currentGame);
     layout->addWidget(m_allGames);
     layout->addWidget(m_progress);
@@ -120,7 +127,7 @@ void OfficialUpdateDialog::startUpdate()
     m_summary->clear();
     m_progress->setValue(0);
     if (!update) {
-        finish({workspace::qtext(update.message())}, false);
+        finish({shownText(update.failure())}, false);
         return;
     }
     setBusy(true);
@@ -137,14 +144,14 @@ void OfficialUpdateDialog::startUpdate()
 void OfficialUpdateDialog::showOutcome(const Expected<std::vector<workspace::GameUpdate>>& updates)
 {
     if (!updates) {
-        finish({workspace::qtext(updates.message())}, false);
+        finish({shownText(updates.failure())}, false);
         return;
     }
     // The games whose update could not be set up come first, named as the settings file names them.
     QStringList lines;
     for (const workspace::GameUpdate& update : *updates) {
         if (!update.game) {
-            lines << lineOf(update.shortName, update.outcome.message());
+            lines << lineOf(update.shortName, shownText(update.outcome.failure()));
         }
     }
     bool drawsAdded = false;
@@ -152,14 +159,13 @@ void OfficialUpdateDialog::showOutcome(const Expected<std::vector<workspace::Gam
     for (const workspace::GameUpdate& update : *updates) {
         if (update.game) {
             drawsAdded = drawsAdded || (update.outcome && update.outcome->added > 0);
-            lines << lineOf(update.game->displayName,
-                            update.outcome ? outcomeOf(*update.outcome) : update.outcome.message());
+            lines << lineOf(update.game->displayName, outcomeOf(update.outcome));
             if (update.sourceFailed) {
                 unreached << fileRouteFor(*update.game, update.sourceUrl);
             }
         }
     }
-    finish(lines.isEmpty() ? QStringList{QStringLiteral("No game has a source of official results.")} : lines,
+    finish(lines.isEmpty() ? QStringList{tr("No game has a source of official results.")} : lines,
            drawsAdded);
     if (!unreached.isEmpty()) {
         // The other way in, below what happened and at hand.
@@ -172,12 +178,12 @@ QString OfficialUpdateDialog::fileRouteFor(const Game& game, const QString& sour
 {
     const QString name = QString::fromStdString(game.displayName);
     const QString save = sourceUrl.isEmpty()
-                             ? QStringLiteral("Save the results file from the operator's site with a browser")
-                             : QStringLiteral("Open %1 in a browser and save the file").arg(sourceUrl);
+                             ? tr("Save the results file from the operator's site with a browser")
+                             : tr("Open %1 in a browser and save the file").arg(sourceUrl);
     if (game.shortName == m_context.game().shortName) {
-        return QStringLiteral("%1, then choose From a file... to import it into %2.").arg(save, name);
+        return tr("%1, then choose From a file... to import it into %2.").arg(save, name);
     }
-    return QStringLiteral("%1, switch to %2 and choose From a file... to import it.").arg(save, name);
+    return tr("%1, switch to %2 and choose From a file... to import it.").arg(save, name);
 }
 
 void OfficialUpdateDialog::importFromFile()
@@ -187,9 +193,8 @@ void OfficialUpdateDialog::importFromFile()
     }
     const int added = chooseAndImportOfficialResultsFile(m_context, this);
     if (added > 0) {
-        finish({QStringLiteral("%1: added %2 from a file")
-                    .arg(QString::fromStdString(m_context.game().displayName),
-                         added == 1 ? QStringLiteral("1 draw") : QStringLiteral("%L1 draws").arg(added))},
+        finish({tr("%1: added %2 from a file")
+                    .arg(QString::fromStdString(m_context.game().displayName), drawCountText(added))},
                true);
     }
 }
@@ -209,7 +214,7 @@ void OfficialUpdateDialog::setBusy(bool busy)
     m_stop->setEnabled(busy);
     m_currentGame->setEnabled(!busy && m_currentHasSource);
     m_allGames->setEnabled(!busy);
-    m_close->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    m_close->setText(busy ? tr("Cancel") : tr("Close"));
 }
 
 void OfficialUpdateDialog::reject()

@@ -2,6 +2,7 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/maintenance/numberentrydialog.h"
 #include "app/views/gridlayout.h"
@@ -10,13 +11,14 @@
 #include "core/maintenance/drawlisttable.h"
 #include "core/text/numbertext.h"
 #include "workspace/operations/winningnumbers.h"
-#include "workspace/text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -43,8 +45,16 @@ protected:
 constexpr int kWindowWidth = 341;
 constexpr int kNarrowGridWidth = 182;
 
-const QString kAdded = QStringLiteral("The draw of %1 was added.");
-const QString kChanged = QStringLiteral("The draw of %1 was changed.");
+const char* const kAdded = QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog", "The draw of %1 was added.");
+const char* const kChanged = QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog", "The draw of %1 was changed.");
+const char* const kEnterNumber =
+    QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog", "Please enter the number.");
+const char* const kEnterDraws = QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog", "Please enter the draws.");
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("kw::app::WinningNumberDialog", english);
+}
 
 QString dateText(const QDate& date)
 {
@@ -63,35 +73,50 @@ std::vector<std::string> textsOf(const QStringList& texts)
 /// "five", for the messages of the numbers of a drum.
 QString countText(int count)
 {
-    return QString::fromStdString(maintenance::countWord(std::size_t(count)));
+    return shownText(maintenance::countWordText(std::size_t(count)));
 }
 
 // Why the bonus numbers typed are no bonus numbers of the game, in words.
 QString bonusProblemText(maintenance::EntryProblem problem, const GameShape& shape)
 {
     if (problem == maintenance::EntryProblem::BonusMissing) {
-        return shape.bonusCount == 1   ? QStringLiteral("Please enter the bonus number of the draw.")
-               : shape.bonusCount == 2 ? QStringLiteral("Please enter both bonus numbers of the draw.")
-                                       : QStringLiteral("Please enter every bonus number of the draw.");
+        return text(shape.bonusCount == 1 ? QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                                              "Please enter the bonus number of the draw.")
+                    : shape.bonusCount == 2
+                        ? QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                            "Please enter both bonus numbers of the draw.")
+                        : QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                            "Please enter every bonus number of the draw."));
     }
-    return QStringLiteral("A bonus number is one of 01 to %1 that is not among the %2 numbers%3.")
-        .arg(QString::fromStdString(twoDigits(shape.ballCount)), countText(shape.mainCount),
-             shape.bonusCount > 1 ? QStringLiteral(", and the %1 differ").arg(countText(shape.bonusCount))
-                                  : QString());
+    const QString last = QString::fromStdString(twoDigits(shape.ballCount));
+    if (shape.bonusCount > 1) {
+        return text(QT_TRANSLATE_NOOP(
+                        "kw::app::WinningNumberDialog",
+                        "A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 "
+                        "differ."))
+            .arg(last, countText(shape.mainCount), countText(shape.bonusCount));
+    }
+    return text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                  "A bonus number is one of 01 to %1 that is not among the %2 numbers."))
+        .arg(last, countText(shape.mainCount));
 }
 
 // What is wrong with the numbers of a drum typed in boxes, in words.
 QString boxedProblemText(maintenance::EntryProblem problem, const GameShape& shape)
 {
     if (problem == maintenance::EntryProblem::WrongMainNumbers) {
-        return QStringLiteral("The main numbers must be %1 different numbers of 1 to %2.")
+        return text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                      "The main numbers must be %1 different numbers of 1 to %2."))
             .arg(countText(shape.mainCount))
             .arg(shape.ballCount);
     }
     return shape.secondCount == 1
-               ? QStringLiteral("The number of the second drum must be within 1 to %1.")
+               ? text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                        "The number of the second drum must be within 1 to %1."))
                      .arg(shape.secondBallCount)
-               : QStringLiteral("The numbers of the second drum must be %1 different numbers of 1 to %2.")
+               : text(QT_TRANSLATE_NOOP(
+                          "kw::app::WinningNumberDialog",
+                          "The numbers of the second drum must be %1 different numbers of 1 to %2."))
                      .arg(countText(shape.secondCount))
                      .arg(shape.secondBallCount);
 }
@@ -101,7 +126,7 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
             const GameShape& shape, QWidget* parent)
 {
     if (!entry) {
-        MessageBoxes::error(parent, workspace::qtext(entry.message()));
+        MessageBoxes::error(parent, shownText(entry.failure()));
         return false;
     }
     switch (*entry) {
@@ -111,13 +136,16 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
         MessageBoxes::warning(parent, emptyText);
         return false;
     case maintenance::EntryProblem::WrongLength:
-        MessageBoxes::warning(parent, QStringLiteral("Please enter the draws correctly."));
+        MessageBoxes::warning(parent, text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                                             "Please enter the draws correctly.")));
         return false;
     case maintenance::EntryProblem::DateTaken:
-        MessageBoxes::warning(parent, QStringLiteral("The date that you want to add has existed."));
+        MessageBoxes::warning(parent, text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                                             "The date that you want to add has existed.")));
         return false;
     case maintenance::EntryProblem::WrongDraw:
-        MessageBoxes::warning(parent, QStringLiteral("You entered an incorrect draw."));
+        MessageBoxes::warning(parent, text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                                             "You entered an incorrect draw.")));
         return false;
     case maintenance::EntryProblem::BonusMissing:
     case maintenance::EntryProblem::WrongBonus:
@@ -134,7 +162,8 @@ bool stored(const Expected<maintenance::EntryProblem>& entry, const QString& emp
 bool requireDate(const QDate& date, QWidget* messageParent)
 {
     if (!date.isValid()) {
-        MessageBoxes::warning(messageParent, QStringLiteral("Please enter the date as yyyy-mm-dd."));
+        MessageBoxes::warning(messageParent, text(QT_TRANSLATE_NOOP("kw::app::WinningNumberDialog",
+                                                                    "Please enter the date as yyyy-mm-dd.")));
         return false;
     }
     return true;
@@ -147,7 +176,7 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
       m_recordCountLabel(new QLabel(this)), m_grid(new QTableView(this)), m_model(new ViewTableModel(this))
 {
     setObjectName(QStringLiteral("TfrmInsert"));
-    setWindowTitle(QStringLiteral("Edit Number"));
+    setWindowTitle(tr("Edit Number"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWindowWidth, 384);
 
@@ -167,10 +196,10 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
     m_model->setBaseFont(m_grid->font());
     m_grid->setModel(m_model);
 
-    QPushButton* add = namedButton(QStringLiteral("cmdAdd"), QStringLiteral("Add"), this);
-    QPushButton* edit = namedButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), this);
-    QPushButton* remove = namedButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), this);
-    QPushButton* close = namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Close"), this);
+    QPushButton* add = namedButton(QStringLiteral("cmdAdd"), tr("Add"), this);
+    QPushButton* edit = namedButton(QStringLiteral("cmdEdit"), tr("Edit"), this);
+    QPushButton* remove = namedButton(QStringLiteral("cmdDelete"), tr("Delete"), this);
+    QPushButton* close = namedButton(QStringLiteral("cmdCancel"), tr("Close"), this);
     connect(add, &QPushButton::clicked, this, &WinningNumberDialog::openAddEntry);
     connect(edit, &QPushButton::clicked, this, &WinningNumberDialog::openChangeEntry);
     connect(remove, &QPushButton::clicked, this, &WinningNumberDialog::deleteCurrentDraw);
@@ -178,7 +207,7 @@ WinningNumberDialog::WinningNumberDialog(AppContext& context, QWidget* parent)
 
     auto* header = new QGridLayout;
     header->addWidget(m_gameNameLabel, 0, 0, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("Total Record:"), this), 1, 0);
+    header->addWidget(new QLabel(tr("Total Record:"), this), 1, 0);
     header->addWidget(m_recordCountLabel, 1, 1);
     header->setColumnStretch(1, 1);
     auto* buttons = new QVBoxLayout;
@@ -208,7 +237,7 @@ void WinningNumberDialog::fillGrid()
 {
     Expected<DrawList> draws = workspace::currentGameDraws(m_context.workspace());
     if (!draws) {
-        MessageBoxes::error(this, workspace::qtext(draws.message()));
+        MessageBoxes::error(this, shownText(draws.failure()));
     }
     m_draws = draws ? std::move(*draws) : DrawList();
     views::ViewTable table = maintenance::drawListTable(m_draws, gameShape());
@@ -218,7 +247,7 @@ void WinningNumberDialog::fillGrid()
     setFixedSize(kWindowWidth + table.column(0).width + table.column(1).width - kNarrowGridWidth, height());
     showLastRow(*m_grid);
     m_gameNameLabel->setText(QString::fromStdString(m_context.game().displayName));
-    m_recordCountLabel->setText(QString::number(m_draws.size()));
+    m_recordCountLabel->setText(QLocale().toString(qulonglong(m_draws.size())));
 }
 
 const Draw* WinningNumberDialog::currentDraw() const
@@ -247,13 +276,12 @@ void WinningNumberDialog::openChangeEntry()
 void WinningNumberDialog::deleteCurrentDraw()
 {
     const Draw* draw = currentDraw();
-    if (draw == nullptr ||
-        !MessageBoxes::confirm(this, QStringLiteral("Do you really want to delete this number?"))) {
+    if (draw == nullptr || !MessageBoxes::confirm(this, tr("Do you really want to delete this number?"))) {
         return;
     }
     const Expected<void> deleted = workspace::deleteDraw(m_context.workspace(), draw->date, draw->round);
     if (!deleted) {
-        MessageBoxes::error(this, workspace::qtext(deleted.message()));
+        MessageBoxes::error(this, shownText(deleted.failure()));
         return;
     }
     fillGrid();
@@ -285,7 +313,7 @@ bool WinningNumberDialog::addDraw(const QDate& date, const QString& entry, const
     return requireDate(date, messageParent) &&
            reportEntry(workspace::addTypedDraw(m_context.workspace(), day.toStdString(), entry.toStdString(),
                                                textsOf(bonus)),
-                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
+                       text(kEnterNumber), text(kAdded), day, messageParent);
 }
 
 bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, const QStringList& bonus,
@@ -294,7 +322,7 @@ bool WinningNumberDialog::changeDraw(const QDate& date, const QString& entry, co
     const QString day = dateText(date);
     return reportEntry(workspace::changeTypedDraw(m_context.workspace(), day.toStdString(), m_changingRound,
                                                   entry.toStdString(), textsOf(bonus)),
-                       QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
+                       text(kEnterDraws), text(kChanged), day, messageParent);
 }
 
 bool WinningNumberDialog::addBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
@@ -303,7 +331,7 @@ bool WinningNumberDialog::addBoxedDraw(const QDate& date, const maintenance::Box
     const QString day = dateText(date);
     return requireDate(date, messageParent) &&
            reportEntry(workspace::addBoxedDraw(m_context.workspace(), day.toStdString(), typed),
-                       QStringLiteral("Please enter the number."), kAdded, day, messageParent);
+                       text(kEnterNumber), text(kAdded), day, messageParent);
 }
 
 bool WinningNumberDialog::changeBoxedDraw(const QDate& date, const maintenance::BoxedNumbers& typed,
@@ -312,7 +340,7 @@ bool WinningNumberDialog::changeBoxedDraw(const QDate& date, const maintenance::
     const QString day = dateText(date);
     return reportEntry(
         workspace::changeBoxedDraw(m_context.workspace(), day.toStdString(), m_changingRound, typed),
-        QStringLiteral("Please enter the draws."), kChanged, day, messageParent);
+        text(kEnterDraws), text(kChanged), day, messageParent);
 }
 
 void WinningNumberDialog::done(int result)

@@ -13,21 +13,27 @@ namespace kw::app {
 
 namespace {
 
-QAction* action(QMainWindow& window, const char* objectName, const QString& text)
+QString translated(const char* text)
 {
-    auto* a = new QAction(text, &window);
+    return QCoreApplication::translate("MainActions", text);
+}
+
+// The entry's text is marked where it is named and put into the user's language here.
+QAction* action(QMainWindow& window, const char* objectName, const char* text)
+{
+    auto* a = new QAction(translated(text), &window);
     a->setObjectName(QString::fromLatin1(objectName));
     return a;
 }
 
 // A toolbar button has a caption and hint of its own but runs its menu entry's action.
-void addToolButton(QToolBar* bar, const char* objectName, const QString& caption, const QString& hint,
+void addToolButton(QToolBar* bar, const char* objectName, const char* caption, const char* hint,
                    QStyle::StandardPixmap glyph, QAction* target)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setText(caption);
-    button->setToolTip(hint);
+    button->setText(translated(caption));
+    button->setToolTip(translated(hint));
     button->setIcon(bar->style()->standardIcon(glyph));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -44,32 +50,41 @@ void addToolButton(QToolBar* bar, const char* objectName, const QString& caption
 MainActions buildMenusAndToolbar(QMainWindow& window)
 {
     MainActions a;
-    a.lotterySet = action(window, "xpmnuLotterySet", QStringLiteral("Lottery Set (&L)"));
-    a.winningNumber = action(window, "xpmnuWinningNumber", QStringLiteral("Edit Winning Number (&N)"));
-    a.importDraws = action(window, "xpmnuImportDraws", QStringLiteral("Import Draws (&I)..."));
+    a.lotterySet = action(window, "xpmnuLotterySet", QT_TRANSLATE_NOOP("MainActions", "Lottery Set (&L)"));
+    a.winningNumber =
+        action(window, "xpmnuWinningNumber", QT_TRANSLATE_NOOP("MainActions", "Edit Winning Number (&N)"));
+    a.importDraws =
+        action(window, "xpmnuImportDraws", QT_TRANSLATE_NOOP("MainActions", "Import Draws (&I)..."));
     a.importOfficialResults =
-        action(window, "importOfficialResults", QStringLiteral("Import Official Results File (&O)..."));
-    a.save = action(window, "xpmnuSave", QStringLiteral("Save (&S)"));
-    a.printCurrentView = action(window, "xpmnuPrintCurrentView", QStringLiteral("Print Current View (&N)"));
-    a.printAll = action(window, "xpmnuPrintAll", QStringLiteral("Print All (&A)"));
-    a.exit = action(window, "xpmnuExit", QStringLiteral("Exit (&E)"));
-    a.baseAnalysis = action(window, "xpmnuBaseAnalysis", QStringLiteral("Base Analysis (&B)"));
-    a.advancedAnalysis = action(window, "xpmnuAdvancedAnalysis", QStringLiteral("Advanced Analysis (&A)"));
-    a.statisticalAnalysis =
-        action(window, "xpmnuStatisticalAnalysis", QStringLiteral("Statistical Analysis (&S)"));
-    a.trendlineAnalysis = action(window, "xpmnuTrendlineAnalysis", QStringLiteral("Trendline Analysis (&T)"));
-    a.frequencyAnalysis = action(window, "xpmnuFrequenceAnalysis", QStringLiteral("Frequency Analysis (&F)"));
-    a.filtration = action(window, "xpmnuFiltration", QStringLiteral("Filtration (&F)"));
-    a.download = action(window, "xpmnuDownload", QStringLiteral("Data Download (&D)"));
+        action(window, "importOfficialResults",
+               QT_TRANSLATE_NOOP("MainActions", "Import Official Results File (&O)..."));
+    a.save = action(window, "xpmnuSave", QT_TRANSLATE_NOOP("MainActions", "Save (&S)"));
+    a.printCurrentView =
+        action(window, "xpmnuPrintCurrentView", QT_TRANSLATE_NOOP("MainActions", "Print Current View (&N)"));
+    a.printAll = action(window, "xpmnuPrintAll", QT_TRANSLATE_NOOP("MainActions", "Print All (&A)"));
+    a.exit = action(window, "xpmnuExit", QT_TRANSLATE_NOOP("MainActions", "Exit (&E)"));
+    a.baseAnalysis =
+        action(window, "xpmnuBaseAnalysis", QT_TRANSLATE_NOOP("MainActions", "Base Analysis (&B)"));
+    a.advancedAnalysis =
+        action(window, "xpmnuAdvancedAnalysis", QT_TRANSLATE_NOOP("MainActions", "Advanced Analysis (&A)"));
+    a.statisticalAnalysis = action(window, "xpmnuStatisticalAnalysis",
+                                   QT_TRANSLATE_NOOP("MainActions", "Statistical Analysis (&S)"));
+    a.trendlineAnalysis =
+        action(window, "xpmnuTrendlineAnalysis", QT_TRANSLATE_NOOP("MainActions", "Trendline Analysis (&T)"));
+    a.frequencyAnalysis =
+        action(window, "xpmnuFrequenceAnalysis", QT_TRANSLATE_NOOP("MainActions", "Frequency Analysis (&F)"));
+    a.filtration = action(window, "xpmnuFiltration", QT_TRANSLATE_NOOP("MainActions", "Filtration (&F)"));
+    a.download = action(window, "xpmnuDownload", QT_TRANSLATE_NOOP("MainActions", "Data Download (&D)"));
     a.updateOfficialResults =
-        action(window, "updateOfficialResults", QStringLiteral("Update from Official Results (&U)..."));
-    a.myTickets = action(window, "myTickets", QStringLiteral("My Tickets"));
-    a.odds = action(window, "odds", QStringLiteral("Odds..."));
-    a.options = action(window, "options", QCoreApplication::translate("MainActions", "Options (&O)..."));
-    a.help = action(window, "xpmnuHelp", QStringLiteral("Help (&H)"));
+        action(window, "updateOfficialResults",
+               QT_TRANSLATE_NOOP("MainActions", "Update from Official Results (&U)..."));
+    a.myTickets = action(window, "myTickets", QT_TRANSLATE_NOOP("MainActions", "My Tickets"));
+    a.odds = action(window, "odds", QT_TRANSLATE_NOOP("MainActions", "Odds..."));
+    a.options = action(window, "options", QT_TRANSLATE_NOOP("MainActions", "Options (&O)..."));
+    a.help = action(window, "xpmnuHelp", QT_TRANSLATE_NOOP("MainActions", "Help (&H)"));
     a.help->setShortcut(QKeySequence::HelpContents);
-    a.web = action(window, "xpmnuWeb", QStringLiteral("Our Web (&W)"));
-    a.about = action(window, "xpmnuAbout", QStringLiteral("About (&A)"));
+    a.web = action(window, "xpmnuWeb", QT_TRANSLATE_NOOP("MainActions", "Our Web (&W)"));
+    a.about = action(window, "xpmnuAbout", QT_TRANSLATE_NOOP("MainActions", "About (&A)"));
 
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
@@ -81,7 +96,7 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     lottery->addAction(a.importOfficialResults);
     lottery->addSeparator();
     lottery->addAction(a.save);
-    QMenu* print = lottery->addMenu(QStringLiteral("Print (&P)"));
+    QMenu* print = lottery->addMenu(QCoreApplication::translate("MainActions", "Print (&P)"));
     print->setObjectName(QStringLiteral("xpmnuPrint"));
     print->addAction(a.printCurrentView);
     print->addAction(a.printAll);
@@ -112,29 +127,33 @@ MainActions buildMenusAndToolbar(QMainWindow& window)
     help->addSeparator();
     help->addAction(a.about);
 
-    QToolBar* toolbar = window.addToolBar(QStringLiteral("Tools"));
+    QToolBar* toolbar = window.addToolBar(QCoreApplication::translate("MainActions", "Tools"));
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setMinimumHeight(50);
     toolbar->setIconSize(QSize(24, 24));
-    addToolButton(toolbar, "SBCPSelect", QStringLiteral("Lottery"), QStringLiteral("Lottery Set"),
-                  QStyle::SP_DirHomeIcon, a.lotterySet);
+    addToolButton(toolbar, "SBCPSelect", QT_TRANSLATE_NOOP("MainActions", "Lottery"),
+                  QT_TRANSLATE_NOOP("MainActions", "Lottery Set"), QStyle::SP_DirHomeIcon, a.lotterySet);
     toolbar->addSeparator();
-    addToolButton(toolbar, "SBtnGridData", QStringLiteral("Base"), QStringLiteral("Base Analysis"),
-                  QStyle::SP_FileDialogDetailedView, a.baseAnalysis);
-    addToolButton(toolbar, "SBAdData", QStringLiteral("Advance"), QStringLiteral("Advanced Analysis"),
-                  QStyle::SP_FileDialogContentsView, a.advancedAnalysis);
-    addToolButton(toolbar, "SBtnGraphData", QStringLiteral("Statistics"),
-                  QStringLiteral("Statistical Analysis"), QStyle::SP_FileDialogInfoView,
+    addToolButton(toolbar, "SBtnGridData", QT_TRANSLATE_NOOP("MainActions", "Base"),
+                  QT_TRANSLATE_NOOP("MainActions", "Base Analysis"), QStyle::SP_FileDialogDetailedView,
+                  a.baseAnalysis);
+    addToolButton(toolbar, "SBAdData", QT_TRANSLATE_NOOP("MainActions", "Advance"),
+                  QT_TRANSLATE_NOOP("MainActions", "Advanced Analysis"), QStyle::SP_FileDialogContentsView,
+                  a.advancedAnalysis);
+    addToolButton(toolbar, "SBtnGraphData", QT_TRANSLATE_NOOP("MainActions", "Statistics"),
+                  QT_TRANSLATE_NOOP("MainActions", "Statistical Analysis"), QStyle::SP_FileDialogInfoView,
                   a.statisticalAnalysis);
-    addToolButton(toolbar, "SBFutureData", QStringLiteral("Trendline"), QStringLiteral("Trendline Analysis"),
-                  QStyle::SP_ArrowUp, a.trendlineAnalysis);
-    addToolButton(toolbar, "SBMissData", QStringLiteral("Frequency"), QStringLiteral("Frequency Analysis"),
-                  QStyle::SP_FileDialogListView, a.frequencyAnalysis);
+    addToolButton(toolbar, "SBFutureData", QT_TRANSLATE_NOOP("MainActions", "Trendline"),
+                  QT_TRANSLATE_NOOP("MainActions", "Trendline Analysis"), QStyle::SP_ArrowUp,
+                  a.trendlineAnalysis);
+    addToolButton(toolbar, "SBMissData", QT_TRANSLATE_NOOP("MainActions", "Frequency"),
+                  QT_TRANSLATE_NOOP("MainActions", "Frequency Analysis"), QStyle::SP_FileDialogListView,
+                  a.frequencyAnalysis);
     toolbar->addSeparator();
-    addToolButton(toolbar, "SBSelect", QStringLiteral("Filtration"), QStringLiteral("Filtration"),
-                  QStyle::SP_DialogApplyButton, a.filtration);
+    addToolButton(toolbar, "SBSelect", QT_TRANSLATE_NOOP("MainActions", "Filtration"),
+                  QT_TRANSLATE_NOOP("MainActions", "Filtration"), QStyle::SP_DialogApplyButton, a.filtration);
     return a;
 }
 

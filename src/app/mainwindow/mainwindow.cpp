@@ -3,6 +3,7 @@
 #include "app/common/aboutdialog.h"
 #include "app/common/appcontext.h"
 #include "app/common/bundledhelp.h"
+#include "app/common/coretext.h"
 #include "app/common/externalopener.h"
 #include "app/common/helpwindow.h"
 #include "app/common/messageboxes.h"
@@ -185,11 +186,11 @@ void MainWindow::setUpWorkingState()
         const Expected<void> started =
             workspace::startOnAGameWithDraws(m_context.workspace(), workspace::userCountry());
         if (!started) {
-            reportError(QString::fromStdString(started.message()));
+            reportError(shownText(started.failure()));
         }
         m_context.workspace().loadCurrentGame();
     } catch (const Failure& error) {
-        reportError(QString::fromStdString(error.message()));
+        reportError(shownText(error));
     }
 
     m_statusGame->setText(QString::fromStdString(m_context.game().displayName));
@@ -221,7 +222,7 @@ HelpWindow* MainWindow::showHelp()
             try {
                 installBundledHelp(QFileInfo(index).absolutePath());
             } catch (const Failure& error) {
-                whyMissing = QString::fromStdString(error.message());
+                whyMissing = shownText(error);
             }
         }
         // The manual in the language on show where it has been translated, else in English.
@@ -414,7 +415,7 @@ void MainWindow::fillRangeSelectors(views::RangeFillVariant occasion)
     const Expected<views::RangeSelectors> filled =
         workspace::viewRanges(m_context.workspace(), m_context.game(), occasion);
     if (!filled) {
-        reportError(QString::fromStdString(filled.message()));
+        reportError(shownText(filled.failure()));
     }
     const views::RangeSelectors selectors = filled ? *filled : views::RangeSelectors();
     m_base->rangeSelector()->setPair(selectors[views::kBasePair]);
@@ -445,13 +446,12 @@ void MainWindow::warnAboutDamagedDraws()
         const Expected<std::vector<maintenance::DamagedDraw>> damaged =
             workspace::damagedDraws(m_context.workspace(), m_context.game());
         if (!damaged) {
-            reportError(QString::fromStdString(damaged.message()));
+            reportError(shownText(damaged.failure()));
         } else if (!damaged->empty()) {
-            const QString warning = QString::fromStdString(
-                maintenance::damagedDrawsWarning(m_context.game().shortName, *damaged));
-            m_damagedNote = damaged->size() == 1
-                                ? QStringLiteral("1 damaged draw left out")
-                                : QStringLiteral("%1 damaged draws left out").arg(damaged->size());
+            const QString warning =
+                shownText(maintenance::damagedDrawsText(m_context.game().shortName, *damaged));
+            m_damagedNote = damaged->size() == 1 ? tr("1 damaged draw left out")
+                                                 : tr("%L1 damaged draws left out").arg(damaged->size());
             m_statusMiddle->setToolTip(warning);
             MessageBoxes::error(this, warning);
         }
@@ -465,17 +465,16 @@ void MainWindow::showStatusNote()
     if (m_statusNote.isEmpty() && m_context.workspace().hasCurrentGame()) {
         const Expected<QString> newest = workspace::newestDrawDate(m_context.workspace(), m_context.game());
         if (!newest) {
-            reportError(QString::fromStdString(newest.message()));
+            reportError(shownText(newest.failure()));
         } else if (newest->isEmpty()) {
-            m_statusNote = QString::fromStdString(std::string(workspace::kNoDrawsYet));
+            m_statusNote = shownText(workspace::kNoDrawsYet);
             m_statusMiddle->setToolTip(
-                QStringLiteral("My Lottery > Import Draws or Tools > Update from Official Results"));
+                tr("My Lottery > Import Draws or Tools > Update from Official Results"));
         } else if (const qint64 days = QDate::fromString(*newest, Qt::ISODate).daysTo(QDate::currentDate());
                    !newest->isEmpty() && days > kStaleDrawDays) {
-            m_statusNote =
-                QStringLiteral("Newest draw %1, %L2 days ago - Tools > Update from Official Results")
-                    .arg(*newest)
-                    .arg(days);
+            m_statusNote = tr("Newest draw %1, %L2 days ago - Tools > Update from Official Results")
+                               .arg(*newest)
+                               .arg(days);
             m_statusMiddle->setToolTip(m_statusNote);
         }
     }

@@ -49,7 +49,7 @@ void PrintPreview::show(QWidget* parent, const output::ReportDocument& document,
     const Paint paint = [parent, &document, &chart](QPrinter& onto) {
         if (!render::paintReport(onto, document, chart)) {
             MessageBoxes::error(
-                parent, QStringLiteral("The report could not be printed on %1.")
+                parent, QCoreApplication::translate("PrintPreview", "The report could not be printed on %1.")
                             .arg(onto.printerName().isEmpty() ? onto.outputFileName() : onto.printerName()));
         }
     };
@@ -58,7 +58,7 @@ void PrintPreview::show(QWidget* parent, const output::ReportDocument& document,
     } else {
         QPrintPreviewDialog preview(&target, parent);
         preview.setObjectName(QStringLiteral("gdRepPreview"));
-        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        preview.setWindowTitle(QCoreApplication::translate("PrintPreview", "Print Preview"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&paint](QPrinter* onto) { paint(*onto); });
         resizeToFit(preview, {900, 700});

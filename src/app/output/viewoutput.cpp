@@ -1,6 +1,7 @@
 #include "app/output/viewoutput.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/userfiles.h"
@@ -69,9 +70,8 @@ void ViewOutput::saveView()
         break;
     }
 
-    const QString name =
-        FileDialogs::saveFileName(m_window, QString::fromStdString(output::saveDialogTitle(target)), filter,
-                                  workspace::qtext(target.extension));
+    const QString name = FileDialogs::saveFileName(m_window, shownText(target.saveTitle), filter,
+                                                   workspace::qtext(target.extension));
     if (name.isEmpty())
         return;
     switch (target.object) {

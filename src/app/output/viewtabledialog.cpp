@@ -6,6 +6,7 @@
 #include "app/output/printpreview.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
+#include "app/views/viewtexts.h"
 #include "core/output/gridtext.h"
 
 #include <QDialogButtonBox>
@@ -32,9 +33,9 @@ ViewTableDialog::ViewTableDialog(const QString& title, views::ViewTable table, Q
     m_note->setWordWrap(true);
     setTable(std::move(table));
 
-    m_save = addButton(QStringLiteral("Save"), QStringLiteral("cmdReportSave"));
+    m_save = addButton(tr("Save"), QStringLiteral("cmdReportSave"));
     connect(m_save, &QPushButton::clicked, this, &ViewTableDialog::save);
-    m_print = addButton(QStringLiteral("Print"), QStringLiteral("cmdReportPrint"));
+    m_print = addButton(tr("Print"), QStringLiteral("cmdReportPrint"));
     connect(m_print, &QPushButton::clicked, this, &ViewTableDialog::print);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -53,14 +54,21 @@ ViewTableDialog::ViewTableDialog(const QString& title, views::ViewTable table, Q
 
 const views::ViewTable& ViewTableDialog::table() const
 {
-    return m_model->table();
+    return m_table;
 }
 
 void ViewTableDialog::setTable(views::ViewTable table)
 {
-    m_note->setText(QString::fromStdString(table.note()));
-    m_note->setVisible(!table.note().empty());
-    m_model->setTable(std::move(table));
+    views::ViewTable shown = table;
+    setTable(std::move(table), std::move(shown));
+}
+
+void ViewTableDialog::setTable(views::ViewTable table, views::ViewTable shown)
+{
+    m_table = std::move(table);
+    m_note->setText(shownNote(shown));
+    m_note->setVisible(!shown.note().empty());
+    m_model->setTable(std::move(shown));
     applyColumnLayout(*m_grid, m_model->table());
 }
 
@@ -79,10 +87,10 @@ void ViewTableDialog::setOutputEnabled(bool enabled)
 
 void ViewTableDialog::save()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save"), QStringLiteral("*.csv"),
-                                                   QStringLiteral("csv"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save"), QStringLiteral("*.csv"), QStringLiteral("csv"));
     if (!name.isEmpty()) {
-        UserFiles::write(this, name, output::gridText(m_model->table()));
+        UserFiles::write(this, name, output::gridText(m_table));
     }
 }
 

@@ -28,7 +28,7 @@ std::optional<maintenance::OfficialFormat> formatOption(const Arguments& argumen
 void warnIfLeftUnfinished(const workspace::OfficialUpdate& update, const QString& game = {})
 {
     if (update.end != data::WalkEnd::Complete) {
-        CommandContext::warn(game + QString::fromStdString(update.summary()));
+        CommandContext::warn(game + QString::fromStdString(update.summary().english()));
     }
 }
 

@@ -35,31 +35,39 @@ bool isPlainName(const std::string& name)
 void requireCatalogueEntry(const Game& game, const std::vector<Game>& others)
 {
     if (!isPlainName(game.shortName)) {
-        throw Failure("The short name " + quotedInput(game.shortName) + " is not 1 to " +
-                      std::to_string(kLongestShortName) +
-                      " letters, digits and underscores starting with a letter.");
+        throw Failure(WindowText(
+            KW_TRANSLATE_NOOP(
+                "CatalogueEntry",
+                "The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter."),
+            {quotedInput(game.shortName), std::to_string(kLongestShortName)}));
     }
     const std::string shortName = lowered(game.shortName);
     if (shortName.rfind("kw_", 0) == 0 || shortName.rfind("sqlite_", 0) == 0) {
-        throw Failure("The short name " + game.shortName +
-                      " starts as the names of the program's own tables do (kw_, sqlite_).");
+        throw Failure(WindowText(
+            KW_TRANSLATE_NOOP(
+                "CatalogueEntry",
+                "The short name %1 starts as the names of the program's own tables do (kw_, sqlite_)."),
+            {game.shortName}));
     }
     for (const Game& other : others) {
         if (lowered(other.shortName) == shortName) {
-            throw Failure("The short name " + game.shortName + " is taken: " + other.displayName +
-                          " has it.");
+            throw Failure(
+                WindowText(KW_TRANSLATE_NOOP("CatalogueEntry", "The short name %1 is taken: %2 has it."),
+                           {game.shortName, other.displayName}));
         }
     }
     if (game.displayName.find_first_not_of(" \t") == std::string::npos) {
-        throw Failure("The game has no name.");
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("CatalogueEntry", "The game has no name.")));
     }
     for (const Game& other : others) {
         if (other.displayName == game.displayName) {
-            throw Failure("The name " + game.displayName + " is taken: " + other.shortName + " has it.");
+            throw Failure(WindowText(KW_TRANSLATE_NOOP("CatalogueEntry", "The name %1 is taken: %2 has it."),
+                                     {game.displayName, other.shortName}));
         }
     }
     if (const Expected<void> possible = attempt([&] { requirePossible(game.shape()); }); !possible) {
-        throw Failure("No game can have this shape: " + possible.message() + ".");
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("CatalogueEntry", "No game can have this shape: %1."),
+                                 {possible.message()}));
     }
 }
 

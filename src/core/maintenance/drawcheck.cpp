@@ -22,10 +22,22 @@ bool ascending(std::span<const int> numbers)
 
 } // namespace
 
+WindowText countWordText(std::size_t count)
+{
+    static constexpr TextSource kWords[] = {
+        KW_TRANSLATE_NOOP("CountWord", "no"),   KW_TRANSLATE_NOOP("CountWord", "one"),
+        KW_TRANSLATE_NOOP("CountWord", "two"),  KW_TRANSLATE_NOOP("CountWord", "three"),
+        KW_TRANSLATE_NOOP("CountWord", "four"), KW_TRANSLATE_NOOP("CountWord", "five"),
+        KW_TRANSLATE_NOOP("CountWord", "six"),  KW_TRANSLATE_NOOP("CountWord", "seven"),
+    };
+    // Digits need no translation: "%1" is filled and left as it is.
+    return count < std::size(kWords) ? WindowText(kWords[count])
+                                     : WindowText(TextSource{"", "%1"}, {std::to_string(count)});
+}
+
 std::string countWord(std::size_t count)
 {
-    static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
-    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+    return countWordText(count).english();
 }
 
 std::string numbersProblem(std::span<const int> numbers, int ballCount)
@@ -135,21 +147,32 @@ std::string storedDrawProblem(const StoredDrawRow& row, const GameShape& shape)
                 "the second drum's numbers are not distinct and ascending");
 }
 
-std::string damagedDrawsWarning(std::string_view shortName, const std::vector<DamagedDraw>& damaged)
+WindowText damagedDrawsText(std::string_view shortName, const std::vector<DamagedDraw>& damaged)
 {
     constexpr std::size_t kNamed = 3;
-    std::string warning = std::string(shortName) + ": " + std::to_string(damaged.size()) + " stored draw" +
-                          (damaged.size() == 1 ? " is" : "s are") + " damaged and left out: ";
+    std::string named;
     for (std::size_t i = 0; i < damaged.size() && i < kNamed; ++i) {
         const DamagedDraw& draw = damaged[i];
-        warning += (i == 0 ? "" : "; ") +
-                   (isIsoDate(draw.date) ? draw.date : "the date " + quotedInput(draw.date, 20)) + " (" +
-                   draw.problem + ")";
+        named += (i == 0 ? "" : "; ") +
+                 (isIsoDate(draw.date) ? draw.date : "the date " + quotedInput(draw.date, 20)) + " (" +
+                 draw.problem + ")";
     }
+    std::vector<std::string> values{std::string(shortName), std::to_string(damaged.size()), named};
     if (damaged.size() > kNamed) {
-        warning += "; and " + std::to_string(damaged.size() - kNamed) + " more";
+        values.push_back(std::to_string(damaged.size() - kNamed));
+        return {
+            KW_TRANSLATE_NOOP("DrawCheck", "%1: %2 stored draws are damaged and left out: %3; and %4 more"),
+            values};
     }
-    return warning;
+    return {damaged.size() == 1
+                ? KW_TRANSLATE_NOOP("DrawCheck", "%1: %2 stored draw is damaged and left out: %3")
+                : KW_TRANSLATE_NOOP("DrawCheck", "%1: %2 stored draws are damaged and left out: %3"),
+            values};
+}
+
+std::string damagedDrawsWarning(std::string_view shortName, const std::vector<DamagedDraw>& damaged)
+{
+    return damagedDrawsText(shortName, damaged).english();
 }
 
 std::string gameProblem(const Game& game)

@@ -2,6 +2,7 @@
 
 #include "core/model/draw.h"
 #include "core/model/game.h"
+#include "core/model/windowtext.h"
 // The date and number readers the checks build on, which every reader of draws uses with them.
 #include "core/text/isodate.h"
 #include "core/text/wholenumber.h"
@@ -21,6 +22,8 @@ namespace kw::maintenance {
 
 /// "six" for 6, "two" for 2: a count of numbers as the messages write it (digits from eight on).
 std::string countWord(std::size_t count);
+/// The same count as the window shows it in the user's language.
+WindowText countWordText(std::size_t count);
 
 /// Why k main numbers cannot be the draw of a game with `ballCount` numbers (they must be distinct,
 /// ascending and within 1..N: "the six numbers must be ..."); empty when they can.
@@ -69,6 +72,8 @@ struct DamagedDraw {
 /// The one warning about the rows of a game's draw table that are left out: the game, and the date
 /// and the problem of the first few of them, on one line.
 std::string damagedDrawsWarning(std::string_view shortName, const std::vector<DamagedDraw>& damaged);
+/// The same warning as the window shows it in the user's language (the problems stay in English).
+WindowText damagedDrawsText(std::string_view shortName, const std::vector<DamagedDraw>& damaged);
 
 /// Why a catalogue row cannot be played: its shape is one no game can have (requirePossible's words:
 /// "its BallCount 99 is outside 6..90"). Empty when it can.

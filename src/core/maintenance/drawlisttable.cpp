@@ -1,5 +1,6 @@
 #include "core/maintenance/drawlisttable.h"
 
+#include "core/model/windowtext.h"
 #include "core/text/numbertext.h"
 #include "core/views/drawtext.h"
 
@@ -33,9 +34,11 @@ views::ViewTable drawListTable(const DrawList& draws, const GameShape& shape)
         std::any_of(draws.begin(), draws.end(), [](const Draw& draw) { return draw.round > 1; });
     const int bonusBalls = std::clamp(shape.bonusCount, 0, kMaxBonusCount);
     const auto groupWidth = [](int count) { return count > 0 ? kWidthOfPlus + count * kWidthPerNumber : 0; };
-    views::ViewTable table({{"Date", rounds ? kDateWidth + views::kRoundMarkWidth : kDateWidth},
-                            {"Drawings", kDrawingsWidth + std::max(shape.mainCount - 6, 0) * kWidthPerNumber +
-                                             groupWidth(bonusBalls) + groupWidth(shape.secondCount)}});
+    views::ViewTable table({{KW_TRANSLATE_NOOP("Analysis", "Date").english,
+                             rounds ? kDateWidth + views::kRoundMarkWidth : kDateWidth},
+                            {KW_TRANSLATE_NOOP("Analysis", "Drawings").english,
+                             kDrawingsWidth + std::max(shape.mainCount - 6, 0) * kWidthPerNumber +
+                                 groupWidth(bonusBalls) + groupWidth(shape.secondCount)}});
     table.setRowCount(static_cast<int>(draws.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const std::size_t index = static_cast<std::size_t>(row);

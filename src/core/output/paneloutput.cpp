@@ -6,24 +6,34 @@ PanelOutput panelOutput(Panel panel)
 {
     switch (panel) {
     case Panel::Base:
-        return {"Base Analysis", SavedObject::Grid, "*.csv", "csv"};
+        return {"Base Analysis", KW_TRANSLATE_NOOP("PanelOutput", "Save Base Analysis"), SavedObject::Grid,
+                "*.csv", "csv"};
     case Panel::Statistical:
-        return {"Statistical Analysis", SavedObject::Chart, "*.bmp", "bmp"};
+        return {"Statistical Analysis", KW_TRANSLATE_NOOP("PanelOutput", "Save Statistical Analysis"),
+                SavedObject::Chart, "*.bmp", "bmp"};
     case Panel::Trendline:
-        return {"Trendline Analysis", SavedObject::Chart, "*.bmp", "bmp"};
+        return {"Trendline Analysis", KW_TRANSLATE_NOOP("PanelOutput", "Save Trendline Analysis"),
+                SavedObject::Chart, "*.bmp", "bmp"};
     case Panel::Frequency:
-        return {"Frequency Analysis", SavedObject::Grid, "*.csv", "csv", true};
+        return {"Frequency Analysis",
+                KW_TRANSLATE_NOOP("PanelOutput", "Save Frequency Analysis"),
+                SavedObject::Grid,
+                "*.csv",
+                "csv",
+                true};
     case Panel::Filtration:
-        return {"Filter Result", SavedObject::ResultPage, "*.csv", "csv"};
+        return {"Filter Result", KW_TRANSLATE_NOOP("PanelOutput", "Save Filter Result"),
+                SavedObject::ResultPage, "*.csv", "csv"};
     case Panel::Advanced:
         break;
     }
-    return {"Advanced Analysis", SavedObject::Grid, "*.csv", "csv"};
+    return {"Advanced Analysis", KW_TRANSLATE_NOOP("PanelOutput", "Save Advanced Analysis"),
+            SavedObject::Grid, "*.csv", "csv"};
 }
 
 std::string saveDialogTitle(const PanelOutput& output)
 {
-    return "Save " + std::string(output.name);
+    return output.saveTitle.english;
 }
 
 std::string viewReportTitle(const std::string& game, views::ViewCode view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/windowtext.h"
 #include "core/output/panel.h"
 #include "core/views/viewcodes.h"
 
@@ -18,7 +19,8 @@ enum class SavedObject {
 
 /// What the panel in front saves and prints, and under which name.
 struct PanelOutput {
-    std::string_view name; ///< "Base Analysis": the save dialog's title after "Save ", the report's title
+    std::string_view name; ///< "Base Analysis": the report's title
+    TextSource saveTitle;  ///< "Save Base Analysis": the save dialog's title
     SavedObject object;
     std::string_view pattern;   ///< the save dialog's filter, "*.csv"
     std::string_view extension; ///< given to a name typed without one, "csv"
@@ -28,7 +30,7 @@ struct PanelOutput {
 /// What a panel saves and prints.
 PanelOutput panelOutput(Panel panel);
 
-/// "Save Base Analysis".
+/// "Save Base Analysis", in English.
 std::string saveDialogTitle(const PanelOutput& output);
 
 /// "Canadian Lotto 6/49 - Base Analysis - Sum": what a printed view is headed with; a view named

@@ -48,10 +48,14 @@ double usualInterval(const std::vector<QDate>& days)
 
 } // namespace
 
-std::string DrawGap::warning() const
+WindowText DrawGap::warning() const
 {
-    return "No draws between " + after + " and " + before + ": about " + std::to_string(missing) +
-           (missing == 1 ? " is" : " are") + " missing. Import a file that holds them to fill the gap.";
+    return {missing == 1
+                ? KW_TRANSLATE_NOOP("DrawGap", "No draws between %1 and %2: about %3 is missing. Import a "
+                                               "file that holds them to fill the gap.")
+                : KW_TRANSLATE_NOOP("DrawGap", "No draws between %1 and %2: about %3 are missing. Import "
+                                               "a file that holds them to fill the gap."),
+            {after, before, std::to_string(missing)}};
 }
 
 std::optional<DrawGap> gapLeftByImport(const DrawList& stored, const DrawList& added)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/draw.h"
+#include "core/model/windowtext.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ struct DrawGap {
 
     /// "No draws between 2024-11-02 and 2025-10-04: about 96 are missing. Import a file that holds
     /// them to fill the gap."
-    std::string warning() const;
+    WindowText warning() const;
 };
 
 /// The widest gap that adding `added` (oldest first) to the stored draws (oldest first) leaves after

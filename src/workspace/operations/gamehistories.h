@@ -2,10 +2,10 @@
 
 #include "core/model/expected.h"
 #include "core/model/game.h"
+#include "core/model/windowtext.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kw::workspace {
@@ -13,7 +13,8 @@ namespace kw::workspace {
 class Workspace;
 
 /// What the program says of a game without stored draws.
-inline constexpr std::string_view kNoDrawsYet = "No draws yet: import or update";
+inline constexpr TextSource kNoDrawsYet =
+    KW_TRANSLATE_NOOP("GameHistories", "No draws yet: import or update");
 
 /// How much history a game has stored: what the Lottery Set shows beside each game.
 struct GameHistory {

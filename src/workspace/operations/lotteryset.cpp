@@ -13,7 +13,7 @@ namespace kw::workspace {
 Expected<Game> loadedGame(const Workspace& workspace)
 {
     if (!workspace.hasCurrentGame()) {
-        return Failure("No game is loaded.");
+        return Failure(WindowText(KW_TRANSLATE_NOOP("LotterySet", "No game is loaded.")));
     }
     return workspace.currentGame();
 }
@@ -34,8 +34,9 @@ Expected<Game> switchToGame(Workspace& workspace, const std::string& displayName
         const QString name = QString::fromStdString(displayName);
         const auto game = data::GameCatalog(workspace.database()).findByDisplayName(name);
         if (!game) {
-            throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
-                              .arg(data::quoted(name), workspace.paths().lotteryDatabase()));
+            throw Failure(WindowText(
+                KW_TRANSLATE_NOOP("LotterySet", "The game %1 is no longer in the game catalogue of %2."),
+                {data::quoted(name).toStdString(), workspace.paths().lotteryDatabase().toStdString()}));
         }
         data::DrawStore(workspace.database(), *game).newestDate();
         workspace.switchGame(*game);
@@ -63,9 +64,10 @@ Expected<Game> changeGame(Workspace& workspace, Game game)
             return other.shortName == game.shortName;
         });
         if (stored == others.end()) {
-            throw Failure(QStringLiteral("The game %1 is no longer in the game catalogue of %2.")
-                              .arg(data::quoted(QString::fromStdString(game.shortName)),
-                                   workspace.paths().lotteryDatabase()));
+            throw Failure(WindowText(
+                KW_TRANSLATE_NOOP("LotterySet", "The game %1 is no longer in the game catalogue of %2."),
+                {data::quoted(QString::fromStdString(game.shortName)).toStdString(),
+                 workspace.paths().lotteryDatabase().toStdString()}));
         }
         const Game before = *stored;
         others.erase(stored);
@@ -73,9 +75,11 @@ Expected<Game> changeGame(Workspace& workspace, Game game)
         if (before.shape() != game.shape()) {
             const data::DrawStore draws(workspace.database(), before);
             if (!draws.newestDate().isEmpty() || !draws.damagedDraws().empty()) {
-                throw Failure(before.displayName +
-                              " has draws, so it keeps its shape: a game that draws another "
-                              "shape is a new game, to be added beside it.");
+                throw Failure(WindowText(
+                    KW_TRANSLATE_NOOP("LotterySet",
+                                      "%1 has draws, so it keeps its shape: a game that draws another "
+                                      "shape is a new game, to be added beside it."),
+                    {before.displayName}));
             }
         }
         game.id = before.id;

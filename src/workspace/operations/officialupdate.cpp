@@ -35,7 +35,8 @@ Expected<OfficialUpdate> storeReading(const data::LotteryDatabase& database, con
         const Expected<maintenance::OfficialMerge> merge =
             maintenance::mergeOfficialDraws(stored, reading->draws);
         if (!merge) {
-            outcome = Failure(merge.message() + "; nothing was stored");
+            outcome = Failure(
+                WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "%1; nothing was stored"), {merge.message()}));
             return;
         }
         outcome->added = store.importDraws(merge->added).imported;
@@ -87,8 +88,8 @@ std::vector<std::string> gamesOf(Workspace& workspace, const UpdateRequest& requ
 // What to do with a results file of another game's format: switch to the game that takes it. Where
 // one format serves several games (New York's files of Powerball and of Mega Millions), it is the
 // first whose draws the file holds, or the first of them when it holds none that can be read.
-std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResults& results,
-                                  maintenance::OfficialFormat format)
+WindowText otherGamesFileProblem(Workspace& workspace, const data::OfficialResults& results,
+                                 maintenance::OfficialFormat format)
 {
     const std::string kind(maintenance::factsOf(format).title);
     std::optional<Game> taker;
@@ -103,19 +104,28 @@ std::string otherGamesFileProblem(Workspace& workspace, const data::OfficialResu
         }
         taker = taker ? taker : game;
     }
-    return taker ? "This is a " + kind + " file. Switch to " + taker->displayName + " to import it."
-                 : "This is a " + kind + " file, and no game of the catalogue takes its results.";
+    return taker ? WindowText(
+                       KW_TRANSLATE_NOOP("OfficialUpdate", "This is a %1 file. Switch to %2 to import it."),
+                       {kind, taker->displayName})
+                 : WindowText(KW_TRANSLATE_NOOP(
+                                  "OfficialUpdate",
+                                  "This is a %1 file, and no game of the catalogue takes its results."),
+                              {kind});
 }
 
 } // namespace
 
-std::string OfficialUpdate::summary() const
+WindowText OfficialUpdate::summary() const
 {
+    if (end == data::WalkEnd::Complete) {
+        return added == 0   ? WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "up to date"))
+               : added == 1 ? WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "added 1 draw"))
+                            : WindowText(KW_TRANSLATE_NOOP("OfficialUpdate", "added %1 draws"),
+                                         {std::to_string(added)});
+    }
+    // A walk of a service that ended early is told in English: it is rare and its pieces are many.
     const std::string stored =
         added == 0 ? "up to date" : "added " + std::to_string(added) + (added == 1 ? " draw" : " draws");
-    if (end == data::WalkEnd::Complete) {
-        return stored;
-    }
     const std::string why = end == data::WalkEnd::OutOfTime
                                 ? "the service did not answer every concurso within " +
                                       std::to_string(data::kServiceWalkSeconds / 60) + " minutes"
@@ -126,7 +136,8 @@ std::string OfficialUpdate::summary() const
     const std::string left = unread > 0 ? ", and the " + std::to_string(unread) +
                                               " newest concursos were left: update again for them"
                                         : " before a new draw was read: update again";
-    return (added == 0 ? std::string("nothing added") : stored) + "; " + why + left;
+    return WindowText(TextSource{"", "%1"},
+                      {(added == 0 ? std::string("nothing added") : stored) + "; " + why + left});
 }
 
 Expected<Expected<OfficialUpdate>> storeOfficialDraws(Workspace& workspace, const Game& game,
@@ -146,15 +157,20 @@ Expected<Expected<OfficialUpdate>> importOfficialFile(Workspace& workspace, cons
         if (!shown &&
             !maintenance::webPageProblem(std::string_view(bytes.constData(), std::size_t(bytes.size())))
                  .empty()) {
-            return Failure("the file is a web page, not results: save the results file the operator's page "
-                           "offers, not the page");
+            return Failure(WindowText(KW_TRANSLATE_NOOP(
+                "OfficialUpdate",
+                "the file is a web page, not results: save the results file the operator's page "
+                "offers, not the page")));
         }
         if (!format) {
             if (!shown) {
                 const std::string other = results.otherKindProblem();
-                return Failure(!other.empty() ? other
-                                              : "the file is in none of the results formats (" +
-                                                    maintenance::officialFormatNames() + ")");
+                if (!other.empty()) {
+                    return Failure(other);
+                }
+                return Failure(WindowText(
+                    KW_TRANSLATE_NOOP("OfficialUpdate", "the file is in none of the results formats (%1)"),
+                    {maintenance::officialFormatNames()}));
             }
             format = shown;
             const std::optional<data::OfficialSource> source = sourceOf(workspace, game);
@@ -247,7 +263,9 @@ Expected<std::vector<GameUpdate>> SourcesUpdate::run(const UpdateProgress& progr
         }
         const Game& game = planned.source->game;
         if (reading == readings.end()) {
-            updates.push_back({planned.shortName, game, Failure("not asked: the update was stopped")});
+            updates.push_back({planned.shortName, game,
+                               Failure(WindowText(KW_TRANSLATE_NOOP("OfficialUpdate",
+                                                                    "not asked: the update was stopped")))});
             continue;
         }
         const Expected<data::OfficialDownload>& fetched = *reading++;

@@ -31,7 +31,7 @@ struct OfficialUpdate {
     int unread = 0; ///< the newer concursos such a walk left unread; 0 when it read none
 
     /// "added 52 draws" or "up to date"; for a walk that ended early, also why and what is left.
-    std::string summary() const;
+    WindowText summary() const;
 };
 
 /// Stores the draws of the reading that the game lacks, in one transaction. The inner result fails

@@ -17,9 +17,11 @@ data::DrawStore currentStore(Workspace& workspace)
 void requireTypedAsText(const Game& game)
 {
     if (!game.shape().isPickSix()) {
-        throw Failure(game.displayName +
-                      " draws numbers of another shape than six of up to 60; its draws are "
-                      "entered in boxes, one for each number.");
+        throw Failure(WindowText(
+            KW_TRANSLATE_NOOP("WinningNumbers",
+                              "%1 draws numbers of another shape than six of up to 60; its draws are "
+                              "entered in boxes, one for each number."),
+            {game.displayName}));
     }
 }
 

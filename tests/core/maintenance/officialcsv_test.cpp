@@ -347,7 +347,7 @@ TEST(OfficialFormats, EachRowIsOneKindThroughAndThrough)
     std::vector<OfficialFormat> zipped;
     for (const OfficialFormatFacts& facts : officialFormats()) {
         const std::string name(facts.name);
-        EXPECT_FALSE(facts.fileFilter.empty()) << name;
+        EXPECT_FALSE(std::string_view(facts.fileFilter.english).empty()) << name;
         const bool csv = !facts.isJson() && !facts.isTable();
         EXPECT_EQ(facts.isJson(), facts.hasJsonShape != nullptr) << name;
         EXPECT_EQ(facts.isTable(), facts.startsTable != nullptr) << name;

@@ -46,7 +46,7 @@ struct OfficialFormatFacts {
     int firstYear = kFirstDrawYear; ///< the year of the game's first draw: no draw is dated before it
     /// Whether the game held two draws on the date (yyyy-mm-dd); null for a game that never did.
     bool (*twoDrawsOn)(std::string_view date) = nullptr;
-    std::string_view fileFilter = {}; ///< the file type the import dialog offers for it
+    TextSource fileFilter = {}; ///< the file type the import dialog offers for it
     /// The end of the name of the file inside the zip archive the results may come in (".csv" for
     /// BCLC's `649.zip`); empty when they never come zipped.
     std::string_view zippedFile = {};

@@ -1,11 +1,10 @@
 #include "core/model/failure.h"
-#include "core/odds/prizetier.h"
-#include "core/odds/tierlists.h"
-#include "core/tickets/tier.h"
+#include "core/tickets/prizetier.h"
+#include "core/tickets/tierlists.h"
 
 #include <gtest/gtest.h>
 
-namespace kw::odds {
+namespace kw::tickets {
 namespace {
 
 TEST(PrizeTierTest, EachNameIsReadAsTheMatchesItNeedsAndWrittenBackAsItWas)
@@ -39,13 +38,60 @@ TEST(PrizeTierTest, EachTierInWordsAndThePickSixTiersAsTheTicketBookNamesThem)
         {"m3b", "3 numbers + bonus"},
         {"m2-4", "2 to 4 numbers"},
         {"m5s2", "5 numbers + 2 of the second drum"},
+        // The five of every game without a list of its own, in the words the ticket book has always used.
+        {"match6", "6 numbers"},
+        {"match5b", "5 numbers + bonus"},
+        {"match5", "5 numbers"},
+        {"match4", "4 numbers"},
+        {"match3", "3 numbers"},
     };
     for (const auto& [name, words] : cases) {
         EXPECT_EQ(prizeTierWords(*prizeTierNamed(name)), words) << name;
     }
-    for (const tickets::Tier tier : tickets::kTiers) {
-        EXPECT_EQ(prizeTierWords(*prizeTierNamed(tickets::tierName(tier))), tickets::tierLabel(tier));
+}
+
+TEST(PrizeTierTest, EachTierHeadsAGridColumnByItsMatches)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"match6", "6"}, {"match5b", "5+B"}, {"match3", "3"},      {"m5s1", "5+1"},
+        {"m4s0", "4+0"}, {"m6b", "6+B"},     {"m1-2b2", "1-2+2B"}, {"m4bs0", "4+B+0"},
+    };
+    for (const auto& [name, caption] : cases) {
+        EXPECT_EQ(prizeTierCaption(*prizeTierNamed(name)), caption) << name;
     }
+}
+
+TEST(PrizeTierTest, AListFitsAGameWhoseTicketsCanMeetEachOfItsTiers)
+{
+    struct Case {
+        const char* list;
+        GameShape shape;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"powerball", {5, 69, 0, 1, 26}, true},
+        {"powerball", {5, 50, 0, 2, 12}, true},     // one of two stars is still a match of the second drum
+        {"powerball", {6, 49, 1, 0, 0}, false},     // no second drum
+        {"euromillions", {5, 69, 0, 1, 26}, false}, // two stars cannot be matched
+        {"lottomax", {7, 50, 1, 0, 0}, true},
+        {"lottomax", {6, 49, 1, 0, 0}, false}, // seven numbers
+        {"ozlotto", {7, 47, 3, 0, 0}, true},
+        {"saturdaylotto", {6, 45, 2, 0, 0}, true},
+        {"saturdaylotto", {6, 49, 1, 0, 0}, false}, // both supplementaries
+        {"lotto649", {6, 49, 1, 0, 0}, true},
+        {"lotto649", {6, 60, 0, 0, 0}, false}, // no bonus number
+        {"megasena", {6, 60, 0, 0, 0}, true},
+        {"megasena", {6, 90, 1, 1, 90}, false}, // a list of a game without a second drum
+        {"lottotexas", {5, 35, 0, 0, 0}, false},
+        {"pick-six", {5, 69, 0, 1, 26}, true}, // today's five are every other game's
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tierListFits(c.list, c.shape), c.fits)
+            << c.list << " " << c.shape.mainCount << "/" << c.shape.ballCount;
+    }
+    // A bonus number is one of the ticket's numbers that matched no main number.
+    EXPECT_FALSE(prizeTierNamed("m6b")->canBeMetIn({6, 49, 1, 0, 0}));
+    EXPECT_TRUE(prizeTierNamed("m6b")->canBeMetIn({7, 50, 1, 0, 0}));
 }
 
 TEST(PrizeTierTest, NamesOfNoTierOrOfATierWithAnotherNameAreRefused)
@@ -80,7 +126,7 @@ TEST(PrizeTierTest, ATicketIsInTheFirstTierOfTheListThatItSatisfies)
     EXPECT_EQ(tierReached(euro, 1, 0, 1), std::nullopt);
 }
 
-TEST(PrizeTierTest, EveryListOfTheTableReadsAndTodaysGamesHaveThePickSixFive)
+TEST(PrizeTierTest, EveryListOfTheTableReadsAndAGameWithoutAListOfItsOwnHasThePickSixFive)
 {
     for (const char* list : {"powerball", "euromillions", "lottomax", "ozlotto", "saturdaylotto", "lotto649",
                              "uklotto", "megasena", "lottotexas"}) {
@@ -88,13 +134,13 @@ TEST(PrizeTierTest, EveryListOfTheTableReadsAndTodaysGamesHaveThePickSixFive)
     }
     EXPECT_EQ(operatorTiers("powerball").size(), 9U);
     std::string names;
-    for (const PrizeTier& tier : tiersOf(Game{})) {
+    for (const PrizeTier& tier : operatorTiers(builtInTierList(Game{}))) {
         names += prizeTierName(tier) + ' ';
     }
     EXPECT_EQ(names, "match6 match5b match5 match4 match3 ");
     EXPECT_THROW(operatorTiers("keno"), Failure);
-    EXPECT_FALSE(tierListNamed("m6 m5 x").has_value());
+    EXPECT_FALSE(tiersNamed("m6 m5 x").has_value());
 }
 
 } // namespace
-} // namespace kw::odds
+} // namespace kw::tickets
