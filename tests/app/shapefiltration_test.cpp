@@ -1,6 +1,7 @@
 #include "app/odds/oddsdialog.h"
 #include "app/output/viewtabledialog.h"
 #include "filtrationprogram.h"
+#include "workspace/operations/ticketbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ private slots:
     void theSecondDrumRowKeepsTheTicketsOfItsNumbers();
     void aFilterFileKeepsItsShapeAndAnotherShapeIsRefused();
     void aGameOfSevenMakesSevenNumberTickets();
-    void theTicketsOfAGameWithASecondDrumAreCheckedAndCovered();
+    void theTicketsOfAGameWithASecondDrumAreCheckedCoveredPlayedAndCounted();
 };
 
 void ShapeFiltrationTest::aGameOfFiveAndASecondDrumShowsItsOwnPanel()
@@ -257,7 +258,7 @@ void ShapeFiltrationTest::aGameOfSevenMakesSevenNumberTickets()
     QCOMPARE(p->panel->resultCount(), std::uint64_t(4));
 }
 
-void ShapeFiltrationTest::theTicketsOfAGameWithASecondDrumAreCheckedAndCovered()
+void ShapeFiltrationTest::theTicketsOfAGameWithASecondDrumAreCheckedCoveredPlayedAndCounted()
 {
     // The built-in Powerball, with its history.
     kw::testing::GuiTestFolder folder;
@@ -288,6 +289,14 @@ void ShapeFiltrationTest::theTicketsOfAGameWithASecondDrumAreCheckedAndCovered()
     report->close();
     QVERIFY(runJob([&] { child<QAction>(panel, QStringLiteral("pMnuS3Coverage"))->trigger(); }));
     QVERIFY2(folder.messages().isEmpty(), qPrintable(folder.messages().join('\n')));
+    // Played for the draws to come, the tickets go into My Tickets.
+    QTimer::singleShot(0, [&] { child<QDialog>(&window, QStringLiteral("playTicketsDialog"))->accept(); });
+    QVERIFY(runJob([&] { child<QAction>(panel, QStringLiteral("playTicketsAction"))->trigger(); }));
+    QVERIFY2(folder.messages().isEmpty(), qPrintable(folder.messages().join('\n')));
+    const kw::tickets::TicketBook book =
+        kw::workspace::readTicketBook(context.workspace(), {context.game(), {}, {}}).value();
+    QCOMPARE(book.sets.size(), std::size_t(1));
+    QCOMPARE(book.sets.front().tickets, std::size_t(21));
     child<QAction>(panel, QStringLiteral("oddsOfTicketsAction"))->trigger();
     auto* odds = child<kw::app::OddsDialog>(&window, QStringLiteral("oddsDialog"));
     QSignalSpy counted(odds, &kw::app::OddsDialog::countEnded);
