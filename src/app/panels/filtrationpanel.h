@@ -104,6 +104,10 @@ private:
     void startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done);
     /// A task that makes a new result: its count is published when it is done.
     void startResultTask(const QString& caption, const Expected<workspace::Task<std::uint64_t>>& task);
+    /// A failure as the panel says it: in the user's language where it was made so, else in English
+    /// with the work files named as the user knows them.
+    QString told(const Failure& failure) const;
+    /// Says a job's failure, already told, after showing the page of the result as it stands.
     void jobFailed(const QString& message);
     /// Filter >> is done: its survivors take the place of the result, after asking when there are
     /// none of them.
@@ -112,6 +116,7 @@ private:
     /// What the panel holds for a game besides its result.
     struct GameWork {
         std::vector<int> pool;
+        std::vector<int> secondPool;
         filtration::GoldenCondition golden;
         filtration::FilterOptions filters;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/wheels/wheelcover.h"
+#include "core/model/windowtext.h"
 
 #include <array>
 #include <optional>
@@ -22,6 +23,9 @@ struct WheelType {
     std::string_view suffix;  ///< the last two characters of its table names
     std::string_view caption; ///< its entry in the list of wheel types
     int ticketSize = 6;       ///< k
+
+    /// The caption as the window's catalogues hold it.
+    TextSource captionText() const { return {"WheelType", caption.data()}; }
 };
 
 /// The wheel types: the six-number ones first, in the order the list of wheel types offers them to
