@@ -477,16 +477,22 @@ void FiltrationPanel::backtest(const filtration::FilterOptions& options)
         return;
     }
     startTask(tr("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
-        showReport(result.draws == 1
-                       ? tr("Backtest of the filter options on the last draw")
-                       : tr("Backtest of the filter options on the last %1 draws").arg(result.draws),
-                   filtration::backtestTable(result));
+        showReport(
+            result.draws == 1 ? tr("Backtest of the filter options on the last draw")
+                              : tr("Backtest of the filter options on the last %1 draws").arg(result.draws),
+            filtration::backtestTable(result), filtration::backtestTable(result, [](const WindowText& words) {
+                return shownText(words).toStdString();
+            }));
     });
 }
 
-void FiltrationPanel::showReport(const QString& title, views::ViewTable table)
+void FiltrationPanel::showReport(const QString& title, views::ViewTable table,
+                                 std::optional<views::ViewTable> shown)
 {
-    auto* dialog = new ViewTableDialog(title, std::move(table), window());
+    auto* dialog = new ViewTableDialog(title, table, window());
+    if (shown) {
+        dialog->setTable(std::move(table), std::move(*shown));
+    }
     dialog->setObjectName(QStringLiteral("TfrmReport"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

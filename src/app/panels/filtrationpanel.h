@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,10 @@ private:
     /// "Odds of These Tickets...": the odds of the result on show, in the Odds dialog.
     void showTicketOdds();
     /// Shows a report the worker made in a dialog of its own.
-    void showReport(const QString& title, views::ViewTable table);
+    /// A report in its own window; `shown`, when given, is the table in the user's language (Save
+    /// writes `table`).
+    void showReport(const QString& title, views::ViewTable table,
+                    std::optional<views::ViewTable> shown = std::nullopt);
     /// Runs the task as the panel's job under the progress window's caption, and `done` with its
     /// value; a task the workspace refused is only said.
     template <typename T, typename Done>
