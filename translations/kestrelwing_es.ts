@@ -809,90 +809,90 @@
     </message>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entre</translation>
     </message>
     <message>
         <source>Prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Expected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor esperado</translation>
     </message>
     <message>
         <source>Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Boletos</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganado</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished">Sorteos</translation>
+        <translation>Sorteos</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardados</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Balance after each draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo tras cada sorteo</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de filtrado</translation>
     </message>
     <message>
         <source>Draws Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos quitados</translation>
     </message>
     <message>
         <source>Combinations Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaciones quitadas</translation>
     </message>
 </context>
 <context>
     <name>Backtest</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>All options: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las opciones: quedan</translation>
     </message>
     <message>
         <source>Kept draws / chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos que quedan / azar</translation>
     </message>
 </context>
 <context>
@@ -1049,430 +1049,430 @@ Do you really want to replace it?  </source>
     <name>FilterRows</name>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished">Nº de impares</translation>
+        <translation>Nº de impares</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished">Opción nº de impares</translation>
+        <translation>Opción nº de impares</translation>
     </message>
     <message>
         <source>How many of the six numbers are odd (0 to 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son impares (0 a 6).</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished">Nº de altos</translation>
+        <translation>Nº de altos</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished">Opción nº de altos</translation>
+        <translation>Opción nº de altos</translation>
     </message>
     <message>
         <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son altos: de la mitad superior de los números del juego (del 25 al 49 en un juego de 49).</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished">Nº de primos</translation>
+        <translation>Nº de primos</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished">Opción nº de primos</translation>
+        <translation>Opción nº de primos</translation>
     </message>
     <message>
         <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son primos, contando el 1 como primo (1, 2, 3, 5, 7, 11, 13 ...).</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished">Número máx.</translation>
+        <translation>Número máx.</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished">Opción número máx.</translation>
+        <translation>Opción número máx.</translation>
     </message>
     <message>
         <source>The largest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor de los seis números.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished">Número mín.</translation>
+        <translation>Número mín.</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished">Opción número mín.</translation>
+        <translation>Opción número mín.</translation>
     </message>
     <message>
         <source>The smallest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menor de los seis números.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Suma</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished">Opción suma</translation>
+        <translation>Opción suma</translation>
     </message>
     <message>
         <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de los seis números: 120-180 deja las sumas de 120 a 180.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished">Opción media</translation>
+        <translation>Opción media</translation>
     </message>
     <message>
         <source>The average of the six numbers, rounded to a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La media de los seis números, redondeada a un número entero.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished">Amplitud</translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished">Opción amplitud</translation>
+        <translation>Opción amplitud</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor de los seis números menos el menor.</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished">Nº de consecutivos</translation>
+        <translation>Nº consecutivos</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished">Opción nº de consecutivos</translation>
+        <translation>Opción nº de consecutivos</translation>
     </message>
     <message>
         <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números tienen entre ellos un vecino a una unidad: 5 6 7 y 20 21 dan 5.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished">Nº misma terminación</translation>
+        <translation>Nº misma term.</translation>
     </message>
     <message>
         <source>Same Units Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de misma terminación</translation>
     </message>
     <message>
         <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números comparten su última cifra con otro de ellos: 3 13 23 dan 3.</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished">Grupos consecutivos</translation>
+        <translation>Grupos consec.</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished">Opción nº de grupos consecutivos</translation>
+        <translation>Opción nº de grupos consecutivos</translation>
     </message>
     <message>
         <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas series de números consecutivos hay entre los seis: 5 6 7 y 20 21 son 2 series.</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished">Grupos misma term.</translation>
+        <translation>Grupos m. term.</translation>
     </message>
     <message>
         <source>Same Units Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de grupos de misma terminación</translation>
     </message>
     <message>
         <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas últimas cifras comparten dos o más de los seis números: 3 13 y 7 27 dan 2.</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished">Valor AC</translation>
+        <translation>Valor AC</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished">Opción valor AC</translation>
+        <translation>Opción valor AC</translation>
     </message>
     <message>
         <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Complejidad aritmética: cuántas diferencias distintas tienen los 15 pares de los seis números, menos 5 (0 a 10).</translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished">Distancia máx.</translation>
+        <translation>Distancia máx.</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished">Opción distancia máx.</translation>
+        <translation>Opción distancia máx.</translation>
     </message>
     <message>
         <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor distancia entre dos números contiguos, con los seis en orden ascendente.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished">Distancia mín.</translation>
+        <translation>Distancia mín.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished">Opción distancia mín.</translation>
+        <translation>Opción distancia mín.</translation>
     </message>
     <message>
         <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La menor distancia entre dos números contiguos, con los seis en orden ascendente.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished">Nº de distancias</translation>
+        <translation>Nº de distancias</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished">Opción nº de distancias</translation>
+        <translation>Opción nº de distancias</translation>
     </message>
     <message>
         <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas distancias distintas tienen los cinco pares de números contiguos (1 a 5).</translation>
     </message>
     <message>
         <source>0/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº 0/012</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished">Opción nº de tipo 0</translation>
+        <translation>Opción nº de tipo 0</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números dejan resto 0 al dividirlos por 3: 3, 6, 9 ...</translation>
     </message>
     <message>
         <source>1/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº 1/012</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished">Opción nº de tipo 1</translation>
+        <translation>Opción nº de tipo 1</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números dejan resto 1 al dividirlos por 3: 1, 4, 7 ...</translation>
     </message>
     <message>
         <source>2/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº 2/012</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished">Opción nº de tipo 2</translation>
+        <translation>Opción nº de tipo 2</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números dejan resto 2 al dividirlos por 3: 2, 5, 8 ...</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished">Suma R[3]</translation>
+        <translation>Suma R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished">Opción suma de restos[3]</translation>
+        <translation>Opción suma de restos[3]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de los restos de dividir cada uno de los seis números por 3.</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished">Suma R[4]</translation>
+        <translation>Suma R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished">Opción suma de restos[4]</translation>
+        <translation>Opción suma de restos[4]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de los restos de dividir cada uno de los seis números por 4.</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished">Suma R[5]</translation>
+        <translation>Suma R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished">Opción suma de restos[5]</translation>
+        <translation>Opción suma de restos[5]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de los restos de dividir cada uno de los seis números por 5.</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished">Suma R[6]</translation>
+        <translation>Suma R[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished">Opción suma de restos[6]</translation>
+        <translation>Opción suma de restos[6]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de los restos de dividir cada uno de los seis números por 6.</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished">Suma R[10]</translation>
+        <translation>Suma R[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished">Opción suma de restos[10]</translation>
+        <translation>Opción suma de restos[10]</translation>
     </message>
     <message>
         <source>The sum of the last digits of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de las últimas cifras de los seis números.</translation>
     </message>
     <message>
         <source>L/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº A/BMA</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished">Opción nº de altos (BMA)</translation>
+        <translation>Opción nº de altos (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son altos: del tercio superior de los números del juego (del 34 al 49 en un juego de 49).</translation>
     </message>
     <message>
         <source>M/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº M/BMA</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished">Opción nº de medios (BMA)</translation>
+        <translation>Opción nº de medios (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son medios: del tercio central de los números del juego (del 17 al 33 en un juego de 49).</translation>
     </message>
     <message>
         <source>S/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº B/BMA</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished">Opción nº de bajos (BMA)</translation>
+        <translation>Opción nº de bajos (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos de los seis números son bajos: del tercio inferior de los números del juego (del 1 al 16 en un juego de 49).</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished">Term. suma</translation>
+        <translation>Term. suma</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished">Opción terminación de la suma</translation>
+        <translation>Opción terminación de la suma</translation>
     </message>
     <message>
         <source>The last digit of the sum of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última cifra de la suma de los seis números.</translation>
     </message>
     <message>
         <source>Adv Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. avanz.</translation>
     </message>
     <message>
         <source>Advanced Numbers Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción números avanzados</translation>
     </message>
     <message>
         <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de números que usted elige, cada uno con cuántos de ellos debe llevar una combinación: 03,11,25|2-3 pide dos o tres de 3, 11 y 25.</translation>
     </message>
     <message>
         <source>Delete Past Num(=6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(=6)</translation>
     </message>
     <message>
         <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que son uno de los últimos sorteos (tantos como indique Últimos).</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(&gt;=5)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que comparten 5 o más números con uno de los últimos sorteos.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(&gt;=4)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que comparten 4 o más números con uno de los últimos sorteos.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(&gt;=3)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que comparten 3 o más números con uno de los últimos sorteos.</translation>
     </message>
     <message>
         <source>Number Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaciones</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción terminaciones</translation>
     </message>
     <message>
         <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas cifras: para un conjunto de cifras, cuántas distintas de ellas pueden mostrar las últimas cifras de los seis números. 1,3,5|0 deja las combinaciones sin ningún número terminado en 1, 3 o 5.</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Segundo bombo</translation>
+        <translation>Segundo bombo</translation>
     </message>
     <message>
         <source>Second Drum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción segundo bombo</translation>
     </message>
     <message>
         <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números del segundo bombo que puede llevar un boleto: un boleto se queda cuando todos sus números del segundo bombo están en la lista.</translation>
     </message>
     <message>
         <source>Delete Past Num(=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(=%1)</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar pasados(&gt;=%1)</translation>
     </message>
     <message>
         <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que comparten %1 o más números con uno de los últimos sorteos.</translation>
     </message>
 </context>
 <context>
     <name>Filtration</name>
     <message>
         <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado está vacío: primero genere combinaciones con Seleccionar &gt;&gt;.</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>No ha terminado el primer paso. Seleccione números antes de filtrar. </translation>
     </message>
 </context>
 <context>
@@ -1702,35 +1702,35 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>Odds</name>
     <message>
         <source>One ticket of %1 on one draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boleto de %1 en un sorteo.</translation>
     </message>
     <message>
         <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 boletos de %2 jugados juntos en un sorteo de %3: la probabilidad de una categoría es el número de boletos esperado en ella, y la de Cualquier premio, la probabilidad de que gane al menos uno de ellos.</translation>
     </message>
     <message>
         <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay precio del boleto (Mis boletos, Precio y premios), así que no se conoce el retorno.</translation>
     </message>
     <message>
         <source>The ticket costs %1 and wins %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>El boleto cuesta %1 y gana %2 de media.</translation>
     </message>
     <message>
         <source>The tickets cost %1 and win %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los boletos cuestan %1 y ganan %2 de media.</translation>
     </message>
     <message>
         <source>A tier without a prize counts 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una categoría sin premio cuenta 0.</translation>
     </message>
     <message>
         <source>Any prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier premio</translation>
     </message>
     <message>
         <source>Return per unit staked</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno por unidad apostada</translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>OptionFiles</name>
     <message>
         <source>This filter file is for a game of %1; the current game is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de filtros es para un juego de %1; el juego actual es %2.</translation>
     </message>
     <message>
         <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no nombra ningún juego en su segunda línea: no es un archivo de selección ni de filtros de este programa.</translation>
     </message>
     <message>
         <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo se guardó para un juego de números 1..%1, y el juego actual sortea de 1..%2: abra un archivo guardado para este juego.</translation>
     </message>
 </context>
 <context>
@@ -1899,208 +1899,208 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>ResultGrid</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished">Números</translation>
+        <translation>Números</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de números seleccionados no debe ser menor que %1. </translation>
     </message>
     <message>
         <source>Please select %1-%2 numbers when using a wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un sistema reducido, seleccione de %1 a %2 números.</translation>
     </message>
     <message>
         <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de números seleccionados del segundo bombo no debe ser menor que %1.</translation>
     </message>
     <message>
         <source>The result holds fewer combinations than the number of random draws asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado tiene menos combinaciones que el número de sorteos al azar pedidos.</translation>
     </message>
     <message>
         <source>The golden-number condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición de números de oro no es válida.</translation>
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. de oro aún no tiene ningún grupo de números de oro. Pulse Fijar, a su lado, para elegirlos, o elija Todos para todas las combinaciones del grupo.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. de oro</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos al azar</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema reducido</translation>
     </message>
 </context>
 <context>
     <name>TicketPlaying</name>
     <message>
         <source>Recorded %1 for %2 from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrados %1 para %2 desde el %3</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>boleto</translation>
     </message>
     <message>
         <source>tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>boletos</translation>
     </message>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished">1 sorteo</translation>
+        <translation>1 sorteo</translation>
     </message>
     <message>
         <source>%1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sorteos</translation>
     </message>
 </context>
 <context>
     <name>Tickets</name>
     <message>
         <source>%1+B%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+C%2</translation>
     </message>
     <message>
         <source>%1+%2B%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+%2C%3</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 número</translation>
     </message>
     <message>
         <source>%1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 números</translation>
     </message>
     <message>
         <source>%1 or %2 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2 número</translation>
     </message>
     <message>
         <source>%1 or %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2 números</translation>
     </message>
     <message>
         <source>%1 to %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 números</translation>
     </message>
     <message>
         <source>%1 + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + complementario</translation>
     </message>
     <message>
         <source>%1 + %2 bonus numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 complementarios</translation>
     </message>
     <message>
         <source>%1, none of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ninguno del segundo bombo</translation>
     </message>
     <message>
         <source>%1 + %2 of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 del segundo bombo</translation>
     </message>
     <message>
         <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene más de %2 boletos, el máximo que admite un conjunto; no se ha registrado ningún boleto.</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>%1 holds no ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún boleto.</translation>
     </message>
     <message>
         <source>There is no ticket to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún boleto que registrar.</translation>
     </message>
     <message>
         <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha del sorteo &quot;%1&quot; no es una fecha escrita aaaa-mm-dd.</translation>
     </message>
     <message>
         <source>Tickets are played for 1 to %1 draws, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los boletos se juegan para 1 a %1 sorteos, no para %2.</translation>
     </message>
     <message>
         <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conjunto de boletos tiene como máximo %1 boletos, no %2; no se ha registrado ningún boleto.</translation>
     </message>
     <message>
         <source>result file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de resultados</translation>
     </message>
     <message>
         <source>Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado del filtrado</translation>
     </message>
     <message>
         <source>typed</source>
-        <translation type="unfinished"></translation>
+        <translation>escritos</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Balance of My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo de Mis boletos</translation>
     </message>
     <message>
         <source>Balance of My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo de Mis boletos: %1</translation>
     </message>
     <message>
         <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>6, 5 + complementario, 5, 4 y 3 números</translation>
     </message>
     <message>
         <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de sorteo %1 es anterior al primer sorteo de %2, el %3; no se ha registrado ningún boleto.</translation>
     </message>
     <message>
         <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos boletos llevarían las sumas del libro de boletos de %1 más allá de %2, lo máximo que puede contar; no se ha registrado ningún boleto.</translation>
     </message>
     <message>
         <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sumas del libro de boletos de %1 pasarían de %2, lo máximo que puede contar: elimine alguno de sus conjuntos o baje los premios.</translation>
     </message>
     <message>
         <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las categorías de premio de %1 no encajan con %2, cuyos boletos no pueden alcanzarlas todas; no se ha guardado nada.</translation>
     </message>
     <message>
         <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos premios llevarían las sumas del libro de boletos de %1 más allá de %2, lo máximo que puede contar; los premios no se han cambiado.</translation>
     </message>
 </context>
 <context>
@@ -2126,58 +2126,58 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>ValueField</name>
     <message>
         <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2-%3 en este juego: %4 no es uno de ellos.</translation>
     </message>
     <message>
         <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2-%3 en este juego: %4 se sale de ese rango.</translation>
     </message>
     <message>
         <source>%1: write %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escriba %2, no %3.</translation>
     </message>
     <message>
         <source>%1: the range %2 runs backwards; write %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el rango %2 va al revés; escriba %3-%4.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer &quot;%2&quot;. Escriba valores y rangos separados por comas, como 2,3 o 1,3,5-7.</translation>
     </message>
 </context>
 <context>
     <name>WheelType</name>
     <message>
         <source>5 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>5 de 6</translation>
     </message>
     <message>
         <source>4 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 de 6</translation>
     </message>
     <message>
         <source>3 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>3 de 6</translation>
     </message>
     <message>
         <source>4 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 de 5</translation>
     </message>
     <message>
         <source>3 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 de 5</translation>
     </message>
     <message>
         <source>6 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>6 de 7</translation>
     </message>
     <message>
         <source>5 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 de 7</translation>
     </message>
     <message>
         <source>4 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>4 de 7</translation>
     </message>
 </context>
 <context>
@@ -2214,55 +2214,55 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>kw::app::AddTicketsDialog</name>
     <message>
         <source>A result file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de resultados:</translation>
     </message>
     <message>
         <source>Typed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números escritos:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir boletos</translation>
     </message>
     <message>
         <source>The Filtration result on show (%L1 tickets)</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado del filtrado a la vista (%L1 boletos)</translation>
     </message>
     <message>
         <source>The Filtration result on show (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado del filtrado a la vista (ninguno)</translation>
     </message>
     <message>
         <source>The tickets played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los boletos jugados:</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir boletos</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de resultados (*.txt);;Archivos de combinaciones (*)</translation>
     </message>
     <message>
         <source>Choose the result file that holds the tickets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo de resultados que contiene los boletos.</translation>
     </message>
     <message>
         <source>Type the numbers of a ticket and press Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los números de un boleto y pulse Añadir.</translation>
     </message>
 </context>
 <context>
@@ -2283,38 +2283,38 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>kw::app::CheckRangeDialog</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished">Desde:</translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished">Hasta:</translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Check the result against the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar el resultado con los sorteos</translation>
     </message>
 </context>
 <context>
     <name>kw::app::CoverageOptionsDialog</name>
     <message>
         <source>Write the draws that no ticket matches in</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los sorteos en los que ningún boleto acierta</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del sistema en sorteos elegidos</translation>
     </message>
     <message>
         <source>numbers to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>números en un archivo</translation>
     </message>
     <message>
         <source>Measure the tickets on show on the draws inside the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir los boletos a la vista en los sorteos dentro del grupo:</translation>
     </message>
 </context>
 <context>
@@ -2414,235 +2414,237 @@ Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpe
     <name>kw::app::DrawsToPlayFields</name>
     <message>
         <source>The tickets play the first draw dated on or after this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Los boletos juegan el primer sorteo con esta fecha o posterior</translation>
     </message>
     <message>
         <source>How many draws in a row the tickets are played for</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cuántos sorteos seguidos se juegan los boletos</translation>
     </message>
     <message>
         <source>First draw on or after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer sorteo desde el:</translation>
     </message>
     <message>
         <source>Number of draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de sorteos:</translation>
     </message>
     <message>
         <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la fecha del primer sorteo como aaaa-mm-dd, por favor.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FilterColumn</name>
     <message>
         <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo: una combinación que no cumple esta opción se queda, con un fallo contado; con Fallos permitidos &lt;= marcado, una combinación con más fallos de los permitidos se va.</translation>
     </message>
     <message>
         <source>Filter%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro%1</translation>
     </message>
     <message>
         <source>Wrongs allowed &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos permitidos &lt;=</translation>
     </message>
     <message>
         <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita las combinaciones que no cumplen más opciones con Fallo marcado que este número.</translation>
     </message>
     <message>
         <source>Filter &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar &gt;&gt;</translation>
     </message>
     <message>
         <source>2) Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Filtro</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de filtrado</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>Latest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Reset Filter Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer opciones de filtrado (&amp;R)</translation>
     </message>
     <message>
         <source>Save Filter Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar opciones de filtrado (&amp;G)</translation>
     </message>
     <message>
         <source>Open Filter Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir opciones de filtrado (&amp;A)</translation>
     </message>
     <message>
         <source>Backtest Filter Option (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar opciones de filtrado (&amp;P)</translation>
     </message>
     <message>
         <source>Save Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar filtro</translation>
     </message>
     <message>
         <source>*.sfl</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfl</translation>
     </message>
     <message>
         <source>Open Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir filtro</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FiltrationPanel</name>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 boleto</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 boletos</translation>
     </message>
     <message>
         <source>%L1 combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinación</translation>
     </message>
     <message>
         <source>%L1 combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinaciones</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteo</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 sorteos</translation>
+        <translation>%L1 sorteos</translation>
     </message>
     <message>
         <source>Selecting numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionando números...</translation>
     </message>
     <message>
         <source>Filtering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrando...</translation>
     </message>
     <message>
         <source>The filters keep none of the %1.
 Empty the result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Con estos filtros no queda ninguna combinación de %1.
+¿Vaciar el resultado?</translation>
     </message>
     <message>
         <source>The result stays: the filters keep none of its combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado se mantiene: los filtros no dejan ninguna de sus combinaciones</translation>
     </message>
     <message>
         <source>Kept %L1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %L1 de %2</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished">Guardar resultado del filtrado</translation>
+        <translation>Guardar resultado del filtrado</translation>
     </message>
     <message>
         <source>*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando...</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
     <message>
         <source>This operation will replace the result in the grid.
 Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación reemplazará el resultado de la tabla.
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>Open Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir resultados</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de resultados (*.txt);;Archivos de combinaciones (*)</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo...</translation>
     </message>
     <message>
         <source>The game has no draws to check the tickets against.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no tiene sorteos con los que comprobar los boletos.</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de %1</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo...</translation>
     </message>
     <message>
         <source>Coverage of a pool of %1 numbers by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de un grupo de %1 números por %2</translation>
     </message>
     <message>
         <source>Save Uncovered Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sorteos no cubiertos</translation>
     </message>
     <message>
         <source>Coverage of %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de %1 por %2</translation>
     </message>
     <message>
         <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en los que ningún boleto acierta %2 números, escritos en %3</translation>
     </message>
     <message>
         <source>Reading the tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los boletos...</translation>
     </message>
     <message>
         <source>the Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>el resultado del filtrado</translation>
     </message>
     <message>
         <source>The game has no draws to test the filter options on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no tiene sorteos con los que probar las opciones de filtrado.</translation>
     </message>
     <message>
         <source>Backtesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando con sorteos pasados...</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de las opciones de filtrado con el último sorteo</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de las opciones de filtrado con los últimos %1 sorteos</translation>
     </message>
 </context>
 <context>
@@ -2755,47 +2757,47 @@ Do you really want to continue?</source>
     <name>kw::app::GoldenNumberDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Golden Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción números de oro</translation>
     </message>
     <message>
         <source>[Number Select]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Selección de números]</translation>
     </message>
     <message>
         <source>[Condition]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Condición]</translation>
     </message>
     <message>
         <source>&lt;= Correct Count &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= Aciertos &lt;=</translation>
     </message>
     <message>
         <source>Please select at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un número, por favor.</translation>
     </message>
 </context>
 <context>
@@ -2976,86 +2978,86 @@ Do you really want to continue?</source>
     <name>kw::app::NumberUnitsDialog</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción terminaciones</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Count of Number Units Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la opción terminaciones:</translation>
     </message>
     <message>
         <source>Digits [select from 0 to 9]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras [elija de 0 a 9]:</translation>
     </message>
     <message>
         <source>Count of different digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de cifras distintas:</translation>
     </message>
     <message>
         <source>Please enter the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca las cifras, por favor.</translation>
     </message>
     <message>
         <source>There can be at most 10 options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede haber como máximo 10 opciones.</translation>
     </message>
     <message>
         <source>Please tick how many of the digits may appear in the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque cuántas de las cifras pueden aparecer en el sorteo, por favor.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OddsDialog</name>
     <message>
         <source>Odds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades: %1</translation>
     </message>
     <message>
         <source>Tickets from a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Boletos de un archivo...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>The odds of the tickets of a result file played together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Las probabilidades de los boletos de un archivo de resultados jugados juntos en un sorteo</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir boletos</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de resultados (*.txt);;Archivos de combinaciones (*)</translation>
     </message>
 </context>
 <context>
@@ -3179,50 +3181,50 @@ Do you really want to continue?</source>
     <name>kw::app::PlayTicketsDialog</name>
     <message>
         <source>Play These Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar estos boletos</translation>
     </message>
     <message>
         <source>The %L1 tickets of the result go into My Tickets, played for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %L1 boletos del resultado pasan a Mis boletos, jugados para:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PrizesEditor</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fijar</translation>
     </message>
     <message>
         <source>Save Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar premios</translation>
     </message>
     <message>
         <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
-        <translation type="unfinished"></translation>
+        <translation>Las categorías de premio con que se puntúan los boletos, tal como las paga el operador del juego indicado</translation>
     </message>
     <message>
         <source>Prize tiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías de premio:</translation>
     </message>
     <message>
         <source>Ticket price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio del boleto:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1 %2 is not an amount with at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es un importe con dos decimales como máximo.</translation>
     </message>
     <message>
         <source>The ticket price</source>
-        <translation type="unfinished"></translation>
+        <translation>El precio del boleto</translation>
     </message>
     <message>
         <source>The prize of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El premio de %1</translation>
     </message>
 </context>
 <context>
@@ -3251,214 +3253,214 @@ Do you really want to continue?</source>
     <name>kw::app::ResultColumn</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>How many numbers the tickets share with the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos números comparten los boletos con los sorteos</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Open Filter Result (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir resultado de filtrado (&amp;A)</translation>
     </message>
     <message>
         <source>Wheel Coverage (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del sistema (&amp;C)</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura del sistema en sorteos elegidos (&amp;S)...</translation>
     </message>
     <message>
         <source>Play These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar estos boletos...</translation>
     </message>
     <message>
         <source>Odds of These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades de estos boletos...</translation>
     </message>
     <message>
         <source>What the tickets of the result can win together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que pueden ganar juntos los boletos del resultado en un sorteo</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>3) Result</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Resultado</translation>
     </message>
 </context>
 <context>
     <name>kw::app::SelectColumn</name>
     <message>
         <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de selección:</translation>
     </message>
     <message>
         <source>Select &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &gt;&gt;</translation>
     </message>
     <message>
         <source>1) Select</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Selección</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Selección de números ]</translation>
     </message>
     <message>
         <source>Selected Count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionados: %1</translation>
     </message>
     <message>
         <source>Main Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números principales</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Segundo bombo</translation>
+        <translation>Segundo bombo</translation>
     </message>
     <message>
         <source>Every pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Picks in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Por turno</translation>
     </message>
     <message>
         <source>A random pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Una al azar</translation>
     </message>
     <message>
         <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo pasan a los boletos los números del segundo bombo: todas las elecciones del segundo grupo con cada combinación, las elecciones por turno, o una elección al azar para cada combinación</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Reset Select Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer selección (&amp;R)</translation>
     </message>
     <message>
         <source>Save Select Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección (&amp;G)</translation>
     </message>
     <message>
         <source>Open Select Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selección (&amp;A)</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. de oro</translation>
     </message>
     <message>
         <source>No group yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin grupo</translation>
     </message>
     <message>
         <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
-        <translation type="unfinished"></translation>
+        <translation>Los grupos de números de oro de los que Seleccionar &gt;&gt; toma combinaciones; Fijar, o un clic aquí, los elige</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Num Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos al azar</translation>
     </message>
     <message>
         <source>In Results</source>
-        <translation type="unfinished"></translation>
+        <translation>En el resultado</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema reducido</translation>
     </message>
     <message>
         <source>Design Wheel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar sistema...</translation>
     </message>
     <message>
         <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema reducido propio para el grupo: con números clave, solo para los sorteos que dejan los filtros, o reparando los boletos a la vista</translation>
     </message>
     <message>
         <source>With a wheel, we suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un sistema reducido, le</translation>
     </message>
     <message>
         <source>using no other filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>recomendamos no usar otros filtros.</translation>
     </message>
     <message>
         <source>Select1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección1</translation>
     </message>
     <message>
         <source>Select2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección2</translation>
     </message>
     <message>
         <source>Golden Num Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción núm. de oro</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <source>*.sfs</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfs</translation>
     </message>
     <message>
         <source>Open Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selección</translation>
     </message>
 </context>
 <context>
@@ -3487,83 +3489,83 @@ Do you really want to continue?</source>
     <name>kw::app::TicketsWindow</name>
     <message>
         <source>Add Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir boletos...</translation>
     </message>
     <message>
         <source>Delete Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar boletos...</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis boletos: %1</translation>
     </message>
     <message>
         <source>Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Boletos jugados</translation>
     </message>
     <message>
         <source>Price and Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio y premios</translation>
     </message>
     <message>
         <source>Writes the book as CSV, a row per draw played, then the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el libro como CSV, una fila por sorteo jugado, y después los totales</translation>
     </message>
     <message>
         <source>Deletes the tickets chosen under Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los boletos elegidos en Boletos jugados</translation>
     </message>
     <message>
         <source>Spent %1, won %2, balance %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastado %1, ganado %2, saldo %3.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se esperaba que los mismos boletos ganaran %1 en total (%2 por sorteo): los %3 que ganaron de más fueron cuestión de suerte.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se esperaba que los mismos boletos ganaran %1 en total (%2 por sorteo): los %3 que ganaron de menos fueron cuestión de suerte.</translation>
     </message>
     <message>
         <source> No prize is set for matching %1, so the tickets won at least that much.</source>
-        <translation type="unfinished"></translation>
+        <translation> No hay premio fijado para acertar %1, así que los boletos ganaron como mínimo esa cantidad.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source> %L1 plays wait for draws not stored yet.</source>
-        <translation type="unfinished"></translation>
+        <translation> %L1 jugadas esperan sorteos aún no guardados.</translation>
     </message>
     <message>
         <source>Choose the tickets to delete under Tickets Played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija en Boletos jugados los boletos que desea eliminar.</translation>
     </message>
     <message>
         <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los %L1 boletos jugados desde el %2 para %3 sorteos?</translation>
     </message>
     <message>
         <source>Save Ticket Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de boletos</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source> Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Guardado: %1.</translation>
     </message>
 </context>
 <context>
@@ -3593,78 +3595,78 @@ Do you really want to continue?</source>
     <name>kw::app::UniverseChoice</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>Only draws my filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los sorteos que dejan mis filtros</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta tres números del grupo que lleva cada sorteo, y cada boleto</translation>
     </message>
     <message>
         <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los sorteos dentro del grupo que Filtrar &gt;&gt; deja con los ajustes de la columna de filtros</translation>
     </message>
     <message>
         <source>Key numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números clave:</translation>
     </message>
     <message>
         <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca hasta tres números clave distintos del grupo, separados por comas.</translation>
     </message>
     <message>
         <source>the draws inside the pool that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>los sorteos dentro del grupo que dejan los filtros</translation>
     </message>
     <message>
         <source>every draw inside the pool</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los sorteos dentro del grupo</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1 that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>los sorteos dentro del grupo con %1 que dejan los filtros</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los sorteos dentro del grupo con %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ValueListDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -3682,103 +3684,103 @@ Do you really want to continue?</source>
     <name>kw::app::WheelDesignDialog</name>
     <message>
         <source>Finding the draws to cover ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando los sorteos que cubrir ...</translation>
     </message>
     <message>
         <source>Making a first wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo un primer sistema ...</translation>
     </message>
     <message>
         <source>Searching for a smaller wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un sistema más pequeño ...</translation>
     </message>
     <message>
         <source>Checking the wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el sistema ...</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteo</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 sorteos</translation>
+        <translation>%L1 sorteos</translation>
     </message>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 boleto</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 boletos</translation>
     </message>
     <message>
         <source>Keep the tickets on show and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los boletos a la vista y reparar</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Design Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñar sistema reducido</translation>
     </message>
     <message>
         <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema conserva todos los boletos del resultado a la vista y añade los menos boletos que encuentre hasta que la garantía vuelva a cumplirse</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>A pool of %1 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un grupo de %1 números.</translation>
     </message>
     <message>
         <source>Guarantee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantía:</translation>
     </message>
     <message>
         <source>Time budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo disponible:</translation>
     </message>
     <message>
         <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garantía cuenta los números principales. Los números del segundo bombo se unen a los boletos por turno, como los une Por turno en la selección: el primer boleto lleva la primera elección del segundo bombo, el siguiente boleto la siguiente, y tras la última vuelve la primera.</translation>
     </message>
     <message>
         <source>%1 to cover; the best wheel so far has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 que cubrir; el mejor sistema hasta ahora tiene %2</translation>
     </message>
     <message>
         <source>%1 to cover</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 que cubrir</translation>
     </message>
     <message>
         <source>Stopped before the first wheel was complete; the result on show stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido antes de completar el primer sistema; el resultado a la vista se mantiene.</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema de %1 para %2</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema de %1 para %2 (%L3 conservados, %L4 añadidos)</translation>
     </message>
     <message>
         <source>%1, found in %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, encontrado en %2 s.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
