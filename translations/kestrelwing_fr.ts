@@ -225,7 +225,7 @@
         </message>
         <message>
             <source> Sum </source>
-            <translation> Somme </translation>
+            <translation> Som. </translation>
         </message>
         <message>
             <source> O/E </source>
@@ -237,7 +237,7 @@
         </message>
         <message>
             <source>Prime</source>
-            <translation>Premiers</translation>
+            <translation>Prem.</translation>
         </message>
         <message>
             <source>Min Num</source>
@@ -401,7 +401,7 @@
         </message>
         <message>
             <source>Count</source>
-            <translation>Nombre</translation>
+            <translation>Nb</translation>
         </message>
         <message>
             <source>Group Count</source>
@@ -481,35 +481,35 @@
         </message>
         <message>
             <source>%1 - Numbers Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique des numéros (%2~%3)</translation>
+            <translation>%1 - Statistique des numéros (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique du nombre d'impairs (%2~%3)</translation>
+            <translation>%1 - Statistique des impairs (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique du nombre de hauts (%2~%3)</translation>
+            <translation>%1 - Statistique des hauts (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique du nombre de premiers (%2~%3)</translation>
+            <translation>%1 - Statistique des premiers (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique des types 012 (%2~%3)</translation>
+            <translation>%1 - Statistique des types 012 (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique petits/moyens/grands (%2~%3)</translation>
+            <translation>%1 - Stat. petits/moyens/grands (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique de l'écart max (%2~%3)</translation>
+            <translation>%1 - Statistique de l'écart max (%2~%3)</translation>
         </message>
         <message>
             <source>%1 - AC Value Statistic Graph (%2~%3)</source>
-            <translation>%1 - Graphique statistique de la valeur AC (%2~%3)</translation>
+            <translation>%1 - Statistique de la valeur AC (%2~%3)</translation>
         </message>
         <message>
             <source>Real</source>
@@ -1729,15 +1729,15 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <name>kw::app::NumberEntryDialog</name>
         <message>
             <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
-            <translation>Saisissez les numéros sous la forme suivante : 01,06,12,20,31,46</translation>
+            <translation>Saisissez les numéros sous la forme 01,06,12,20,31,46</translation>
         </message>
         <message>
             <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
-            <translation>Saisissez les numéros sous la forme suivante : 01,06,12,20,31,46, et le numéro complémentaire ainsi : 07</translation>
+            <translation>Saisissez les numéros sous la forme 01,06,12,20,31,46, et le numéro complémentaire sous la forme 07</translation>
         </message>
         <message>
             <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
-            <translation>Saisissez les numéros sous la forme suivante : 01,06,12,20,31,46, et les numéros complémentaires ainsi : 07 et 12</translation>
+            <translation>Saisissez les numéros sous la forme 01,06,12,20,31,46, et les numéros complémentaires sous la forme 07 et 12</translation>
         </message>
         <message>
             <source>OK</source>
