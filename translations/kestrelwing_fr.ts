@@ -1473,7 +1473,7 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <name>kw::app::DrawMaintenance</name>
         <message>
             <source>Imported %1</source>
-            <translation>Importé : %1</translation>
+            <translation>Tirages importés : %1</translation>
         </message>
         <message>
             <source>No new draws</source>
@@ -1481,7 +1481,7 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
         <message>
             <source>Added %1</source>
-            <translation>Ajouté : %1</translation>
+            <translation>Tirages ajoutés : %1</translation>
         </message>
     </context>
     <context>
@@ -1844,7 +1844,7 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
         <message>
             <source>%1: added %2 from a file</source>
-            <translation>%1 : ajouté depuis un fichier : %2</translation>
+            <translation>%1 : %2 ajouté(s) depuis un fichier</translation>
         </message>
         <message>
             <source>Cancel</source>
