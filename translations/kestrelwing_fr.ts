@@ -807,6 +807,93 @@
             <source>Second Drum Pairs</source>
             <translation>Paires 2e urne</translation>
         </message>
+        <message>
+            <source>Filter Option</source>
+            <translation>Option de filtre</translation>
+        </message>
+        <message>
+            <source>Draws Removed</source>
+            <translation>Tirages retirés</translation>
+        </message>
+        <message>
+            <source>Combinations Removed</source>
+            <translation>Combinaisons retirées</translation>
+        </message>
+        <message>
+            <source>Tier</source>
+            <translation>Rang</translation>
+        </message>
+        <message>
+            <source>Ways</source>
+            <translation>Cas</translation>
+        </message>
+        <message>
+            <source>1 in</source>
+            <translation>1 sur</translation>
+        </message>
+        <message>
+            <source>Prize</source>
+            <translation>Gain</translation>
+        </message>
+        <message>
+            <source>Expected value</source>
+            <translation>Espérance</translation>
+        </message>
+        <message>
+            <source>Tickets</source>
+            <translation>Grilles</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Coût</translation>
+        </message>
+        <message>
+            <source>Best</source>
+            <translation>Meilleur</translation>
+        </message>
+        <message>
+            <source>Won</source>
+            <translation>Gagné</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Draws</source>
+            <translation>Tirages</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Stored</source>
+            <translation>Tirés</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translation>Solde</translation>
+        </message>
+        <message>
+            <source>Balance after each draw</source>
+            <translation>Solde après chaque tirage</translation>
+        </message>
+    </context>
+    <context>
+        <name>Backtest</name>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 sur %2</translation>
+        </message>
+        <message>
+            <source>All options: kept</source>
+            <translation>Toutes les options : gardés</translation>
+        </message>
+        <message>
+            <source>Kept draws / chance</source>
+            <translation>Tirages gardés / hasard</translation>
+        </message>
     </context>
     <context>
         <name>BundledHelp</name>
@@ -956,6 +1043,436 @@
 Do you really want to replace it?  </source>
             <translation>Un fichier existe déjà à cet endroit. 
 Voulez-vous vraiment le remplacer ?  </translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterRows</name>
+        <message>
+            <source>Odd Count</source>
+            <translation>Nb impairs</translation>
+        </message>
+        <message>
+            <source>Odd Count Option</source>
+            <translation>Option Nb impairs</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are odd (0 to 6).</source>
+            <translation>Combien des six numéros sont impairs (0 à 6).</translation>
+        </message>
+        <message>
+            <source>Big Count</source>
+            <translation>Nb hauts</translation>
+        </message>
+        <message>
+            <source>Big Count Option</source>
+            <translation>Option Nb hauts</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are big: in the upper half of the game's numbers (25 to 49 in a game of 49).</source>
+            <translation>Combien des six numéros sont hauts, dans la moitié supérieure des numéros du jeu (25 à 49 dans un jeu de 49).</translation>
+        </message>
+        <message>
+            <source>Prime Count</source>
+            <translation>Nb premiers</translation>
+        </message>
+        <message>
+            <source>Prime Count Option</source>
+            <translation>Option Nb premiers</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
+            <translation>Combien des six numéros sont premiers, 1 compté comme tel (1, 2, 3, 5, 7, 11, 13 ...).</translation>
+        </message>
+        <message>
+            <source>Max. Number</source>
+            <translation>Numéro max.</translation>
+        </message>
+        <message>
+            <source>Max. Number Option</source>
+            <translation>Option Numéro max.</translation>
+        </message>
+        <message>
+            <source>The largest of the six numbers.</source>
+            <translation>Le plus grand des six numéros.</translation>
+        </message>
+        <message>
+            <source>Min. Number</source>
+            <translation>Numéro min.</translation>
+        </message>
+        <message>
+            <source>Min. Number Option</source>
+            <translation>Option Numéro min.</translation>
+        </message>
+        <message>
+            <source>The smallest of the six numbers.</source>
+            <translation>Le plus petit des six numéros.</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Somme</translation>
+        </message>
+        <message>
+            <source>Sum Option</source>
+            <translation>Option Somme</translation>
+        </message>
+        <message>
+            <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
+            <translation>La somme des six numéros : 120-180 garde les sommes de 120 à 180.</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Average Option</source>
+            <translation>Option Moyenne</translation>
+        </message>
+        <message>
+            <source>The average of the six numbers, rounded to a whole number.</source>
+            <translation>La moyenne des six numéros, arrondie à l'entier.</translation>
+        </message>
+        <message>
+            <source>Max. Span</source>
+            <translation>Écart max.</translation>
+        </message>
+        <message>
+            <source>Max. Span Option</source>
+            <translation>Option Écart max.</translation>
+        </message>
+        <message>
+            <source>The largest of the six numbers less the smallest.</source>
+            <translation>Le plus grand des six numéros moins le plus petit.</translation>
+        </message>
+        <message>
+            <source>Serial Num Count</source>
+            <translation>Nb consécutifs</translation>
+        </message>
+        <message>
+            <source>Serial Number Count Option</source>
+            <translation>Option Nb consécutifs</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
+            <translation>Combien des six numéros ont un voisin immédiat parmi eux : 5 6 7 et 20 21 donnent 5.</translation>
+        </message>
+        <message>
+            <source>Same Units Count</source>
+            <translation>Nb mêmes finales</translation>
+        </message>
+        <message>
+            <source>Same Units Count Option</source>
+            <translation>Option Nb mêmes finales</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
+            <translation>Combien des six numéros partagent leur dernier chiffre avec un autre d'entre eux : 3 13 23 donnent 3.</translation>
+        </message>
+        <message>
+            <source>Serial Num Group</source>
+            <translation>Gr. consécutifs</translation>
+        </message>
+        <message>
+            <source>Serial Number Group Count Option</source>
+            <translation>Option Nb groupes consécutifs</translation>
+        </message>
+        <message>
+            <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
+            <translation>Combien de suites de numéros consécutifs contiennent les six : 5 6 7 et 20 21 font 2 suites.</translation>
+        </message>
+        <message>
+            <source>Same Units Group</source>
+            <translation>Gr. mêmes finales</translation>
+        </message>
+        <message>
+            <source>Same Units Group Count Option</source>
+            <translation>Option Nb groupes mêmes finales</translation>
+        </message>
+        <message>
+            <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
+            <translation>Combien de derniers chiffres sont partagés par deux des six numéros ou plus : 3 13 et 7 27 donnent 2.</translation>
+        </message>
+        <message>
+            <source>AC Value</source>
+            <translation>Valeur AC</translation>
+        </message>
+        <message>
+            <source>AC Value Option</source>
+            <translation>Option Valeur AC</translation>
+        </message>
+        <message>
+            <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
+            <translation>Complexité arithmétique : le nombre de différences distinctes des 15 paires des six numéros, moins 5 (0 à 10).</translation>
+        </message>
+        <message>
+            <source>Max. Adjacent Span</source>
+            <translation>Écart adj. max.</translation>
+        </message>
+        <message>
+            <source>Max. Adjacent Span Option</source>
+            <translation>Option Écart adjacent max.</translation>
+        </message>
+        <message>
+            <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
+            <translation>Le plus grand écart entre deux numéros voisins, les six rangés dans l'ordre croissant.</translation>
+        </message>
+        <message>
+            <source>Min. Adjacent Span</source>
+            <translation>Écart adj. min.</translation>
+        </message>
+        <message>
+            <source>Min. Adjacent Span Option</source>
+            <translation>Option Écart adjacent min.</translation>
+        </message>
+        <message>
+            <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
+            <translation>Le plus petit écart entre deux numéros voisins, les six rangés dans l'ordre croissant.</translation>
+        </message>
+        <message>
+            <source>Adjacent Span Count</source>
+            <translation>Nb écarts adj.</translation>
+        </message>
+        <message>
+            <source>Adjacent Span Count Option</source>
+            <translation>Option Nb écarts adjacents</translation>
+        </message>
+        <message>
+            <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
+            <translation>Combien d'écarts différents ont les cinq paires de numéros voisins (1 à 5).</translation>
+        </message>
+        <message>
+            <source>0/012 Count</source>
+            <translation>Nb 0/012</translation>
+        </message>
+        <message>
+            <source>0 Type Count Option</source>
+            <translation>Option Nb type 0</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
+            <translation>Combien des six numéros ont un reste de 0 dans la division par 3 : 3, 6, 9 ...</translation>
+        </message>
+        <message>
+            <source>1/012 Count</source>
+            <translation>Nb 1/012</translation>
+        </message>
+        <message>
+            <source>1 Type Count Option</source>
+            <translation>Option Nb type 1</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
+            <translation>Combien des six numéros ont un reste de 1 dans la division par 3 : 1, 4, 7 ...</translation>
+        </message>
+        <message>
+            <source>2/012 Count</source>
+            <translation>Nb 2/012</translation>
+        </message>
+        <message>
+            <source>2 Type Count Option</source>
+            <translation>Option Nb type 2</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
+            <translation>Combien des six numéros ont un reste de 2 dans la division par 3 : 2, 5, 8 ...</translation>
+        </message>
+        <message>
+            <source>Sum of R[3]</source>
+            <translation>Somme R[3]</translation>
+        </message>
+        <message>
+            <source>Sum of Remainder[3] Option</source>
+            <translation>Option Somme des restes[3]</translation>
+        </message>
+        <message>
+            <source>The sum of what each of the six numbers leaves when divided by 3.</source>
+            <translation>La somme des restes des six numéros dans la division par 3.</translation>
+        </message>
+        <message>
+            <source>Sum of R[4]</source>
+            <translation>Somme R[4]</translation>
+        </message>
+        <message>
+            <source>Sum of Remainder[4] Option</source>
+            <translation>Option Somme des restes[4]</translation>
+        </message>
+        <message>
+            <source>The sum of what each of the six numbers leaves when divided by 4.</source>
+            <translation>La somme des restes des six numéros dans la division par 4.</translation>
+        </message>
+        <message>
+            <source>Sum of R[5]</source>
+            <translation>Somme R[5]</translation>
+        </message>
+        <message>
+            <source>Sum of Remainder[5] Option</source>
+            <translation>Option Somme des restes[5]</translation>
+        </message>
+        <message>
+            <source>The sum of what each of the six numbers leaves when divided by 5.</source>
+            <translation>La somme des restes des six numéros dans la division par 5.</translation>
+        </message>
+        <message>
+            <source>Sum of R[6]</source>
+            <translation>Somme R[6]</translation>
+        </message>
+        <message>
+            <source>Sum of Remainder[6] Option</source>
+            <translation>Option Somme des restes[6]</translation>
+        </message>
+        <message>
+            <source>The sum of what each of the six numbers leaves when divided by 6.</source>
+            <translation>La somme des restes des six numéros dans la division par 6.</translation>
+        </message>
+        <message>
+            <source>Sum of R[10]</source>
+            <translation>Somme R[10]</translation>
+        </message>
+        <message>
+            <source>Sum of Remainder[10] Option</source>
+            <translation>Option Somme des restes[10]</translation>
+        </message>
+        <message>
+            <source>The sum of the last digits of the six numbers.</source>
+            <translation>La somme des derniers chiffres des six numéros.</translation>
+        </message>
+        <message>
+            <source>L/SML Count</source>
+            <translation>Nb G/PMG</translation>
+        </message>
+        <message>
+            <source>Large (SML) Count Option</source>
+            <translation>Option Nb grands (PMG)</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are large: in the top third of the game's numbers (34 to 49 in a game of 49).</source>
+            <translation>Combien des six numéros sont grands, dans le tiers supérieur des numéros du jeu (34 à 49 dans un jeu de 49).</translation>
+        </message>
+        <message>
+            <source>M/SML Count</source>
+            <translation>Nb M/PMG</translation>
+        </message>
+        <message>
+            <source>Middle (SML) Count Option</source>
+            <translation>Option Nb moyens (PMG)</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are middle: in the middle third of the game's numbers (17 to 33 in a game of 49).</source>
+            <translation>Combien des six numéros sont moyens, dans le tiers central des numéros du jeu (17 à 33 dans un jeu de 49).</translation>
+        </message>
+        <message>
+            <source>S/SML Count</source>
+            <translation>Nb P/PMG</translation>
+        </message>
+        <message>
+            <source>Small (SML) Count Option</source>
+            <translation>Option Nb petits (PMG)</translation>
+        </message>
+        <message>
+            <source>How many of the six numbers are small: in the bottom third of the game's numbers (1 to 16 in a game of 49).</source>
+            <translation>Combien des six numéros sont petits, dans le tiers inférieur des numéros du jeu (1 à 16 dans un jeu de 49).</translation>
+        </message>
+        <message>
+            <source>Sum Units</source>
+            <translation>Finale somme</translation>
+        </message>
+        <message>
+            <source>Sum Units Option</source>
+            <translation>Option Finale somme</translation>
+        </message>
+        <message>
+            <source>The last digit of the sum of the six numbers.</source>
+            <translation>Le dernier chiffre de la somme des six numéros.</translation>
+        </message>
+        <message>
+            <source>Adv Numbers</source>
+            <translation>Num. avancés</translation>
+        </message>
+        <message>
+            <source>Advanced Numbers Option</source>
+            <translation>Option Numéros avancés</translation>
+        </message>
+        <message>
+            <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
+            <translation>Des groupes de numéros de votre choix, chacun avec le nombre de ses numéros qu'une combinaison doit contenir : 03,11,25|2-3 demande deux ou trois des numéros 3, 11 et 25.</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(=6)</source>
+            <translation>Suppr. passés(=6)</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
+            <translation>Retire les combinaisons qui sont l'un des derniers tirages (autant que l'indique Derniers).</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(&gt;=5)</source>
+            <translation>Suppr. passés(&gt;=5)</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
+            <translation>Retire les combinaisons qui ont 5 numéros ou plus en commun avec l'un des derniers tirages.</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(&gt;=4)</source>
+            <translation>Suppr. passés(&gt;=4)</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
+            <translation>Retire les combinaisons qui ont 4 numéros ou plus en commun avec l'un des derniers tirages.</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(&gt;=3)</source>
+            <translation>Suppr. passés(&gt;=3)</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
+            <translation>Retire les combinaisons qui ont 3 numéros ou plus en commun avec l'un des derniers tirages.</translation>
+        </message>
+        <message>
+            <source>Number Units</source>
+            <translation>Finales</translation>
+        </message>
+        <message>
+            <source>Number Units Option</source>
+            <translation>Option Finales</translation>
+        </message>
+        <message>
+            <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
+            <translation>Derniers chiffres : pour un ensemble de chiffres, combien de chiffres différents de cet ensemble les derniers chiffres des six numéros peuvent montrer. 1,3,5|0 garde les combinaisons sans numéro finissant par 1, 3 ou 5.</translation>
+        </message>
+        <message>
+            <source>Second Drum</source>
+            <translation>Deuxième urne</translation>
+        </message>
+        <message>
+            <source>Second Drum Option</source>
+            <translation>Option Deuxième urne</translation>
+        </message>
+        <message>
+            <source>The second drum's numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
+            <translation>Les numéros de la deuxième urne qu'une grille peut contenir : une grille reste quand tous ses numéros de la deuxième urne sont dans la liste.</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(=%1)</source>
+            <translation>Suppr. passés(=%1)</translation>
+        </message>
+        <message>
+            <source>Delete Past Num(&gt;=%1)</source>
+            <translation>Suppr. passés(&gt;=%1)</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
+            <translation>Retire les combinaisons qui ont %1 numéros ou plus en commun avec l'un des derniers tirages.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Filtration</name>
+        <message>
+            <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
+            <translation>Le résultat est vide : créez d'abord des combinaisons avec Sélectionner &gt;&gt;.</translation>
+        </message>
+        <message>
+            <source>You haven't finished the first step. Please select numbers before you filter. </source>
+            <translation>Vous n'avez pas terminé la première étape. Veuillez choisir des numéros avant de filtrer. </translation>
         </message>
     </context>
     <context>
@@ -1182,6 +1699,41 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>Odds</name>
+        <message>
+            <source>One ticket of %1 on one draw.</source>
+            <translation>Une grille de %1 sur un tirage.</translation>
+        </message>
+        <message>
+            <source>The %1 tickets of %2 played together on one draw of %3: a tier's probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+            <translation>Les %1 grilles de %2 jouées ensemble sur un tirage de %3 : la probabilité d'un rang est le nombre de grilles attendues dans ce rang, et celle de Au moins un gain la chance qu'au moins une d'elles gagne.</translation>
+        </message>
+        <message>
+            <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+            <translation>Aucun prix de grille n'est fixé (Mes grilles, Prix et gains), le retour n'est donc pas connu.</translation>
+        </message>
+        <message>
+            <source>The ticket costs %1 and wins %2 on average.</source>
+            <translation>La grille coûte %1 et rapporte %2 en moyenne.</translation>
+        </message>
+        <message>
+            <source>The tickets cost %1 and win %2 on average.</source>
+            <translation>Les grilles coûtent %1 et rapportent %2 en moyenne.</translation>
+        </message>
+        <message>
+            <source>A tier without a prize counts 0.</source>
+            <translation>Un rang sans gain compte pour 0.</translation>
+        </message>
+        <message>
+            <source>Any prize</source>
+            <translation>Au moins un gain</translation>
+        </message>
+        <message>
+            <source>Return per unit staked</source>
+            <translation>Retour par unité misée</translation>
+        </message>
+    </context>
+    <context>
         <name>OfficialFormat</name>
         <message>
             <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
@@ -1291,6 +1843,21 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>OptionFiles</name>
+        <message>
+            <source>This filter file is for a game of %1; the current game is %2.</source>
+            <translation>Ce fichier de filtre est pour un jeu de %1 ; le jeu actuel est %2.</translation>
+        </message>
+        <message>
+            <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
+            <translation>Ce fichier ne nomme aucun jeu sur sa deuxième ligne : ce n'est pas un fichier de sélection ou de filtre de ce programme.</translation>
+        </message>
+        <message>
+            <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
+            <translation>Ce fichier a été enregistré pour un jeu de numéros 1..%1, et le jeu actuel tire dans 1..%2 : ouvrez un fichier enregistré pour ce jeu.</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelOutput</name>
         <message>
             <source>Save Base Analysis</source>
@@ -1329,6 +1896,214 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>ResultGrid</name>
+        <message>
+            <source>Serial</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Drawings</source>
+            <translation>Numéros</translation>
+        </message>
+    </context>
+    <context>
+        <name>Selection</name>
+        <message>
+            <source>The count of selected numbers shouldn't be less than %1. </source>
+            <translation>Le nombre de numéros choisis ne doit pas être inférieur à %1. </translation>
+        </message>
+        <message>
+            <source>Please select %1-%2 numbers when using a wheel.</source>
+            <translation>Veuillez choisir de %1 à %2 numéros pour un réducteur.</translation>
+        </message>
+        <message>
+            <source>The count of selected numbers of the second drum shouldn't be less than %1.</source>
+            <translation>Le nombre de numéros choisis dans la deuxième urne ne doit pas être inférieur à %1.</translation>
+        </message>
+        <message>
+            <source>The result holds fewer combinations than the number of random draws asked for.</source>
+            <translation>Le résultat contient moins de combinaisons que le nombre de tirages au hasard demandé.</translation>
+        </message>
+        <message>
+            <source>The golden-number condition is not valid.</source>
+            <translation>La condition des numéros d'or n'est pas valide.</translation>
+        </message>
+        <message>
+            <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
+            <translation>Num. d'or n'a pas encore de groupe de numéros d'or. Cliquez sur Régler à côté pour les choisir, ou choisissez Toutes pour chaque combinaison de la sélection.</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Toutes</translation>
+        </message>
+        <message>
+            <source>Golden Num</source>
+            <translation>Num. d'or</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Hasard</translation>
+        </message>
+        <message>
+            <source>Random Draws</source>
+            <translation>Tirages au hasard</translation>
+        </message>
+        <message>
+            <source>Wheel</source>
+            <translation>Réducteur</translation>
+        </message>
+    </context>
+    <context>
+        <name>TicketPlaying</name>
+        <message>
+            <source>Recorded %1 for %2 from %3</source>
+            <translation>%1 enregistrée(s) pour %2 à partir du %3</translation>
+        </message>
+        <message>
+            <source>ticket</source>
+            <translation>grille</translation>
+        </message>
+        <message>
+            <source>tickets</source>
+            <translation>grilles</translation>
+        </message>
+        <message>
+            <source>1 draw</source>
+            <translation>1 tirage</translation>
+        </message>
+        <message>
+            <source>%1 draws</source>
+            <translation>%1 tirages</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tickets</name>
+        <message>
+            <source>%1+B%2</source>
+            <translation>%1+C%2</translation>
+        </message>
+        <message>
+            <source>%1+%2B%3</source>
+            <translation>%1+%2C%3</translation>
+        </message>
+        <message>
+            <source>%1 number</source>
+            <translation>%1 numéro</translation>
+        </message>
+        <message>
+            <source>%1 numbers</source>
+            <translation>%1 numéros</translation>
+        </message>
+        <message>
+            <source>%1 or %2 number</source>
+            <translation>%1 ou %2 numéro</translation>
+        </message>
+        <message>
+            <source>%1 or %2 numbers</source>
+            <translation>%1 ou %2 numéros</translation>
+        </message>
+        <message>
+            <source>%1 to %2 numbers</source>
+            <translation>%1 à %2 numéros</translation>
+        </message>
+        <message>
+            <source>%1 + bonus</source>
+            <translation>%1 + complémentaire</translation>
+        </message>
+        <message>
+            <source>%1 + %2 bonus numbers</source>
+            <translation>%1 + %2 complémentaires</translation>
+        </message>
+        <message>
+            <source>%1, none of the second drum</source>
+            <translation>%1, aucun de la deuxième urne</translation>
+        </message>
+        <message>
+            <source>%1 + %2 of the second drum</source>
+            <translation>%1 + %2 de la deuxième urne</translation>
+        </message>
+        <message>
+            <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+            <translation>%1 contient plus de %2 grilles, le maximum d'un lot ; aucune grille n'a été enregistrée.</translation>
+        </message>
+        <message>
+            <source>Cannot open %1</source>
+            <translation>Impossible d'ouvrir %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1</source>
+            <translation>Impossible de lire %1</translation>
+        </message>
+        <message>
+            <source>%1 holds no ticket.</source>
+            <translation>%1 ne contient aucune grille.</translation>
+        </message>
+        <message>
+            <source>There is no ticket to record.</source>
+            <translation>Il n'y a aucune grille à enregistrer.</translation>
+        </message>
+        <message>
+            <source>The draw date "%1" is not a date written yyyy-mm-dd.</source>
+            <translation>La date de tirage « %1 » n'est pas une date écrite aaaa-mm-jj.</translation>
+        </message>
+        <message>
+            <source>Tickets are played for 1 to %1 draws, not %2.</source>
+            <translation>Les grilles se jouent pour 1 à %1 tirages, pas %2.</translation>
+        </message>
+        <message>
+            <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+            <translation>Un lot de grilles contient au plus %1 grilles, pas %2 ; aucune grille n'a été enregistrée.</translation>
+        </message>
+        <message>
+            <source>result file</source>
+            <translation>fichier de résultat</translation>
+        </message>
+        <message>
+            <source>Filtration result</source>
+            <translation>résultat du filtrage</translation>
+        </message>
+        <message>
+            <source>typed</source>
+            <translation>saisies</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Balance of My Tickets</source>
+            <translation>Solde de Mes grilles</translation>
+        </message>
+        <message>
+            <source>Balance of My Tickets: %1</source>
+            <translation>Solde de Mes grilles : %1</translation>
+        </message>
+        <message>
+            <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+            <translation>6, 5 + complémentaire, 5, 4 et 3 numéros</translation>
+        </message>
+        <message>
+            <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+            <translation>La date de tirage %1 précède le premier tirage de %2, le %3 ; aucune grille n'a été enregistrée.</translation>
+        </message>
+        <message>
+            <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+            <translation>Ces grilles porteraient les sommes du carnet de grilles de %1 au-delà de %2, le maximum qu'il peut compter ; aucune grille n'a été enregistrée.</translation>
+        </message>
+        <message>
+            <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+            <translation>Les sommes du carnet de grilles de %1 dépasseraient %2, le maximum qu'il peut compter : supprimez certains de ses lots, ou baissez les gains.</translation>
+        </message>
+        <message>
+            <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+            <translation>Les rangs de gains de %1 ne conviennent pas à %2, dont les grilles ne peuvent pas tous les atteindre ; rien n'a été enregistré.</translation>
+        </message>
+        <message>
+            <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
+            <translation>Ces gains porteraient les sommes du carnet de grilles de %1 au-delà de %2, le maximum qu'il peut compter ; les gains n'ont pas été modifiés.</translation>
+        </message>
+    </context>
+    <context>
         <name>UserFiles</name>
         <message>
             <source>Cannot open %1: %2</source>
@@ -1345,6 +2120,64 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>the picture cannot be encoded</source>
             <translation>l'image ne peut pas être encodée</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValueField</name>
+        <message>
+            <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
+            <translation>%1 prend %2-%3 dans ce jeu : %4 n'en fait pas partie.</translation>
+        </message>
+        <message>
+            <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
+            <translation>%1 prend %2-%3 dans ce jeu : %4 en sort.</translation>
+        </message>
+        <message>
+            <source>%1: write %2, not %3.</source>
+            <translation>%1 : écrivez %2, pas %3.</translation>
+        </message>
+        <message>
+            <source>%1: the range %2 runs backwards; write %3-%4.</source>
+            <translation>%1 : la plage %2 est à l'envers ; écrivez %3-%4.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
+            <translation>%1 : « %2 » est illisible. Écrivez des valeurs et des plages séparées par des virgules, comme 2,3 ou 1,3,5-7.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WheelType</name>
+        <message>
+            <source>5 In 6</source>
+            <translation>5 sur 6</translation>
+        </message>
+        <message>
+            <source>4 In 6</source>
+            <translation>4 sur 6</translation>
+        </message>
+        <message>
+            <source>3 In 6</source>
+            <translation>3 sur 6</translation>
+        </message>
+        <message>
+            <source>4 In 5</source>
+            <translation>4 sur 5</translation>
+        </message>
+        <message>
+            <source>3 In 5</source>
+            <translation>3 sur 5</translation>
+        </message>
+        <message>
+            <source>6 In 7</source>
+            <translation>6 sur 7</translation>
+        </message>
+        <message>
+            <source>5 In 7</source>
+            <translation>5 sur 7</translation>
+        </message>
+        <message>
+            <source>4 In 7</source>
+            <translation>4 sur 7</translation>
         </message>
     </context>
     <context>
@@ -1378,6 +2211,61 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>kw::app::AddTicketsDialog</name>
+        <message>
+            <source>A result file:</source>
+            <translation>Un fichier de résultat :</translation>
+        </message>
+        <message>
+            <source>Typed numbers:</source>
+            <translation>Numéros saisis :</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Parcourir...</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Add Tickets</source>
+            <translation>Ajouter des grilles</translation>
+        </message>
+        <message>
+            <source>The Filtration result on show (%L1 tickets)</source>
+            <translation>Le résultat du filtrage affiché (%L1 grilles)</translation>
+        </message>
+        <message>
+            <source>The Filtration result on show (none)</source>
+            <translation>Le résultat du filtrage affiché (aucun)</translation>
+        </message>
+        <message>
+            <source>The tickets played:</source>
+            <translation>Les grilles jouées :</translation>
+        </message>
+        <message>
+            <source>Open Tickets</source>
+            <translation>Ouvrir des grilles</translation>
+        </message>
+        <message>
+            <source>Result files (*.txt);;Combination files (*)</source>
+            <translation>Fichiers de résultat (*.txt);;Fichiers de combinaisons (*)</translation>
+        </message>
+        <message>
+            <source>Choose the result file that holds the tickets.</source>
+            <translation>Choisissez le fichier de résultat qui contient les grilles.</translation>
+        </message>
+        <message>
+            <source>Type the numbers of a ticket and press Add.</source>
+            <translation>Saisissez les numéros d'une grille et cliquez sur Ajouter.</translation>
+        </message>
+    </context>
+    <context>
         <name>kw::app::AdvancedPanel</name>
         <message>
             <source> Options </source>
@@ -1389,6 +2277,44 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>Interval:</source>
             <translation>Intervalle :</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::CheckRangeDialog</name>
+        <message>
+            <source>Check</source>
+            <translation>Vérifier</translation>
+        </message>
+        <message>
+            <source>From:</source>
+            <translation>Du :</translation>
+        </message>
+        <message>
+            <source>To:</source>
+            <translation>Au :</translation>
+        </message>
+        <message>
+            <source>Check the result against the draws</source>
+            <translation>Vérifier le résultat sur les tirages</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::CoverageOptionsDialog</name>
+        <message>
+            <source>Write the draws that no ticket matches in</source>
+            <translation>Écrire les tirages qu'aucune grille ne touche en</translation>
+        </message>
+        <message>
+            <source>Wheel Coverage of Chosen Draws</source>
+            <translation>Couverture sur des tirages choisis</translation>
+        </message>
+        <message>
+            <source>numbers to a file</source>
+            <translation>numéros dans un fichier</translation>
+        </message>
+        <message>
+            <source>Measure the tickets on show on the draws inside the pool:</source>
+            <translation>Mesurer les grilles affichées sur les tirages dans la sélection :</translation>
         </message>
     </context>
     <context>
@@ -1482,6 +2408,243 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>Added %1</source>
             <translation>Tirages ajoutés : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::DrawsToPlayFields</name>
+        <message>
+            <source>The tickets play the first draw dated on or after this date</source>
+            <translation>Les grilles jouent le premier tirage à cette date ou après</translation>
+        </message>
+        <message>
+            <source>How many draws in a row the tickets are played for</source>
+            <translation>Pour combien de tirages de suite les grilles sont jouées</translation>
+        </message>
+        <message>
+            <source>First draw on or after:</source>
+            <translation>Premier tirage à partir du :</translation>
+        </message>
+        <message>
+            <source>Number of draws:</source>
+            <translation>Nombre de tirages :</translation>
+        </message>
+        <message>
+            <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+            <translation>Veuillez saisir la date du premier tirage sous la forme aaaa-mm-jj.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::FilterColumn</name>
+        <message>
+            <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
+            <translation>Faute : une combinaison qui échoue à cette option reste, comptée une faute ; avec Fautes permises &lt;= coché, une combinaison qui a plus de fautes que permis est retirée.</translation>
+        </message>
+        <message>
+            <source>Filter%1</source>
+            <translation>Filtre%1</translation>
+        </message>
+        <message>
+            <source>Wrongs allowed &lt;=</source>
+            <translation>Fautes permises &lt;=</translation>
+        </message>
+        <message>
+            <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
+            <translation>Retire les combinaisons qui échouent à plus d'options cochées Faute que ce nombre.</translation>
+        </message>
+        <message>
+            <source>Filter &gt;&gt;</source>
+            <translation>Filtrer &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>2) Filter</source>
+            <translation>2) Filtrage</translation>
+        </message>
+        <message>
+            <source>Filter Option</source>
+            <translation>Option de filtre</translation>
+        </message>
+        <message>
+            <source>Wrong</source>
+            <translation>Faute</translation>
+        </message>
+        <message>
+            <source>Latest:</source>
+            <translation>Derniers :</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Régler</translation>
+        </message>
+        <message>
+            <source>Operation List</source>
+            <translation>Opérations</translation>
+        </message>
+        <message>
+            <source>Reset Filter Option (&amp;R)</source>
+            <translation>Réinitialiser les options de filtre (&amp;R)</translation>
+        </message>
+        <message>
+            <source>Save Filter Option (&amp;S)</source>
+            <translation>Enregistrer les options de filtre (&amp;E)</translation>
+        </message>
+        <message>
+            <source>Open Filter Option (&amp;O)</source>
+            <translation>Ouvrir des options de filtre (&amp;O)</translation>
+        </message>
+        <message>
+            <source>Backtest Filter Option (&amp;B)</source>
+            <translation>Test rétrospectif des options (&amp;T)</translation>
+        </message>
+        <message>
+            <source>Save Filter</source>
+            <translation>Enregistrer le filtre</translation>
+        </message>
+        <message>
+            <source>*.sfl</source>
+            <translation>*.sfl</translation>
+        </message>
+        <message>
+            <source>Open Filter</source>
+            <translation>Ouvrir un filtre</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::FiltrationPanel</name>
+        <message>
+            <source>%L1 ticket</source>
+            <translation>%L1 grille</translation>
+        </message>
+        <message>
+            <source>%L1 tickets</source>
+            <translation>%L1 grilles</translation>
+        </message>
+        <message>
+            <source>%L1 combination</source>
+            <translation>%L1 combinaison</translation>
+        </message>
+        <message>
+            <source>%L1 combinations</source>
+            <translation>%L1 combinaisons</translation>
+        </message>
+        <message>
+            <source>%L1 draw</source>
+            <translation>%L1 tirage</translation>
+        </message>
+        <message>
+            <source>%L1 draws</source>
+            <translation>%L1 tirages</translation>
+        </message>
+        <message>
+            <source>Selecting numbers...</source>
+            <translation>Sélection des numéros...</translation>
+        </message>
+        <message>
+            <source>Filtering...</source>
+            <translation>Filtrage...</translation>
+        </message>
+        <message>
+            <source>The filters keep none of the %1.
+Empty the result?</source>
+            <translation>Les filtres ne gardent aucune des %1.
+Vider le résultat ?</translation>
+        </message>
+        <message>
+            <source>The result stays: the filters keep none of its combinations</source>
+            <translation>Le résultat reste : les filtres n'en gardent aucune combinaison</translation>
+        </message>
+        <message>
+            <source>Kept %L1 of %2</source>
+            <translation>%L1 gardées sur %2</translation>
+        </message>
+        <message>
+            <source>Save Filter Result</source>
+            <translation>Enregistrer le résultat du filtrage</translation>
+        </message>
+        <message>
+            <source>*.txt</source>
+            <translation>*.txt</translation>
+        </message>
+        <message>
+            <source>Saving...</source>
+            <translation>Enregistrement...</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>Enregistré : %1</translation>
+        </message>
+        <message>
+            <source>This operation will replace the result in the grid.
+Do you really want to continue?</source>
+            <translation>Cette opération va remplacer le résultat de la grille.
+Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message>
+            <source>Open Results</source>
+            <translation>Ouvrir des résultats</translation>
+        </message>
+        <message>
+            <source>Result files (*.txt);;Combination files (*)</source>
+            <translation>Fichiers de résultat (*.txt);;Fichiers de combinaisons (*)</translation>
+        </message>
+        <message>
+            <source>Opening...</source>
+            <translation>Ouverture...</translation>
+        </message>
+        <message>
+            <source>The game has no draws to check the tickets against.</source>
+            <translation>Le jeu n'a aucun tirage sur lequel vérifier les grilles.</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Vérification...</translation>
+        </message>
+        <message>
+            <source>Check of %1</source>
+            <translation>Vérification de %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Mesure...</translation>
+        </message>
+        <message>
+            <source>Coverage of a pool of %1 numbers by %2</source>
+            <translation>Couverture d'une sélection de %1 numéros par %2</translation>
+        </message>
+        <message>
+            <source>Save Uncovered Draws</source>
+            <translation>Enregistrer les tirages non couverts</translation>
+        </message>
+        <message>
+            <source>Coverage of %1 by %2</source>
+            <translation>Couverture de %1 par %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
+            <translation>%1 qu'aucune grille ne touche en %2 numéros écrits dans %3</translation>
+        </message>
+        <message>
+            <source>Reading the tickets...</source>
+            <translation>Lecture des grilles...</translation>
+        </message>
+        <message>
+            <source>the Filtration result</source>
+            <translation>le résultat du filtrage</translation>
+        </message>
+        <message>
+            <source>The game has no draws to test the filter options on.</source>
+            <translation>Le jeu n'a aucun tirage sur lequel tester les options de filtre.</translation>
+        </message>
+        <message>
+            <source>Backtesting...</source>
+            <translation>Test rétrospectif...</translation>
+        </message>
+        <message>
+            <source>Backtest of the filter options on the last draw</source>
+            <translation>Test rétrospectif des options de filtre sur le dernier tirage</translation>
+        </message>
+        <message>
+            <source>Backtest of the filter options on the last %1 draws</source>
+            <translation>Test rétrospectif des options de filtre sur les %1 derniers tirages</translation>
         </message>
     </context>
     <context>
@@ -1588,6 +2751,53 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>Edit Game</source>
             <translation>Modifier le jeu</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::GoldenNumberDialog</name>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Golden Number Option</source>
+            <translation>Option Numéros d'or</translation>
+        </message>
+        <message>
+            <source>[Number Select]</source>
+            <translation>[Choix des numéros]</translation>
+        </message>
+        <message>
+            <source>[Condition]</source>
+            <translation>[Condition]</translation>
+        </message>
+        <message>
+            <source>&lt;= Correct Count &lt;=</source>
+            <translation>&lt;= Nb justes &lt;=</translation>
+        </message>
+        <message>
+            <source>Please select at least one number.</source>
+            <translation>Veuillez choisir au moins un numéro.</translation>
         </message>
     </context>
     <context>
@@ -1765,6 +2975,92 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>kw::app::NumberUnitsDialog</name>
+        <message>
+            <source>Wrong</source>
+            <translation>Faute</translation>
+        </message>
+        <message>
+            <source>Number Units Option</source>
+            <translation>Option Finales</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Count of Number Units Option:</source>
+            <translation>Nombre d'options Finales :</translation>
+        </message>
+        <message>
+            <source>Digits [select from 0 to 9]:</source>
+            <translation>Chiffres [choisir de 0 à 9] :</translation>
+        </message>
+        <message>
+            <source>Count of different digits:</source>
+            <translation>Nombre de chiffres différents :</translation>
+        </message>
+        <message>
+            <source>Please enter the digits.</source>
+            <translation>Veuillez saisir les chiffres.</translation>
+        </message>
+        <message>
+            <source>There can be at most 10 options.</source>
+            <translation>Il peut y avoir au plus 10 options.</translation>
+        </message>
+        <message>
+            <source>Please tick how many of the digits may appear in the draw.</source>
+            <translation>Veuillez cocher combien de ces chiffres peuvent apparaître dans le tirage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::OddsDialog</name>
+        <message>
+            <source>Odds: %1</source>
+            <translation>Chances de gain : %1</translation>
+        </message>
+        <message>
+            <source>Tickets from a File...</source>
+            <translation>Grilles d'un fichier...</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>The odds of the tickets of a result file played together on one draw</source>
+            <translation>Les chances de gain des grilles d'un fichier de résultat jouées ensemble sur un tirage</translation>
+        </message>
+        <message>
+            <source>Open Tickets</source>
+            <translation>Ouvrir des grilles</translation>
+        </message>
+        <message>
+            <source>Result files (*.txt);;Combination files (*)</source>
+            <translation>Fichiers de résultat (*.txt);;Fichiers de combinaisons (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>kw::app::OfficialUpdateDialog</name>
         <message>
             <source>%1: %2</source>
@@ -1882,6 +3178,56 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>kw::app::PlayTicketsDialog</name>
+        <message>
+            <source>Play These Tickets</source>
+            <translation>Jouer ces grilles</translation>
+        </message>
+        <message>
+            <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+            <translation>Les %L1 grilles du résultat vont dans Mes grilles, jouées pour :</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::PrizesEditor</name>
+        <message>
+            <source>not set</source>
+            <translation>non fixé</translation>
+        </message>
+        <message>
+            <source>Save Prizes</source>
+            <translation>Enregistrer les gains</translation>
+        </message>
+        <message>
+            <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+            <translation>Les rangs de gains sur lesquels les grilles sont comptées, tels que l'opérateur du jeu nommé les paie</translation>
+        </message>
+        <message>
+            <source>Prize tiers:</source>
+            <translation>Rangs de gains :</translation>
+        </message>
+        <message>
+            <source>Ticket price:</source>
+            <translation>Prix de la grille :</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1 :</translation>
+        </message>
+        <message>
+            <source>%1 %2 is not an amount with at most two decimals.</source>
+            <translation>%1 %2 n'est pas un montant d'au plus deux décimales.</translation>
+        </message>
+        <message>
+            <source>The ticket price</source>
+            <translation>Le prix de la grille</translation>
+        </message>
+        <message>
+            <source>The prize of %1</source>
+            <translation>Le gain de %1</translation>
+        </message>
+    </context>
+    <context>
         <name>kw::app::ProgressWindow</name>
         <message>
             <source>Selecting...</source>
@@ -1904,6 +3250,220 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>kw::app::ResultColumn</name>
+        <message>
+            <source>Previous</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Goto</source>
+            <translation>Aller</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Vérifier</translation>
+        </message>
+        <message>
+            <source>How many numbers the tickets share with the draws</source>
+            <translation>Combien de numéros les grilles ont en commun avec les tirages</translation>
+        </message>
+        <message>
+            <source>Operation List</source>
+            <translation>Opérations</translation>
+        </message>
+        <message>
+            <source>Open Filter Result (&amp;O)</source>
+            <translation>Ouvrir un résultat (&amp;O)</translation>
+        </message>
+        <message>
+            <source>Wheel Coverage (&amp;W)</source>
+            <translation>Couverture du réducteur (&amp;C)</translation>
+        </message>
+        <message>
+            <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
+            <translation>Couverture sur des tirages choisis (&amp;T)...</translation>
+        </message>
+        <message>
+            <source>Play These Tickets...</source>
+            <translation>Jouer ces grilles...</translation>
+        </message>
+        <message>
+            <source>Odds of These Tickets...</source>
+            <translation>Chances de gain de ces grilles...</translation>
+        </message>
+        <message>
+            <source>What the tickets of the result can win together on one draw</source>
+            <translation>Ce que les grilles du résultat peuvent gagner ensemble sur un tirage</translation>
+        </message>
+        <message>
+            <source>Total:</source>
+            <translation>Total :</translation>
+        </message>
+        <message>
+            <source>3) Result</source>
+            <translation>3) Résultat</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::SelectColumn</name>
+        <message>
+            <source>Select Mode:</source>
+            <translation>Mode :</translation>
+        </message>
+        <message>
+            <source>Select &gt;&gt;</source>
+            <translation>Sélectionner &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>1) Select</source>
+            <translation>1) Sélection</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tous</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>[ Number Select ]</source>
+            <translation>[ Choix des numéros ]</translation>
+        </message>
+        <message>
+            <source>Selected Count: %1</source>
+            <translation>Numéros choisis : %1</translation>
+        </message>
+        <message>
+            <source>Main Numbers</source>
+            <translation>Numéros principaux</translation>
+        </message>
+        <message>
+            <source>Second Drum</source>
+            <translation>Deuxième urne</translation>
+        </message>
+        <message>
+            <source>Every pick</source>
+            <translation>Tous les choix</translation>
+        </message>
+        <message>
+            <source>Picks in turn</source>
+            <translation>À tour de rôle</translation>
+        </message>
+        <message>
+            <source>A random pick</source>
+            <translation>Un choix au hasard</translation>
+        </message>
+        <message>
+            <source>How the second drum's numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
+            <translation>Comment les numéros de la deuxième urne vont sur les grilles : chaque choix de la deuxième sélection avec chaque combinaison, les choix à tour de rôle, ou un choix au hasard pour chaque combinaison</translation>
+        </message>
+        <message>
+            <source>Operation List</source>
+            <translation>Opérations</translation>
+        </message>
+        <message>
+            <source>Reset Select Option (&amp;R)</source>
+            <translation>Réinitialiser la sélection (&amp;R)</translation>
+        </message>
+        <message>
+            <source>Save Select Option (&amp;S)</source>
+            <translation>Enregistrer la sélection (&amp;E)</translation>
+        </message>
+        <message>
+            <source>Open Select Option (&amp;O)</source>
+            <translation>Ouvrir une sélection (&amp;O)</translation>
+        </message>
+        <message>
+            <source>Golden Num</source>
+            <translation>Num. d'or</translation>
+        </message>
+        <message>
+            <source>No group yet</source>
+            <translation>Aucun groupe</translation>
+        </message>
+        <message>
+            <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
+            <translation>Les groupes de numéros d'or dont Sélectionner &gt;&gt; garde les combinaisons ; Régler, ou un clic ici, les choisit</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Régler</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Hasard</translation>
+        </message>
+        <message>
+            <source>Make</source>
+            <translation>Générer</translation>
+        </message>
+        <message>
+            <source>Num Count:</source>
+            <translation>Nb numéros :</translation>
+        </message>
+        <message>
+            <source>Random Draws</source>
+            <translation>Tirages au hasard</translation>
+        </message>
+        <message>
+            <source>In Results</source>
+            <translation>Dans le résultat</translation>
+        </message>
+        <message>
+            <source>Wheel</source>
+            <translation>Réducteur</translation>
+        </message>
+        <message>
+            <source>Design Wheel...</source>
+            <translation>Concevoir un réducteur...</translation>
+        </message>
+        <message>
+            <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
+            <translation>Un réducteur propre à la sélection : avec des numéros clés, seulement pour les tirages que gardent les filtres, ou en réparant les grilles affichées</translation>
+        </message>
+        <message>
+            <source>With a wheel, we suggest</source>
+            <translation>Avec un réducteur, nous conseillons</translation>
+        </message>
+        <message>
+            <source>using no other filters.</source>
+            <translation>de n'utiliser aucun autre filtre.</translation>
+        </message>
+        <message>
+            <source>Select1</source>
+            <translation>Sélection1</translation>
+        </message>
+        <message>
+            <source>Select2</source>
+            <translation>Sélection2</translation>
+        </message>
+        <message>
+            <source>Golden Num Option</source>
+            <translation>Option Num. d'or</translation>
+        </message>
+        <message>
+            <source>Save Selection</source>
+            <translation>Enregistrer la sélection</translation>
+        </message>
+        <message>
+            <source>*.sfs</source>
+            <translation>*.sfs</translation>
+        </message>
+        <message>
+            <source>Open Selection</source>
+            <translation>Ouvrir une sélection</translation>
+        </message>
+    </context>
+    <context>
         <name>kw::app::SplashWindow</name>
         <message>
             <source>Version: %1</source>
@@ -1923,6 +3483,89 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>Expected Count</source>
             <translation>Nombre attendu</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::TicketsWindow</name>
+        <message>
+            <source>Add Tickets...</source>
+            <translation>Ajouter des grilles...</translation>
+        </message>
+        <message>
+            <source>Delete Tickets...</source>
+            <translation>Supprimer des grilles...</translation>
+        </message>
+        <message>
+            <source>Save Report...</source>
+            <translation>Enregistrer le rapport...</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>My Tickets: %1</source>
+            <translation>Mes grilles : %1</translation>
+        </message>
+        <message>
+            <source>Tickets Played</source>
+            <translation>Grilles jouées</translation>
+        </message>
+        <message>
+            <source>Price and Prizes</source>
+            <translation>Prix et gains</translation>
+        </message>
+        <message>
+            <source>Writes the book as CSV, a row per draw played, then the totals</source>
+            <translation>Écrit le carnet en CSV, une ligne par tirage joué, puis les totaux</translation>
+        </message>
+        <message>
+            <source>Deletes the tickets chosen under Tickets Played</source>
+            <translation>Supprime les grilles choisies sous Grilles jouées</translation>
+        </message>
+        <message>
+            <source>Spent %1, won %2, balance %3.</source>
+            <translation>Dépensé %1, gagné %2, solde %3.</translation>
+        </message>
+        <message>
+            <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+            <translation> Ces mêmes grilles devaient gagner %1 en tout (%2 par tirage) : les %3 gagnés en plus sont dus à la chance.</translation>
+        </message>
+        <message>
+            <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+            <translation> Ces mêmes grilles devaient gagner %1 en tout (%2 par tirage) : les %3 gagnés en moins sont dus à la malchance.</translation>
+        </message>
+        <message>
+            <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+            <translation> Aucun gain n'est fixé pour %1, les grilles ont donc gagné au moins ce montant.</translation>
+        </message>
+        <message>
+            <source>%1 or %2</source>
+            <translation>%1 ou %2</translation>
+        </message>
+        <message>
+            <source> %L1 plays wait for draws not stored yet.</source>
+            <translation> %L1 participations attendent des tirages pas encore enregistrés.</translation>
+        </message>
+        <message>
+            <source>Choose the tickets to delete under Tickets Played.</source>
+            <translation>Choisissez les grilles à supprimer sous Grilles jouées.</translation>
+        </message>
+        <message>
+            <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+            <translation>Supprimer les %L1 grilles jouées à partir du %2 pour %3 tirages ?</translation>
+        </message>
+        <message>
+            <source>Save Ticket Report</source>
+            <translation>Enregistrer le rapport des grilles</translation>
+        </message>
+        <message>
+            <source>CSV files (*.csv)</source>
+            <translation>Fichiers CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source> Saved %1.</source>
+            <translation> %1 enregistré.</translation>
         </message>
     </context>
     <context>
@@ -1949,6 +3592,84 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
     </context>
     <context>
+        <name>kw::app::UniverseChoice</name>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>Only draws my filters keep</source>
+            <translation>Seulement les tirages que gardent mes filtres</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucun</translation>
+        </message>
+        <message>
+            <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
+            <translation>Jusqu'à trois numéros de la sélection que chaque tirage, et chaque grille, contient</translation>
+        </message>
+        <message>
+            <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
+            <translation>Seulement les tirages dans la sélection que garde Filtrer &gt;&gt; avec les réglages de la colonne des filtres</translation>
+        </message>
+        <message>
+            <source>Key numbers:</source>
+            <translation>Numéros clés :</translation>
+        </message>
+        <message>
+            <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
+            <translation>Veuillez saisir jusqu'à trois numéros clés différents de la sélection, séparés par des virgules.</translation>
+        </message>
+        <message>
+            <source>the draws inside the pool that the filters keep</source>
+            <translation>les tirages dans la sélection que gardent les filtres</translation>
+        </message>
+        <message>
+            <source>every draw inside the pool</source>
+            <translation>chaque tirage dans la sélection</translation>
+        </message>
+        <message>
+            <source>the draws inside the pool holding %1 that the filters keep</source>
+            <translation>les tirages dans la sélection contenant %1 que gardent les filtres</translation>
+        </message>
+        <message>
+            <source>the draws inside the pool holding %1</source>
+            <translation>les tirages dans la sélection contenant %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::ValueListDialog</name>
+        <message>
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tous</translation>
+        </message>
+        <message>
+            <source>Invert</source>
+            <translation>Inverser</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>à</translation>
+        </message>
+    </context>
+    <context>
         <name>kw::app::ViewTableDialog</name>
         <message>
             <source>Save</source>
@@ -1957,6 +3678,109 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         <message>
             <source>Print</source>
             <translation>Imprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>kw::app::WheelDesignDialog</name>
+        <message>
+            <source>Finding the draws to cover ...</source>
+            <translation>Recherche des tirages à couvrir ...</translation>
+        </message>
+        <message>
+            <source>Making a first wheel ...</source>
+            <translation>Construction d'un premier réducteur ...</translation>
+        </message>
+        <message>
+            <source>Searching for a smaller wheel ...</source>
+            <translation>Recherche d'un réducteur plus petit ...</translation>
+        </message>
+        <message>
+            <source>Checking the wheel ...</source>
+            <translation>Vérification du réducteur ...</translation>
+        </message>
+        <message>
+            <source>%L1 draw</source>
+            <translation>%L1 tirage</translation>
+        </message>
+        <message>
+            <source>%L1 draws</source>
+            <translation>%L1 tirages</translation>
+        </message>
+        <message>
+            <source>%L1 ticket</source>
+            <translation>%L1 grille</translation>
+        </message>
+        <message>
+            <source>%L1 tickets</source>
+            <translation>%L1 grilles</translation>
+        </message>
+        <message>
+            <source>Keep the tickets on show and repair</source>
+            <translation>Garder les grilles affichées et réparer</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Concevoir</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Design Wheel</source>
+            <translation>Concevoir un réducteur</translation>
+        </message>
+        <message>
+            <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
+            <translation>Le réducteur garde chaque grille du résultat affiché et ajoute le moins de grilles possible jusqu'à ce que la garantie tienne de nouveau</translation>
+        </message>
+        <message>
+            <source> s</source>
+            <translation> s</translation>
+        </message>
+        <message>
+            <source>A pool of %1 numbers.</source>
+            <translation>Une sélection de %1 numéros.</translation>
+        </message>
+        <message>
+            <source>Guarantee:</source>
+            <translation>Garantie :</translation>
+        </message>
+        <message>
+            <source>Time budget:</source>
+            <translation>Temps alloué :</translation>
+        </message>
+        <message>
+            <source>The guarantee counts the main numbers. The second drum's numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+            <translation>La garantie compte les numéros principaux. Les numéros de la deuxième urne rejoignent les grilles à tour de rôle, comme le fait À tour de rôle dans Sélection : la première grille prend le premier choix de la deuxième urne, la grille suivante le choix suivant, et après le dernier choix le premier revient.</translation>
+        </message>
+        <message>
+            <source>%1 to cover; the best wheel so far has %2</source>
+            <translation>%1 à couvrir ; le meilleur réducteur trouvé a %2</translation>
+        </message>
+        <message>
+            <source>%1 to cover</source>
+            <translation>%1 à couvrir</translation>
+        </message>
+        <message>
+            <source>Stopped before the first wheel was complete; the result on show stays.</source>
+            <translation>Arrêté avant que le premier réducteur soit complet ; le résultat affiché reste.</translation>
+        </message>
+        <message>
+            <source>A wheel of %1 for %2</source>
+            <translation>Un réducteur de %1 pour %2</translation>
+        </message>
+        <message>
+            <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
+            <translation>Un réducteur de %1 pour %2 (%L3 gardées, %L4 ajoutées)</translation>
+        </message>
+        <message>
+            <source>%1, found in %2 s.</source>
+            <translation>%1, trouvé en %2 s.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
         </message>
     </context>
     <context>
