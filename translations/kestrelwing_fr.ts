@@ -1930,11 +1930,11 @@ Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce doss
         </message>
         <message>
             <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-            <translation>Num. d'or n'a pas encore de groupe de numéros d'or. Cliquez sur Régler à côté pour les choisir, ou choisissez Toutes pour chaque combinaison de la sélection.</translation>
+            <translation>Num. d'or n'a pas encore de groupe de numéros d'or. Cliquez sur Régler à côté pour les choisir, ou choisissez Tout pour chaque combinaison de la sélection.</translation>
         </message>
         <message>
             <source>All</source>
-            <translation>Toutes</translation>
+            <translation>Tout</translation>
         </message>
         <message>
             <source>Golden Num</source>
@@ -3328,11 +3328,11 @@ Voulez-vous vraiment continuer ?</translation>
         </message>
         <message>
             <source>All</source>
-            <translation>Tous</translation>
+            <translation>Tout</translation>
         </message>
         <message>
             <source>None</source>
-            <translation>Aucun</translation>
+            <translation>Rien</translation>
         </message>
         <message>
             <source>[ Number Select ]</source>
@@ -3646,7 +3646,7 @@ Voulez-vous vraiment continuer ?</translation>
         </message>
         <message>
             <source>All</source>
-            <translation>Tous</translation>
+            <translation>Tout</translation>
         </message>
         <message>
             <source>Invert</source>
