@@ -287,6 +287,16 @@ void LanguageTest::coreTextsAreShownInTheLanguageWithTheirValuesWhereItPutsThem(
         QCOMPARE(kw::app::shownText(kw::Failure("plain words")), QStringLiteral("plain words"));
     }
     QCOMPARE(kw::app::shownText(kept), QStringLiteral("Kept 10 of 49 combinations."));
+
+    // Numbers among the values take the locale's form where it is not English; years and words stay.
+    const kw::WindowText values(KW_TRANSLATE_NOOP("CoreTexts", "%1|%2|%3|%4|%5|%6"),
+                                {"4,256", "41.2", "2024", "-0.75", "1,234,567", "12 of 13"});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(kw::app::shownText(values), QStringLiteral("4.256|41,2|2024|-0,75|1.234.567|12 of 13"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(kw::app::shownText(values), QStringLiteral("4,256|41.2|2024|-0.75|1,234,567|12 of 13"));
+    QLocale::setDefault(before);
 }
 
 int main(int argc, char** argv)

@@ -1,8 +1,40 @@
 #include "app/common/coretext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace kw::app {
+
+namespace {
+
+/// A value as the core writes a number for a person ("4,256", "41.2", "0.75"), in the form of the
+/// user's locale where that is not English ("4.256", "41,2" in German). Plain whole numbers without a
+/// group separator stay as they are: they may be years or draw numbers.
+std::string inLocaleForm(const std::string& value)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+        return value;
+    }
+    static const QRegularExpression number(QStringLiteral(R"(^(-?)(\d{1,3}(?:,\d{3})+|\d+)(?:\.(\d+))?$)"));
+    const QRegularExpressionMatch match = number.match(QString::fromStdString(value));
+    if (!match.hasMatch() || (!match.captured(2).contains(u',') && !match.hasCaptured(3))) {
+        return value;
+    }
+    const QString whole = match.captured(2).remove(u',');
+    QString shown;
+    if (match.hasCaptured(3)) {
+        const QString decimals = match.captured(3);
+        shown = locale.toString(QStringLiteral("%1.%2").arg(whole, decimals).toDouble(), 'f',
+                                static_cast<int>(decimals.size()));
+    } else {
+        shown = locale.toString(whole.toLongLong());
+    }
+    return (match.captured(1) + shown).toStdString();
+}
+
+} // namespace
 
 QString shownText(const TextSource& source)
 {
@@ -12,7 +44,12 @@ QString shownText(const TextSource& source)
 QString shownText(const WindowText& text)
 {
     const std::string translated = shownText(text.source()).toStdString();
-    return QString::fromStdString(fillPlaceholders(translated.c_str(), text.values()));
+    std::vector<std::string> values;
+    values.reserve(text.values().size());
+    for (const std::string& value : text.values()) {
+        values.push_back(inLocaleForm(value));
+    }
+    return QString::fromStdString(fillPlaceholders(translated.c_str(), values));
 }
 
 QString shownText(const Failure& failure)

@@ -8,7 +8,9 @@
 namespace kw::app {
 
 /// The one place where a text of the core is put into the user's language to be shown: a marked
-/// source under its context, then its values in place of %1, %2 ...
+/// source under its context, then its values in place of %1, %2 ...; a value that is a number as the
+/// core writes it for a person ("4,256", "0.75") in the form of the user's locale, where that is not
+/// English.
 QString shownText(const TextSource& source);
 QString shownText(const WindowText& text);
 /// A failure's message as the window shows it: translated where the core made it as a WindowText,
