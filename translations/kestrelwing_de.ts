@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Draws</source>
-        <translation>Ziehungen</translation>
+        <translation>Ziehg.</translation>
     </message>
     <message>
         <source>Source</source>
