@@ -809,90 +809,90 @@
     </message>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnklasse</translation>
     </message>
     <message>
         <source>Ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglichkeiten</translation>
     </message>
     <message>
         <source>1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zu</translation>
     </message>
     <message>
         <source>Prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn</translation>
     </message>
     <message>
         <source>Expected value</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartungswert</translation>
     </message>
     <message>
         <source>Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished">Ziehungen</translation>
+        <translation>Ziehg.</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogen</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Balance after each draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo nach jeder Ziehung</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteroption</translation>
     </message>
     <message>
         <source>Draws Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Ziehungen</translation>
     </message>
     <message>
         <source>Combinations Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Kombinationen</translation>
     </message>
 </context>
 <context>
     <name>Backtest</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>All options: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optionen: behalten</translation>
     </message>
     <message>
         <source>Kept draws / chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Ziehungen / Zufall</translation>
     </message>
 </context>
 <context>
@@ -1049,430 +1049,430 @@ Möchten Sie sie wirklich ersetzen?  </translation>
     <name>FilterRows</name>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished">Ungerade</translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished">Auswahl: Ungerade</translation>
+        <translation>Auswahl: Ungerade</translation>
     </message>
     <message>
         <source>How many of the six numbers are odd (0 to 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen ungerade sind (0 bis 6).</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished">Große Zahlen</translation>
+        <translation>Große Zahlen</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished">Auswahl: Große Zahlen</translation>
+        <translation>Auswahl: Große Zahlen</translation>
     </message>
     <message>
         <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen groß sind: in der oberen Hälfte der Zahlen des Spiels (25 bis 49 in einem Spiel mit 49).</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished">Primzahlen</translation>
+        <translation>Primzahlen</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished">Auswahl: Primzahlen</translation>
+        <translation>Auswahl: Primzahlen</translation>
     </message>
     <message>
         <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen Primzahlen sind, die 1 mitgezählt (1, 2, 3, 5, 7, 11, 13 ...).</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished">Max. Zahl</translation>
+        <translation>Max. Zahl</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished">Auswahl: Max. Zahl</translation>
+        <translation>Auswahl: Max. Zahl</translation>
     </message>
     <message>
         <source>The largest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte der sechs Zahlen.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished">Min. Zahl</translation>
+        <translation>Min. Zahl</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished">Auswahl: Min. Zahl</translation>
+        <translation>Auswahl: Min. Zahl</translation>
     </message>
     <message>
         <source>The smallest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kleinste der sechs Zahlen.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished">Auswahl: Summe</translation>
+        <translation>Auswahl: Summe</translation>
     </message>
     <message>
         <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der sechs Zahlen: 120-180 behält die Summen von 120 bis 180.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Durch­schnitt</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished">Auswahl: Durchschnitt</translation>
+        <translation>Auswahl: Durchschnitt</translation>
     </message>
     <message>
         <source>The average of the six numbers, rounded to a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchschnitt der sechs Zahlen, auf eine ganze Zahl gerundet.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished">Max. Spanne</translation>
+        <translation>Max. Spanne</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished">Auswahl: Max. Spanne</translation>
+        <translation>Auswahl: Max. Spanne</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte der sechs Zahlen minus die kleinste.</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished">Nachbarzahlen</translation>
+        <translation>Nachbarzahlen</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished">Auswahl: Nachbarzahlen</translation>
+        <translation>Auswahl: Nachbarzahlen</translation>
     </message>
     <message>
         <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen unter ihnen einen Nachbarn im Abstand 1 haben: 5 6 7 und 20 21 ergeben 5.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished">Gleiche Endziffern</translation>
+        <translation>Gl. Endziffern</translation>
     </message>
     <message>
         <source>Same Units Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Gleiche Endziffern</translation>
     </message>
     <message>
         <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen ihre Endziffer mit einer anderen von ihnen teilen: 3 13 23 ergeben 3.</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished">Nachbargruppen</translation>
+        <translation>Nachbargruppen</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished">Auswahl: Nachbargruppen</translation>
+        <translation>Auswahl: Nachbargruppen</translation>
     </message>
     <message>
         <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Folgen aufeinanderfolgender Zahlen die sechs enthalten: 5 6 7 und 20 21 sind 2 Folgen.</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished">Endziffergruppen</translation>
+        <translation>Endziffergruppen</translation>
     </message>
     <message>
         <source>Same Units Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Endziffergruppen</translation>
     </message>
     <message>
         <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Endziffern zwei oder mehr der sechs Zahlen gemeinsam haben: 3 13 und 7 27 ergeben 2.</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished">AC-Wert</translation>
+        <translation>AC-Wert</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished">Auswahl: AC-Wert</translation>
+        <translation>Auswahl: AC-Wert</translation>
     </message>
     <message>
         <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arithmetische Komplexität: wie viele verschiedene Differenzen die 15 Paare der sechs Zahlen haben, minus 5 (0 bis 10).</translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished">Max. Abstand</translation>
+        <translation>Max. Abstand</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished">Auswahl: Max. Abstand</translation>
+        <translation>Auswahl: Max. Abstand</translation>
     </message>
     <message>
         <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Abstand zwischen zwei benachbarten Zahlen, die sechs aufsteigend geordnet.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished">Min. Abstand</translation>
+        <translation>Min. Abstand</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished">Auswahl: Min. Abstand</translation>
+        <translation>Auswahl: Min. Abstand</translation>
     </message>
     <message>
         <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Abstand zwischen zwei benachbarten Zahlen, die sechs aufsteigend geordnet.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished">Anzahl Abstände</translation>
+        <translation>Anzahl Abstände</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Abstände</translation>
+        <translation>Auswahl: Anzahl Abstände</translation>
     </message>
     <message>
         <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele verschiedene Abstände die fünf Paare benachbarter Zahlen haben (1 bis 5).</translation>
     </message>
     <message>
         <source>0/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Typ 0</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Typ 0</translation>
+        <translation>Auswahl: Anzahl Typ 0</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen bei Teilung durch 3 den Rest 0 lassen: 3, 6, 9 ...</translation>
     </message>
     <message>
         <source>1/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Typ 1</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Typ 1</translation>
+        <translation>Auswahl: Anzahl Typ 1</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen bei Teilung durch 3 den Rest 1 lassen: 1, 4, 7 ...</translation>
     </message>
     <message>
         <source>2/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Typ 2</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Typ 2</translation>
+        <translation>Auswahl: Anzahl Typ 2</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen bei Teilung durch 3 den Rest 2 lassen: 2, 5, 8 ...</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished">Summe R[3]</translation>
+        <translation>Summe R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished">Auswahl: Restsumme[3]</translation>
+        <translation>Auswahl: Restsumme[3]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Reste, die jede der sechs Zahlen bei Teilung durch 3 lässt.</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished">Summe R[4]</translation>
+        <translation>Summe R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished">Auswahl: Restsumme[4]</translation>
+        <translation>Auswahl: Restsumme[4]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Reste, die jede der sechs Zahlen bei Teilung durch 4 lässt.</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished">Summe R[5]</translation>
+        <translation>Summe R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished">Auswahl: Restsumme[5]</translation>
+        <translation>Auswahl: Restsumme[5]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Reste, die jede der sechs Zahlen bei Teilung durch 5 lässt.</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished">Summe R[6]</translation>
+        <translation>Summe R[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished">Auswahl: Restsumme[6]</translation>
+        <translation>Auswahl: Restsumme[6]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Reste, die jede der sechs Zahlen bei Teilung durch 6 lässt.</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished">Summe R[10]</translation>
+        <translation>Summe R[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished">Auswahl: Restsumme[10]</translation>
+        <translation>Auswahl: Restsumme[10]</translation>
     </message>
     <message>
         <source>The sum of the last digits of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe der Endziffern der sechs Zahlen.</translation>
     </message>
     <message>
         <source>L/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Groß</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Groß (KMG)</translation>
+        <translation>Auswahl: Anzahl Groß (KMG)</translation>
     </message>
     <message>
         <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen groß sind: im oberen Drittel der Zahlen des Spiels (34 bis 49 in einem Spiel mit 49).</translation>
     </message>
     <message>
         <source>M/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Mittel</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Mittel (KMG)</translation>
+        <translation>Auswahl: Anzahl Mittel (KMG)</translation>
     </message>
     <message>
         <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen mittel sind: im mittleren Drittel der Zahlen des Spiels (17 bis 33 in einem Spiel mit 49).</translation>
     </message>
     <message>
         <source>S/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Klein</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished">Auswahl: Anzahl Klein (KMG)</translation>
+        <translation>Auswahl: Anzahl Klein (KMG)</translation>
     </message>
     <message>
         <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele der sechs Zahlen klein sind: im unteren Drittel der Zahlen des Spiels (1 bis 16 in einem Spiel mit 49).</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished">Endziffer Summe</translation>
+        <translation>Endziffer Summe</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished">Auswahl: Endziffer Summe</translation>
+        <translation>Auswahl: Endziffer Summe</translation>
     </message>
     <message>
         <source>The last digit of the sum of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endziffer der Summe der sechs Zahlen.</translation>
     </message>
     <message>
         <source>Adv Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlengruppen</translation>
     </message>
     <message>
         <source>Advanced Numbers Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Zahlengruppen</translation>
     </message>
     <message>
         <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen von Zahlen Ihrer Wahl, jede damit, wie viele davon eine Kombination enthalten muss: 03,11,25|2-3 verlangt zwei oder drei von 3, 11 und 25.</translation>
     </message>
     <message>
         <source>Delete Past Num(=6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(=6)</translation>
     </message>
     <message>
         <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die einer der letzten Ziehungen gleichen (so viele, wie Letzte angibt).</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(&gt;=5)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die 5 oder mehr Zahlen mit einer der letzten Ziehungen gemeinsam haben.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(&gt;=4)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die 4 oder mehr Zahlen mit einer der letzten Ziehungen gemeinsam haben.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(&gt;=3)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die 3 oder mehr Zahlen mit einer der letzten Ziehungen gemeinsam haben.</translation>
     </message>
     <message>
         <source>Number Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Endziffern</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Endziffern</translation>
     </message>
     <message>
         <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endziffern: für eine Menge von Ziffern, wie viele verschiedene davon die Endziffern der sechs Zahlen zeigen dürfen. 1,3,5|0 behält die Kombinationen ohne eine Zahl, die auf 1, 3 oder 5 endet.</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Zweite Trommel</translation>
+        <translation>Zweite Trommel</translation>
     </message>
     <message>
         <source>Second Drum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Zweite Trommel</translation>
     </message>
     <message>
         <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen der zweiten Trommel, die ein Tipp enthalten darf: Ein Tipp bleibt, wenn alle seine Zahlen der zweiten Trommel in der Liste stehen.</translation>
     </message>
     <message>
         <source>Delete Past Num(=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(=%1)</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Ziehung(&gt;=%1)</translation>
     </message>
     <message>
         <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die %1 oder mehr Zahlen mit einer der letzten Ziehungen gemeinsam haben.</translation>
     </message>
 </context>
 <context>
     <name>Filtration</name>
     <message>
         <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ist leer: Erzeugen Sie zuerst Kombinationen mit Auswählen &gt;&gt;.</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den ersten Schritt nicht abgeschlossen. Bitte wählen Sie Zahlen aus, bevor Sie filtern. </translation>
     </message>
 </context>
 <context>
@@ -1702,35 +1702,35 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>Odds</name>
     <message>
         <source>One ticket of %1 on one draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tipp von %1 in einer Ziehung.</translation>
     </message>
     <message>
         <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Tipps von %2, zusammen in einer Ziehung von %3 gespielt: Die Wahrscheinlichkeit einer Gewinnklasse ist die Zahl der darin erwarteten Tipps, die von Irgendein Gewinn die Chance, dass mindestens einer von ihnen gewinnt.</translation>
     </message>
     <message>
         <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Preis je Tipp gesetzt (Meine Tipps, Preis und Gewinne), daher ist der Rückfluss unbekannt.</translation>
     </message>
     <message>
         <source>The ticket costs %1 and wins %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tipp kostet %1 und gewinnt im Durchschnitt %2.</translation>
     </message>
     <message>
         <source>The tickets cost %1 and win %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tipps kosten %1 und gewinnen im Durchschnitt %2.</translation>
     </message>
     <message>
         <source>A tier without a prize counts 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gewinnklasse ohne Gewinn zählt 0.</translation>
     </message>
     <message>
         <source>Any prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Irgendein Gewinn</translation>
     </message>
     <message>
         <source>Return per unit staked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfluss je Einsatz</translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>OptionFiles</name>
     <message>
         <source>This filter file is for a game of %1; the current game is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Filterdatei ist für ein Spiel mit %1; das aktuelle Spiel ist %2.</translation>
     </message>
     <message>
         <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei nennt in ihrer zweiten Zeile kein Spiel: Sie ist keine Auswahl- oder Filterdatei dieses Programms.</translation>
     </message>
     <message>
         <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde für ein Spiel mit den Zahlen 1..%1 gespeichert, und das aktuelle Spiel zieht aus 1..%2: Öffnen Sie eine für dieses Spiel gespeicherte Datei.</translation>
     </message>
 </context>
 <context>
@@ -1899,208 +1899,208 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>ResultGrid</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished">Zahlen</translation>
+        <translation>Zahlen</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Es sollten nicht weniger als %1 Zahlen ausgewählt sein. </translation>
     </message>
     <message>
         <source>Please select %1-%2 numbers when using a wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie für ein System %1-%2 Zahlen.</translation>
     </message>
     <message>
         <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der zweiten Trommel sollten nicht weniger als %1 Zahlen ausgewählt sein.</translation>
     </message>
     <message>
         <source>The result holds fewer combinations than the number of random draws asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis enthält weniger Kombinationen als die verlangte Zahl der Zufallstipps.</translation>
     </message>
     <message>
         <source>The golden-number condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedingung der Goldzahlen ist ungültig.</translation>
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldzahlen hat noch keine Gruppe von Goldzahlen. Drücken Sie daneben Wahl, um sie zu wählen, oder wählen Sie Alle für jede Kombination des Pools.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldzahlen</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallstipps</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
     <name>TicketPlaying</name>
     <message>
         <source>Recorded %1 for %2 from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für %2 ab %3 eingetragen</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished">1 Ziehung</translation>
+        <translation>1 Ziehung</translation>
     </message>
     <message>
         <source>%1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ziehungen</translation>
     </message>
 </context>
 <context>
     <name>Tickets</name>
     <message>
         <source>%1+B%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+Z%2</translation>
     </message>
     <message>
         <source>%1+%2B%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+%2Z%3</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Richtiger</translation>
     </message>
     <message>
         <source>%1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Richtige</translation>
     </message>
     <message>
         <source>%1 or %2 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2 Richtiger</translation>
     </message>
     <message>
         <source>%1 or %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2 Richtige</translation>
     </message>
     <message>
         <source>%1 to %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 Richtige</translation>
     </message>
     <message>
         <source>%1 + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + Zusatzzahl</translation>
     </message>
     <message>
         <source>%1 + %2 bonus numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 Zusatzzahlen</translation>
     </message>
     <message>
         <source>%1, none of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, keine der zweiten Trommel</translation>
     </message>
     <message>
         <source>%1 + %2 of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 der zweiten Trommel</translation>
     </message>
     <message>
         <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält mehr als %2 Tipps, die höchste Zahl, die ein Satz enthalten darf; es wurde kein Tipp eingetragen.</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 holds no ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Tipp.</translation>
     </message>
     <message>
         <source>There is no ticket to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tipp zum Eintragen.</translation>
     </message>
     <message>
         <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziehungsdatum „%1“ ist kein Datum der Form JJJJ-MM-TT.</translation>
     </message>
     <message>
         <source>Tickets are played for 1 to %1 draws, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps werden für 1 bis %1 Ziehungen gespielt, nicht %2.</translation>
     </message>
     <message>
         <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Satz Tipps enthält höchstens %1 Tipps, nicht %2; es wurde kein Tipp eingetragen.</translation>
     </message>
     <message>
         <source>result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei</translation>
     </message>
     <message>
         <source>Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterergebnis</translation>
     </message>
     <message>
         <source>typed</source>
-        <translation type="unfinished"></translation>
+        <translation>eingetippt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Balance of My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo von Meine Tipps</translation>
     </message>
     <message>
         <source>Balance of My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo von Meine Tipps: %1</translation>
     </message>
     <message>
         <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>6, 5 + Zusatzzahl, 5, 4 und 3 Richtige</translation>
     </message>
     <message>
         <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziehungsdatum %1 liegt vor der ersten Ziehung von %2, %3; es wurde kein Tipp eingetragen.</translation>
     </message>
     <message>
         <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tipps würden die Summen des Tippbuchs von %1 über %2 hinaustreiben, das Höchste, was es zählen kann; es wurde kein Tipp eingetragen.</translation>
     </message>
     <message>
         <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summen des Tippbuchs von %1 gingen über %2 hinaus, das Höchste, was es zählen kann: Löschen Sie einige seiner Sätze, oder senken Sie die Gewinne.</translation>
     </message>
     <message>
         <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewinnklassen von %1 passen nicht zu %2, dessen Tipps sie nicht alle erreichen können; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gewinne würden die Summen des Tippbuchs von %1 über %2 hinaustreiben, das Höchste, was es zählen kann; die Gewinne wurden nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -2126,58 +2126,58 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>ValueField</name>
     <message>
         <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt in diesem Spiel die Werte %2-%3 an: %4 gehört nicht dazu.</translation>
     </message>
     <message>
         <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt in diesem Spiel die Werte %2-%3 an: %4 liegt darüber hinaus.</translation>
     </message>
     <message>
         <source>%1: write %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Schreiben Sie %2, nicht %3.</translation>
     </message>
     <message>
         <source>%1: the range %2 runs backwards; write %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Bereich %2 läuft rückwärts; schreiben Sie %3-%4.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ kann nicht gelesen werden. Schreiben Sie Werte und Bereiche durch Kommas getrennt, etwa 2,3 oder 1,3,5-7.</translation>
     </message>
 </context>
 <context>
     <name>WheelType</name>
     <message>
         <source>5 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bei 6</translation>
     </message>
     <message>
         <source>4 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bei 6</translation>
     </message>
     <message>
         <source>3 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bei 6</translation>
     </message>
     <message>
         <source>4 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bei 5</translation>
     </message>
     <message>
         <source>3 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bei 5</translation>
     </message>
     <message>
         <source>6 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bei 7</translation>
     </message>
     <message>
         <source>5 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bei 7</translation>
     </message>
     <message>
         <source>4 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bei 7</translation>
     </message>
 </context>
 <context>
@@ -2214,55 +2214,55 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>kw::app::AddTicketsDialog</name>
     <message>
         <source>A result file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ergebnisdatei:</translation>
     </message>
     <message>
         <source>Typed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingetippte Zahlen:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps hinzufügen</translation>
     </message>
     <message>
         <source>The Filtration result on show (%L1 tickets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gezeigte Filterergebnis (%L1 Tipps)</translation>
     </message>
     <message>
         <source>The Filtration result on show (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gezeigte Filterergebnis (keines)</translation>
     </message>
     <message>
         <source>The tickets played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespielten Tipps:</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps öffnen</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien (*.txt);;Kombinationsdateien (*)</translation>
     </message>
     <message>
         <source>Choose the result file that holds the tickets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Ergebnisdatei, die die Tipps enthält.</translation>
     </message>
     <message>
         <source>Type the numbers of a ticket and press Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie die Zahlen eines Tipps ein und drücken Sie Hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -2283,38 +2283,38 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>kw::app::CheckRangeDialog</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished">Von:</translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished">Bis:</translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Check the result against the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis mit den Ziehungen vergleichen</translation>
     </message>
 </context>
 <context>
     <name>kw::app::CoverageOptionsDialog</name>
     <message>
         <source>Write the draws that no ticket matches in</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehungen, die kein Tipp in</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemabdeckung gewählter Ziehungen</translation>
     </message>
     <message>
         <source>numbers to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen trifft, in eine Datei schreiben</translation>
     </message>
     <message>
         <source>Measure the tickets on show on the draws inside the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gezeigten Tipps an den Ziehungen innerhalb des Pools messen:</translation>
     </message>
 </context>
 <context>
@@ -2414,235 +2414,237 @@ Verwenden Sie dieses Fenster, oder schließen Sie es, bevor Sie das Programm in 
     <name>kw::app::DrawsToPlayFields</name>
     <message>
         <source>The tickets play the first draw dated on or after this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tipps spielen die erste Ziehung an oder nach diesem Datum</translation>
     </message>
     <message>
         <source>How many draws in a row the tickets are played for</source>
-        <translation type="unfinished"></translation>
+        <translation>Für wie viele Ziehungen nacheinander die Tipps gespielt werden</translation>
     </message>
     <message>
         <source>First draw on or after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ziehung ab:</translation>
     </message>
     <message>
         <source>Number of draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ziehungen:</translation>
     </message>
     <message>
         <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das Datum der ersten Ziehung als JJJJ-MM-TT ein.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FilterColumn</name>
     <message>
         <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Eine Kombination, die diese Option nicht erfüllt, bleibt und zählt einen Fehler; ist Fehler erlaubt &lt;= angekreuzt, fällt eine Kombination mit mehr Fehlern als erlaubt heraus.</translation>
     </message>
     <message>
         <source>Filter%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter%1</translation>
     </message>
     <message>
         <source>Wrongs allowed &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler erlaubt &lt;=</translation>
     </message>
     <message>
         <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Kombinationen, die mehr Optionen mit angekreuztem Fehler nicht erfüllen, als hier steht.</translation>
     </message>
     <message>
         <source>Filter &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern &gt;&gt;</translation>
     </message>
     <message>
         <source>2) Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Filter</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteroption</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Latest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Reset Filter Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter zurücksetzen (&amp;Z)</translation>
     </message>
     <message>
         <source>Save Filter Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter speichern (&amp;S)</translation>
     </message>
     <message>
         <source>Open Filter Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter öffnen (&amp;F)</translation>
     </message>
     <message>
         <source>Backtest Filter Option (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest der Filter (&amp;B)</translation>
     </message>
     <message>
         <source>Save Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter speichern</translation>
     </message>
     <message>
         <source>*.sfl</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfl</translation>
     </message>
     <message>
         <source>Open Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter öffnen</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FiltrationPanel</name>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Tipp</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Tipps</translation>
     </message>
     <message>
         <source>%L1 combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Kombination</translation>
     </message>
     <message>
         <source>%L1 combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Kombinationen</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Ziehung</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 Ziehungen</translation>
+        <translation>%L1 Ziehungen</translation>
     </message>
     <message>
         <source>Selecting numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen werden ausgewählt...</translation>
     </message>
     <message>
         <source>Filtering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gefiltert...</translation>
     </message>
     <message>
         <source>The filters keep none of the %1.
 Empty the result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filter behalten keine der %1.
+Das Ergebnis leeren?</translation>
     </message>
     <message>
         <source>The result stays: the filters keep none of its combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis bleibt: Die Filter behalten keine seiner Kombinationen</translation>
     </message>
     <message>
         <source>Kept %L1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 von %2 behalten</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished">Filterergebnis speichern</translation>
+        <translation>Filterergebnis speichern</translation>
     </message>
     <message>
         <source>*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespeichert...</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>This operation will replace the result in the grid.
 Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang ersetzt das Ergebnis in der Tabelle.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Open Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis öffnen</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien (*.txt);;Kombinationsdateien (*)</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geöffnet...</translation>
     </message>
     <message>
         <source>The game has no draws to check the tickets against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat keine Ziehungen, mit denen sich die Tipps vergleichen ließen.</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung von %1</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gemessen...</translation>
     </message>
     <message>
         <source>Coverage of a pool of %1 numbers by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung eines Pools von %1 Zahlen durch %2</translation>
     </message>
     <message>
         <source>Save Uncovered Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgedeckte Ziehungen speichern</translation>
     </message>
     <message>
         <source>Coverage of %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung von %1 durch %2</translation>
     </message>
     <message>
         <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, die kein Tipp in %2 Zahlen trifft, nach %3 geschrieben</translation>
     </message>
     <message>
         <source>Reading the tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tipps werden gelesen...</translation>
     </message>
     <message>
         <source>the Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>das Filterergebnis</translation>
     </message>
     <message>
         <source>The game has no draws to test the filter options on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat keine Ziehungen, an denen sich die Filteroptionen testen ließen.</translation>
     </message>
     <message>
         <source>Backtesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest läuft...</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest der Filteroptionen an der letzten Ziehung</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest der Filteroptionen an den letzten %1 Ziehungen</translation>
     </message>
 </context>
 <context>
@@ -2755,47 +2757,47 @@ Do you really want to continue?</source>
     <name>kw::app::GoldenNumberDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Golden Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Goldzahlen</translation>
     </message>
     <message>
         <source>[Number Select]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zahlenauswahl]</translation>
     </message>
     <message>
         <source>[Condition]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Bedingung]</translation>
     </message>
     <message>
         <source>&lt;= Correct Count &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= Anzahl Treffer &lt;=</translation>
     </message>
     <message>
         <source>Please select at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens eine Zahl.</translation>
     </message>
 </context>
 <context>
@@ -2976,86 +2978,86 @@ Do you really want to continue?</source>
     <name>kw::app::NumberUnitsDialog</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Endziffern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Count of Number Units Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Endziffer-Optionen:</translation>
     </message>
     <message>
         <source>Digits [select from 0 to 9]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern [aus 0 bis 9 wählen]:</translation>
     </message>
     <message>
         <source>Count of different digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl verschiedener Ziffern:</translation>
     </message>
     <message>
         <source>Please enter the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Ziffern ein.</translation>
     </message>
     <message>
         <source>There can be at most 10 options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind höchstens 10 Optionen möglich.</translation>
     </message>
     <message>
         <source>Please tick how many of the digits may appear in the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte kreuzen Sie an, wie viele der Ziffern in der Ziehung vorkommen dürfen.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OddsDialog</name>
     <message>
         <source>Odds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnchancen: %1</translation>
     </message>
     <message>
         <source>Tickets from a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps aus Datei...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>The odds of the tickets of a result file played together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewinnchancen der Tipps einer Ergebnisdatei, zusammen in einer Ziehung gespielt</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps öffnen</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien (*.txt);;Kombinationsdateien (*)</translation>
     </message>
 </context>
 <context>
@@ -3179,50 +3181,50 @@ Do you really want to continue?</source>
     <name>kw::app::PlayTicketsDialog</name>
     <message>
         <source>Play These Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tipps spielen</translation>
     </message>
     <message>
         <source>The %L1 tickets of the result go into My Tickets, played for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %L1 Tipps des Ergebnisses kommen in Meine Tipps, gespielt für:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PrizesEditor</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Save Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinne speichern</translation>
     </message>
     <message>
         <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewinnklassen, nach denen die Tipps gewertet werden, wie der Betreiber des genannten Spiels sie auszahlt</translation>
     </message>
     <message>
         <source>Prize tiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnklassen:</translation>
     </message>
     <message>
         <source>Ticket price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis je Tipp:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1 %2 is not an amount with at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist kein Betrag mit höchstens zwei Nachkommastellen.</translation>
     </message>
     <message>
         <source>The ticket price</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preis je Tipp</translation>
     </message>
     <message>
         <source>The prize of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gewinn für %1</translation>
     </message>
 </context>
 <context>
@@ -3251,214 +3253,214 @@ Do you really want to continue?</source>
     <name>kw::app::ResultColumn</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>How many numbers the tickets share with the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Zahlen die Tipps mit den Ziehungen gemeinsam haben</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Open Filter Result (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterergebnis öffnen (&amp;F)</translation>
     </message>
     <message>
         <source>Wheel Coverage (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemabdeckung (&amp;S)</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemabdeckung gewählter Ziehungen (&amp;G)...</translation>
     </message>
     <message>
         <source>Play These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tipps spielen...</translation>
     </message>
     <message>
         <source>Odds of These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnchancen dieser Tipps...</translation>
     </message>
     <message>
         <source>What the tickets of the result can win together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Tipps des Ergebnisses zusammen in einer Ziehung gewinnen können</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>3) Result</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>kw::app::SelectColumn</name>
     <message>
         <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlmodus:</translation>
     </message>
     <message>
         <source>Select &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen &gt;&gt;</translation>
     </message>
     <message>
         <source>1) Select</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Auswahl</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Zahlenauswahl ]</translation>
     </message>
     <message>
         <source>Selected Count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1</translation>
     </message>
     <message>
         <source>Main Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptzahlen</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Zweite Trommel</translation>
+        <translation>Zweite Trommel</translation>
     </message>
     <message>
         <source>Every pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Wahl</translation>
     </message>
     <message>
         <source>Picks in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihum</translation>
     </message>
     <message>
         <source>A random pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Zahlen der zweiten Trommel auf die Tipps kommen: jede Wahl aus dem zweiten Pool mit jeder Kombination, die Wahlen reihum oder eine zufällige Wahl für jede Kombination</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Reset Select Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl zurücksetzen (&amp;Z)</translation>
     </message>
     <message>
         <source>Save Select Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl speichern (&amp;S)</translation>
     </message>
     <message>
         <source>Open Select Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl öffnen (&amp;F)</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldzahlen</translation>
     </message>
     <message>
         <source>No group yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gruppe</translation>
     </message>
     <message>
         <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppen von Goldzahlen, deren Kombinationen Auswählen &gt;&gt; behält; Wahl oder ein Klick hier wählt sie</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahl</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Num Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallstipps</translation>
     </message>
     <message>
         <source>In Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Ergebnis</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Design Wheel...</source>
-        <translation type="unfinished"></translation>
+        <translation>System entwerfen...</translation>
     </message>
     <message>
         <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eigenes System für den Pool: mit Bankzahlen, nur für die Ziehungen, die die Filter behalten, oder als Reparatur der gezeigten Tipps</translation>
     </message>
     <message>
         <source>With a wheel, we suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem System empfehlen wir,</translation>
     </message>
     <message>
         <source>using no other filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine weiteren Filter zu nutzen.</translation>
     </message>
     <message>
         <source>Select1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl1</translation>
     </message>
     <message>
         <source>Select2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl2</translation>
     </message>
     <message>
         <source>Golden Num Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl: Goldzahlen</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl speichern</translation>
     </message>
     <message>
         <source>*.sfs</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfs</translation>
     </message>
     <message>
         <source>Open Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl öffnen</translation>
     </message>
 </context>
 <context>
@@ -3487,83 +3489,83 @@ Do you really want to continue?</source>
     <name>kw::app::TicketsWindow</name>
     <message>
         <source>Add Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps hinzufügen...</translation>
     </message>
     <message>
         <source>Delete Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps löschen...</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Tipps: %1</translation>
     </message>
     <message>
         <source>Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Tipps</translation>
     </message>
     <message>
         <source>Price and Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis und Gewinne</translation>
     </message>
     <message>
         <source>Writes the book as CSV, a row per draw played, then the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Tippbuch als CSV, eine Zeile je gespielter Ziehung, dann die Summen</translation>
     </message>
     <message>
         <source>Deletes the tickets chosen under Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die unter Gespielte Tipps gewählten Tipps</translation>
     </message>
     <message>
         <source>Spent %1, won %2, balance %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegeben %1, gewonnen %2, Saldo %3.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Erwartet war für dieselben Tipps ein Gewinn von insgesamt %1 (%2 je Ziehung): Die %3, die sie mehr gewonnen haben, waren Glück.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Erwartet war für dieselben Tipps ein Gewinn von insgesamt %1 (%2 je Ziehung): Die %3, die sie weniger gewonnen haben, waren Pech.</translation>
     </message>
     <message>
         <source> No prize is set for matching %1, so the tickets won at least that much.</source>
-        <translation type="unfinished"></translation>
+        <translation> Für %1 ist kein Gewinn gesetzt, die Tipps haben also mindestens so viel gewonnen.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source> %L1 plays wait for draws not stored yet.</source>
-        <translation type="unfinished"></translation>
+        <translation> %L1 Spiele warten auf noch nicht gespeicherte Ziehungen.</translation>
     </message>
     <message>
         <source>Choose the tickets to delete under Tickets Played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unter Gespielte Tipps die Tipps, die gelöscht werden sollen.</translation>
     </message>
     <message>
         <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %L1 Tipps löschen, die ab %2 für %3 Ziehungen gespielt wurden?</translation>
     </message>
     <message>
         <source>Save Ticket Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippbericht speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source> Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3593,78 +3595,78 @@ Do you really want to continue?</source>
     <name>kw::app::UniverseChoice</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Only draws my filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ziehungen, die meine Filter behalten</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu drei Zahlen des Pools, die jede Ziehung und jeder Tipp enthält</translation>
     </message>
     <message>
         <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Ziehungen innerhalb des Pools, die Filtern &gt;&gt; mit den Einstellungen der Filterspalte behält</translation>
     </message>
     <message>
         <source>Key numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankzahlen:</translation>
     </message>
     <message>
         <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie bis zu drei verschiedene Bankzahlen des Pools ein, durch Kommas getrennt.</translation>
     </message>
     <message>
         <source>the draws inside the pool that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehungen innerhalb des Pools, die die Filter behalten</translation>
     </message>
     <message>
         <source>every draw inside the pool</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Ziehung innerhalb des Pools</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1 that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehungen innerhalb des Pools mit %1, die die Filter behalten</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehungen innerhalb des Pools mit %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ValueListDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -3682,103 +3684,103 @@ Do you really want to continue?</source>
     <name>kw::app::WheelDesignDialog</name>
     <message>
         <source>Finding the draws to cover ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die abzudeckenden Ziehungen werden gesucht ...</translation>
     </message>
     <message>
         <source>Making a first wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erstes System wird erstellt ...</translation>
     </message>
     <message>
         <source>Searching for a smaller wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kleineres System wird gesucht ...</translation>
     </message>
     <message>
         <source>Checking the wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System wird geprüft ...</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Ziehung</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 Ziehungen</translation>
+        <translation>%L1 Ziehungen</translation>
     </message>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Tipp</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Tipps</translation>
     </message>
     <message>
         <source>Keep the tickets on show and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigte Tipps behalten und reparieren</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwerfen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Design Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>System entwerfen</translation>
     </message>
     <message>
         <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System behält jeden Tipp des gezeigten Ergebnisses und fügt so wenige Tipps hinzu, wie es finden kann, bis die Garantie wieder gilt</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>A pool of %1 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pool von %1 Zahlen.</translation>
     </message>
     <message>
         <source>Guarantee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantie:</translation>
     </message>
     <message>
         <source>Time budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbudget:</translation>
     </message>
     <message>
         <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garantie zählt die Hauptzahlen. Die Zahlen der zweiten Trommel kommen reihum zu den Tipps, wie Reihum sie in der Auswahl verbindet: Der erste Tipp nimmt die erste Wahl der zweiten Trommel, der nächste Tipp die nächste, und nach der letzten Wahl kommt wieder die erste.</translation>
     </message>
     <message>
         <source>%1 to cover; the best wheel so far has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abzudecken; das bisher beste System hat %2</translation>
     </message>
     <message>
         <source>%1 to cover</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abzudecken</translation>
     </message>
     <message>
         <source>Stopped before the first wheel was complete; the result on show stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt, bevor das erste System fertig war; das gezeigte Ergebnis bleibt.</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein System aus %1 für %2</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein System aus %1 für %2 (%L3 behalten, %L4 hinzugefügt)</translation>
     </message>
     <message>
         <source>%1, found in %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gefunden in %2 s.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
