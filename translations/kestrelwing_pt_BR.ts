@@ -1,2057 +1,2057 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-    <context>
-        <name>Analysis</name>
-        <message>
-            <source>Date</source>
-            <translation>Data</translation>
-        </message>
-        <message>
-            <source>Drawings</source>
-            <translation>Dezenas</translation>
-        </message>
-        <message>
-            <source>Max. Number Option</source>
-            <translation>Opção de Maior Dezena</translation>
-        </message>
-        <message>
-            <source>MaxNum</source>
-            <translation>Maior</translation>
-        </message>
-        <message>
-            <source>Min. Number Option</source>
-            <translation>Opção de Menor Dezena</translation>
-        </message>
-        <message>
-            <source>MinNum</source>
-            <translation>Menor</translation>
-        </message>
-        <message>
-            <source>Odd Count Option</source>
-            <translation>Opção de Qtd. Ímpares</translation>
-        </message>
-        <message>
-            <source>Odd Count</source>
-            <translation>Qtd. Ímpares</translation>
-        </message>
-        <message>
-            <source>Big Count Option</source>
-            <translation>Opção de Qtd. Grandes</translation>
-        </message>
-        <message>
-            <source>Big Count</source>
-            <translation>Qtd. Grandes</translation>
-        </message>
-        <message>
-            <source>Prime Count Option</source>
-            <translation>Opção de Qtd. Primos</translation>
-        </message>
-        <message>
-            <source>Prime Count</source>
-            <translation>Qtd. Primos</translation>
-        </message>
-        <message>
-            <source>Sum Option</source>
-            <translation>Opção de Soma</translation>
-        </message>
-        <message>
-            <source>Sum Units Option</source>
-            <translation>Opção de Final da Soma</translation>
-        </message>
-        <message>
-            <source>Sum Units</source>
-            <translation>Final da Soma</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[10] Option</source>
-            <translation>Opção de Soma dos Restos[10]</translation>
-        </message>
-        <message>
-            <source>Sum-R[10]</source>
-            <translation>Soma-R[10]</translation>
-        </message>
-        <message>
-            <source>Max. Span Option</source>
-            <translation>Opção de Amplitude Máx.</translation>
-        </message>
-        <message>
-            <source>Max Span</source>
-            <translation>Amplitude Máx.</translation>
-        </message>
-        <message>
-            <source>0 Type Count Option</source>
-            <translation>Opção de Qtd. Tipo 0</translation>
-        </message>
-        <message>
-            <source>1 Type Count Option</source>
-            <translation>Opção de Qtd. Tipo 1</translation>
-        </message>
-        <message>
-            <source>2 Type Count Option</source>
-            <translation>Opção de Qtd. Tipo 2</translation>
-        </message>
-        <message>
-            <source>Large (SML) Count Option</source>
-            <translation>Opção de Qtd. Altas (PMA)</translation>
-        </message>
-        <message>
-            <source>Middle (SML) Count Option</source>
-            <translation>Opção de Qtd. Médias (PMA)</translation>
-        </message>
-        <message>
-            <source>Small (SML) Count Option</source>
-            <translation>Opção de Qtd. Pequenas (PMA)</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[3] Option</source>
-            <translation>Opção de Soma dos Restos[3]</translation>
-        </message>
-        <message>
-            <source>Sum-R[3]</source>
-            <translation>Soma-R[3]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[4] Option</source>
-            <translation>Opção de Soma dos Restos[4]</translation>
-        </message>
-        <message>
-            <source>Sum-R[4]</source>
-            <translation>Soma-R[4]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[5] Option</source>
-            <translation>Opção de Soma dos Restos[5]</translation>
-        </message>
-        <message>
-            <source>Sum-R[5]</source>
-            <translation>Soma-R[5]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[6] Option</source>
-            <translation>Opção de Soma dos Restos[6]</translation>
-        </message>
-        <message>
-            <source>Average Option</source>
-            <translation>Opção de Média</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Média</translation>
-        </message>
-        <message>
-            <source>AC Value Option</source>
-            <translation>Opção de Valor AC</translation>
-        </message>
-        <message>
-            <source>AC</source>
-            <translation>AC</translation>
-        </message>
-        <message>
-            <source>Serial Number Count Option</source>
-            <translation>Opção de Qtd. Sequenciais</translation>
-        </message>
-        <message>
-            <source>Serial Num</source>
-            <translation>Sequenciais</translation>
-        </message>
-        <message>
-            <source>Serial Number Group Count Option</source>
-            <translation>Opção de Qtd. Grupos Sequenciais</translation>
-        </message>
-        <message>
-            <source>Same Units Number Count Option</source>
-            <translation>Opção de Qtd. Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Same Units</source>
-            <translation>Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Same Units Number Group Count Option</source>
-            <translation>Opção de Qtd. Grupos Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Max. Adjacent Span Option</source>
-            <translation>Opção de Dist. Adjacente Máx.</translation>
-        </message>
-        <message>
-            <source>Min. Adjacent Span Option</source>
-            <translation>Opção de Dist. Adjacente Mín.</translation>
-        </message>
-        <message>
-            <source>Adjacent Span Count Option</source>
-            <translation>Opção de Qtd. Dist. Adjacentes</translation>
-        </message>
-        <message>
-            <source>Numbers</source>
-            <translation>Dezenas</translation>
-        </message>
-        <message>
-            <source>012 Type</source>
-            <translation>Tipo 012</translation>
-        </message>
-        <message>
-            <source>S/M/L</source>
-            <translation>P/M/A</translation>
-        </message>
-        <message>
-            <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-            <translation>Em %1 sorteio as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
-        </message>
-        <message>
-            <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-            <translation>Em %1 sorteios as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
-        </message>
-        <message>
-            <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-            <translation>Em %1 sorteio as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
-        </message>
-        <message>
-            <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-            <translation>Em %1 sorteios as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
-        </message>
-        <message>
-            <source>None of the %1 numbers has an adjusted p below %2.</source>
-            <translation>Nenhuma das %1 dezenas tem p ajustado abaixo de %2.</translation>
-        </message>
-        <message>
-            <source>%1 of the %2 numbers has an adjusted p below %3.</source>
-            <translation>%1 das %2 dezenas tem p ajustado abaixo de %3.</translation>
-        </message>
-        <message>
-            <source>%1 of the %2 numbers have an adjusted p below %3.</source>
-            <translation>%1 das %2 dezenas têm p ajustado abaixo de %3.</translation>
-        </message>
-        <message>
-            <source> Sum </source>
-            <translation> Soma </translation>
-        </message>
-        <message>
-            <source> O/E </source>
-            <translation> I/P </translation>
-        </message>
-        <message>
-            <source> B/S </source>
-            <translation> G/P </translation>
-        </message>
-        <message>
-            <source>Prime</source>
-            <translation>Primos</translation>
-        </message>
-        <message>
-            <source>Min Num</source>
-            <translation>Menor Dezena</translation>
-        </message>
-        <message>
-            <source>Max Num</source>
-            <translation>Maior Dezena</translation>
-        </message>
-        <message>
-            <source> AC </source>
-            <translation> AC </translation>
-        </message>
-        <message>
-            <source> Serial Num </source>
-            <translation> Sequenciais </translation>
-        </message>
-        <message>
-            <source> Same Units </source>
-            <translation> Mesmo Final </translation>
-        </message>
-        <message>
-            <source>Sum O/E</source>
-            <translation>Soma I/P</translation>
-        </message>
-        <message>
-            <source>Sum 012</source>
-            <translation>Soma 012</translation>
-        </message>
-        <message>
-            <source>Avr O/E</source>
-            <translation>Méd. I/P</translation>
-        </message>
-        <message>
-            <source>Avr 012</source>
-            <translation>Méd. 012</translation>
-        </message>
-        <message>
-            <source>     Odd      </source>
-            <translation>     Ímpar      </translation>
-        </message>
-        <message>
-            <source>     Even     </source>
-            <translation>     Par     </translation>
-        </message>
-        <message>
-            <source>Sum of Odd</source>
-            <translation>Soma Ímpares</translation>
-        </message>
-        <message>
-            <source>Sum of Even</source>
-            <translation>Soma Pares</translation>
-        </message>
-        <message>
-            <source>     Big      </source>
-            <translation>     Grande      </translation>
-        </message>
-        <message>
-            <source>    Small     </source>
-            <translation>    Pequena     </translation>
-        </message>
-        <message>
-            <source>Sum of B</source>
-            <translation>Soma G</translation>
-        </message>
-        <message>
-            <source>Sum of S</source>
-            <translation>Soma P</translation>
-        </message>
-        <message>
-            <source>    0 Type   </source>
-            <translation>    Tipo 0   </translation>
-        </message>
-        <message>
-            <source>    1 Type   </source>
-            <translation>    Tipo 1   </translation>
-        </message>
-        <message>
-            <source>    2 Type   </source>
-            <translation>    Tipo 2   </translation>
-        </message>
-        <message>
-            <source>Sum of 0T</source>
-            <translation>Soma 0T</translation>
-        </message>
-        <message>
-            <source>Sum of 1T</source>
-            <translation>Soma 1T</translation>
-        </message>
-        <message>
-            <source>Sum of 2T</source>
-            <translation>Soma 2T</translation>
-        </message>
-        <message>
-            <source>    Large    </source>
-            <translation>    Alta    </translation>
-        </message>
-        <message>
-            <source>    Middle   </source>
-            <translation>    Média   </translation>
-        </message>
-        <message>
-            <source>    Small    </source>
-            <translation>    Pequena    </translation>
-        </message>
-        <message>
-            <source>L/M/S</source>
-            <translation>A/M/P</translation>
-        </message>
-        <message>
-            <source>Sum of L</source>
-            <translation>Soma A</translation>
-        </message>
-        <message>
-            <source>Sum of M</source>
-            <translation>Soma M</translation>
-        </message>
-        <message>
-            <source> Adjacent Span </source>
-            <translation> Dist. Adjacente </translation>
-        </message>
-        <message>
-            <source>Max. Adjacent Span</source>
-            <translation>Dist. Adjacente Máx.</translation>
-        </message>
-        <message>
-            <source>Min. Adjacent Span</source>
-            <translation>Dist. Adjacente Mín.</translation>
-        </message>
-        <message>
-            <source>Max. Span</source>
-            <translation>Amplitude Máx.</translation>
-        </message>
-        <message>
-            <source>Adjacent Span Count</source>
-            <translation>Qtd. Dist. Adjacentes</translation>
-        </message>
-        <message>
-            <source>Sum of R[3]</source>
-            <translation>Soma R[3]</translation>
-        </message>
-        <message>
-            <source>Sum of R[4]</source>
-            <translation>Soma R[4]</translation>
-        </message>
-        <message>
-            <source>Sum of R[5]</source>
-            <translation>Soma R[5]</translation>
-        </message>
-        <message>
-            <source>Sum of R[6]</source>
-            <translation>Soma R[6]</translation>
-        </message>
-        <message>
-            <source>Sum of R[10]</source>
-            <translation>Soma R[10]</translation>
-        </message>
-        <message>
-            <source>  Same Units  </source>
-            <translation>  Mesmo Final  </translation>
-        </message>
-        <message>
-            <source>Count</source>
-            <translation>Qtd.</translation>
-        </message>
-        <message>
-            <source>Group Count</source>
-            <translation>Qtd. Grupos</translation>
-        </message>
-        <message>
-            <source>  Serial Num  </source>
-            <translation>  Sequenciais  </translation>
-        </message>
-        <message>
-            <source>Bouns</source>
-            <translation>Bônus</translation>
-        </message>
-        <message>
-            <source>Bonus</source>
-            <translation>Bônus</translation>
-        </message>
-        <message>
-            <source>2nd Drum</source>
-            <translation>2º Globo</translation>
-        </message>
-        <message>
-            <source>Amount</source>
-            <translation>Vezes</translation>
-        </message>
-        <message>
-            <source>Percent</source>
-            <translation>Percentual</translation>
-        </message>
-        <message>
-            <source>Probability</source>
-            <translation>Probabilidade</translation>
-        </message>
-        <message>
-            <source>Difference</source>
-            <translation>Diferença</translation>
-        </message>
-        <message>
-            <source>AverageMiss</source>
-            <translation>Atr. Méd.</translation>
-        </message>
-        <message>
-            <source>MaxMiss</source>
-            <translation>Atr. Máx.</translation>
-        </message>
-        <message>
-            <source>LastMiss</source>
-            <translation>Atr. Ant.</translation>
-        </message>
-        <message>
-            <source>NowMiss</source>
-            <translation>Atraso</translation>
-        </message>
-        <message>
-            <source>z</source>
-            <translation>z</translation>
-        </message>
-        <message>
-            <source>p</source>
-            <translation>p</translation>
-        </message>
-        <message>
-            <source>Adjusted p</source>
-            <translation>p ajustado</translation>
-        </message>
-        <message>
-            <source>Pair</source>
-            <translation>Dupla</translation>
-        </message>
-        <message>
-            <source>Expected</source>
-            <translation>Esperado</translation>
-        </message>
-        <message>
-            <source>Triple</source>
-            <translation>Trio</translation>
-        </message>
-        <message>
-            <source>%1 - Numbers Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico das Dezenas (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico da Qtd. Ímpares (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico da Qtd. Grandes (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico da Qtd. Primos (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico do Tipo 012 (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico Pequena/Média/Alta (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico da Amplitude Máx. (%2~%3)</translation>
-        </message>
-        <message>
-            <source>%1 - AC Value Statistic Graph (%2~%3)</source>
-            <translation>%1 - Gráfico Estatístico do Valor AC (%2~%3)</translation>
-        </message>
-        <message>
-            <source>Real</source>
-            <translation>Real</translation>
-        </message>
-        <message>
-            <source>Real Count</source>
-            <translation>Qtd. Real</translation>
-        </message>
-        <message>
-            <source>Expected Count</source>
-            <translation>Qtd. Esperada</translation>
-        </message>
-        <message>
-            <source>%1/Page</source>
-            <translation>%1/Pág.</translation>
-        </message>
-        <message>
-            <source>Min. Number</source>
-            <translation>Menor Dezena</translation>
-        </message>
-        <message>
-            <source>2nd Min. Number</source>
-            <translation>2ª Menor Dezena</translation>
-        </message>
-        <message>
-            <source>Middle Number</source>
-            <translation>Dezena do Meio</translation>
-        </message>
-        <message>
-            <source>2nd Max. Number</source>
-            <translation>2ª Maior Dezena</translation>
-        </message>
-        <message>
-            <source>Max. Number</source>
-            <translation>Maior Dezena</translation>
-        </message>
-        <message>
-            <source>3rd Min. Number</source>
-            <translation>3ª Menor Dezena</translation>
-        </message>
-        <message>
-            <source>3rd Max. Number</source>
-            <translation>3ª Maior Dezena</translation>
-        </message>
-        <message>
-            <source>0 Type Count</source>
-            <translation>Qtd. Tipo 0</translation>
-        </message>
-        <message>
-            <source>1 Type Count</source>
-            <translation>Qtd. Tipo 1</translation>
-        </message>
-        <message>
-            <source>2 Type Count</source>
-            <translation>Qtd. Tipo 2</translation>
-        </message>
-        <message>
-            <source>Large Count</source>
-            <translation>Qtd. Altas</translation>
-        </message>
-        <message>
-            <source>Middle Count</source>
-            <translation>Qtd. Médias</translation>
-        </message>
-        <message>
-            <source>Small Count</source>
-            <translation>Qtd. Pequenas</translation>
-        </message>
-        <message>
-            <source>%1 - Numbers Trendline</source>
-            <translation>%1 - Tendência das Dezenas</translation>
-        </message>
-        <message>
-            <source>%1 - Sum Trendline</source>
-            <translation>%1 - Tendência da Soma</translation>
-        </message>
-        <message>
-            <source>Sum</source>
-            <translation>Soma</translation>
-        </message>
-        <message>
-            <source>%1 - Average Trendline</source>
-            <translation>%1 - Tendência da Média</translation>
-        </message>
-        <message>
-            <source>%1 - Max. Span Trendline</source>
-            <translation>%1 - Tendência da Amplitude Máx.</translation>
-        </message>
-        <message>
-            <source>%1 - Serial Number Trendline</source>
-            <translation>%1 - Tendência das Sequenciais</translation>
-        </message>
-        <message>
-            <source>Pink: Serial Num Count</source>
-            <translation>Rosa: Qtd. Sequenciais</translation>
-        </message>
-        <message>
-            <source>Green: Serial Num Group</source>
-            <translation>Verde: Grupos Sequenciais</translation>
-        </message>
-        <message>
-            <source>Serial Num Count</source>
-            <translation>Qtd. Sequenciais</translation>
-        </message>
-        <message>
-            <source>Serial Num Group</source>
-            <translation>Grupos Sequenciais</translation>
-        </message>
-        <message>
-            <source>%1 - Same Units Number Trendlines</source>
-            <translation>%1 - Tendências de Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Purple: Same Units Count</source>
-            <translation>Roxo: Qtd. Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Orange: Same Units Group</source>
-            <translation>Laranja: Grupos Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Same Units Count</source>
-            <translation>Qtd. Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Same Units Group</source>
-            <translation>Grupos Mesmo Final</translation>
-        </message>
-        <message>
-            <source>%1 - Sum Units Trendline</source>
-            <translation>%1 - Tendência do Final da Soma</translation>
-        </message>
-        <message>
-            <source>%1 - AC Value Trendline</source>
-            <translation>%1 - Tendência do Valor AC</translation>
-        </message>
-        <message>
-            <source>AC Value</source>
-            <translation>Valor AC</translation>
-        </message>
-        <message>
-            <source>%1 - Odd Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. Ímpares</translation>
-        </message>
-        <message>
-            <source>%1 - Big Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. Grandes</translation>
-        </message>
-        <message>
-            <source>%1 - Prime Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. Primos</translation>
-        </message>
-        <message>
-            <source>%1 - 012 Type Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. por Tipo 012</translation>
-        </message>
-        <message>
-            <source>Red: 0 Type Count</source>
-            <translation>Vermelho: Qtd. Tipo 0</translation>
-        </message>
-        <message>
-            <source>Blue: 1 Type Count</source>
-            <translation>Azul: Qtd. Tipo 1</translation>
-        </message>
-        <message>
-            <source>Green: 2 Type Count</source>
-            <translation>Verde: Qtd. Tipo 2</translation>
-        </message>
-        <message>
-            <source>%1 - Small/Middle/Large Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. Pequena/Média/Alta</translation>
-        </message>
-        <message>
-            <source>Red: Large Count</source>
-            <translation>Vermelho: Qtd. Altas</translation>
-        </message>
-        <message>
-            <source>Blue: Middle Count</source>
-            <translation>Azul: Qtd. Médias</translation>
-        </message>
-        <message>
-            <source>Green: Small Count</source>
-            <translation>Verde: Qtd. Pequenas</translation>
-        </message>
-        <message>
-            <source>%1 - Adjacent Span Count Trendline</source>
-            <translation>%1 - Tendência da Qtd. Dist. Adjacentes</translation>
-        </message>
-        <message>
-            <source>%1 - Max. Adjacent Span Trendline</source>
-            <translation>%1 - Tendência da Dist. Adjacente Máx.</translation>
-        </message>
-        <message>
-            <source>%1 - Min. Adjacent Span Trendline</source>
-            <translation>%1 - Tendência da Dist. Adjacente Mín.</translation>
-        </message>
-        <message>
-            <source>%1 - Sum of Remainder[3] Trendline</source>
-            <translation>%1 - Tendência da Soma dos Restos[3]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[3]</source>
-            <translation>Soma dos Restos[3]</translation>
-        </message>
-        <message>
-            <source>%1 - Sum of Remainder[4] Trendline</source>
-            <translation>%1 - Tendência da Soma dos Restos[4]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[4]</source>
-            <translation>Soma dos Restos[4]</translation>
-        </message>
-        <message>
-            <source>%1 - Sum of Remainder[5] Trendline</source>
-            <translation>%1 - Tendência da Soma dos Restos[5]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[5]</source>
-            <translation>Soma dos Restos[5]</translation>
-        </message>
-        <message>
-            <source>%1 - Sum of Remainder[6] Trendline</source>
-            <translation>%1 - Tendência da Soma dos Restos[6]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[6]</source>
-            <translation>Soma dos Restos[6]</translation>
-        </message>
-        <message>
-            <source>%1 - Sum of Remainder[10] Trendline</source>
-            <translation>%1 - Tendência da Soma dos Restos[10]</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[10]</source>
-            <translation>Soma dos Restos[10]</translation>
-        </message>
-        <message>
-            <source>Sum of Numbers</source>
-            <translation>Soma das Dezenas</translation>
-        </message>
-        <message>
-            <source>Same Units Num</source>
-            <translation>Mesmo Final</translation>
-        </message>
-        <message>
-            <source>Small/Middle/Large</source>
-            <translation>Pequena/Média/Alta</translation>
-        </message>
-        <message>
-            <source>Max. Adjacent  Span</source>
-            <translation>Dist. Adjacente Máx.</translation>
-        </message>
-        <message>
-            <source>Base Analysis</source>
-            <translation>Análise Base</translation>
-        </message>
-        <message>
-            <source>Big/Small</source>
-            <translation>Grande/Pequena</translation>
-        </message>
-        <message>
-            <source>Odd/Even</source>
-            <translation>Ímpar/Par</translation>
-        </message>
-        <message>
-            <source>Adjacent Span</source>
-            <translation>Distância Adjacente</translation>
-        </message>
-        <message>
-            <source>Sum of Remainder[N]</source>
-            <translation>Soma dos Restos[N]</translation>
-        </message>
-        <message>
-            <source>Num Units</source>
-            <translation>Finais</translation>
-        </message>
-        <message>
-            <source>Pairs</source>
-            <translation>Duplas</translation>
-        </message>
-        <message>
-            <source>Triples</source>
-            <translation>Trios</translation>
-        </message>
-        <message>
-            <source>Companions</source>
-            <translation>Companheiras</translation>
-        </message>
-        <message>
-            <source>Second Drum</source>
-            <translation>Segundo Globo</translation>
-        </message>
-        <message>
-            <source>Second Drum Pairs</source>
-            <translation>Duplas do 2º Globo</translation>
-        </message>
-    </context>
-    <context>
-        <name>BundledHelp</name>
-        <message>
-            <source>The folder %1 cannot be created.</source>
-            <translation>Não é possível criar a pasta %1.</translation>
-        </message>
-        <message>
-            <source>The file %1 cannot be written: %2</source>
-            <translation>Não é possível gravar o arquivo %1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueEntry</name>
-        <message>
-            <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
-            <translation>O nome curto %1 não tem de 1 a %2 letras, algarismos e sublinhados começando por uma letra.</translation>
-        </message>
-        <message>
-            <source>The short name %1 starts as the names of the program's own tables do (kw_, sqlite_).</source>
-            <translation>O nome curto %1 começa como os nomes das tabelas do próprio programa (kw_, sqlite_).</translation>
-        </message>
-        <message>
-            <source>The short name %1 is taken: %2 has it.</source>
-            <translation>O nome curto %1 já está em uso: %2 o tem.</translation>
-        </message>
-        <message>
-            <source>The game has no name.</source>
-            <translation>O jogo não tem nome.</translation>
-        </message>
-        <message>
-            <source>The name %1 is taken: %2 has it.</source>
-            <translation>O nome %1 já está em uso: %2 o tem.</translation>
-        </message>
-        <message>
-            <source>No game can have this shape: %1.</source>
-            <translation>Nenhum jogo pode ter este formato: %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CountWord</name>
-        <message>
-            <source>no</source>
-            <translation>nenhuma</translation>
-        </message>
-        <message>
-            <source>one</source>
-            <translation>uma</translation>
-        </message>
-        <message>
-            <source>two</source>
-            <translation>duas</translation>
-        </message>
-        <message>
-            <source>three</source>
-            <translation>três</translation>
-        </message>
-        <message>
-            <source>four</source>
-            <translation>quatro</translation>
-        </message>
-        <message>
-            <source>five</source>
-            <translation>cinco</translation>
-        </message>
-        <message>
-            <source>six</source>
-            <translation>seis</translation>
-        </message>
-        <message>
-            <source>seven</source>
-            <translation>sete</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawCheck</name>
-        <message>
-            <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
-            <translation>%1: %2 sorteios armazenados estão danificados e ficam de fora: %3; e mais %4</translation>
-        </message>
-        <message>
-            <source>%1: %2 stored draw is damaged and left out: %3</source>
-            <translation>%1: %2 sorteio armazenado está danificado e fica de fora: %3</translation>
-        </message>
-        <message>
-            <source>%1: %2 stored draws are damaged and left out: %3</source>
-            <translation>%1: %2 sorteios armazenados estão danificados e ficam de fora: %3</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawGap</name>
-        <message>
-            <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
-            <translation>Nenhum sorteio entre %1 e %2: falta cerca de %3 sorteio. Importe um arquivo que o contenha para preencher a lacuna.</translation>
-        </message>
-        <message>
-            <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
-            <translation>Nenhum sorteio entre %1 e %2: faltam cerca de %3 sorteios. Importe um arquivo que os contenha para preencher a lacuna.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawImport</name>
-        <message>
-            <source>1 draw</source>
-            <translation>1 sorteio</translation>
-        </message>
-        <message>
-            <source>%L1 draws</source>
-            <translation>%L1 sorteios</translation>
-        </message>
-        <message>
-            <source>The file %1 cannot be read: %2</source>
-            <translation>Não é possível ler o arquivo %1: %2</translation>
-        </message>
-        <message>
-            <source>%1: %2; nothing was imported.</source>
-            <translation>%1: %2; nada foi importado.</translation>
-        </message>
-        <message>
-            <source>Imported %1 into %2; skipped %3 already stored.</source>
-            <translation>Sorteios importados para %2: %1; ignorados por já estarem armazenados: %3.</translation>
-        </message>
-        <message>
-            <source>Imported %1 into %2.</source>
-            <translation>Sorteios importados para %2: %1.</translation>
-        </message>
-        <message>
-            <source>Import Draws</source>
-            <translation>Importar Sorteios</translation>
-        </message>
-        <message>
-            <source>Draw files (*.csv);;All files (*)</source>
-            <translation>Arquivos de sorteios (*.csv);;Todos os arquivos (*)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExternalOpener</name>
-        <message>
-            <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
-            <translation>Nenhum programa deste computador abre %1. Abra-o manualmente em um navegador ou programa de e-mail.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>A file already exists there. 
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dezenas</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation>Opção de Maior Dezena</translation>
+    </message>
+    <message>
+        <source>MaxNum</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation>Opção de Menor Dezena</translation>
+    </message>
+    <message>
+        <source>MinNum</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation>Opção de Qtd. Ímpares</translation>
+    </message>
+    <message>
+        <source>Odd Count</source>
+        <translation>Qtd. Ímpares</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation>Opção de Qtd. Grandes</translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation>Qtd. Grandes</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation>Opção de Qtd. Primos</translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation>Qtd. Primos</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation>Opção de Soma</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation>Opção de Final da Soma</translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation>Final da Soma</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation>Opção de Soma dos Restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum-R[10]</source>
+        <translation>Soma-R[10]</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation>Opção de Amplitude Máx.</translation>
+    </message>
+    <message>
+        <source>Max Span</source>
+        <translation>Amplitude Máx.</translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation>Opção de Qtd. Tipo 0</translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation>Opção de Qtd. Tipo 1</translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation>Opção de Qtd. Tipo 2</translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation>Opção de Qtd. Altas (PMA)</translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation>Opção de Qtd. Médias (PMA)</translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation>Opção de Qtd. Pequenas (PMA)</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation>Opção de Soma dos Restos[3]</translation>
+    </message>
+    <message>
+        <source>Sum-R[3]</source>
+        <translation>Soma-R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation>Opção de Soma dos Restos[4]</translation>
+    </message>
+    <message>
+        <source>Sum-R[4]</source>
+        <translation>Soma-R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation>Opção de Soma dos Restos[5]</translation>
+    </message>
+    <message>
+        <source>Sum-R[5]</source>
+        <translation>Soma-R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation>Opção de Soma dos Restos[6]</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation>Opção de Média</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation>Opção de Valor AC</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation>Opção de Qtd. Sequenciais</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>Sequenciais</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation>Opção de Qtd. Grupos Sequenciais</translation>
+    </message>
+    <message>
+        <source>Same Units Number Count Option</source>
+        <translation>Opção de Qtd. Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Same Units</source>
+        <translation>Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Same Units Number Group Count Option</source>
+        <translation>Opção de Qtd. Grupos Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation>Opção de Dist. Adjacente Máx.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation>Opção de Dist. Adjacente Mín.</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation>Opção de Qtd. Dist. Adjacentes</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Dezenas</translation>
+    </message>
+    <message>
+        <source>012 Type</source>
+        <translation>Tipo 012</translation>
+    </message>
+    <message>
+        <source>S/M/L</source>
+        <translation>P/M/A</translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>Em %1 sorteio as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>Em %1 sorteios as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>Em %1 sorteio as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
+        <translation>Em %1 sorteios as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+    </message>
+    <message>
+        <source>None of the %1 numbers has an adjusted p below %2.</source>
+        <translation>Nenhuma das %1 dezenas tem p ajustado abaixo de %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers has an adjusted p below %3.</source>
+        <translation>%1 das %2 dezenas tem p ajustado abaixo de %3.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 numbers have an adjusted p below %3.</source>
+        <translation>%1 das %2 dezenas têm p ajustado abaixo de %3.</translation>
+    </message>
+    <message>
+        <source> Sum </source>
+        <translation> Soma </translation>
+    </message>
+    <message>
+        <source> O/E </source>
+        <translation> I/P </translation>
+    </message>
+    <message>
+        <source> B/S </source>
+        <translation> G/P </translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Primos</translation>
+    </message>
+    <message>
+        <source>Min Num</source>
+        <translation>Menor Dezena</translation>
+    </message>
+    <message>
+        <source>Max Num</source>
+        <translation>Maior Dezena</translation>
+    </message>
+    <message>
+        <source> AC </source>
+        <translation> AC </translation>
+    </message>
+    <message>
+        <source> Serial Num </source>
+        <translation> Sequenciais </translation>
+    </message>
+    <message>
+        <source> Same Units </source>
+        <translation> Mesmo Final </translation>
+    </message>
+    <message>
+        <source>Sum O/E</source>
+        <translation>Soma I/P</translation>
+    </message>
+    <message>
+        <source>Sum 012</source>
+        <translation>Soma 012</translation>
+    </message>
+    <message>
+        <source>Avr O/E</source>
+        <translation>Méd. I/P</translation>
+    </message>
+    <message>
+        <source>Avr 012</source>
+        <translation>Méd. 012</translation>
+    </message>
+    <message>
+        <source>     Odd      </source>
+        <translation>     Ímpar      </translation>
+    </message>
+    <message>
+        <source>     Even     </source>
+        <translation>     Par     </translation>
+    </message>
+    <message>
+        <source>Sum of Odd</source>
+        <translation>Soma Ímpares</translation>
+    </message>
+    <message>
+        <source>Sum of Even</source>
+        <translation>Soma Pares</translation>
+    </message>
+    <message>
+        <source>     Big      </source>
+        <translation>     Grande      </translation>
+    </message>
+    <message>
+        <source>    Small     </source>
+        <translation>    Pequena     </translation>
+    </message>
+    <message>
+        <source>Sum of B</source>
+        <translation>Soma G</translation>
+    </message>
+    <message>
+        <source>Sum of S</source>
+        <translation>Soma P</translation>
+    </message>
+    <message>
+        <source>    0 Type   </source>
+        <translation>    Tipo 0   </translation>
+    </message>
+    <message>
+        <source>    1 Type   </source>
+        <translation>    Tipo 1   </translation>
+    </message>
+    <message>
+        <source>    2 Type   </source>
+        <translation>    Tipo 2   </translation>
+    </message>
+    <message>
+        <source>Sum of 0T</source>
+        <translation>Soma 0T</translation>
+    </message>
+    <message>
+        <source>Sum of 1T</source>
+        <translation>Soma 1T</translation>
+    </message>
+    <message>
+        <source>Sum of 2T</source>
+        <translation>Soma 2T</translation>
+    </message>
+    <message>
+        <source>    Large    </source>
+        <translation>    Alta    </translation>
+    </message>
+    <message>
+        <source>    Middle   </source>
+        <translation>    Média   </translation>
+    </message>
+    <message>
+        <source>    Small    </source>
+        <translation>    Pequena    </translation>
+    </message>
+    <message>
+        <source>L/M/S</source>
+        <translation>A/M/P</translation>
+    </message>
+    <message>
+        <source>Sum of L</source>
+        <translation>Soma A</translation>
+    </message>
+    <message>
+        <source>Sum of M</source>
+        <translation>Soma M</translation>
+    </message>
+    <message>
+        <source> Adjacent Span </source>
+        <translation> Dist. Adjacente </translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation>Dist. Adjacente Máx.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation>Dist. Adjacente Mín.</translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation>Amplitude Máx.</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation>Qtd. Dist. Adjacentes</translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation>Soma R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation>Soma R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation>Soma R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation>Soma R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation>Soma R[10]</translation>
+    </message>
+    <message>
+        <source>  Same Units  </source>
+        <translation>  Mesmo Final  </translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message>
+        <source>Group Count</source>
+        <translation>Qtd. Grupos</translation>
+    </message>
+    <message>
+        <source>  Serial Num  </source>
+        <translation>  Sequenciais  </translation>
+    </message>
+    <message>
+        <source>Bouns</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>2nd Drum</source>
+        <translation>2º Globo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Prob.</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>AverageMiss</source>
+        <translation>Atr. Méd.</translation>
+    </message>
+    <message>
+        <source>MaxMiss</source>
+        <translation>Atr. Máx.</translation>
+    </message>
+    <message>
+        <source>LastMiss</source>
+        <translation>Atr. Ant.</translation>
+    </message>
+    <message>
+        <source>NowMiss</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Adjusted p</source>
+        <translation>p ajustado</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Dupla</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Trio</translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico das Dezenas (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico da Qtd. Ímpares (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico da Qtd. Grandes (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico da Qtd. Primos (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico do Tipo 012 (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico Pequena/Média/Alta (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - Max Span Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico da Amplitude Máx. (%2~%3)</translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Statistic Graph (%2~%3)</source>
+        <translation>%1 - Gráfico Estatístico do Valor AC (%2~%3)</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation>Qtd. Real</translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation>Qtd. Esperada</translation>
+    </message>
+    <message>
+        <source>%1/Page</source>
+        <translation>%1/Pág.</translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation>Menor Dezena</translation>
+    </message>
+    <message>
+        <source>2nd Min. Number</source>
+        <translation>2ª Menor Dezena</translation>
+    </message>
+    <message>
+        <source>Middle Number</source>
+        <translation>Dezena do Meio</translation>
+    </message>
+    <message>
+        <source>2nd Max. Number</source>
+        <translation>2ª Maior Dezena</translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation>Maior Dezena</translation>
+    </message>
+    <message>
+        <source>3rd Min. Number</source>
+        <translation>3ª Menor Dezena</translation>
+    </message>
+    <message>
+        <source>3rd Max. Number</source>
+        <translation>3ª Maior Dezena</translation>
+    </message>
+    <message>
+        <source>0 Type Count</source>
+        <translation>Qtd. Tipo 0</translation>
+    </message>
+    <message>
+        <source>1 Type Count</source>
+        <translation>Qtd. Tipo 1</translation>
+    </message>
+    <message>
+        <source>2 Type Count</source>
+        <translation>Qtd. Tipo 2</translation>
+    </message>
+    <message>
+        <source>Large Count</source>
+        <translation>Qtd. Altas</translation>
+    </message>
+    <message>
+        <source>Middle Count</source>
+        <translation>Qtd. Médias</translation>
+    </message>
+    <message>
+        <source>Small Count</source>
+        <translation>Qtd. Pequenas</translation>
+    </message>
+    <message>
+        <source>%1 - Numbers Trendline</source>
+        <translation>%1 - Tendência das Dezenas</translation>
+    </message>
+    <message>
+        <source>%1 - Sum Trendline</source>
+        <translation>%1 - Tendência da Soma</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Soma</translation>
+    </message>
+    <message>
+        <source>%1 - Average Trendline</source>
+        <translation>%1 - Tendência da Média</translation>
+    </message>
+    <message>
+        <source>%1 - Max. Span Trendline</source>
+        <translation>%1 - Tendência da Amplitude Máx.</translation>
+    </message>
+    <message>
+        <source>%1 - Serial Number Trendline</source>
+        <translation>%1 - Tendência das Sequenciais</translation>
+    </message>
+    <message>
+        <source>Pink: Serial Num Count</source>
+        <translation>Rosa: Qtd. Sequenciais</translation>
+    </message>
+    <message>
+        <source>Green: Serial Num Group</source>
+        <translation>Verde: Qtd. Grupos</translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation>Qtd. Sequenciais</translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation>Grupos Sequenciais</translation>
+    </message>
+    <message>
+        <source>%1 - Same Units Number Trendlines</source>
+        <translation>%1 - Tendências de Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Purple: Same Units Count</source>
+        <translation>Roxo: Qtd. Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Orange: Same Units Group</source>
+        <translation>Laranja: Qtd. Grupos</translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation>Qtd. Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation>Grupos Mesmo Final</translation>
+    </message>
+    <message>
+        <source>%1 - Sum Units Trendline</source>
+        <translation>%1 - Tendência do Final da Soma</translation>
+    </message>
+    <message>
+        <source>%1 - AC Value Trendline</source>
+        <translation>%1 - Tendência do Valor AC</translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation>Valor AC</translation>
+    </message>
+    <message>
+        <source>%1 - Odd Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. Ímpares</translation>
+    </message>
+    <message>
+        <source>%1 - Big Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. Grandes</translation>
+    </message>
+    <message>
+        <source>%1 - Prime Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. Primos</translation>
+    </message>
+    <message>
+        <source>%1 - 012 Type Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. por Tipo 012</translation>
+    </message>
+    <message>
+        <source>Red: 0 Type Count</source>
+        <translation>Vermelho: Qtd. Tipo 0</translation>
+    </message>
+    <message>
+        <source>Blue: 1 Type Count</source>
+        <translation>Azul: Qtd. Tipo 1</translation>
+    </message>
+    <message>
+        <source>Green: 2 Type Count</source>
+        <translation>Verde: Qtd. Tipo 2</translation>
+    </message>
+    <message>
+        <source>%1 - Small/Middle/Large Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. Pequena/Média/Alta</translation>
+    </message>
+    <message>
+        <source>Red: Large Count</source>
+        <translation>Vermelho: Qtd. Altas</translation>
+    </message>
+    <message>
+        <source>Blue: Middle Count</source>
+        <translation>Azul: Qtd. Médias</translation>
+    </message>
+    <message>
+        <source>Green: Small Count</source>
+        <translation>Verde: Qtd. Pequenas</translation>
+    </message>
+    <message>
+        <source>%1 - Adjacent Span Count Trendline</source>
+        <translation>%1 - Tendência da Qtd. Dist. Adjacentes</translation>
+    </message>
+    <message>
+        <source>%1 - Max. Adjacent Span Trendline</source>
+        <translation>%1 - Tendência da Dist. Adjacente Máx.</translation>
+    </message>
+    <message>
+        <source>%1 - Min. Adjacent Span Trendline</source>
+        <translation>%1 - Tendência da Dist. Adjacente Mín.</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[3] Trendline</source>
+        <translation>%1 - Tendência da Soma dos Restos[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3]</source>
+        <translation>Soma dos Restos[3]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[4] Trendline</source>
+        <translation>%1 - Tendência da Soma dos Restos[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4]</source>
+        <translation>Soma dos Restos[4]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[5] Trendline</source>
+        <translation>%1 - Tendência da Soma dos Restos[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5]</source>
+        <translation>Soma dos Restos[5]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[6] Trendline</source>
+        <translation>%1 - Tendência da Soma dos Restos[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6]</source>
+        <translation>Soma dos Restos[6]</translation>
+    </message>
+    <message>
+        <source>%1 - Sum of Remainder[10] Trendline</source>
+        <translation>%1 - Tendência da Soma dos Restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10]</source>
+        <translation>Soma dos Restos[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Numbers</source>
+        <translation>Soma das Dezenas</translation>
+    </message>
+    <message>
+        <source>Same Units Num</source>
+        <translation>Mesmo Final</translation>
+    </message>
+    <message>
+        <source>Small/Middle/Large</source>
+        <translation>Pequena/Média/Alta</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent  Span</source>
+        <translation>Dist. Adjacente Máx.</translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation>Análise Base</translation>
+    </message>
+    <message>
+        <source>Big/Small</source>
+        <translation>Grande/Pequena</translation>
+    </message>
+    <message>
+        <source>Odd/Even</source>
+        <translation>Ímpar/Par</translation>
+    </message>
+    <message>
+        <source>Adjacent Span</source>
+        <translation>Distância Adjacente</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[N]</source>
+        <translation>Soma dos Restos[N]</translation>
+    </message>
+    <message>
+        <source>Num Units</source>
+        <translation>Finais</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Duplas</translation>
+    </message>
+    <message>
+        <source>Triples</source>
+        <translation>Trios</translation>
+    </message>
+    <message>
+        <source>Companions</source>
+        <translation>Companheiras</translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation>Segundo Globo</translation>
+    </message>
+    <message>
+        <source>Second Drum Pairs</source>
+        <translation>Duplas do 2º Globo</translation>
+    </message>
+</context>
+<context>
+    <name>BundledHelp</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>Não é possível gravar o arquivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueEntry</name>
+    <message>
+        <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
+        <translation>O nome curto %1 não tem de 1 a %2 letras, algarismos e sublinhados começando por uma letra.</translation>
+    </message>
+    <message>
+        <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
+        <translation>O nome curto %1 começa como os nomes das tabelas do próprio programa (kw_, sqlite_).</translation>
+    </message>
+    <message>
+        <source>The short name %1 is taken: %2 has it.</source>
+        <translation>O nome curto %1 já está em uso: %2 o tem.</translation>
+    </message>
+    <message>
+        <source>The game has no name.</source>
+        <translation>O jogo não tem nome.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken: %2 has it.</source>
+        <translation>O nome %1 já está em uso: %2 o tem.</translation>
+    </message>
+    <message>
+        <source>No game can have this shape: %1.</source>
+        <translation>Nenhum jogo pode ter este formato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CountWord</name>
+    <message>
+        <source>no</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uma</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>duas</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sete</translation>
+    </message>
+</context>
+<context>
+    <name>DrawCheck</name>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
+        <translation>%1: %2 sorteios armazenados estão danificados e ficam de fora: %3; e mais %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draw is damaged and left out: %3</source>
+        <translation>%1: %2 sorteio armazenado está danificado e fica de fora: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 stored draws are damaged and left out: %3</source>
+        <translation>%1: %2 sorteios armazenados estão danificados e ficam de fora: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawGap</name>
+    <message>
+        <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
+        <translation>Nenhum sorteio entre %1 e %2: falta cerca de %3 sorteio. Importe um arquivo que o contenha para preencher a lacuna.</translation>
+    </message>
+    <message>
+        <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
+        <translation>Nenhum sorteio entre %1 e %2: faltam cerca de %3 sorteios. Importe um arquivo que os contenha para preencher a lacuna.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>1 draw</source>
+        <translation>1 sorteio</translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation>%L1 sorteios</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was imported.</source>
+        <translation>%1: %2; nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2; skipped %3 already stored.</source>
+        <translation>Sorteios importados para %2: %1; ignorados por já estarem armazenados: %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 into %2.</source>
+        <translation>Sorteios importados para %2: %1.</translation>
+    </message>
+    <message>
+        <source>Import Draws</source>
+        <translation>Importar Sorteios</translation>
+    </message>
+    <message>
+        <source>Draw files (*.csv);;All files (*)</source>
+        <translation>Arquivos de sorteios (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalOpener</name>
+    <message>
+        <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
+        <translation>Nenhum programa deste computador abre %1. Abra-o manualmente em um navegador ou programa de e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>A file already exists there. 
 Do you really want to replace it?  </source>
-            <translation>Já existe um arquivo com esse nome. 
+        <translation>Já existe um arquivo com esse nome. 
 Deseja realmente substituí-lo?  </translation>
-        </message>
-    </context>
-    <context>
-        <name>GameHistories</name>
-        <message>
-            <source>No draws yet: import or update</source>
-            <translation>Nenhum sorteio ainda: importe ou atualize</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>Kestrelwing is already open on this folder (process %1):
+    </message>
+</context>
+<context>
+    <name>GameHistories</name>
+    <message>
+        <source>No draws yet: import or update</source>
+        <translation>Nenhum sorteio ainda: importe ou atualize</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>Kestrelwing is already open on this folder (process %1):
 %2
 
 Use that window, or close it before you start the program on this folder again.</source>
-            <translation>O Kestrelwing já está aberto nesta pasta (processo %1):
+        <translation>O Kestrelwing já está aberto nesta pasta (processo %1):
 %2
 
 Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.</translation>
-        </message>
-        <message>
-            <source>Kestrelwing is already open on this folder:
+    </message>
+    <message>
+        <source>Kestrelwing is already open on this folder:
 %1
 
 Use that window, or close it before you start the program on this folder again.</source>
-            <translation>O Kestrelwing já está aberto nesta pasta:
+        <translation>O Kestrelwing já está aberto nesta pasta:
 %1
 
 Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LotterySet</name>
-        <message>
-            <source>No game is loaded.</source>
-            <translation>Nenhum jogo está carregado.</translation>
-        </message>
-        <message>
-            <source>The game %1 is no longer in the game catalogue of %2.</source>
-            <translation>O jogo %1 não está mais no catálogo de jogos de %2.</translation>
-        </message>
-        <message>
-            <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
-            <translation>%1 tem sorteios, por isso mantém seu formato: um jogo que sorteia em outro formato é um jogo novo, a ser adicionado ao lado dele.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainActions</name>
-        <message>
-            <source>Options (&amp;O)...</source>
-            <translation>Opções (&amp;O)...</translation>
-        </message>
-        <message>
-            <source>My Lottery(&amp;M)</source>
-            <translation>Minha Loteria(&amp;M)</translation>
-        </message>
-        <message>
-            <source>Analysis(&amp;A)</source>
-            <translation>Análise(&amp;A)</translation>
-        </message>
-        <message>
-            <source>Filtration(&amp;F)</source>
-            <translation>Filtragem(&amp;F)</translation>
-        </message>
-        <message>
-            <source>Tools(&amp;T)</source>
-            <translation>Ferramentas(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Help(&amp;H)</source>
-            <translation>Ajuda(&amp;U)</translation>
-        </message>
-        <message>
-            <source>Lottery Set (&amp;L)</source>
-            <translation>Escolher Loteria (&amp;L)</translation>
-        </message>
-        <message>
-            <source>Edit Winning Number (&amp;N)</source>
-            <translation>Editar Resultados (&amp;E)</translation>
-        </message>
-        <message>
-            <source>Import Draws (&amp;I)...</source>
-            <translation>Importar Sorteios (&amp;I)...</translation>
-        </message>
-        <message>
-            <source>Import Official Results File (&amp;O)...</source>
-            <translation>Importar Arquivo de Resultados Oficiais (&amp;O)...</translation>
-        </message>
-        <message>
-            <source>Save (&amp;S)</source>
-            <translation>Salvar (&amp;S)</translation>
-        </message>
-        <message>
-            <source>Print Current View (&amp;N)</source>
-            <translation>Imprimir Vista Atual (&amp;V)</translation>
-        </message>
-        <message>
-            <source>Print All (&amp;A)</source>
-            <translation>Imprimir Tudo (&amp;T)</translation>
-        </message>
-        <message>
-            <source>Exit (&amp;E)</source>
-            <translation>Sair (&amp;R)</translation>
-        </message>
-        <message>
-            <source>Base Analysis (&amp;B)</source>
-            <translation>Análise Base (&amp;B)</translation>
-        </message>
-        <message>
-            <source>Advanced Analysis (&amp;A)</source>
-            <translation>Análise Avançada (&amp;A)</translation>
-        </message>
-        <message>
-            <source>Statistical Analysis (&amp;S)</source>
-            <translation>Análise Estatística (&amp;E)</translation>
-        </message>
-        <message>
-            <source>Trendline Analysis (&amp;T)</source>
-            <translation>Análise de Tendência (&amp;T)</translation>
-        </message>
-        <message>
-            <source>Frequency Analysis (&amp;F)</source>
-            <translation>Análise de Frequência (&amp;F)</translation>
-        </message>
-        <message>
-            <source>Filtration (&amp;F)</source>
-            <translation>Filtragem (&amp;F)</translation>
-        </message>
-        <message>
-            <source>Data Download (&amp;D)</source>
-            <translation>Download de Dados (&amp;D)</translation>
-        </message>
-        <message>
-            <source>Update from Official Results (&amp;U)...</source>
-            <translation>Atualizar Resultados Oficiais (&amp;A)...</translation>
-        </message>
-        <message>
-            <source>My Tickets</source>
-            <translation>Minhas Apostas</translation>
-        </message>
-        <message>
-            <source>Odds...</source>
-            <translation>Probabilidades...</translation>
-        </message>
-        <message>
-            <source>Help (&amp;H)</source>
-            <translation>Ajuda (&amp;A)</translation>
-        </message>
-        <message>
-            <source>Our Web (&amp;W)</source>
-            <translation>Nosso Site (&amp;N)</translation>
-        </message>
-        <message>
-            <source>About (&amp;A)</source>
-            <translation>Sobre (&amp;S)</translation>
-        </message>
-        <message>
-            <source>Print (&amp;P)</source>
-            <translation>Imprimir (&amp;P)</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Ferramentas</translation>
-        </message>
-        <message>
-            <source>Lottery</source>
-            <translation>Loteria</translation>
-        </message>
-        <message>
-            <source>Lottery Set</source>
-            <translation>Escolher Loteria</translation>
-        </message>
-        <message>
-            <source>Base</source>
-            <translation>Base</translation>
-        </message>
-        <message>
-            <source>Base Analysis</source>
-            <translation>Análise Base</translation>
-        </message>
-        <message>
-            <source>Advance</source>
-            <translation>Avançada</translation>
-        </message>
-        <message>
-            <source>Advanced Analysis</source>
-            <translation>Análise Avançada</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Estatística</translation>
-        </message>
-        <message>
-            <source>Statistical Analysis</source>
-            <translation>Análise Estatística</translation>
-        </message>
-        <message>
-            <source>Trendline</source>
-            <translation>Tendência</translation>
-        </message>
-        <message>
-            <source>Trendline Analysis</source>
-            <translation>Análise de Tendência</translation>
-        </message>
-        <message>
-            <source>Frequency</source>
-            <translation>Frequência</translation>
-        </message>
-        <message>
-            <source>Frequency Analysis</source>
-            <translation>Análise de Frequência</translation>
-        </message>
-        <message>
-            <source>Filtration</source>
-            <translation>Filtragem</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBoxes</name>
-        <message>
-            <source>Information</source>
-            <translation>Informação</translation>
-        </message>
-    </context>
-    <context>
-        <name>OfficialFormat</name>
-        <message>
-            <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
-            <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
-        </message>
-        <message>
-            <source>UK National Lottery draw history (*.csv)</source>
-            <translation>Histórico de sorteios da UK National Lottery (*.csv)</translation>
-        </message>
-        <message>
-            <source>CAIXA Mega-Sena results (*.json)</source>
-            <translation>Resultados da Mega-Sena da CAIXA (*.json)</translation>
-        </message>
-        <message>
-            <source>Tattslotto results (*.csv)</source>
-            <translation>Resultados da Tattslotto (*.csv)</translation>
-        </message>
-        <message>
-            <source>lotto.pl results (*.json)</source>
-            <translation>Resultados do lotto.pl (*.json)</translation>
-        </message>
-        <message>
-            <source>Lotto Texas winning numbers (*.csv)</source>
-            <translation>Dezenas sorteadas da Lotto Texas (*.csv)</translation>
-        </message>
-        <message>
-            <source>dhlottery Lotto 6/45 results (*.json)</source>
-            <translation>Resultados da Lotto 6/45 do dhlottery (*.json)</translation>
-        </message>
-        <message>
-            <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
-            <translation>Dezenas sorteadas da Powerball ou Mega Millions do Estado de Nova York (*.csv)</translation>
-        </message>
-        <message>
-            <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
-            <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
-        </message>
-        <message>
-            <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
-            <translation>Resultados do EuroMillions da FDJ (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
-        </message>
-        <message>
-            <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
-            <translation>Planilha da Mega-Sena da CAIXA (Mega-Sena.xlsx *.xlsx)</translation>
-        </message>
-        <message>
-            <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
-            <translation>Página antiga de resultados da Mega-Sena da CAIXA (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
-        </message>
-    </context>
-    <context>
-        <name>OfficialImport</name>
-        <message>
-            <source>Results files, format told by the content (%1)</source>
-            <translation>Arquivos de resultados, formato reconhecido pelo conteúdo (%1)</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>All files, format told by the content (*)</source>
-            <translation>Todos os arquivos, formato reconhecido pelo conteúdo (*)</translation>
-        </message>
-        <message>
-            <source>Import Official Results File</source>
-            <translation>Importar Arquivo de Resultados Oficiais</translation>
-        </message>
-    </context>
-    <context>
-        <name>OfficialUpdate</name>
-        <message>
-            <source>%1; nothing was stored</source>
-            <translation>%1; nada foi armazenado</translation>
-        </message>
-        <message>
-            <source>This is a %1 file. Switch to %2 to import it.</source>
-            <translation>Este é um arquivo de %1. Mude para %2 para importá-lo.</translation>
-        </message>
-        <message>
-            <source>This is a %1 file, and no game of the catalogue takes its results.</source>
-            <translation>Este é um arquivo de %1, e nenhum jogo do catálogo aceita seus resultados.</translation>
-        </message>
-        <message>
-            <source>up to date</source>
-            <translation>atualizado</translation>
-        </message>
-        <message>
-            <source>added 1 draw</source>
-            <translation>1 sorteio adicionado</translation>
-        </message>
-        <message>
-            <source>added %1 draws</source>
-            <translation>%1 sorteios adicionados</translation>
-        </message>
-        <message>
-            <source>the file is a web page, not results: save the results file the operator's page offers, not the page</source>
-            <translation>o arquivo é uma página da web, não resultados: salve o arquivo de resultados que a página do operador oferece, não a página</translation>
-        </message>
-        <message>
-            <source>the file is in none of the results formats (%1)</source>
-            <translation>o arquivo não está em nenhum dos formatos de resultados (%1)</translation>
-        </message>
-        <message>
-            <source>not asked: the update was stopped</source>
-            <translation>não consultado: a atualização foi interrompida</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelOutput</name>
-        <message>
-            <source>Save Base Analysis</source>
-            <translation>Salvar Análise Base</translation>
-        </message>
-        <message>
-            <source>Save Statistical Analysis</source>
-            <translation>Salvar Análise Estatística</translation>
-        </message>
-        <message>
-            <source>Save Trendline Analysis</source>
-            <translation>Salvar Análise de Tendência</translation>
-        </message>
-        <message>
-            <source>Save Frequency Analysis</source>
-            <translation>Salvar Análise de Frequência</translation>
-        </message>
-        <message>
-            <source>Save Filter Result</source>
-            <translation>Salvar Resultado do Filtro</translation>
-        </message>
-        <message>
-            <source>Save Advanced Analysis</source>
-            <translation>Salvar Análise Avançada</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintPreview</name>
-        <message>
-            <source>The report could not be printed on %1.</source>
-            <translation>Não foi possível imprimir o relatório em %1.</translation>
-        </message>
-        <message>
-            <source>Print Preview</source>
-            <translation>Visualizar Impressão</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserFiles</name>
-        <message>
-            <source>Cannot open %1: %2</source>
-            <translation>Não é possível abrir %1: %2</translation>
-        </message>
-        <message>
-            <source>Cannot read %1: %2</source>
-            <translation>Não é possível ler %1: %2</translation>
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation>Não é possível gravar %1: %2</translation>
-        </message>
-        <message>
-            <source>the picture cannot be encoded</source>
-            <translation>não é possível codificar a imagem</translation>
-        </message>
-    </context>
-    <context>
-        <name>WinningNumbers</name>
-        <message>
-            <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
-            <translation>%1 sorteia dezenas em outro formato que não seis de até 60; seus sorteios são digitados em caixas, uma para cada dezena.</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::AboutDialog</name>
-        <message>
-            <source>About</source>
-            <translation>Sobre</translation>
-        </message>
-        <message>
-            <source>Version : %1</source>
-            <translation>Versão : %1</translation>
-        </message>
-        <message>
-            <source>Web :</source>
-            <translation>Site :</translation>
-        </message>
-        <message>
-            <source>E-Mail :</source>
-            <translation>E-mail :</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::AdvancedPanel</name>
-        <message>
-            <source> Options </source>
-            <translation> Opções </translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::BasePanel</name>
-        <message>
-            <source>Interval:</source>
-            <translation>Intervalo:</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::DateField</name>
-        <message>
-            <source>Pick the date from a calendar</source>
-            <translation>Escolha a data em um calendário</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::DownloadDialog</name>
-        <message>
-            <source>Download</source>
-            <translation>Baixar</translation>
-        </message>
-        <message>
-            <source>Data download</source>
-            <translation>Download de dados</translation>
-        </message>
-        <message>
-            <source>Data Download</source>
-            <translation>Download de Dados</translation>
-        </message>
-        <message>
-            <source>Host1</source>
-            <translation>Servidor1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Host:</source>
-            <translation>Servidor:</translation>
-        </message>
-        <message>
-            <source>Downloading ...</source>
-            <translation>Baixando ...</translation>
-        </message>
-        <message>
-            <source>Updating the database. Please wait.</source>
-            <translation>Atualizando o banco de dados. Aguarde.</translation>
-        </message>
-        <message>
-            <source>Can't connect to the host. Please try later.</source>
-            <translation>Não foi possível conectar ao servidor. Tente mais tarde.</translation>
-        </message>
-        <message>
-            <source>No draw was added.</source>
-            <translation>Nenhum sorteio foi adicionado.</translation>
-        </message>
-        <message>
-            <source>The draw before it was added.</source>
-            <translation>O sorteio anterior a ele foi adicionado.</translation>
-        </message>
-        <message>
-            <source>The %L1 draws before it were added.</source>
-            <translation>Os %L1 sorteios anteriores a ele foram adicionados.</translation>
-        </message>
-        <message>
-            <source>The download stopped at %1. %2</source>
-            <translation>O download parou em %1. %2</translation>
-        </message>
-        <message>
-            <source>No new draws: the database is up to date.</source>
-            <translation>Nenhum sorteio novo: o banco de dados está atualizado.</translation>
-        </message>
-        <message>
-            <source>Added 1 draw: the database is up to date.</source>
-            <translation>1 sorteio adicionado: o banco de dados está atualizado.</translation>
-        </message>
-        <message>
-            <source>Added %L1 draws: the database is up to date.</source>
-            <translation>%L1 sorteios adicionados: o banco de dados está atualizado.</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::DrawMaintenance</name>
-        <message>
-            <source>Imported %1</source>
-            <translation>Sorteios importados: %1</translation>
-        </message>
-        <message>
-            <source>No new draws</source>
-            <translation>Nenhum sorteio novo</translation>
-        </message>
-        <message>
-            <source>Added %1</source>
-            <translation>Sorteios adicionados: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::FrequencyPanel</name>
-        <message>
-            <source>Order Default(&amp;D)</source>
-            <translation>Ordem Padrão(&amp;P)</translation>
-        </message>
-        <message>
-            <source>Order by Amount(&amp;A)</source>
-            <translation>Ordenar por Vezes(&amp;V)</translation>
-        </message>
-        <message>
-            <source>Order by Probability(&amp;P)</source>
-            <translation>Ordenar por Probabilidade(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Order by Difference(&amp;O)</source>
-            <translation>Ordenar por Diferença(&amp;D)</translation>
-        </message>
-        <message>
-            <source>Order by Now Miss(&amp;N)</source>
-            <translation>Ordenar por Atraso(&amp;A)</translation>
-        </message>
-        <message>
-            <source>Only the numbers whose adjusted p is below %1</source>
-            <translation>Só as dezenas com p ajustado abaixo de %1</translation>
-        </message>
-        <message>
-            <source>Shade by p</source>
-            <translation>Colorir por p</translation>
-        </message>
-        <message>
-            <source>Note: Order by right button</source>
-            <translation>Nota: ordene com o botão direito</translation>
-        </message>
-        <message>
-            <source>Pairs</source>
-            <translation>Duplas</translation>
-        </message>
-        <message>
-            <source>Lists only the numbers drawn more or less often than chance alone explains</source>
-            <translation>Lista apenas as dezenas sorteadas com mais ou menos frequência do que o acaso sozinho explica</translation>
-        </message>
-        <message>
-            <source>The number whose companions are listed</source>
-            <translation>A dezena cujas companheiras são listadas</translation>
-        </message>
-        <message>
-            <source>of</source>
-            <translation>de</translation>
-        </message>
-        <message>
-            <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
-            <translation>Cores mais fortes para as duplas mais distantes do acaso (pelo seu p), e não para as maiores diferenças</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::GameDialog</name>
-        <message>
-            <source>of 1 to</source>
-            <translation>de 1 a</translation>
-        </message>
-        <message>
-            <source>Short name:</source>
-            <translation>Nome curto:</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>Nome:</translation>
-        </message>
-        <message>
-            <source>Country:</source>
-            <translation>País:</translation>
-        </message>
-        <message>
-            <source>Main numbers:</source>
-            <translation>Dezenas principais:</translation>
-        </message>
-        <message>
-            <source>Bonus numbers:</source>
-            <translation>Números bônus:</translation>
-        </message>
-        <message>
-            <source>Second drum:</source>
-            <translation>Segundo globo:</translation>
-        </message>
-        <message>
-            <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
-            <translation>Os números bônus saem do globo das dezenas principais; um segundo globo tem dezenas próprias (Powerball: 5 de 1 a 69, um segundo globo de 1 de 1 a 26).</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Add Game</source>
-            <translation>Adicionar Jogo</translation>
-        </message>
-        <message>
-            <source>Edit Game</source>
-            <translation>Editar Jogo</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::HelpWindow</name>
-        <message>
-            <source>Kestrelwing Help</source>
-            <translation>Ajuda do Kestrelwing</translation>
-        </message>
-        <message>
-            <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;O manual não foi encontrado&lt;/h2&gt;&lt;p&gt;Suas páginas ficam na pasta &lt;b&gt;%1&lt;/b&gt;, que não tem &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Voltar</translation>
-        </message>
-        <message>
-            <source>Contents</source>
-            <translation>Sumário</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::JobRunner</name>
-        <message>
-            <source>The operation was cancelled.</source>
-            <translation>A operação foi cancelada.</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::LotterySetDialog</name>
-        <message>
-            <source>%1 numbers of 1 to %2</source>
-            <translation>%1 dezenas de 1 a %2</translation>
-        </message>
-        <message>
-            <source>, 1 bonus number from the same drum</source>
-            <translation>, 1 número bônus do mesmo globo</translation>
-        </message>
-        <message>
-            <source>, %1 bonus numbers from the same drum</source>
-            <translation>, %1 números bônus do mesmo globo</translation>
-        </message>
-        <message>
-            <source>, %1 of a second drum of 1 to %2</source>
-            <translation>, %1 de um segundo globo de 1 a %2</translation>
-        </message>
-        <message>
-            <source>Lottery Set</source>
-            <translation>Escolher Loteria</translation>
-        </message>
-        <message>
-            <source>Country</source>
-            <translation>País</translation>
-        </message>
-        <message>
-            <source>Lottery Name</source>
-            <translation>Nome da Loteria</translation>
-        </message>
-        <message>
-            <source>Balls</source>
-            <translation>Bolas</translation>
-        </message>
-        <message>
-            <source>Draws</source>
-            <translation>Sorteios</translation>
-        </message>
-        <message>
-            <source>Newest Draw</source>
-            <translation>Último Sorteio</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Add Game...</source>
-            <translation>Adicionar Jogo...</translation>
-        </message>
-        <message>
-            <source>Edit Game...</source>
-            <translation>Editar Jogo...</translation>
-        </message>
-        <message>
-            <source>Country:</source>
-            <translation>País:</translation>
-        </message>
-        <message>
-            <source>Lottery:</source>
-            <translation>Loteria:</translation>
-        </message>
-        <message>
-            <source>no draws yet: import or update</source>
-            <translation>nenhum sorteio ainda: importe ou atualize</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::MainWindow</name>
-        <message>
-            <source>1 damaged draw left out</source>
-            <translation>1 sorteio danificado deixado de fora</translation>
-        </message>
-        <message>
-            <source>%L1 damaged draws left out</source>
-            <translation>%L1 sorteios danificados deixados de fora</translation>
-        </message>
-        <message>
-            <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
-            <translation>Minha Loteria &gt; Importar Sorteios ou Ferramentas &gt; Atualizar Resultados Oficiais</translation>
-        </message>
-        <message>
-            <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
-            <translation>Último sorteio %1, há %L2 dias - Ferramentas &gt; Atualizar Resultados Oficiais</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::NumberBoxes</name>
-        <message>
-            <source>Numbers:</source>
-            <translation>Dezenas:</translation>
-        </message>
-        <message>
-            <source>Bonus:</source>
-            <translation>Bônus:</translation>
-        </message>
-        <message>
-            <source>Second drum:</source>
-            <translation>Segundo globo:</translation>
-        </message>
-        <message>
-            <source>Bonus number %1 of the draw, 01 to %2</source>
-            <translation>Número bônus %1 do sorteio, 01 a %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::NumberEntryDialog</name>
-        <message>
-            <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
-            <translation>Digite as dezenas neste formato: 01,06,12,20,31,46</translation>
-        </message>
-        <message>
-            <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
-            <translation>Digite as dezenas neste formato: 01,06,12,20,31,46, e o número bônus como 07</translation>
-        </message>
-        <message>
-            <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
-            <translation>Digite as dezenas neste formato: 01,06,12,20,31,46, e os números bônus como 07 e 12</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Data:</translation>
-        </message>
-        <message>
-            <source>Drawings:</source>
-            <translation>Dezenas:</translation>
-        </message>
-        <message>
-            <source>Add New</source>
-            <translation>Novo Sorteio</translation>
-        </message>
-        <message>
-            <source>Edit Number</source>
-            <translation>Editar Resultado</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::OfficialUpdateDialog</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>%1. %2</source>
-            <translation>%1. %2</translation>
-        </message>
-        <message>
-            <source>All games with a source</source>
-            <translation>Todos os jogos com fonte</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Atualizar</translation>
-        </message>
-        <message>
-            <source>From a file...</source>
-            <translation>De um arquivo...</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Parar</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>Update from Official Results</source>
-            <translation>Atualizar Resultados Oficiais</translation>
-        </message>
-        <message>
-            <source>Import a results file saved from the operator's site into %1</source>
-            <translation>Importar para %1 um arquivo de resultados salvo do site do operador</translation>
-        </message>
-        <message>
-            <source>Ends the update, storing the draws read so far</source>
-            <translation>Encerra a atualização, armazenando os sorteios lidos até agora</translation>
-        </message>
-        <message>
-            <source>The draws the lottery operators have published and the database lacks are added.</source>
-            <translation>Os sorteios que os operadores das loterias publicaram e que faltam no banco de dados são adicionados.</translation>
-        </message>
-        <message>
-            <source>The current game: %1</source>
-            <translation>O jogo atual: %1</translation>
-        </message>
-        <message>
-            <source>The current game: %1 (no source)</source>
-            <translation>O jogo atual: %1 (sem fonte)</translation>
-        </message>
-        <message>
-            <source>Fetch the results of:</source>
-            <translation>Buscar os resultados de:</translation>
-        </message>
-        <message>
-            <source>No game has a source of official results.</source>
-            <translation>Nenhum jogo tem fonte de resultados oficiais.</translation>
-        </message>
-        <message>
-            <source>Save the results file from the operator's site with a browser</source>
-            <translation>Salve o arquivo de resultados do site do operador com um navegador</translation>
-        </message>
-        <message>
-            <source>Open %1 in a browser and save the file</source>
-            <translation>Abra %1 em um navegador e salve o arquivo</translation>
-        </message>
-        <message>
-            <source>%1, then choose From a file... to import it into %2.</source>
-            <translation>%1, depois escolha De um arquivo... para importá-lo em %2.</translation>
-        </message>
-        <message>
-            <source>%1, switch to %2 and choose From a file... to import it.</source>
-            <translation>%1, mude para %2 e escolha De um arquivo... para importá-lo.</translation>
-        </message>
-        <message>
-            <source>%1: added %2 from a file</source>
-            <translation>%1: sorteios adicionados de um arquivo: %2</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::OptionsDialog</name>
-        <message>
-            <source>Options</source>
-            <translation>Opções</translation>
-        </message>
-        <message>
-            <source>The system's language</source>
-            <translation>O idioma do sistema</translation>
-        </message>
-        <message>
-            <source>A new language shows from the next start of the program.</source>
-            <translation>O novo idioma aparece a partir da próxima vez que o programa for iniciado.</translation>
-        </message>
-        <message>
-            <source>Language:</source>
-            <translation>Idioma:</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::PairHeatMap</name>
-        <message>
-            <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
-            <translation>%1: sorteada %2 vezes, %3 esperadas, diferença %4, p = %5</translation>
-        </message>
-        <message>
-            <source>%1: drawn %2 times, %3 expected, difference %4</source>
-            <translation>%1: sorteada %2 vezes, %3 esperadas, diferença %4</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::ProgressWindow</name>
-        <message>
-            <source>Selecting...</source>
-            <translation>Selecionando...</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::RangeSelector</name>
-        <message>
-            <source> Range Option </source>
-            <translation> Período </translation>
-        </message>
-        <message>
-            <source>From:</source>
-            <translation>De:</translation>
-        </message>
-        <message>
-            <source>To:</source>
-            <translation>Até:</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::SplashWindow</name>
-        <message>
-            <source>Version: %1</source>
-            <translation>Versão: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::StatisticsPanel</name>
-        <message>
-            <source> Legend </source>
-            <translation> Legenda </translation>
-        </message>
-        <message>
-            <source>Real Count</source>
-            <translation>Qtd. Real</translation>
-        </message>
-        <message>
-            <source>Expected Count</source>
-            <translation>Qtd. Esperada</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::TrendlinePanel</name>
-        <message>
-            <source>Previous</source>
-            <translation>Anterior</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Próxima</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Reduzir zoom</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Ampliar zoom</translation>
-        </message>
-        <message>
-            <source> Legend </source>
-            <translation> Legenda </translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::ViewTableDialog</name>
-        <message>
-            <source>Save</source>
-            <translation>Salvar</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-    </context>
-    <context>
-        <name>kw::app::WinningNumberDialog</name>
-        <message>
-            <source>The draw of %1 was added.</source>
-            <translation>O sorteio de %1 foi adicionado.</translation>
-        </message>
-        <message>
-            <source>The draw of %1 was changed.</source>
-            <translation>O sorteio de %1 foi alterado.</translation>
-        </message>
-        <message>
-            <source>Please enter the number.</source>
-            <translation>Digite as dezenas.</translation>
-        </message>
-        <message>
-            <source>Please enter the draws.</source>
-            <translation>Digite as dezenas do sorteio.</translation>
-        </message>
-        <message>
-            <source>Please enter the bonus number of the draw.</source>
-            <translation>Digite o número bônus do sorteio.</translation>
-        </message>
-        <message>
-            <source>Please enter both bonus numbers of the draw.</source>
-            <translation>Digite os dois números bônus do sorteio.</translation>
-        </message>
-        <message>
-            <source>Please enter every bonus number of the draw.</source>
-            <translation>Digite todos os números bônus do sorteio.</translation>
-        </message>
-        <message>
-            <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
-            <translation>Um número bônus é uma dezena de 01 a %1 que não está entre as %2 dezenas, e as %3 dezenas bônus diferem entre si.</translation>
-        </message>
-        <message>
-            <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
-            <translation>Um número bônus é uma dezena de 01 a %1 que não está entre as %2 dezenas.</translation>
-        </message>
-        <message>
-            <source>The main numbers must be %1 different numbers of 1 to %2.</source>
-            <translation>As dezenas principais devem ser %1 dezenas diferentes de 1 a %2.</translation>
-        </message>
-        <message>
-            <source>The number of the second drum must be within 1 to %1.</source>
-            <translation>A dezena do segundo globo deve estar entre 1 e %1.</translation>
-        </message>
-        <message>
-            <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
-            <translation>As dezenas do segundo globo devem ser %1 dezenas diferentes de 1 a %2.</translation>
-        </message>
-        <message>
-            <source>Please enter the draws correctly.</source>
-            <translation>Digite as dezenas corretamente.</translation>
-        </message>
-        <message>
-            <source>The date that you want to add has existed.</source>
-            <translation>A data que você quer adicionar já existe.</translation>
-        </message>
-        <message>
-            <source>You entered an incorrect draw.</source>
-            <translation>Você digitou um sorteio incorreto.</translation>
-        </message>
-        <message>
-            <source>Please enter the date as yyyy-mm-dd.</source>
-            <translation>Digite a data como aaaa-mm-dd.</translation>
-        </message>
-        <message>
-            <source>Edit Number</source>
-            <translation>Editar Resultados</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Adicionar</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Excluir</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>Total Record:</source>
-            <translation>Total de Registros:</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete this number?</source>
-            <translation>Deseja realmente excluir este sorteio?</translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>LotterySet</name>
+    <message>
+        <source>No game is loaded.</source>
+        <translation>Nenhum jogo está carregado.</translation>
+    </message>
+    <message>
+        <source>The game %1 is no longer in the game catalogue of %2.</source>
+        <translation>O jogo %1 não está mais no catálogo de jogos de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
+        <translation>%1 tem sorteios, por isso mantém seu formato: um jogo que sorteia em outro formato é um jogo novo, a ser adicionado ao lado dele.</translation>
+    </message>
+</context>
+<context>
+    <name>MainActions</name>
+    <message>
+        <source>Options (&amp;O)...</source>
+        <translation>Opções (&amp;O)...</translation>
+    </message>
+    <message>
+        <source>My Lottery(&amp;M)</source>
+        <translation>Minha Loteria(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Analysis(&amp;A)</source>
+        <translation>Análise(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Filtration(&amp;F)</source>
+        <translation>Filtragem(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Tools(&amp;T)</source>
+        <translation>Ferramentas(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>Ajuda(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Lottery Set (&amp;L)</source>
+        <translation>Escolher Loteria (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Edit Winning Number (&amp;N)</source>
+        <translation>Editar Resultados (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Import Draws (&amp;I)...</source>
+        <translation>Importar Sorteios (&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Import Official Results File (&amp;O)...</source>
+        <translation>Importar Arquivo de Resultados Oficiais (&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save (&amp;S)</source>
+        <translation>Salvar (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Print Current View (&amp;N)</source>
+        <translation>Imprimir Vista Atual (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Print All (&amp;A)</source>
+        <translation>Imprimir Tudo (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Exit (&amp;E)</source>
+        <translation>Sair (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Base Analysis (&amp;B)</source>
+        <translation>Análise Base (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Advanced Analysis (&amp;A)</source>
+        <translation>Análise Avançada (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Statistical Analysis (&amp;S)</source>
+        <translation>Análise Estatística (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Trendline Analysis (&amp;T)</source>
+        <translation>Análise de Tendência (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Frequency Analysis (&amp;F)</source>
+        <translation>Análise de Frequência (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Filtration (&amp;F)</source>
+        <translation>Filtragem (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Data Download (&amp;D)</source>
+        <translation>Download de Dados (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Update from Official Results (&amp;U)...</source>
+        <translation>Atualizar Resultados Oficiais (&amp;A)...</translation>
+    </message>
+    <message>
+        <source>My Tickets</source>
+        <translation>Minhas Apostas</translation>
+    </message>
+    <message>
+        <source>Odds...</source>
+        <translation>Probabilidades...</translation>
+    </message>
+    <message>
+        <source>Help (&amp;H)</source>
+        <translation>Ajuda (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Our Web (&amp;W)</source>
+        <translation>Nosso Site (&amp;N)</translation>
+    </message>
+    <message>
+        <source>About (&amp;A)</source>
+        <translation>Sobre (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Print (&amp;P)</source>
+        <translation>Imprimir (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Lottery</source>
+        <translation>Loteria</translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation>Escolher Loteria</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base Analysis</source>
+        <translation>Análise Base</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avançada</translation>
+    </message>
+    <message>
+        <source>Advanced Analysis</source>
+        <translation>Análise Avançada</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatística</translation>
+    </message>
+    <message>
+        <source>Statistical Analysis</source>
+        <translation>Análise Estatística</translation>
+    </message>
+    <message>
+        <source>Trendline</source>
+        <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>Trendline Analysis</source>
+        <translation>Análise de Tendência</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Frequency Analysis</source>
+        <translation>Análise de Frequência</translation>
+    </message>
+    <message>
+        <source>Filtration</source>
+        <translation>Filtragem</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialFormat</name>
+    <message>
+        <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
+        <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>UK National Lottery draw history (*.csv)</source>
+        <translation>Histórico de sorteios da UK National Lottery (*.csv)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena results (*.json)</source>
+        <translation>Resultados da Mega-Sena da CAIXA (*.json)</translation>
+    </message>
+    <message>
+        <source>Tattslotto results (*.csv)</source>
+        <translation>Resultados da Tattslotto (*.csv)</translation>
+    </message>
+    <message>
+        <source>lotto.pl results (*.json)</source>
+        <translation>Resultados do lotto.pl (*.json)</translation>
+    </message>
+    <message>
+        <source>Lotto Texas winning numbers (*.csv)</source>
+        <translation>Dezenas sorteadas da Lotto Texas (*.csv)</translation>
+    </message>
+    <message>
+        <source>dhlottery Lotto 6/45 results (*.json)</source>
+        <translation>Resultados da Lotto 6/45 do dhlottery (*.json)</translation>
+    </message>
+    <message>
+        <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
+        <translation>Dezenas sorteadas da Powerball ou Mega Millions do Estado de Nova York (*.csv)</translation>
+    </message>
+    <message>
+        <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
+        <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
+        <translation>Resultados do EuroMillions da FDJ (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
+        <translation>Planilha da Mega-Sena da CAIXA (Mega-Sena.xlsx *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
+        <translation>Página antiga de resultados da Mega-Sena da CAIXA (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialImport</name>
+    <message>
+        <source>Results files, format told by the content (%1)</source>
+        <translation>Arquivos de resultados, formato reconhecido pelo conteúdo (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All files, format told by the content (*)</source>
+        <translation>Todos os arquivos, formato reconhecido pelo conteúdo (*)</translation>
+    </message>
+    <message>
+        <source>Import Official Results File</source>
+        <translation>Importar Arquivo de Resultados Oficiais</translation>
+    </message>
+</context>
+<context>
+    <name>OfficialUpdate</name>
+    <message>
+        <source>%1; nothing was stored</source>
+        <translation>%1; nada foi armazenado</translation>
+    </message>
+    <message>
+        <source>This is a %1 file. Switch to %2 to import it.</source>
+        <translation>Este é um arquivo de %1. Mude para %2 para importá-lo.</translation>
+    </message>
+    <message>
+        <source>This is a %1 file, and no game of the catalogue takes its results.</source>
+        <translation>Este é um arquivo de %1, e nenhum jogo do catálogo aceita seus resultados.</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>added 1 draw</source>
+        <translation>1 sorteio adicionado</translation>
+    </message>
+    <message>
+        <source>added %1 draws</source>
+        <translation>%1 sorteios adicionados</translation>
+    </message>
+    <message>
+        <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
+        <translation>o arquivo é uma página da web, não resultados: salve o arquivo de resultados que a página do operador oferece, não a página</translation>
+    </message>
+    <message>
+        <source>the file is in none of the results formats (%1)</source>
+        <translation>o arquivo não está em nenhum dos formatos de resultados (%1)</translation>
+    </message>
+    <message>
+        <source>not asked: the update was stopped</source>
+        <translation>não consultado: a atualização foi interrompida</translation>
+    </message>
+</context>
+<context>
+    <name>PanelOutput</name>
+    <message>
+        <source>Save Base Analysis</source>
+        <translation>Salvar Análise Base</translation>
+    </message>
+    <message>
+        <source>Save Statistical Analysis</source>
+        <translation>Salvar Análise Estatística</translation>
+    </message>
+    <message>
+        <source>Save Trendline Analysis</source>
+        <translation>Salvar Análise de Tendência</translation>
+    </message>
+    <message>
+        <source>Save Frequency Analysis</source>
+        <translation>Salvar Análise de Frequência</translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation>Salvar Resultado do Filtro</translation>
+    </message>
+    <message>
+        <source>Save Advanced Analysis</source>
+        <translation>Salvar Análise Avançada</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation>Não foi possível imprimir o relatório em %1.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Visualizar Impressão</translation>
+    </message>
+</context>
+<context>
+    <name>UserFiles</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>não é possível codificar a imagem</translation>
+    </message>
+</context>
+<context>
+    <name>WinningNumbers</name>
+    <message>
+        <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
+        <translation>%1 sorteia dezenas em outro formato que não seis de até 60; seus sorteios são digitados em caixas, uma para cada dezena.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Versão : %1</translation>
+    </message>
+    <message>
+        <source>Web :</source>
+        <translation>Site :</translation>
+    </message>
+    <message>
+        <source>E-Mail :</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AdvancedPanel</name>
+    <message>
+        <source> Options </source>
+        <translation> Opções </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::BasePanel</name>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalo:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DateField</name>
+    <message>
+        <source>Pick the date from a calendar</source>
+        <translation>Escolha a data em um calendário</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DownloadDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Data download</source>
+        <translation>Download de dados</translation>
+    </message>
+    <message>
+        <source>Data Download</source>
+        <translation>Download de Dados</translation>
+    </message>
+    <message>
+        <source>Host1</source>
+        <translation>Servidor1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Downloading ...</source>
+        <translation>Baixando ...</translation>
+    </message>
+    <message>
+        <source>Updating the database. Please wait.</source>
+        <translation>Atualizando o banco de dados. Aguarde.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t connect to the host. Please try later.</source>
+        <translation>Não foi possível conectar ao servidor. Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>No draw was added.</source>
+        <translation>Nenhum sorteio foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The draw before it was added.</source>
+        <translation>O sorteio anterior a ele foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The %L1 draws before it were added.</source>
+        <translation>Os %L1 sorteios anteriores a ele foram adicionados.</translation>
+    </message>
+    <message>
+        <source>The download stopped at %1. %2</source>
+        <translation>O download parou em %1. %2</translation>
+    </message>
+    <message>
+        <source>No new draws: the database is up to date.</source>
+        <translation>Nenhum sorteio novo: o banco de dados está atualizado.</translation>
+    </message>
+    <message>
+        <source>Added 1 draw: the database is up to date.</source>
+        <translation>1 sorteio adicionado: o banco de dados está atualizado.</translation>
+    </message>
+    <message>
+        <source>Added %L1 draws: the database is up to date.</source>
+        <translation>%L1 sorteios adicionados: o banco de dados está atualizado.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawMaintenance</name>
+    <message>
+        <source>Imported %1</source>
+        <translation>Sorteios importados: %1</translation>
+    </message>
+    <message>
+        <source>No new draws</source>
+        <translation>Nenhum sorteio novo</translation>
+    </message>
+    <message>
+        <source>Added %1</source>
+        <translation>Sorteios adicionados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FrequencyPanel</name>
+    <message>
+        <source>Order Default(&amp;D)</source>
+        <translation>Ordem Padrão(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Order by Amount(&amp;A)</source>
+        <translation>Ordenar por Vezes(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Order by Probability(&amp;P)</source>
+        <translation>Ordenar por Probabilidade(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Order by Difference(&amp;O)</source>
+        <translation>Ordenar por Diferença(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Order by Now Miss(&amp;N)</source>
+        <translation>Ordenar por Atraso(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Only the numbers whose adjusted p is below %1</source>
+        <translation>Só as dezenas com p ajustado abaixo de %1</translation>
+    </message>
+    <message>
+        <source>Shade by p</source>
+        <translation>Colorir por p</translation>
+    </message>
+    <message>
+        <source>Note: Order by right button</source>
+        <translation>Nota: ordene com o botão direito</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Duplas</translation>
+    </message>
+    <message>
+        <source>Lists only the numbers drawn more or less often than chance alone explains</source>
+        <translation>Lista apenas as dezenas sorteadas com mais ou menos frequência do que o acaso sozinho explica</translation>
+    </message>
+    <message>
+        <source>The number whose companions are listed</source>
+        <translation>A dezena cujas companheiras são listadas</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
+        <translation>Cores mais fortes para as duplas mais distantes do acaso (pelo seu p), e não para as maiores diferenças</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GameDialog</name>
+    <message>
+        <source>of 1 to</source>
+        <translation>de 1 a</translation>
+    </message>
+    <message>
+        <source>Short name:</source>
+        <translation>Nome curto:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Main numbers:</source>
+        <translation>Dezenas principais:</translation>
+    </message>
+    <message>
+        <source>Bonus numbers:</source>
+        <translation>Números bônus:</translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation>Segundo globo:</translation>
+    </message>
+    <message>
+        <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation>Os números bônus saem do globo das dezenas principais; um segundo globo tem dezenas próprias (Powerball: 5 de 1 a 69, um segundo globo de 1 de 1 a 26).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Adicionar Jogo</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Editar Jogo</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::HelpWindow</name>
+    <message>
+        <source>Kestrelwing Help</source>
+        <translation>Ajuda do Kestrelwing</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;O manual não foi encontrado&lt;/h2&gt;&lt;p&gt;Suas páginas ficam na pasta &lt;b&gt;%1&lt;/b&gt;, que não tem &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sumário</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::JobRunner</name>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation>A operação foi cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::LotterySetDialog</name>
+    <message>
+        <source>%1 numbers of 1 to %2</source>
+        <translation>%1 dezenas de 1 a %2</translation>
+    </message>
+    <message>
+        <source>, 1 bonus number from the same drum</source>
+        <translation>, 1 número bônus do mesmo globo</translation>
+    </message>
+    <message>
+        <source>, %1 bonus numbers from the same drum</source>
+        <translation>, %1 números bônus do mesmo globo</translation>
+    </message>
+    <message>
+        <source>, %1 of a second drum of 1 to %2</source>
+        <translation>, %1 de um segundo globo de 1 a %2</translation>
+    </message>
+    <message>
+        <source>Lottery Set</source>
+        <translation>Escolher Loteria</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Lottery Name</source>
+        <translation>Nome da Loteria</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Bolas</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Sorteios</translation>
+    </message>
+    <message>
+        <source>Newest Draw</source>
+        <translation>Último Sorteio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Game...</source>
+        <translation>Adicionar Jogo...</translation>
+    </message>
+    <message>
+        <source>Edit Game...</source>
+        <translation>Editar Jogo...</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Lottery:</source>
+        <translation>Loteria:</translation>
+    </message>
+    <message>
+        <source>no draws yet: import or update</source>
+        <translation>nenhum sorteio ainda: importe ou atualize</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::MainWindow</name>
+    <message>
+        <source>1 damaged draw left out</source>
+        <translation>1 sorteio danificado deixado de fora</translation>
+    </message>
+    <message>
+        <source>%L1 damaged draws left out</source>
+        <translation>%L1 sorteios danificados deixados de fora</translation>
+    </message>
+    <message>
+        <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
+        <translation>Minha Loteria &gt; Importar Sorteios ou Ferramentas &gt; Atualizar Resultados Oficiais</translation>
+    </message>
+    <message>
+        <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
+        <translation>Último sorteio %1, há %L2 dias - Ferramentas &gt; Atualizar Resultados Oficiais</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberBoxes</name>
+    <message>
+        <source>Numbers:</source>
+        <translation>Dezenas:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bônus:</translation>
+    </message>
+    <message>
+        <source>Second drum:</source>
+        <translation>Segundo globo:</translation>
+    </message>
+    <message>
+        <source>Bonus number %1 of the draw, 01 to %2</source>
+        <translation>Número bônus %1 do sorteio, 01 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberEntryDialog</name>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
+        <translation>Digite as dezenas neste formato: 01,06,12,20,31,46</translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
+        <translation>Digite as dezenas neste formato: 01,06,12,20,31,46, e o número bônus como 07</translation>
+    </message>
+    <message>
+        <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation>Digite as dezenas neste formato: 01,06,12,20,31,46, e os números bônus como 07 e 12</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation>Dezenas:</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>Novo Sorteio</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OfficialUpdateDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>All games with a source</source>
+        <translation>Todos os jogos com fonte</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>From a file...</source>
+        <translation>De um arquivo...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Update from Official Results</source>
+        <translation>Atualizar Resultados Oficiais</translation>
+    </message>
+    <message>
+        <source>Import a results file saved from the operator&apos;s site into %1</source>
+        <translation>Importar para %1 um arquivo de resultados salvo do site do operador</translation>
+    </message>
+    <message>
+        <source>Ends the update, storing the draws read so far</source>
+        <translation>Encerra a atualização, armazenando os sorteios lidos até agora</translation>
+    </message>
+    <message>
+        <source>The draws the lottery operators have published and the database lacks are added.</source>
+        <translation>Os sorteios que os operadores das loterias publicaram e que faltam no banco de dados são adicionados.</translation>
+    </message>
+    <message>
+        <source>The current game: %1</source>
+        <translation>O jogo atual: %1</translation>
+    </message>
+    <message>
+        <source>The current game: %1 (no source)</source>
+        <translation>O jogo atual: %1 (sem fonte)</translation>
+    </message>
+    <message>
+        <source>Fetch the results of:</source>
+        <translation>Buscar os resultados de:</translation>
+    </message>
+    <message>
+        <source>No game has a source of official results.</source>
+        <translation>Nenhum jogo tem fonte de resultados oficiais.</translation>
+    </message>
+    <message>
+        <source>Save the results file from the operator&apos;s site with a browser</source>
+        <translation>Salve o arquivo de resultados do site do operador com um navegador</translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser and save the file</source>
+        <translation>Abra %1 em um navegador e salve o arquivo</translation>
+    </message>
+    <message>
+        <source>%1, then choose From a file... to import it into %2.</source>
+        <translation>%1, depois escolha De um arquivo... para importá-lo em %2.</translation>
+    </message>
+    <message>
+        <source>%1, switch to %2 and choose From a file... to import it.</source>
+        <translation>%1, mude para %2 e escolha De um arquivo... para importá-lo.</translation>
+    </message>
+    <message>
+        <source>%1: added %2 from a file</source>
+        <translation>%1: sorteios adicionados de um arquivo: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>O idioma do sistema</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start of the program.</source>
+        <translation>O novo idioma aparece no próximo início do programa.</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PairHeatMap</name>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
+        <translation>%1: sorteada %2 vezes, %3 esperadas, diferença %4, p = %5</translation>
+    </message>
+    <message>
+        <source>%1: drawn %2 times, %3 expected, difference %4</source>
+        <translation>%1: sorteada %2 vezes, %3 esperadas, diferença %4</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ProgressWindow</name>
+    <message>
+        <source>Selecting...</source>
+        <translation>Selecionando...</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::RangeSelector</name>
+    <message>
+        <source> Range Option </source>
+        <translation> Período </translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Até:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SplashWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::StatisticsPanel</name>
+    <message>
+        <source> Legend </source>
+        <translation> Legenda </translation>
+    </message>
+    <message>
+        <source>Real Count</source>
+        <translation>Qtd. Real</translation>
+    </message>
+    <message>
+        <source>Expected Count</source>
+        <translation>Qtd. Esperada</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TrendlinePanel</name>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar zoom</translation>
+    </message>
+    <message>
+        <source> Legend </source>
+        <translation> Legenda </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ViewTableDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WinningNumberDialog</name>
+    <message>
+        <source>The draw of %1 was added.</source>
+        <translation>O sorteio de %1 foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The draw of %1 was changed.</source>
+        <translation>O sorteio de %1 foi alterado.</translation>
+    </message>
+    <message>
+        <source>Please enter the number.</source>
+        <translation>Digite as dezenas.</translation>
+    </message>
+    <message>
+        <source>Please enter the draws.</source>
+        <translation>Digite as dezenas do sorteio.</translation>
+    </message>
+    <message>
+        <source>Please enter the bonus number of the draw.</source>
+        <translation>Digite o número bônus do sorteio.</translation>
+    </message>
+    <message>
+        <source>Please enter both bonus numbers of the draw.</source>
+        <translation>Digite os dois números bônus do sorteio.</translation>
+    </message>
+    <message>
+        <source>Please enter every bonus number of the draw.</source>
+        <translation>Digite todos os números bônus do sorteio.</translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
+        <translation>Um número bônus é uma dezena de 01 a %1 que não está entre as %2 dezenas, e as %3 dezenas bônus diferem entre si.</translation>
+    </message>
+    <message>
+        <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
+        <translation>Um número bônus é uma dezena de 01 a %1 que não está entre as %2 dezenas.</translation>
+    </message>
+    <message>
+        <source>The main numbers must be %1 different numbers of 1 to %2.</source>
+        <translation>As dezenas principais devem ser %1 dezenas diferentes de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The number of the second drum must be within 1 to %1.</source>
+        <translation>A dezena do segundo globo deve estar entre 1 e %1.</translation>
+    </message>
+    <message>
+        <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
+        <translation>As dezenas do segundo globo devem ser %1 dezenas diferentes de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Please enter the draws correctly.</source>
+        <translation>Digite as dezenas corretamente.</translation>
+    </message>
+    <message>
+        <source>The date that you want to add has existed.</source>
+        <translation>A data que você quer adicionar já existe.</translation>
+    </message>
+    <message>
+        <source>You entered an incorrect draw.</source>
+        <translation>Você digitou um sorteio incorreto.</translation>
+    </message>
+    <message>
+        <source>Please enter the date as yyyy-mm-dd.</source>
+        <translation>Digite a data como aaaa-mm-dd.</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar Resultados</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Total Record:</source>
+        <translation>Total de Registros:</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this number?</source>
+        <translation>Deseja realmente excluir este sorteio?</translation>
+    </message>
+</context>
 </TS>
