@@ -197,19 +197,19 @@
     </message>
     <message>
         <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteio as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteio, as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteios as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteios, as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteio as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteio, as contagens são tão uniformes quanto o acaso as produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteios as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteios, as contagens são tão uniformes quanto o acaso as produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>None of the %1 numbers has an adjusted p below %2.</source>
@@ -1051,7 +1051,7 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     </message>
     <message>
         <source>Print Current View (&amp;N)</source>
-        <translation>Imprimir Vista Atual (&amp;V)</translation>
+        <translation>Imprimir Visão Atual (&amp;V)</translation>
     </message>
     <message>
         <source>Print All (&amp;A)</source>
