@@ -4,7 +4,7 @@
 
 #include "benchsupport.h"
 #include "core/odds/ticketsetdraws.h"
-#include "core/odds/tierlists.h"
+#include "core/tickets/tierlists.h"
 
 #include <cstdio>
 #include <numeric>
@@ -14,6 +14,8 @@
 namespace {
 
 using namespace kw::odds;
+using kw::tickets::TierList;
+using kw::tickets::tiersNamed;
 
 WideMask randomNumbers(std::mt19937& engine, int n, int size)
 {
@@ -52,7 +54,7 @@ int main()
             tickets.push_back({randomNumbers(engine, c.shape.ballCount, c.shape.mainCount),
                                randomNumbers(engine, c.shape.secondBallCount, c.shape.secondCount)});
         }
-        const TierList tiers = *tierListNamed(c.tiers);
+        const TierList tiers = *tiersNamed(c.tiers);
         DrawCount won = 0;
         const double cpuBefore = kw::bench::cpuSeconds();
         const double milliseconds = kw::bench::medianMilliseconds(3, [&] {

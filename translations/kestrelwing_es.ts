@@ -5,806 +5,893 @@
     <name>Analysis</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción número máx.</translation>
     </message>
     <message>
         <source>MaxNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. máx.</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción número mín.</translation>
     </message>
     <message>
         <source>MinNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. mín.</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de impares</translation>
     </message>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de impares</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de altos</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de altos</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de primos</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de primos</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción terminación de la suma</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Term. suma</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma de restos[10]</translation>
     </message>
     <message>
         <source>Sum-R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma-R[10]</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción amplitud</translation>
     </message>
     <message>
         <source>Max Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de tipo 0</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de tipo 1</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de tipo 2</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de altos (BMA)</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de medios (BMA)</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de bajos (BMA)</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma de restos[3]</translation>
     </message>
     <message>
         <source>Sum-R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma-R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma de restos[4]</translation>
     </message>
     <message>
         <source>Sum-R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma-R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma de restos[5]</translation>
     </message>
     <message>
         <source>Sum-R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma-R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción suma de restos[6]</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción media</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción valor AC</translation>
     </message>
     <message>
         <source>AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de consecutivos</translation>
     </message>
     <message>
         <source>Serial Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivos</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de grupos consecutivos</translation>
     </message>
     <message>
         <source>Same Units Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de misma terminación</translation>
     </message>
     <message>
         <source>Same Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma term.</translation>
     </message>
     <message>
         <source>Same Units Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de grupos de misma terminación</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción distancia máx.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción distancia mín.</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción nº de distancias</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>012 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo 012</translation>
     </message>
     <message>
         <source>S/M/L</source>
-        <translation type="unfinished"></translation>
+        <translation>B/M/A</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 sorteo las frecuencias son menos parejas de lo que suele dar el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 sorteos las frecuencias son menos parejas de lo que suele dar el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 sorteo las frecuencias son tan parejas como las da el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 sorteos las frecuencias son tan parejas como las da el azar: chi cuadrado %2 con %3 grados de libertad, %4.</translation>
     </message>
     <message>
         <source>None of the %1 numbers has an adjusted p below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de los %1 números tiene un p ajustado menor que %2.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers has an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los %2 números tiene un p ajustado menor que %3.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers have an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los %2 números tienen un p ajustado menor que %3.</translation>
     </message>
     <message>
         <source> Sum </source>
-        <translation type="unfinished"></translation>
+        <translation> Suma </translation>
     </message>
     <message>
         <source> O/E </source>
-        <translation type="unfinished"></translation>
+        <translation> I/P </translation>
     </message>
     <message>
         <source> B/S </source>
-        <translation type="unfinished"></translation>
+        <translation> A/B </translation>
     </message>
     <message>
         <source>Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Primos</translation>
     </message>
     <message>
         <source>Min Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. mín.</translation>
     </message>
     <message>
         <source>Max Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm. máx.</translation>
     </message>
     <message>
         <source> AC </source>
-        <translation type="unfinished"></translation>
+        <translation> AC </translation>
     </message>
     <message>
         <source> Serial Num </source>
-        <translation type="unfinished"></translation>
+        <translation> Consecutivos </translation>
     </message>
     <message>
         <source> Same Units </source>
-        <translation type="unfinished"></translation>
+        <translation> Misma term. </translation>
     </message>
     <message>
         <source>Sum O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma I/P</translation>
     </message>
     <message>
         <source>Sum 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma 012</translation>
     </message>
     <message>
         <source>Avr O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Med. I/P</translation>
     </message>
     <message>
         <source>Avr 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Med. 012</translation>
     </message>
     <message>
         <source>     Odd      </source>
-        <translation type="unfinished"></translation>
+        <translation>    Impares   </translation>
     </message>
     <message>
         <source>     Even     </source>
-        <translation type="unfinished"></translation>
+        <translation>     Pares    </translation>
     </message>
     <message>
         <source>Sum of Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma impares</translation>
     </message>
     <message>
         <source>Sum of Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma pares</translation>
     </message>
     <message>
         <source>     Big      </source>
-        <translation type="unfinished"></translation>
+        <translation>     Altos    </translation>
     </message>
     <message>
         <source>    Small     </source>
-        <translation type="unfinished"></translation>
+        <translation>     Bajos    </translation>
     </message>
     <message>
         <source>Sum of B</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma A</translation>
     </message>
     <message>
         <source>Sum of S</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma B</translation>
     </message>
     <message>
         <source>    0 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tipo 0    </translation>
     </message>
     <message>
         <source>    1 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tipo 1    </translation>
     </message>
     <message>
         <source>    2 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Tipo 2    </translation>
     </message>
     <message>
         <source>Sum of 0T</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma T0</translation>
     </message>
     <message>
         <source>Sum of 1T</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma T1</translation>
     </message>
     <message>
         <source>Sum of 2T</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma T2</translation>
     </message>
     <message>
         <source>    Large    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Altos    </translation>
     </message>
     <message>
         <source>    Middle   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Medios   </translation>
     </message>
     <message>
         <source>    Small    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Bajos    </translation>
     </message>
     <message>
         <source>L/M/S</source>
-        <translation type="unfinished"></translation>
+        <translation>A/M/B</translation>
     </message>
     <message>
         <source>Sum of L</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma A</translation>
     </message>
     <message>
         <source>Sum of M</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma M</translation>
     </message>
     <message>
         <source> Adjacent Span </source>
-        <translation type="unfinished"></translation>
+        <translation> Distancias </translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia máx.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia mín.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de distancias</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[3]</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[4]</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[5]</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[6]</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[10]</translation>
     </message>
     <message>
         <source>  Same Units  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Misma term.  </translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Group Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>  Serial Num  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Consecutivos  </translation>
     </message>
     <message>
         <source>Bouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>2nd Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>2º bombo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>AverageMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso medio</translation>
     </message>
     <message>
         <source>MaxMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso máx.</translation>
     </message>
     <message>
         <source>LastMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Último retraso</translation>
     </message>
     <message>
         <source>NowMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso actual</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Adjusted p</source>
-        <translation type="unfinished"></translation>
+        <translation>p ajustado</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío</translation>
     </message>
     <message>
         <source>%1 - Numbers Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico de los números (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico del nº de impares (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico del nº de altos (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico del nº de primos (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico del tipo 012 (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico de bajos/medios/altos (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico de la amplitud (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - AC Value Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Gráfico estadístico del valor AC (%2~%3)</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad real</translation>
     </message>
     <message>
         <source>Expected Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad esperada</translation>
     </message>
     <message>
         <source>%1/Page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/pág.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mín.</translation>
     </message>
     <message>
         <source>2nd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2º número mín.</translation>
     </message>
     <message>
         <source>Middle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número central</translation>
     </message>
     <message>
         <source>2nd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2º número máx.</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máx.</translation>
     </message>
     <message>
         <source>3rd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3er número mín.</translation>
     </message>
     <message>
         <source>3rd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3er número máx.</translation>
     </message>
     <message>
         <source>0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de tipo 0</translation>
     </message>
     <message>
         <source>1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de tipo 1</translation>
     </message>
     <message>
         <source>2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de tipo 2</translation>
     </message>
     <message>
         <source>Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de altos</translation>
     </message>
     <message>
         <source>Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de medios</translation>
     </message>
     <message>
         <source>Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de bajos</translation>
     </message>
     <message>
         <source>%1 - Numbers Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de los números</translation>
     </message>
     <message>
         <source>%1 - Sum Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>%1 - Average Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la media</translation>
     </message>
     <message>
         <source>%1 - Max. Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la amplitud</translation>
     </message>
     <message>
         <source>%1 - Serial Number Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de los consecutivos</translation>
     </message>
     <message>
         <source>Pink: Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa: nº de consecutivos</translation>
     </message>
     <message>
         <source>Green: Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: grupos consecutivos</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de consecutivos</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos consecutivos</translation>
     </message>
     <message>
         <source>%1 - Same Units Number Trendlines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencias de misma terminación</translation>
     </message>
     <message>
         <source>Purple: Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado: nº misma terminación</translation>
     </message>
     <message>
         <source>Orange: Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja: grupos misma term.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº misma terminación</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos misma term.</translation>
     </message>
     <message>
         <source>%1 - Sum Units Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la terminación de la suma</translation>
     </message>
     <message>
         <source>%1 - AC Value Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del valor AC</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor AC</translation>
     </message>
     <message>
         <source>%1 - Odd Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del nº de impares</translation>
     </message>
     <message>
         <source>%1 - Big Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del nº de altos</translation>
     </message>
     <message>
         <source>%1 - Prime Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del nº de primos</translation>
     </message>
     <message>
         <source>%1 - 012 Type Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del tipo 012</translation>
     </message>
     <message>
         <source>Red: 0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo: nº de tipo 0</translation>
     </message>
     <message>
         <source>Blue: 1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul: nº de tipo 1</translation>
     </message>
     <message>
         <source>Green: 2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: nº de tipo 2</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de bajos/medios/altos</translation>
     </message>
     <message>
         <source>Red: Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo: nº de altos</translation>
     </message>
     <message>
         <source>Blue: Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul: nº de medios</translation>
     </message>
     <message>
         <source>Green: Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: nº de bajos</translation>
     </message>
     <message>
         <source>%1 - Adjacent Span Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia del nº de distancias</translation>
     </message>
     <message>
         <source>%1 - Max. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la distancia máx.</translation>
     </message>
     <message>
         <source>%1 - Min. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la distancia mín.</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[3] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma de restos[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[3]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[4] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma de restos[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[4]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[5] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma de restos[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[5]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[6] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma de restos[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[6]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[10] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendencia de la suma de restos[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[10]</translation>
     </message>
     <message>
         <source>Sum of Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de los números</translation>
     </message>
     <message>
         <source>Same Units Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma terminación</translation>
     </message>
     <message>
         <source>Small/Middle/Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajos/Medios/Altos</translation>
     </message>
     <message>
         <source>Max. Adjacent  Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia  máx.</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis base</translation>
     </message>
     <message>
         <source>Big/Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Altos/Bajos</translation>
     </message>
     <message>
         <source>Odd/Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Impares/Pares</translation>
     </message>
     <message>
         <source>Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancias</translation>
     </message>
     <message>
         <source>Sum of Remainder[N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de restos[N]</translation>
     </message>
     <message>
         <source>Num Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaciones</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas</translation>
     </message>
     <message>
         <source>Triples</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríos</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Compañeros</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo bombo</translation>
     </message>
     <message>
         <source>Second Drum Pairs</source>
+        <translation>Parejas 2º bombo</translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished">Sorteos</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backtest</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All options: kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept draws / chance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,141 +899,141 @@
     <name>BundledHelp</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CatalogueEntry</name>
     <message>
         <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre corto %1 no consta de 1 a %2 letras, cifras y guiones bajos empezando por una letra.</translation>
     </message>
     <message>
         <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre corto %1 empieza como los nombres de las tablas propias del programa (kw_, sqlite_).</translation>
     </message>
     <message>
         <source>The short name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre corto %1 ya está en uso: lo tiene %2.</translation>
     </message>
     <message>
         <source>The game has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no tiene nombre.</translation>
     </message>
     <message>
         <source>The name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre %1 ya está en uso: lo tiene %2.</translation>
     </message>
     <message>
         <source>No game can have this shape: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún juego puede tener este formato: %1.</translation>
     </message>
 </context>
 <context>
     <name>CountWord</name>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>cero</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>siete</translation>
     </message>
 </context>
 <context>
     <name>DrawCheck</name>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sorteos guardados están dañados y se omiten: %3; y %4 más</translation>
     </message>
     <message>
         <source>%1: %2 stored draw is damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sorteo guardado está dañado y se omite: %3</translation>
     </message>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 sorteos guardados están dañados y se omiten: %3</translation>
     </message>
 </context>
 <context>
     <name>DrawGap</name>
     <message>
         <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sorteos entre %1 y %2: falta aproximadamente %3. Importe un archivo que lo contenga para cubrir el hueco.</translation>
     </message>
     <message>
         <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sorteos entre %1 y %2: faltan unos %3. Importe un archivo que los contenga para cubrir el hueco.</translation>
     </message>
 </context>
 <context>
     <name>DrawImport</name>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sorteo</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteos</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>%1: %2; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; no se ha importado nada.</translation>
     </message>
     <message>
         <source>Imported %1 into %2; skipped %3 already stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados en %2: %1; omitidos por estar ya guardados: %3.</translation>
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados en %2: %1.</translation>
     </message>
     <message>
         <source>Import Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar sorteos</translation>
     </message>
     <message>
         <source>Draw files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sorteos (*.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>ExternalOpener</name>
     <message>
         <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este ordenador abre %1. Ábralo a mano en un navegador web o en un programa de correo.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1041,437 @@
     <message>
         <source>A file already exists there. 
 Do you really want to replace it?  </source>
+        <translation>Ya existe un archivo con ese nombre. 
+¿Desea reemplazarlo?  </translation>
+    </message>
+</context>
+<context>
+    <name>FilterRows</name>
+    <message>
+        <source>Odd Count</source>
+        <translation type="unfinished">Nº de impares</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation type="unfinished">Opción nº de impares</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are odd (0 to 6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation type="unfinished">Nº de altos</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation type="unfinished">Opción nº de altos</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation type="unfinished">Nº de primos</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation type="unfinished">Opción nº de primos</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation type="unfinished">Número máx.</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation type="unfinished">Opción número máx.</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation type="unfinished">Número mín.</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation type="unfinished">Opción número mín.</translation>
+    </message>
+    <message>
+        <source>The smallest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Suma</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation type="unfinished">Opción suma</translation>
+    </message>
+    <message>
+        <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Media</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation type="unfinished">Opción media</translation>
+    </message>
+    <message>
+        <source>The average of the six numbers, rounded to a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation type="unfinished">Amplitud</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation type="unfinished">Opción amplitud</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers less the smallest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation type="unfinished">Nº de consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation type="unfinished">Opción nº de consecutivos</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation type="unfinished">Nº misma terminación</translation>
+    </message>
+    <message>
+        <source>Same Units Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation type="unfinished">Grupos consecutivos</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation type="unfinished">Opción nº de grupos consecutivos</translation>
+    </message>
+    <message>
+        <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation type="unfinished">Grupos misma term.</translation>
+    </message>
+    <message>
+        <source>Same Units Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation type="unfinished">Valor AC</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation type="unfinished">Opción valor AC</translation>
+    </message>
+    <message>
+        <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation type="unfinished">Distancia máx.</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation type="unfinished">Opción distancia máx.</translation>
+    </message>
+    <message>
+        <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation type="unfinished">Distancia mín.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation type="unfinished">Opción distancia mín.</translation>
+    </message>
+    <message>
+        <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation type="unfinished">Nº de distancias</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation type="unfinished">Opción nº de distancias</translation>
+    </message>
+    <message>
+        <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation type="unfinished">Opción nº de tipo 0</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation type="unfinished">Opción nº de tipo 1</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation type="unfinished">Opción nº de tipo 2</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation type="unfinished">Suma R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation type="unfinished">Opción suma de restos[3]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation type="unfinished">Suma R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation type="unfinished">Opción suma de restos[4]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation type="unfinished">Suma R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation type="unfinished">Opción suma de restos[5]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation type="unfinished">Suma R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation type="unfinished">Opción suma de restos[6]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation type="unfinished">Suma R[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation type="unfinished">Opción suma de restos[10]</translation>
+    </message>
+    <message>
+        <source>The sum of the last digits of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation type="unfinished">Opción nº de altos (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation type="unfinished">Opción nº de medios (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation type="unfinished">Opción nº de bajos (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation type="unfinished">Term. suma</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation type="unfinished">Opción terminación de la suma</translation>
+    </message>
+    <message>
+        <source>The last digit of the sum of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Numbers Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Segundo bombo</translation>
+    </message>
+    <message>
+        <source>Second Drum Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Filtration</name>
+    <message>
+        <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,7 +1479,7 @@ Do you really want to replace it?  </source>
     <name>GameHistories</name>
     <message>
         <source>No draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay sorteos: importe o actualice</translation>
     </message>
 </context>
 <context>
@@ -971,206 +1489,247 @@ Do you really want to replace it?  </source>
 %2
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing ya está abierto en esta carpeta (proceso %1):
+%2
+
+Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpeta.</translation>
     </message>
     <message>
         <source>Kestrelwing is already open on this folder:
 %1
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing ya está abierto en esta carpeta:
+%1
+
+Use esa ventana, o ciérrela antes de volver a iniciar el programa en esta carpeta.</translation>
     </message>
 </context>
 <context>
     <name>LotterySet</name>
     <message>
         <source>No game is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún juego cargado.</translation>
     </message>
     <message>
         <source>The game %1 is no longer in the game catalogue of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego %1 ya no está en el catálogo de juegos de %2.</translation>
     </message>
     <message>
         <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene sorteos, así que conserva su formato: un juego que sortea con otro formato es un juego nuevo, que se añade junto a él.</translation>
     </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
         <source>Options (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones (&amp;O)...</translation>
     </message>
     <message>
         <source>My Lottery(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi lotería(&amp;M)</translation>
     </message>
     <message>
         <source>Analysis(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis(&amp;A)</translation>
     </message>
     <message>
         <source>Filtration(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado(&amp;F)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas(&amp;T)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda(&amp;Y)</translation>
     </message>
     <message>
         <source>Lottery Set (&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir lotería (&amp;L)</translation>
     </message>
     <message>
         <source>Edit Winning Number (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar números ganadores (&amp;N)</translation>
     </message>
     <message>
         <source>Import Draws (&amp;I)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar sorteos (&amp;I)...</translation>
     </message>
     <message>
         <source>Import Official Results File (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de resultados oficiales (&amp;O)...</translation>
     </message>
     <message>
         <source>Save (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar (&amp;G)</translation>
     </message>
     <message>
         <source>Print Current View (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir vista actual (&amp;V)</translation>
     </message>
     <message>
         <source>Print All (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo (&amp;T)</translation>
     </message>
     <message>
         <source>Exit (&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir (&amp;S)</translation>
     </message>
     <message>
         <source>Base Analysis (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis base (&amp;B)</translation>
     </message>
     <message>
         <source>Advanced Analysis (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis avanzado (&amp;A)</translation>
     </message>
     <message>
         <source>Statistical Analysis (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis estadístico (&amp;E)</translation>
     </message>
     <message>
         <source>Trendline Analysis (&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de tendencia (&amp;T)</translation>
     </message>
     <message>
         <source>Frequency Analysis (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de frecuencia (&amp;F)</translation>
     </message>
     <message>
         <source>Filtration (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado (&amp;F)</translation>
     </message>
     <message>
         <source>Data Download (&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de datos (&amp;D)</translation>
     </message>
     <message>
         <source>Update from Official Results (&amp;U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar resultados oficiales (&amp;U)...</translation>
     </message>
     <message>
         <source>My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis boletos</translation>
     </message>
     <message>
         <source>Odds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades...</translation>
     </message>
     <message>
         <source>Help (&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda (&amp;Y)</translation>
     </message>
     <message>
         <source>Our Web (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuestra web (&amp;W)</translation>
     </message>
     <message>
         <source>About (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de (&amp;A)</translation>
     </message>
     <message>
         <source>Print (&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir (&amp;P)</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotería</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir lotería</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis base</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis avanzado</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis estadístico</translation>
     </message>
     <message>
         <source>Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de tendencia</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de frecuencia</translation>
     </message>
     <message>
         <source>Filtration</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1178,108 +1737,123 @@ Use that window, or close it before you start the program on this folder again.<
     <name>OfficialFormat</name>
     <message>
         <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>UK National Lottery draw history (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de sorteos de la UK National Lottery (*.csv)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Mega-Sena de CAIXA (*.json)</translation>
     </message>
     <message>
         <source>Tattslotto results (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Tattslotto (*.csv)</translation>
     </message>
     <message>
         <source>lotto.pl results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de lotto.pl (*.json)</translation>
     </message>
     <message>
         <source>Lotto Texas winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números ganadores de Lotto Texas (*.csv)</translation>
     </message>
     <message>
         <source>dhlottery Lotto 6/45 results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Lotto 6/45 de dhlottery (*.json)</translation>
     </message>
     <message>
         <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números ganadores de Powerball o Mega Millions del estado de Nueva York (*.csv)</translation>
     </message>
     <message>
         <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de EuroMillions de FDJ (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Mega-Sena de CAIXA (Mega-Sena.xlsx *.xlsx)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua página de resultados de Mega-Sena de CAIXA (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
     </message>
 </context>
 <context>
     <name>OfficialImport</name>
     <message>
         <source>Results files, format told by the content (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de resultados, formato según el contenido (%1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>All files, format told by the content (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos, formato según el contenido (*)</translation>
     </message>
     <message>
         <source>Import Official Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de resultados oficiales</translation>
     </message>
 </context>
 <context>
     <name>OfficialUpdate</name>
     <message>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se ha guardado nada</translation>
     </message>
     <message>
         <source>This is a %1 file. Switch to %2 to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo de %1. Cambie a %2 para importarlo.</translation>
     </message>
     <message>
         <source>This is a %1 file, and no game of the catalogue takes its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un archivo de %1, y ningún juego del catálogo admite sus resultados.</translation>
     </message>
     <message>
         <source>up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>al día</translation>
     </message>
     <message>
         <source>added 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>añadido 1 sorteo</translation>
     </message>
     <message>
         <source>added %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>añadidos %1 sorteos</translation>
     </message>
     <message>
         <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es una página web, no resultados: guarde el archivo de resultados que ofrece la página del operador, no la página</translation>
     </message>
     <message>
         <source>the file is in none of the results formats (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no está en ninguno de los formatos de resultados (%1)</translation>
     </message>
     <message>
         <source>not asked: the update was stopped</source>
+        <translation>no consultado: se detuvo la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFiles</name>
+    <message>
+        <source>This filter file is for a game of %1; the current game is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1287,37 +1861,245 @@ Use that window, or close it before you start the program on this folder again.<
     <name>PanelOutput</name>
     <message>
         <source>Save Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar análisis base</translation>
     </message>
     <message>
         <source>Save Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar análisis estadístico</translation>
     </message>
     <message>
         <source>Save Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar análisis de tendencia</translation>
     </message>
     <message>
         <source>Save Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar análisis de frecuencia</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultado del filtrado</translation>
     </message>
     <message>
         <source>Save Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar análisis avanzado</translation>
     </message>
 </context>
 <context>
     <name>PrintPreview</name>
     <message>
         <source>The report could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe en %1.</translation>
     </message>
     <message>
         <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>ResultGrid</name>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation type="unfinished">Números</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select %1-%2 numbers when using a wheel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result holds fewer combinations than the number of random draws asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The golden-number condition is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished">1 sorteo</translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1325,18 +2107,76 @@ Use that window, or close it before you start the program on this folder again.<
     <name>UserFiles</name>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>the picture cannot be encoded</source>
+        <translation>no se puede codificar la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ValueField</name>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the range %2 runs backwards; write %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WheelType</name>
+    <message>
+        <source>5 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 7</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1344,29 +2184,84 @@ Use that window, or close it before you start the program on this folder again.<
     <name>WinningNumbers</name>
     <message>
         <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de %1 no son seis de hasta 60: sus sorteos se introducen en casillas, una para cada número.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión : %1</translation>
     </message>
     <message>
         <source>Web :</source>
-        <translation type="unfinished"></translation>
+        <translation>Web :</translation>
     </message>
     <message>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo :</translation>
     </message>
     <message>
         <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1374,13 +2269,51 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::AdvancedPanel</name>
     <message>
         <source> Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Opciones </translation>
     </message>
 </context>
 <context>
     <name>kw::app::BasePanel</name>
     <message>
         <source>Interval:</source>
+        <translation>Intervalo:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CheckRangeDialog</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished">Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished">Hasta:</translation>
+    </message>
+    <message>
+        <source>Check the result against the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CoverageOptionsDialog</name>
+    <message>
+        <source>Write the draws that no ticket matches in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the tickets on show on the draws inside the pool:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1388,92 +2321,327 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::DateField</name>
     <message>
         <source>Pick the date from a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la fecha en un calendario</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DownloadDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Data download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de datos</translation>
     </message>
     <message>
         <source>Data Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de datos</translation>
     </message>
     <message>
         <source>Host1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando ...</translation>
     </message>
     <message>
         <source>Updating the database. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la base de datos. Espere, por favor.</translation>
     </message>
     <message>
         <source>Can&apos;t connect to the host. Please try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor. Inténtelo más tarde.</translation>
     </message>
     <message>
         <source>No draw was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ningún sorteo.</translation>
     </message>
     <message>
         <source>The draw before it was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido el sorteo anterior.</translation>
     </message>
     <message>
         <source>The %L1 draws before it were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han añadido los %L1 sorteos anteriores.</translation>
     </message>
     <message>
         <source>The download stopped at %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga se detuvo en %1. %2</translation>
     </message>
     <message>
         <source>No new draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sorteos nuevos: la base de datos está al día.</translation>
     </message>
     <message>
         <source>Added 1 draw: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido 1 sorteo: la base de datos está al día.</translation>
     </message>
     <message>
         <source>Added %L1 draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos %L1 sorteos: la base de datos está al día.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DrawMaintenance</name>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados: %1</translation>
     </message>
     <message>
         <source>No new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sorteos nuevos</translation>
     </message>
     <message>
         <source>Added %1</source>
+        <translation>Añadidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FilterColumn</name>
+    <message>
+        <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrongs allowed &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Filter Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest Filter Option (&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FiltrationPanel</name>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 sorteos</translation>
+    </message>
+    <message>
+        <source>Selecting numbers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters keep none of the %1.
+Empty the result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result stays: the filters keep none of its combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept %L1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation type="unfinished">Guardar resultado del filtrado</translation>
+    </message>
+    <message>
+        <source>*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will replace the result in the grid.
+Do you really want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to check the tickets against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of a pool of %1 numbers by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Uncovered Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to test the filter options on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtesting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last %1 draws</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,105 +2649,152 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::FrequencyPanel</name>
     <message>
         <source>Order Default(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden inicial(&amp;O)</translation>
     </message>
     <message>
         <source>Order by Amount(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por salidas(&amp;S)</translation>
     </message>
     <message>
         <source>Order by Probability(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por probabilidad(&amp;P)</translation>
     </message>
     <message>
         <source>Order by Difference(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por diferencia(&amp;D)</translation>
     </message>
     <message>
         <source>Order by Now Miss(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por retraso actual(&amp;R)</translation>
     </message>
     <message>
         <source>Only the numbers whose adjusted p is below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los números con p ajustado menor que %1</translation>
     </message>
     <message>
         <source>Shade by p</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono según p</translation>
     </message>
     <message>
         <source>Note: Order by right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: ordene con el botón derecho</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas</translation>
     </message>
     <message>
         <source>Lists only the numbers drawn more or less often than chance alone explains</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista solo los números que han salido más o menos veces de lo que explica el azar</translation>
     </message>
     <message>
         <source>The number whose companions are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>El número cuyos compañeros se listan</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores más intensos para las parejas más alejadas del azar (según su p) en lugar de para las diferencias mayores</translation>
     </message>
 </context>
 <context>
     <name>kw::app::GameDialog</name>
     <message>
         <source>of 1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>del 1 al</translation>
     </message>
     <message>
         <source>Short name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre corto:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Main numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números principales:</translation>
     </message>
     <message>
         <source>Bonus numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complementarios:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo bombo:</translation>
     </message>
     <message>
         <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation>Los complementarios salen del bombo de los números principales; un segundo bombo tiene sus propios números (Powerball: 5 del 1 al 69, un segundo bombo de 1 del 1 al 26).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Añadir juego</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Editar juego</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GoldenNumberDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Golden Number Option</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Game</source>
+        <source>[Number Select]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Game</source>
+        <source>[Condition]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;= Correct Count &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,173 +2802,259 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::HelpWindow</name>
     <message>
         <source>Kestrelwing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Kestrelwing</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Falta el manual&lt;/h2&gt;&lt;p&gt;Sus páginas van en la carpeta &lt;b&gt;%1&lt;/b&gt;, que no contiene &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
 </context>
 <context>
     <name>kw::app::JobRunner</name>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la operación.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::LotterySetDialog</name>
     <message>
         <source>%1 numbers of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 números del 1 al %2</translation>
     </message>
     <message>
         <source>, 1 bonus number from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 complementario del mismo bombo</translation>
     </message>
     <message>
         <source>, %1 bonus numbers from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 complementarios del mismo bombo</translation>
     </message>
     <message>
         <source>, %1 of a second drum of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 de un segundo bombo del 1 al %2</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir lotería</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Lottery Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotería</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas</translation>
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos</translation>
     </message>
     <message>
         <source>Newest Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir juego...</translation>
     </message>
     <message>
         <source>Edit Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar juego...</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotería:</translation>
     </message>
     <message>
         <source>no draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay sorteos: importe o actualice</translation>
     </message>
 </context>
 <context>
     <name>kw::app::MainWindow</name>
     <message>
         <source>1 damaged draw left out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sorteo dañado omitido</translation>
     </message>
     <message>
         <source>%L1 damaged draws left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteos dañados omitidos</translation>
     </message>
     <message>
         <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi lotería &gt; Importar sorteos o Herramientas &gt; Actualizar resultados oficiales</translation>
     </message>
     <message>
         <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteo %1, hace %L2 días - Herramientas &gt; Actualizar resultados oficiales</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberBoxes</name>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complementario:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo bombo:</translation>
     </message>
     <message>
         <source>Bonus number %1 of the draw, 01 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Número complementario %1 del sorteo, del 01 al %2</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberEntryDialog</name>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46, y el complementario así: 07</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation>Escriba los números con este formato: 01,06,12,20,31,46, y los complementarios así: 07 y 12</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation>Números:</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>Añadir sorteo</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar números</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberUnitsDialog</name>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Count of Number Units Option:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date:</source>
+        <source>Digits [select from 0 to 9]:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawings:</source>
+        <source>Count of different digits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add New</source>
+        <source>Please enter the digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Number</source>
+        <source>There can be at most 10 options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick how many of the digits may appear in the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1761,116 +3062,166 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::OfficialUpdateDialog</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>All games with a source</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los juegos con fuente</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>From a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde un archivo...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar resultados oficiales</translation>
     </message>
     <message>
         <source>Import a results file saved from the operator&apos;s site into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en %1 un archivo de resultados guardado desde la web del operador</translation>
     </message>
     <message>
         <source>Ends the update, storing the draws read so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la actualización y guarda los sorteos leídos hasta ahora</translation>
     </message>
     <message>
         <source>The draws the lottery operators have published and the database lacks are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añaden los sorteos que los operadores de lotería han publicado y que faltan en la base de datos.</translation>
     </message>
     <message>
         <source>The current game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego actual: %1</translation>
     </message>
     <message>
         <source>The current game: %1 (no source)</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego actual: %1 (sin fuente)</translation>
     </message>
     <message>
         <source>Fetch the results of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener los resultados de:</translation>
     </message>
     <message>
         <source>No game has a source of official results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún juego tiene una fuente de resultados oficiales.</translation>
     </message>
     <message>
         <source>Save the results file from the operator&apos;s site with a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde con un navegador el archivo de resultados de la web del operador</translation>
     </message>
     <message>
         <source>Open %1 in a browser and save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra %1 en un navegador y guarde el archivo</translation>
     </message>
     <message>
         <source>%1, then choose From a file... to import it into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; después elija Desde un archivo... para importarlo en %2.</translation>
     </message>
     <message>
         <source>%1, switch to %2 and choose From a file... to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; cambie a %2 y elija Desde un archivo... para importarlo.</translation>
     </message>
     <message>
         <source>%1: added %2 from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 más desde un archivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del sistema</translation>
     </message>
     <message>
         <source>A new language shows from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idioma nuevo se muestra a partir del próximo inicio del programa.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PairHeatMap</name>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4, p = %5</translation>
     </message>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4</source>
+        <translation>%1: salida %2 veces, %3 esperadas, diferencia %4</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1878,21 +3229,235 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::ProgressWindow</name>
     <message>
         <source>Selecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionando...</translation>
     </message>
 </context>
 <context>
     <name>kw::app::RangeSelector</name>
     <message>
         <source> Range Option </source>
-        <translation type="unfinished"></translation>
+        <translation> Opción de rango </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ResultColumn</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished">Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Siguiente</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Guardar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many numbers the tickets share with the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Result (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds of These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the tickets of the result can win together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SelectColumn</name>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ Number Select ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Segundo bombo</translation>
+    </message>
+    <message>
+        <source>Every pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A random pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Select Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Select Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Select Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Wheel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a wheel, we suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using no other filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1900,21 +3465,104 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::SplashWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::StatisticsPanel</name>
     <message>
         <source> Legend </source>
-        <translation type="unfinished"></translation>
+        <translation> Leyenda </translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad real</translation>
     </message>
     <message>
         <source>Expected Count</source>
+        <translation>Cantidad esperada</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1922,22 +3570,100 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::TrendlinePanel</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source> Legend </source>
+        <translation> Leyenda </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::UniverseChoice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only draws my filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every draw inside the pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1 that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ValueListDialog</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1945,106 +3671,209 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::ViewTableDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WheelDesignDialog</name>
+    <message>
+        <source>Finding the draws to cover ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a first wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a smaller wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 sorteos</translation>
+    </message>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the tickets on show and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Design Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pool of %1 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarantee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover; the best wheel so far has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before the first wheel was complete; the result on show stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
     </message>
 </context>
 <context>
     <name>kw::app::WinningNumberDialog</name>
     <message>
         <source>The draw of %1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido el sorteo del %1.</translation>
     </message>
     <message>
         <source>The draw of %1 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha modificado el sorteo del %1.</translation>
     </message>
     <message>
         <source>Please enter the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los números, por favor.</translation>
     </message>
     <message>
         <source>Please enter the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el sorteo, por favor.</translation>
     </message>
     <message>
         <source>Please enter the bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el número complementario del sorteo, por favor.</translation>
     </message>
     <message>
         <source>Please enter both bonus numbers of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los dos números complementarios del sorteo, por favor.</translation>
     </message>
     <message>
         <source>Please enter every bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca todos los números complementarios del sorteo, por favor.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número complementario es uno del 01 al %1 que no está entre los %2 números, y los %3 son distintos.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número complementario es uno del 01 al %1 que no está entre los %2 números.</translation>
     </message>
     <message>
         <source>The main numbers must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números principales deben ser %1 números distintos del 1 al %2.</translation>
     </message>
     <message>
         <source>The number of the second drum must be within 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del segundo bombo debe estar entre 1 y %1.</translation>
     </message>
     <message>
         <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números del segundo bombo deben ser %1 números distintos del 1 al %2.</translation>
     </message>
     <message>
         <source>Please enter the draws correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el sorteo correctamente, por favor.</translation>
     </message>
     <message>
         <source>The date that you want to add has existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha que desea añadir ya existe.</translation>
     </message>
     <message>
         <source>You entered an incorrect draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha introducido un sorteo incorrecto.</translation>
     </message>
     <message>
         <source>Please enter the date as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la fecha como aaaa-mm-dd, por favor.</translation>
     </message>
     <message>
         <source>Edit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar números</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Total Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de registros:</translation>
     </message>
     <message>
         <source>Do you really want to delete this number?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar este sorteo?</translation>
     </message>
 </context>
 </TS>

@@ -5,806 +5,893 @@
     <name>Analysis</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Numéro max.</translation>
     </message>
     <message>
         <source>MaxNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Num max</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Numéro min.</translation>
     </message>
     <message>
         <source>MinNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Num min</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb impairs</translation>
     </message>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb impairs</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb hauts</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb hauts</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb premiers</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb premiers</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Finale somme</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Finale somme</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme des restes[10]</translation>
     </message>
     <message>
         <source>Sum-R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme-R[10]</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Écart max.</translation>
     </message>
     <message>
         <source>Max Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart max</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb type 0</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb type 1</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb type 2</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb grands (PMG)</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb moyens (PMG)</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb petits (PMG)</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme des restes[3]</translation>
     </message>
     <message>
         <source>Sum-R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme-R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme des restes[4]</translation>
     </message>
     <message>
         <source>Sum-R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme-R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme des restes[5]</translation>
     </message>
     <message>
         <source>Sum-R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme-R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Somme des restes[6]</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Moyenne</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Valeur AC</translation>
     </message>
     <message>
         <source>AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb consécutifs</translation>
     </message>
     <message>
         <source>Serial Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutifs</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb groupes consécutifs</translation>
     </message>
     <message>
         <source>Same Units Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb mêmes finales</translation>
     </message>
     <message>
         <source>Same Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mêmes finales</translation>
     </message>
     <message>
         <source>Same Units Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb groupes mêmes finales</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Écart adjacent max.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Écart adjacent min.</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option Nb écarts adjacents</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>012 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type 012</translation>
     </message>
     <message>
         <source>S/M/L</source>
-        <translation type="unfinished"></translation>
+        <translation>P/M/G</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1 tirage, les sorties sont moins régulières que le hasard ne le veut d&apos;ordinaire&#xa0;: khi-deux %2 à %3 degrés de liberté, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1 tirages, les sorties sont moins régulières que le hasard ne le veut d&apos;ordinaire&#xa0;: khi-deux %2 à %3 degrés de liberté, %4.</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1 tirage, les sorties sont aussi régulières que le veut le hasard&#xa0;: khi-deux %2 à %3 degrés de liberté, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1 tirages, les sorties sont aussi régulières que le veut le hasard&#xa0;: khi-deux %2 à %3 degrés de liberté, %4.</translation>
     </message>
     <message>
         <source>None of the %1 numbers has an adjusted p below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des %1 numéros n&apos;a un p ajusté inférieur à %2.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers has an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 numéros a un p ajusté inférieur à %3.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers have an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 numéros ont un p ajusté inférieur à %3.</translation>
     </message>
     <message>
         <source> Sum </source>
-        <translation type="unfinished"></translation>
+        <translation> Somme </translation>
     </message>
     <message>
         <source> O/E </source>
-        <translation type="unfinished"></translation>
+        <translation> I/P </translation>
     </message>
     <message>
         <source> B/S </source>
-        <translation type="unfinished"></translation>
+        <translation> H/B </translation>
     </message>
     <message>
         <source>Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers</translation>
     </message>
     <message>
         <source>Min Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Num min</translation>
     </message>
     <message>
         <source>Max Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Num max</translation>
     </message>
     <message>
         <source> AC </source>
-        <translation type="unfinished"></translation>
+        <translation> AC </translation>
     </message>
     <message>
         <source> Serial Num </source>
-        <translation type="unfinished"></translation>
+        <translation> Consécutifs </translation>
     </message>
     <message>
         <source> Same Units </source>
-        <translation type="unfinished"></translation>
+        <translation> Mêmes finales </translation>
     </message>
     <message>
         <source>Sum O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme I/P</translation>
     </message>
     <message>
         <source>Sum 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme 012</translation>
     </message>
     <message>
         <source>Avr O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy I/P</translation>
     </message>
     <message>
         <source>Avr 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy 012</translation>
     </message>
     <message>
         <source>     Odd      </source>
-        <translation type="unfinished"></translation>
+        <translation>     Impairs      </translation>
     </message>
     <message>
         <source>     Even     </source>
-        <translation type="unfinished"></translation>
+        <translation>     Pairs     </translation>
     </message>
     <message>
         <source>Sum of Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme impairs</translation>
     </message>
     <message>
         <source>Sum of Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme pairs</translation>
     </message>
     <message>
         <source>     Big      </source>
-        <translation type="unfinished"></translation>
+        <translation>     Hauts      </translation>
     </message>
     <message>
         <source>    Small     </source>
-        <translation type="unfinished"></translation>
+        <translation>    Bas     </translation>
     </message>
     <message>
         <source>Sum of B</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme H</translation>
     </message>
     <message>
         <source>Sum of S</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme B</translation>
     </message>
     <message>
         <source>    0 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Type 0   </translation>
     </message>
     <message>
         <source>    1 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Type 1   </translation>
     </message>
     <message>
         <source>    2 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Type 2   </translation>
     </message>
     <message>
         <source>Sum of 0T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme T0</translation>
     </message>
     <message>
         <source>Sum of 1T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme T1</translation>
     </message>
     <message>
         <source>Sum of 2T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme T2</translation>
     </message>
     <message>
         <source>    Large    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Grands    </translation>
     </message>
     <message>
         <source>    Middle   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Moyens   </translation>
     </message>
     <message>
         <source>    Small    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Petits    </translation>
     </message>
     <message>
         <source>L/M/S</source>
-        <translation type="unfinished"></translation>
+        <translation>G/M/P</translation>
     </message>
     <message>
         <source>Sum of L</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme G</translation>
     </message>
     <message>
         <source>Sum of M</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme M</translation>
     </message>
     <message>
         <source> Adjacent Span </source>
-        <translation type="unfinished"></translation>
+        <translation> Écart adjacent </translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart adjacent max.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart adjacent min.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart max.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb écarts adjacents</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme R[3]</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme R[4]</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme R[5]</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme R[6]</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme R[10]</translation>
     </message>
     <message>
         <source>  Same Units  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Mêmes finales  </translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Group Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb groupes</translation>
     </message>
     <message>
         <source>  Serial Num  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Consécutifs  </translation>
     </message>
     <message>
         <source>Bouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>2nd Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>2e urne</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence</translation>
     </message>
     <message>
         <source>AverageMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard moy.</translation>
     </message>
     <message>
         <source>MaxMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard max</translation>
     </message>
     <message>
         <source>LastMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard préc.</translation>
     </message>
     <message>
         <source>NowMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard act.</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Adjusted p</source>
-        <translation type="unfinished"></translation>
+        <translation>p ajusté</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplet</translation>
     </message>
     <message>
         <source>%1 - Numbers Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique des numéros (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique du nombre d&apos;impairs (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique du nombre de hauts (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique du nombre de premiers (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique des types 012 (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique petits/moyens/grands (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique de l&apos;écart max (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - AC Value Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Graphique statistique de la valeur AC (%2~%3)</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel</translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre réel</translation>
     </message>
     <message>
         <source>Expected Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre attendu</translation>
     </message>
     <message>
         <source>%1/Page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/page</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro min.</translation>
     </message>
     <message>
         <source>2nd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2e numéro min.</translation>
     </message>
     <message>
         <source>Middle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du milieu</translation>
     </message>
     <message>
         <source>2nd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2e numéro max.</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro max.</translation>
     </message>
     <message>
         <source>3rd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3e numéro min.</translation>
     </message>
     <message>
         <source>3rd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3e numéro max.</translation>
     </message>
     <message>
         <source>0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb type 0</translation>
     </message>
     <message>
         <source>1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb type 1</translation>
     </message>
     <message>
         <source>2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb type 2</translation>
     </message>
     <message>
         <source>Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb grands</translation>
     </message>
     <message>
         <source>Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb moyens</translation>
     </message>
     <message>
         <source>Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb petits</translation>
     </message>
     <message>
         <source>%1 - Numbers Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance des numéros</translation>
     </message>
     <message>
         <source>%1 - Sum Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme</translation>
     </message>
     <message>
         <source>%1 - Average Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la moyenne</translation>
     </message>
     <message>
         <source>%1 - Max. Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de l&apos;écart max.</translation>
     </message>
     <message>
         <source>%1 - Serial Number Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance des consécutifs</translation>
     </message>
     <message>
         <source>Pink: Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose&#xa0;: nb consécutifs</translation>
     </message>
     <message>
         <source>Green: Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert&#xa0;: groupes consécutifs</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb consécutifs</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes consécutifs</translation>
     </message>
     <message>
         <source>%1 - Same Units Number Trendlines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendances des mêmes finales</translation>
     </message>
     <message>
         <source>Purple: Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet&#xa0;: nb mêmes finales</translation>
     </message>
     <message>
         <source>Orange: Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange&#xa0;: groupes mêmes finales</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb mêmes finales</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes mêmes finales</translation>
     </message>
     <message>
         <source>%1 - Sum Units Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la finale de la somme</translation>
     </message>
     <message>
         <source>%1 - AC Value Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la valeur AC</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur AC</translation>
     </message>
     <message>
         <source>%1 - Odd Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance du nombre d&apos;impairs</translation>
     </message>
     <message>
         <source>%1 - Big Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance du nombre de hauts</translation>
     </message>
     <message>
         <source>%1 - Prime Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance du nombre de premiers</translation>
     </message>
     <message>
         <source>%1 - 012 Type Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance des nombres par type 012</translation>
     </message>
     <message>
         <source>Red: 0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge&#xa0;: nb type 0</translation>
     </message>
     <message>
         <source>Blue: 1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu&#xa0;: nb type 1</translation>
     </message>
     <message>
         <source>Green: 2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert&#xa0;: nb type 2</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance des nombres petits/moyens/grands</translation>
     </message>
     <message>
         <source>Red: Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge&#xa0;: nb grands</translation>
     </message>
     <message>
         <source>Blue: Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu&#xa0;: nb moyens</translation>
     </message>
     <message>
         <source>Green: Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert&#xa0;: nb petits</translation>
     </message>
     <message>
         <source>%1 - Adjacent Span Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance du nombre d&apos;écarts adjacents</translation>
     </message>
     <message>
         <source>%1 - Max. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de l&apos;écart adjacent max.</translation>
     </message>
     <message>
         <source>%1 - Min. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de l&apos;écart adjacent min.</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[3] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme des restes[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[3]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[4] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme des restes[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[4]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[5] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme des restes[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[5]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[6] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme des restes[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[6]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[10] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tendance de la somme des restes[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[10]</translation>
     </message>
     <message>
         <source>Sum of Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des numéros</translation>
     </message>
     <message>
         <source>Same Units Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Mêmes finales</translation>
     </message>
     <message>
         <source>Small/Middle/Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Petits/Moyens/Grands</translation>
     </message>
     <message>
         <source>Max. Adjacent  Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart adjacent max.</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de base</translation>
     </message>
     <message>
         <source>Big/Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauts/Bas</translation>
     </message>
     <message>
         <source>Odd/Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Impairs/Pairs</translation>
     </message>
     <message>
         <source>Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart adjacent</translation>
     </message>
     <message>
         <source>Sum of Remainder[N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des restes[N]</translation>
     </message>
     <message>
         <source>Num Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Finales</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires</translation>
     </message>
     <message>
         <source>Triples</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplets</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Compagnons</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième urne</translation>
     </message>
     <message>
         <source>Second Drum Pairs</source>
+        <translation>Paires 2e urne</translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation type="unfinished">Tirages</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backtest</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All options: kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept draws / chance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,141 +899,141 @@
     <name>BundledHelp</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CatalogueEntry</name>
     <message>
         <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom court %1 n&apos;est pas formé de 1 à %2 lettres, chiffres et traits de soulignement commençant par une lettre.</translation>
     </message>
     <message>
         <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom court %1 commence comme les noms des tables propres au programme (kw_, sqlite_).</translation>
     </message>
     <message>
         <source>The short name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom court %1 est déjà pris&#xa0;: %2 le porte.</translation>
     </message>
     <message>
         <source>The game has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a pas de nom.</translation>
     </message>
     <message>
         <source>The name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom %1 est déjà pris&#xa0;: %2 le porte.</translation>
     </message>
     <message>
         <source>No game can have this shape: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu ne peut avoir cette structure&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>CountWord</name>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>un</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
 </context>
 <context>
     <name>DrawCheck</name>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 tirages enregistrés sont endommagés et écartés&#xa0;: %3&#xa0;; et %4 de plus</translation>
     </message>
     <message>
         <source>%1: %2 stored draw is damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 tirage enregistré est endommagé et écarté&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 tirages enregistrés sont endommagés et écartés&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>DrawGap</name>
     <message>
         <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tirage entre le %1 et le %2&#xa0;: il en manque environ %3. Importez un fichier qui les contient pour combler le vide.</translation>
     </message>
     <message>
         <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tirage entre le %1 et le %2&#xa0;: il en manque environ %3. Importez un fichier qui les contient pour combler le vide.</translation>
     </message>
 </context>
 <context>
     <name>DrawImport</name>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tirage</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 tirages</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Imported %1 into %2; skipped %3 already stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation dans %2&#xa0;: %1&#xa0;; déjà enregistrés et ignorés&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation dans %2&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Import Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tirages</translation>
     </message>
     <message>
         <source>Draw files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de tirages (*.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>ExternalOpener</name>
     <message>
         <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur n&apos;ouvre %1. Ouvrez-le vous-même dans un navigateur web ou un logiciel de courriel.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1041,437 @@
     <message>
         <source>A file already exists there. 
 Do you really want to replace it?  </source>
+        <translation>Un fichier existe déjà à cet endroit. 
+Voulez-vous vraiment le remplacer&#xa0;?  </translation>
+    </message>
+</context>
+<context>
+    <name>FilterRows</name>
+    <message>
+        <source>Odd Count</source>
+        <translation type="unfinished">Nb impairs</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation type="unfinished">Option Nb impairs</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are odd (0 to 6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation type="unfinished">Nb hauts</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation type="unfinished">Option Nb hauts</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation type="unfinished">Nb premiers</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation type="unfinished">Option Nb premiers</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation type="unfinished">Numéro max.</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation type="unfinished">Option Numéro max.</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation type="unfinished">Numéro min.</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation type="unfinished">Option Numéro min.</translation>
+    </message>
+    <message>
+        <source>The smallest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Somme</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation type="unfinished">Option Somme</translation>
+    </message>
+    <message>
+        <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Moyenne</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation type="unfinished">Option Moyenne</translation>
+    </message>
+    <message>
+        <source>The average of the six numbers, rounded to a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation type="unfinished">Écart max.</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation type="unfinished">Option Écart max.</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers less the smallest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation type="unfinished">Nb consécutifs</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation type="unfinished">Option Nb consécutifs</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation type="unfinished">Nb mêmes finales</translation>
+    </message>
+    <message>
+        <source>Same Units Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation type="unfinished">Groupes consécutifs</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation type="unfinished">Option Nb groupes consécutifs</translation>
+    </message>
+    <message>
+        <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation type="unfinished">Groupes mêmes finales</translation>
+    </message>
+    <message>
+        <source>Same Units Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation type="unfinished">Valeur AC</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation type="unfinished">Option Valeur AC</translation>
+    </message>
+    <message>
+        <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation type="unfinished">Écart adjacent max.</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation type="unfinished">Option Écart adjacent max.</translation>
+    </message>
+    <message>
+        <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation type="unfinished">Écart adjacent min.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation type="unfinished">Option Écart adjacent min.</translation>
+    </message>
+    <message>
+        <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation type="unfinished">Nb écarts adjacents</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation type="unfinished">Option Nb écarts adjacents</translation>
+    </message>
+    <message>
+        <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation type="unfinished">Option Nb type 0</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation type="unfinished">Option Nb type 1</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation type="unfinished">Option Nb type 2</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation type="unfinished">Somme R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation type="unfinished">Option Somme des restes[3]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation type="unfinished">Somme R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation type="unfinished">Option Somme des restes[4]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation type="unfinished">Somme R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation type="unfinished">Option Somme des restes[5]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation type="unfinished">Somme R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation type="unfinished">Option Somme des restes[6]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation type="unfinished">Somme R[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation type="unfinished">Option Somme des restes[10]</translation>
+    </message>
+    <message>
+        <source>The sum of the last digits of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation type="unfinished">Option Nb grands (PMG)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation type="unfinished">Option Nb moyens (PMG)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation type="unfinished">Option Nb petits (PMG)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation type="unfinished">Finale somme</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation type="unfinished">Option Finale somme</translation>
+    </message>
+    <message>
+        <source>The last digit of the sum of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Numbers Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Deuxième urne</translation>
+    </message>
+    <message>
+        <source>Second Drum Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Filtration</name>
+    <message>
+        <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,7 +1479,7 @@ Do you really want to replace it?  </source>
     <name>GameHistories</name>
     <message>
         <source>No draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tirage pour l&apos;instant&#xa0;: importez ou mettez à jour</translation>
     </message>
 </context>
 <context>
@@ -971,206 +1489,247 @@ Do you really want to replace it?  </source>
 %2
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing est déjà ouvert sur ce dossier (processus %1)&#xa0;:
+%2
+
+Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce dossier.</translation>
     </message>
     <message>
         <source>Kestrelwing is already open on this folder:
 %1
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing est déjà ouvert sur ce dossier&#xa0;:
+%1
+
+Utilisez cette fenêtre, ou fermez-la avant de relancer le programme sur ce dossier.</translation>
     </message>
 </context>
 <context>
     <name>LotterySet</name>
     <message>
         <source>No game is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu n&apos;est chargé.</translation>
     </message>
     <message>
         <source>The game %1 is no longer in the game catalogue of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu %1 ne figure plus dans le catalogue des jeux de %2.</translation>
     </message>
     <message>
         <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a des tirages, il garde donc sa structure&#xa0;: un jeu qui tire selon une autre structure est un nouveau jeu, à ajouter à côté.</translation>
     </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
         <source>Options (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (&amp;O)...</translation>
     </message>
     <message>
         <source>My Lottery(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma loterie(&amp;M)</translation>
     </message>
     <message>
         <source>Analysis(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse(&amp;A)</translation>
     </message>
     <message>
         <source>Filtration(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage(&amp;F)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils(&amp;O)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide(&amp;E)</translation>
     </message>
     <message>
         <source>Lottery Set (&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la loterie (&amp;L)</translation>
     </message>
     <message>
         <source>Edit Winning Number (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros gagnants (&amp;N)</translation>
     </message>
     <message>
         <source>Import Draws (&amp;I)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tirages (&amp;I)...</translation>
     </message>
     <message>
         <source>Import Official Results File (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats officiels (&amp;O)...</translation>
     </message>
     <message>
         <source>Save (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (&amp;E)</translation>
     </message>
     <message>
         <source>Print Current View (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la vue affichée (&amp;V)</translation>
     </message>
     <message>
         <source>Print All (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout imprimer (&amp;T)</translation>
     </message>
     <message>
         <source>Exit (&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter (&amp;Q)</translation>
     </message>
     <message>
         <source>Base Analysis (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de base (&amp;B)</translation>
     </message>
     <message>
         <source>Advanced Analysis (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse avancée (&amp;A)</translation>
     </message>
     <message>
         <source>Statistical Analysis (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse statistique (&amp;S)</translation>
     </message>
     <message>
         <source>Trendline Analysis (&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de tendance (&amp;T)</translation>
     </message>
     <message>
         <source>Frequency Analysis (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de fréquence (&amp;F)</translation>
     </message>
     <message>
         <source>Filtration (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage (&amp;F)</translation>
     </message>
     <message>
         <source>Data Download (&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des tirages (&amp;T)</translation>
     </message>
     <message>
         <source>Update from Official Results (&amp;U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des résultats officiels (&amp;M)...</translation>
     </message>
     <message>
         <source>My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes grilles</translation>
     </message>
     <message>
         <source>Odds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de gain...</translation>
     </message>
     <message>
         <source>Help (&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (&amp;A)</translation>
     </message>
     <message>
         <source>Our Web (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notre site (&amp;S)</translation>
     </message>
     <message>
         <source>About (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos (&amp;P)</translation>
     </message>
     <message>
         <source>Print (&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (&amp;P)</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la loterie</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de base</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancée</translation>
     </message>
     <message>
         <source>Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse avancée</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse statistique</translation>
     </message>
     <message>
         <source>Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de tendance</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de fréquence</translation>
     </message>
     <message>
         <source>Filtration</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1178,108 +1737,123 @@ Use that window, or close it before you start the program on this folder again.<
     <name>OfficialFormat</name>
     <message>
         <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>UK National Lottery draw history (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des tirages de la UK National Lottery (*.csv)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats Mega-Sena de CAIXA (*.json)</translation>
     </message>
     <message>
         <source>Tattslotto results (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats Tattslotto (*.csv)</translation>
     </message>
     <message>
         <source>lotto.pl results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats lotto.pl (*.json)</translation>
     </message>
     <message>
         <source>Lotto Texas winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros gagnants Lotto Texas (*.csv)</translation>
     </message>
     <message>
         <source>dhlottery Lotto 6/45 results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats dhlottery Lotto 6/45 (*.json)</translation>
     </message>
     <message>
         <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros gagnants Powerball ou Mega Millions de l&apos;État de New York (*.csv)</translation>
     </message>
     <message>
         <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats EuroMillions de la FDJ (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Mega-Sena de CAIXA (Mega-Sena.xlsx *.xlsx)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne page de résultats Mega-Sena de CAIXA (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
     </message>
 </context>
 <context>
     <name>OfficialImport</name>
     <message>
         <source>Results files, format told by the content (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats, format reconnu au contenu (%1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>All files, format told by the content (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers, format reconnu au contenu (*)</translation>
     </message>
     <message>
         <source>Import Official Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats officiels</translation>
     </message>
 </context>
 <context>
     <name>OfficialUpdate</name>
     <message>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>This is a %1 file. Switch to %2 to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un fichier %1. Passez à %2 pour l&apos;importer.</translation>
     </message>
     <message>
         <source>This is a %1 file, and no game of the catalogue takes its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un fichier %1, et aucun jeu du catalogue n&apos;en prend les résultats.</translation>
     </message>
     <message>
         <source>up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>à jour</translation>
     </message>
     <message>
         <source>added 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tirage ajouté</translation>
     </message>
     <message>
         <source>added %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tirages ajoutés</translation>
     </message>
     <message>
         <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est une page web, pas des résultats&#xa0;: enregistrez le fichier de résultats que propose la page de l&apos;opérateur, pas la page elle-même</translation>
     </message>
     <message>
         <source>the file is in none of the results formats (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est dans aucun des formats de résultats (%1)</translation>
     </message>
     <message>
         <source>not asked: the update was stopped</source>
+        <translation>non demandé&#xa0;: la mise à jour a été arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFiles</name>
+    <message>
+        <source>This filter file is for a game of %1; the current game is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1287,37 +1861,245 @@ Use that window, or close it before you start the program on this folder again.<
     <name>PanelOutput</name>
     <message>
         <source>Save Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;analyse de base</translation>
     </message>
     <message>
         <source>Save Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;analyse statistique</translation>
     </message>
     <message>
         <source>Save Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;analyse de tendance</translation>
     </message>
     <message>
         <source>Save Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;analyse de fréquence</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résultat du filtrage</translation>
     </message>
     <message>
         <source>Save Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;analyse avancée</translation>
     </message>
 </context>
 <context>
     <name>PrintPreview</name>
     <message>
         <source>The report could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé sur %1.</translation>
     </message>
     <message>
         <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
+    <name>ResultGrid</name>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation type="unfinished">Numéros</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select %1-%2 numbers when using a wheel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result holds fewer combinations than the number of random draws asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The golden-number condition is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation type="unfinished">1 tirage</translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1325,18 +2107,76 @@ Use that window, or close it before you start the program on this folder again.<
     <name>UserFiles</name>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the picture cannot be encoded</source>
+        <translation>l&apos;image ne peut pas être encodée</translation>
+    </message>
+</context>
+<context>
+    <name>ValueField</name>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the range %2 runs backwards; write %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WheelType</name>
+    <message>
+        <source>5 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 7</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1344,29 +2184,84 @@ Use that window, or close it before you start the program on this folder again.<
     <name>WinningNumbers</name>
     <message>
         <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tire des numéros d&apos;une autre structure que six parmi 60 au plus&#xa0;; ses tirages se saisissent dans des cases, une par numéro.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Web :</source>
-        <translation type="unfinished"></translation>
+        <translation>Web&#xa0;:</translation>
     </message>
     <message>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1374,13 +2269,51 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::AdvancedPanel</name>
     <message>
         <source> Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Options </translation>
     </message>
 </context>
 <context>
     <name>kw::app::BasePanel</name>
     <message>
         <source>Interval:</source>
+        <translation>Intervalle&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CheckRangeDialog</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished">Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished">Au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check the result against the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CoverageOptionsDialog</name>
+    <message>
+        <source>Write the draws that no ticket matches in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the tickets on show on the draws inside the pool:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1388,92 +2321,327 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::DateField</name>
     <message>
         <source>Pick the date from a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date dans un calendrier</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DownloadDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Data download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des tirages</translation>
     </message>
     <message>
         <source>Data Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des tirages</translation>
     </message>
     <message>
         <source>Host1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement ...</translation>
     </message>
     <message>
         <source>Updating the database. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la base de données. Veuillez patienter.</translation>
     </message>
     <message>
         <source>Can&apos;t connect to the host. Please try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre l&apos;hôte. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>No draw was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tirage n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>The draw before it was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage précédent a été ajouté.</translation>
     </message>
     <message>
         <source>The %L1 draws before it were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %L1 tirages précédents ont été ajoutés.</translation>
     </message>
     <message>
         <source>The download stopped at %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement s&apos;est arrêté à %1. %2</translation>
     </message>
     <message>
         <source>No new draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nouveau tirage&#xa0;: la base de données est à jour.</translation>
     </message>
     <message>
         <source>Added 1 draw: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tirage ajouté&#xa0;: la base de données est à jour.</translation>
     </message>
     <message>
         <source>Added %L1 draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 tirages ajoutés&#xa0;: la base de données est à jour.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DrawMaintenance</name>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>No new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nouveau tirage</translation>
     </message>
     <message>
         <source>Added %1</source>
+        <translation>Ajouté&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FilterColumn</name>
+    <message>
+        <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrongs allowed &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Filter Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest Filter Option (&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FiltrationPanel</name>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 tirages</translation>
+    </message>
+    <message>
+        <source>Selecting numbers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters keep none of the %1.
+Empty the result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result stays: the filters keep none of its combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept %L1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation type="unfinished">Enregistrer le résultat du filtrage</translation>
+    </message>
+    <message>
+        <source>*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will replace the result in the grid.
+Do you really want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to check the tickets against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of a pool of %1 numbers by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Uncovered Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to test the filter options on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtesting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last %1 draws</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,105 +2649,152 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::FrequencyPanel</name>
     <message>
         <source>Order Default(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre par défaut(&amp;D)</translation>
     </message>
     <message>
         <source>Order by Amount(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par sorties(&amp;S)</translation>
     </message>
     <message>
         <source>Order by Probability(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par probabilité(&amp;P)</translation>
     </message>
     <message>
         <source>Order by Difference(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par différence(&amp;F)</translation>
     </message>
     <message>
         <source>Order by Now Miss(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par retard actuel(&amp;R)</translation>
     </message>
     <message>
         <source>Only the numbers whose adjusted p is below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les numéros à p ajusté sous %1</translation>
     </message>
     <message>
         <source>Shade by p</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter selon p</translation>
     </message>
     <message>
         <source>Note: Order by right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Note&#xa0;: tri par clic droit</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires</translation>
     </message>
     <message>
         <source>Lists only the numbers drawn more or less often than chance alone explains</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;affiche que les numéros sortis plus ou moins souvent que le seul hasard ne l&apos;explique</translation>
     </message>
     <message>
         <source>The number whose companions are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro dont les compagnons sont affichés</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs plus foncées pour les paires plus éloignées du hasard (selon leur p) plutôt que pour les plus grandes différences</translation>
     </message>
 </context>
 <context>
     <name>kw::app::GameDialog</name>
     <message>
         <source>of 1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1 à</translation>
     </message>
     <message>
         <source>Short name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom court&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays&#xa0;:</translation>
     </message>
     <message>
         <source>Main numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros principaux&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros complémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième urne&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation>Les numéros complémentaires sont tirés dans l&apos;urne des numéros principaux&#xa0;; une deuxième urne a ses propres numéros (Powerball&#xa0;: 5 de 1 à 69, une deuxième urne de 1 de 1 à 26).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Ajouter un jeu</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifier le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GoldenNumberDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Golden Number Option</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Game</source>
+        <source>[Number Select]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Game</source>
+        <source>[Condition]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;= Correct Count &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,173 +2802,259 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::HelpWindow</name>
     <message>
         <source>Kestrelwing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Kestrelwing</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Le manuel est introuvable&lt;/h2&gt;&lt;p&gt;Ses pages doivent se trouver dans le dossier &lt;b&gt;%1&lt;/b&gt;, qui ne contient pas &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
 </context>
 <context>
     <name>kw::app::JobRunner</name>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a été annulée.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::LotterySetDialog</name>
     <message>
         <source>%1 numbers of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numéros de 1 à %2</translation>
     </message>
     <message>
         <source>, 1 bonus number from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 numéro complémentaire de la même urne</translation>
     </message>
     <message>
         <source>, %1 bonus numbers from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 numéros complémentaires de la même urne</translation>
     </message>
     <message>
         <source>, %1 of a second drum of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 d&apos;une deuxième urne de 1 à %2</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la loterie</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Lottery Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la loterie</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Boules</translation>
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages</translation>
     </message>
     <message>
         <source>Newest Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un jeu...</translation>
     </message>
     <message>
         <source>Edit Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le jeu...</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays&#xa0;:</translation>
     </message>
     <message>
         <source>Lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterie&#xa0;:</translation>
     </message>
     <message>
         <source>no draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun tirage pour l&apos;instant&#xa0;: importez ou mettez à jour</translation>
     </message>
 </context>
 <context>
     <name>kw::app::MainWindow</name>
     <message>
         <source>1 damaged draw left out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tirage endommagé écarté</translation>
     </message>
     <message>
         <source>%L1 damaged draws left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 tirages endommagés écartés</translation>
     </message>
     <message>
         <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma loterie &gt; Importer des tirages ou Outils &gt; Mise à jour des résultats officiels</translation>
     </message>
     <message>
         <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage %1, il y a %L2 jours - Outils &gt; Mise à jour des résultats officiels</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberBoxes</name>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième urne&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus number %1 of the draw, 01 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro complémentaire %1 du tirage, de 01 à %2</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberEntryDialog</name>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les numéros sous la forme suivante&#xa0;: 01,06,12,20,31,46</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les numéros sous la forme suivante&#xa0;: 01,06,12,20,31,46, et le numéro complémentaire ainsi&#xa0;: 07</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation>Saisissez les numéros sous la forme suivante&#xa0;: 01,06,12,20,31,46, et les numéros complémentaires ainsi&#xa0;: 07 et 12</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation>Numéros&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Modifier le tirage</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberUnitsDialog</name>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Count of Number Units Option:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date:</source>
+        <source>Digits [select from 0 to 9]:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawings:</source>
+        <source>Count of different digits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add New</source>
+        <source>Please enter the digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Number</source>
+        <source>There can be at most 10 options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick how many of the digits may appear in the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Arrêter</translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1761,116 +3062,166 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::OfficialUpdateDialog</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>All games with a source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jeux ayant une source</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>From a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un fichier...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des résultats officiels</translation>
     </message>
     <message>
         <source>Import a results file saved from the operator&apos;s site into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer dans %1 un fichier de résultats enregistré depuis le site de l&apos;opérateur</translation>
     </message>
     <message>
         <source>Ends the update, storing the draws read so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la mise à jour en enregistrant les tirages déjà lus</translation>
     </message>
     <message>
         <source>The draws the lottery operators have published and the database lacks are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tirages publiés par les opérateurs de loterie et absents de la base de données sont ajoutés.</translation>
     </message>
     <message>
         <source>The current game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>The current game: %1 (no source)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu actuel&#xa0;: %1 (sans source)</translation>
     </message>
     <message>
         <source>Fetch the results of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les résultats de&#xa0;:</translation>
     </message>
     <message>
         <source>No game has a source of official results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu n&apos;a de source de résultats officiels.</translation>
     </message>
     <message>
         <source>Save the results file from the operator&apos;s site with a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le fichier de résultats depuis le site de l&apos;opérateur avec un navigateur</translation>
     </message>
     <message>
         <source>Open %1 in a browser and save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez %1 dans un navigateur et enregistrez le fichier</translation>
     </message>
     <message>
         <source>%1, then choose From a file... to import it into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, puis choisissez Depuis un fichier... pour l&apos;importer dans %2.</translation>
     </message>
     <message>
         <source>%1, switch to %2 and choose From a file... to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, passez à %2 et choisissez Depuis un fichier... pour l&apos;importer.</translation>
     </message>
     <message>
         <source>%1: added %2 from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ajouté depuis un fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du système</translation>
     </message>
     <message>
         <source>A new language shows from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue s&apos;affiche au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PairHeatMap</name>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 sorties, %3 attendues, différence %4, p = %5</translation>
     </message>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4</source>
+        <translation>%1&#xa0;: %2 sorties, %3 attendues, différence %4</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1878,21 +3229,235 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::ProgressWindow</name>
     <message>
         <source>Selecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection...</translation>
     </message>
 </context>
 <context>
     <name>kw::app::RangeSelector</name>
     <message>
         <source> Range Option </source>
-        <translation type="unfinished"></translation>
+        <translation> Période </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
+        <translation>Au&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ResultColumn</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished">Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Enregistrer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many numbers the tickets share with the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Result (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds of These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the tickets of the result can win together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SelectColumn</name>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ Number Select ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Deuxième urne</translation>
+    </message>
+    <message>
+        <source>Every pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A random pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Select Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Select Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Select Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Wheel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a wheel, we suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using no other filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1900,21 +3465,104 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::SplashWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::StatisticsPanel</name>
     <message>
         <source> Legend </source>
-        <translation type="unfinished"></translation>
+        <translation> Légende </translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre réel</translation>
     </message>
     <message>
         <source>Expected Count</source>
+        <translation>Nombre attendu</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1922,22 +3570,100 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::TrendlinePanel</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source> Legend </source>
+        <translation> Légende </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::UniverseChoice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only draws my filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every draw inside the pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1 that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ValueListDialog</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1945,106 +3671,209 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::ViewTableDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WheelDesignDialog</name>
+    <message>
+        <source>Finding the draws to cover ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a first wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a smaller wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 tirages</translation>
+    </message>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the tickets on show and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Design Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pool of %1 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarantee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover; the best wheel so far has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before the first wheel was complete; the result on show stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Arrêter</translation>
     </message>
 </context>
 <context>
     <name>kw::app::WinningNumberDialog</name>
     <message>
         <source>The draw of %1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage du %1 a été ajouté.</translation>
     </message>
     <message>
         <source>The draw of %1 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage du %1 a été modifié.</translation>
     </message>
     <message>
         <source>Please enter the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les numéros.</translation>
     </message>
     <message>
         <source>Please enter the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les numéros du tirage.</translation>
     </message>
     <message>
         <source>Please enter the bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le numéro complémentaire du tirage.</translation>
     </message>
     <message>
         <source>Please enter both bonus numbers of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les deux numéros complémentaires du tirage.</translation>
     </message>
     <message>
         <source>Please enter every bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir tous les numéros complémentaires du tirage.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro complémentaire est un numéro de 01 à %1 qui ne figure pas parmi les %2 numéros, et les %3 sont différents.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro complémentaire est un numéro de 01 à %1 qui ne figure pas parmi les %2 numéros.</translation>
     </message>
     <message>
         <source>The main numbers must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros principaux doivent être %1 numéros différents de 1 à %2.</translation>
     </message>
     <message>
         <source>The number of the second drum must be within 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la deuxième urne doit être compris entre 1 et %1.</translation>
     </message>
     <message>
         <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros de la deuxième urne doivent être %1 numéros différents de 1 à %2.</translation>
     </message>
     <message>
         <source>Please enter the draws correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir correctement les numéros du tirage.</translation>
     </message>
     <message>
         <source>The date that you want to add has existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date que vous voulez ajouter existe déjà.</translation>
     </message>
     <message>
         <source>You entered an incorrect draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un tirage incorrect.</translation>
     </message>
     <message>
         <source>Please enter the date as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la date sous la forme aaaa-mm-jj.</translation>
     </message>
     <message>
         <source>Edit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le tirage</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Total Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des tirages&#xa0;:</translation>
     </message>
     <message>
         <source>Do you really want to delete this number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce tirage&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -5,806 +5,893 @@
     <name>Analysis</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri estratti</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero massimo</translation>
     </message>
     <message>
         <source>MaxNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Num. max</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero minimo</translation>
     </message>
     <message>
         <source>MinNum</source>
-        <translation type="unfinished"></translation>
+        <translation>Num. min</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di dispari</translation>
     </message>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. dispari</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di alti</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. alti</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di primi</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. primi</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni unità della somma</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità somma</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma dei resti[10]</translation>
     </message>
     <message>
         <source>Sum-R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma-R[10]</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni ampiezza massima</translation>
     </message>
     <message>
         <source>Max Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza max</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di tipo 0</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di tipo 1</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di tipo 2</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero in fascia alta (BMA)</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero in fascia media (BMA)</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero in fascia bassa (BMA)</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma dei resti[3]</translation>
     </message>
     <message>
         <source>Sum-R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma-R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma dei resti[4]</translation>
     </message>
     <message>
         <source>Sum-R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma-R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma dei resti[5]</translation>
     </message>
     <message>
         <source>Sum-R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma-R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni somma dei resti[6]</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni media</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni valore AC</translation>
     </message>
     <message>
         <source>AC</source>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di consecutivi</translation>
     </message>
     <message>
         <source>Serial Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivi</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni gruppi di consecutivi</translation>
     </message>
     <message>
         <source>Same Units Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numeri di stessa cadenza</translation>
     </message>
     <message>
         <source>Same Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa cadenza</translation>
     </message>
     <message>
         <source>Same Units Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni gruppi di stessa cadenza</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni distanza massima</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni distanza minima</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di distanze</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>012 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo 012</translation>
     </message>
     <message>
         <source>S/M/L</source>
-        <translation type="unfinished"></translation>
+        <translation>B/M/A</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 estrazione i conteggi sono meno uniformi di quanto il caso li renda di solito: chi quadrato %2 con %3 gradi di libertà, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 estrazioni i conteggi sono meno uniformi di quanto il caso li renda di solito: chi quadrato %2 con %3 gradi di libertà, %4.</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 estrazione i conteggi sono uniformi quanto li rende il caso: chi quadrato %2 con %3 gradi di libertà, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 estrazioni i conteggi sono uniformi quanto li rende il caso: chi quadrato %2 con %3 gradi di libertà, %4.</translation>
     </message>
     <message>
         <source>None of the %1 numbers has an adjusted p below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno dei %1 numeri ha un p corretto inferiore a %2.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers has an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dei %2 numeri ha un p corretto inferiore a %3.</translation>
     </message>
     <message>
         <source>%1 of the %2 numbers have an adjusted p below %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dei %2 numeri hanno un p corretto inferiore a %3.</translation>
     </message>
     <message>
         <source> Sum </source>
-        <translation type="unfinished"></translation>
+        <translation> Somma </translation>
     </message>
     <message>
         <source> O/E </source>
-        <translation type="unfinished"></translation>
+        <translation> D/P </translation>
     </message>
     <message>
         <source> B/S </source>
-        <translation type="unfinished"></translation>
+        <translation> A/B </translation>
     </message>
     <message>
         <source>Prime</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi</translation>
     </message>
     <message>
         <source>Min Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Num min</translation>
     </message>
     <message>
         <source>Max Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Num max</translation>
     </message>
     <message>
         <source> AC </source>
-        <translation type="unfinished"></translation>
+        <translation> AC </translation>
     </message>
     <message>
         <source> Serial Num </source>
-        <translation type="unfinished"></translation>
+        <translation> Consecutivi </translation>
     </message>
     <message>
         <source> Same Units </source>
-        <translation type="unfinished"></translation>
+        <translation> Stessa cadenza </translation>
     </message>
     <message>
         <source>Sum O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma D/P</translation>
     </message>
     <message>
         <source>Sum 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma 012</translation>
     </message>
     <message>
         <source>Avr O/E</source>
-        <translation type="unfinished"></translation>
+        <translation>Media D/P</translation>
     </message>
     <message>
         <source>Avr 012</source>
-        <translation type="unfinished"></translation>
+        <translation>Media 012</translation>
     </message>
     <message>
         <source>     Odd      </source>
-        <translation type="unfinished"></translation>
+        <translation>     Dispari      </translation>
     </message>
     <message>
         <source>     Even     </source>
-        <translation type="unfinished"></translation>
+        <translation>     Pari     </translation>
     </message>
     <message>
         <source>Sum of Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dispari</translation>
     </message>
     <message>
         <source>Sum of Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma pari</translation>
     </message>
     <message>
         <source>     Big      </source>
-        <translation type="unfinished"></translation>
+        <translation>     Alti      </translation>
     </message>
     <message>
         <source>    Small     </source>
-        <translation type="unfinished"></translation>
+        <translation>    Bassi     </translation>
     </message>
     <message>
         <source>Sum of B</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma A</translation>
     </message>
     <message>
         <source>Sum of S</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma B</translation>
     </message>
     <message>
         <source>    0 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Tipo 0   </translation>
     </message>
     <message>
         <source>    1 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Tipo 1   </translation>
     </message>
     <message>
         <source>    2 Type   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Tipo 2   </translation>
     </message>
     <message>
         <source>Sum of 0T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma T0</translation>
     </message>
     <message>
         <source>Sum of 1T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma T1</translation>
     </message>
     <message>
         <source>Sum of 2T</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma T2</translation>
     </message>
     <message>
         <source>    Large    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Alta    </translation>
     </message>
     <message>
         <source>    Middle   </source>
-        <translation type="unfinished"></translation>
+        <translation>    Media   </translation>
     </message>
     <message>
         <source>    Small    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Bassa    </translation>
     </message>
     <message>
         <source>L/M/S</source>
-        <translation type="unfinished"></translation>
+        <translation>A/M/B</translation>
     </message>
     <message>
         <source>Sum of L</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma A</translation>
     </message>
     <message>
         <source>Sum of M</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma M</translation>
     </message>
     <message>
         <source> Adjacent Span </source>
-        <translation type="unfinished"></translation>
+        <translation> Distanze </translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza max.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza min.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza max.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. distanze</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma R[3]</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma R[4]</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma R[5]</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma R[6]</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma R[10]</translation>
     </message>
     <message>
         <source>  Same Units  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Stessa cadenza  </translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Group Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. gruppi</translation>
     </message>
     <message>
         <source>  Serial Num  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Consecutivi  </translation>
     </message>
     <message>
         <source>Bouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Jolly</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Jolly</translation>
     </message>
     <message>
         <source>2nd Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª urna</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Perc.</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilità</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <source>AverageMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Rit. medio</translation>
     </message>
     <message>
         <source>MaxMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Rit. max</translation>
     </message>
     <message>
         <source>LastMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Rit. prec.</translation>
     </message>
     <message>
         <source>NowMiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Rit. att.</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Adjusted p</source>
-        <translation type="unfinished"></translation>
+        <translation>p corretto</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambo</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attese</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Terno</translation>
     </message>
     <message>
         <source>%1 - Numbers Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico dei numeri (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Odd Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico dei dispari (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Big Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico degli alti (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Prime Count Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico dei primi (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - 012 Type Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico del tipo 012 (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico delle fasce bassa/media/alta (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico dell&apos;ampiezza max (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - AC Value Statistic Graph (%2~%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Grafico statistico del valore AC (%2~%3)</translation>
     </message>
     <message>
         <source>Real</source>
-        <translation type="unfinished"></translation>
+        <translation>Reali</translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite reali</translation>
     </message>
     <message>
         <source>Expected Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite attese</translation>
     </message>
     <message>
         <source>%1/Page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/pagina</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero min.</translation>
     </message>
     <message>
         <source>2nd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2° numero min.</translation>
     </message>
     <message>
         <source>Middle Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero centrale</translation>
     </message>
     <message>
         <source>2nd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>2° numero max.</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero max.</translation>
     </message>
     <message>
         <source>3rd Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3° numero min.</translation>
     </message>
     <message>
         <source>3rd Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>3° numero max.</translation>
     </message>
     <message>
         <source>0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. tipo 0</translation>
     </message>
     <message>
         <source>1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. tipo 1</translation>
     </message>
     <message>
         <source>2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. tipo 2</translation>
     </message>
     <message>
         <source>Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. fascia alta</translation>
     </message>
     <message>
         <source>Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. fascia media</translation>
     </message>
     <message>
         <source>Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. fascia bassa</translation>
     </message>
     <message>
         <source>%1 - Numbers Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dei numeri</translation>
     </message>
     <message>
         <source>%1 - Sum Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma</translation>
     </message>
     <message>
         <source>%1 - Average Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della media</translation>
     </message>
     <message>
         <source>%1 - Max. Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dell&apos;ampiezza max.</translation>
     </message>
     <message>
         <source>%1 - Serial Number Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dei consecutivi</translation>
     </message>
     <message>
         <source>Pink: Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa: n. consecutivi</translation>
     </message>
     <message>
         <source>Green: Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: gruppi di consecutivi</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. consecutivi</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi consecutivi</translation>
     </message>
     <message>
         <source>%1 - Same Units Number Trendlines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamenti della stessa cadenza</translation>
     </message>
     <message>
         <source>Purple: Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola: n. stessa cadenza</translation>
     </message>
     <message>
         <source>Orange: Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancio: gruppi stessa cadenza</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. stessa cadenza</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi stessa cadenza</translation>
     </message>
     <message>
         <source>%1 - Sum Units Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dell&apos;unità della somma</translation>
     </message>
     <message>
         <source>%1 - AC Value Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento del valore AC</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore AC</translation>
     </message>
     <message>
         <source>%1 - Odd Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dei dispari</translation>
     </message>
     <message>
         <source>%1 - Big Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento degli alti</translation>
     </message>
     <message>
         <source>%1 - Prime Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento dei primi</translation>
     </message>
     <message>
         <source>%1 - 012 Type Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento del tipo 012</translation>
     </message>
     <message>
         <source>Red: 0 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso: n. tipo 0</translation>
     </message>
     <message>
         <source>Blue: 1 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu: n. tipo 1</translation>
     </message>
     <message>
         <source>Green: 2 Type Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: n. tipo 2</translation>
     </message>
     <message>
         <source>%1 - Small/Middle/Large Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento delle fasce bassa/media/alta</translation>
     </message>
     <message>
         <source>Red: Large Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso: n. fascia alta</translation>
     </message>
     <message>
         <source>Blue: Middle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu: n. fascia media</translation>
     </message>
     <message>
         <source>Green: Small Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: n. fascia bassa</translation>
     </message>
     <message>
         <source>%1 - Adjacent Span Count Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento del numero di distanze</translation>
     </message>
     <message>
         <source>%1 - Max. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della distanza max.</translation>
     </message>
     <message>
         <source>%1 - Min. Adjacent Span Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della distanza min.</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[3] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma dei resti[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[3]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[4] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma dei resti[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[4]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[5] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma dei resti[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[5]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[6] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma dei resti[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[6]</translation>
     </message>
     <message>
         <source>%1 - Sum of Remainder[10] Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Andamento della somma dei resti[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[10]</translation>
     </message>
     <message>
         <source>Sum of Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei numeri</translation>
     </message>
     <message>
         <source>Same Units Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa cadenza</translation>
     </message>
     <message>
         <source>Small/Middle/Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasce B/M/A</translation>
     </message>
     <message>
         <source>Max. Adjacent  Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza max.</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi di base</translation>
     </message>
     <message>
         <source>Big/Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti/Bassi</translation>
     </message>
     <message>
         <source>Odd/Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispari/Pari</translation>
     </message>
     <message>
         <source>Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanze</translation>
     </message>
     <message>
         <source>Sum of Remainder[N]</source>
-        <translation type="unfinished"></translation>
+        <translation>Somma dei resti[N]</translation>
     </message>
     <message>
         <source>Num Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità numeri</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambi</translation>
     </message>
     <message>
         <source>Triples</source>
-        <translation type="unfinished"></translation>
+        <translation>Terni</translation>
     </message>
     <message>
         <source>Companions</source>
-        <translation type="unfinished"></translation>
+        <translation>Compagni</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda urna</translation>
     </message>
     <message>
         <source>Second Drum Pairs</source>
+        <translation>Ambi 2ª urna</translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation>Casi</translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation>1 su</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Premio</translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation>Valore atteso</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Schedine</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinto</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Estraz.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Presenti</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation>Saldo dopo ogni estrazione</translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backtest</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All options: kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept draws / chance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,141 +899,141 @@
     <name>BundledHelp</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CatalogueEntry</name>
     <message>
         <source>The short name %1 is not 1 to %2 letters, digits and underscores starting with a letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sigla %1 non è formata da 1 a %2 lettere, cifre e trattini bassi, a cominciare da una lettera.</translation>
     </message>
     <message>
         <source>The short name %1 starts as the names of the program&apos;s own tables do (kw_, sqlite_).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sigla %1 inizia come i nomi delle tabelle del programma stesso (kw_, sqlite_).</translation>
     </message>
     <message>
         <source>The short name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sigla %1 è già in uso: è quella di %2.</translation>
     </message>
     <message>
         <source>The game has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco non ha un nome.</translation>
     </message>
     <message>
         <source>The name %1 is taken: %2 has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome %1 è già in uso: è quello di %2.</translation>
     </message>
     <message>
         <source>No game can have this shape: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gioco può avere questa struttura: %1.</translation>
     </message>
 </context>
 <context>
     <name>CountWord</name>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>due</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tre</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quattro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinque</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sei</translation>
     </message>
     <message>
         <source>seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sette</translation>
     </message>
 </context>
 <context>
     <name>DrawCheck</name>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3; and %4 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 estrazioni registrate sono danneggiate e vengono escluse: %3; e altre %4</translation>
     </message>
     <message>
         <source>%1: %2 stored draw is damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 estrazione registrata è danneggiata e viene esclusa: %3</translation>
     </message>
     <message>
         <source>%1: %2 stored draws are damaged and left out: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 estrazioni registrate sono danneggiate e vengono escluse: %3</translation>
     </message>
 </context>
 <context>
     <name>DrawGap</name>
     <message>
         <source>No draws between %1 and %2: about %3 is missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna estrazione tra %1 e %2: ne manca circa %3. Per colmare il vuoto, importare un file che le contenga.</translation>
     </message>
     <message>
         <source>No draws between %1 and %2: about %3 are missing. Import a file that holds them to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna estrazione tra %1 e %2: ne mancano circa %3. Per colmare il vuoto, importare un file che le contenga.</translation>
     </message>
 </context>
 <context>
     <name>DrawImport</name>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>1 estrazione</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 estrazioni</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: %2</translation>
     </message>
     <message>
         <source>%1: %2; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Imported %1 into %2; skipped %3 already stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione in %2: %1 in più; già registrate e quindi saltate: %3.</translation>
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione in %2: %1 in più.</translation>
     </message>
     <message>
         <source>Import Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa estrazioni</translation>
     </message>
     <message>
         <source>Draw files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di estrazioni (*.csv);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>ExternalOpener</name>
     <message>
         <source>No program on this computer opens %1. Open it in a web browser or mail program by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di questo computer apre %1. Aprirlo a mano in un browser o in un programma di posta.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1041,437 @@
     <message>
         <source>A file already exists there. 
 Do you really want to replace it?  </source>
+        <translation>Esiste già un file con questo nome. 
+Sostituirlo davvero?  </translation>
+    </message>
+</context>
+<context>
+    <name>FilterRows</name>
+    <message>
+        <source>Odd Count</source>
+        <translation type="unfinished">N. dispari</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation type="unfinished">Opzioni numero di dispari</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are odd (0 to 6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation type="unfinished">N. alti</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation type="unfinished">Opzioni numero di alti</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation type="unfinished">N. primi</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation type="unfinished">Opzioni numero di primi</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation type="unfinished">Numero max.</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation type="unfinished">Opzioni numero massimo</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation type="unfinished">Numero min.</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation type="unfinished">Opzioni numero minimo</translation>
+    </message>
+    <message>
+        <source>The smallest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Somma</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation type="unfinished">Opzioni somma</translation>
+    </message>
+    <message>
+        <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Media</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation type="unfinished">Opzioni media</translation>
+    </message>
+    <message>
+        <source>The average of the six numbers, rounded to a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation type="unfinished">Ampiezza max.</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation type="unfinished">Opzioni ampiezza massima</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers less the smallest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation type="unfinished">N. consecutivi</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation type="unfinished">Opzioni numero di consecutivi</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation type="unfinished">N. stessa cadenza</translation>
+    </message>
+    <message>
+        <source>Same Units Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation type="unfinished">Gruppi consecutivi</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation type="unfinished">Opzioni gruppi di consecutivi</translation>
+    </message>
+    <message>
+        <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation type="unfinished">Gruppi stessa cadenza</translation>
+    </message>
+    <message>
+        <source>Same Units Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation type="unfinished">Valore AC</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation type="unfinished">Opzioni valore AC</translation>
+    </message>
+    <message>
+        <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation type="unfinished">Distanza max.</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation type="unfinished">Opzioni distanza massima</translation>
+    </message>
+    <message>
+        <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation type="unfinished">Distanza min.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation type="unfinished">Opzioni distanza minima</translation>
+    </message>
+    <message>
+        <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation type="unfinished">N. distanze</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation type="unfinished">Opzioni numero di distanze</translation>
+    </message>
+    <message>
+        <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 0</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 1</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 2</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation type="unfinished">Somma R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[3]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation type="unfinished">Somma R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[4]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation type="unfinished">Somma R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[5]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation type="unfinished">Somma R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[6]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation type="unfinished">Somma R[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[10]</translation>
+    </message>
+    <message>
+        <source>The sum of the last digits of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia alta (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia media (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia bassa (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation type="unfinished">Unità somma</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation type="unfinished">Opzioni unità della somma</translation>
+    </message>
+    <message>
+        <source>The last digit of the sum of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Numbers Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Seconda urna</translation>
+    </message>
+    <message>
+        <source>Second Drum Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Filtration</name>
+    <message>
+        <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -961,7 +1479,7 @@ Do you really want to replace it?  </source>
     <name>GameHistories</name>
     <message>
         <source>No draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna estrazione: importare o aggiornare</translation>
     </message>
 </context>
 <context>
@@ -971,315 +1489,371 @@ Do you really want to replace it?  </source>
 %2
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing è già aperto su questa cartella (processo %1):
+%2
+
+Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma su questa cartella.</translation>
     </message>
     <message>
         <source>Kestrelwing is already open on this folder:
 %1
 
 Use that window, or close it before you start the program on this folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelwing è già aperto su questa cartella:
+%1
+
+Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma su questa cartella.</translation>
     </message>
 </context>
 <context>
     <name>LotterySet</name>
     <message>
         <source>No game is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gioco caricato.</translation>
     </message>
     <message>
         <source>The game %1 is no longer in the game catalogue of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco %1 non è più nel catalogo dei giochi di %2.</translation>
     </message>
     <message>
         <source>%1 has draws, so it keeps its shape: a game that draws another shape is a new game, to be added beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha già delle estrazioni e quindi mantiene la sua struttura: un gioco che estrae con un&apos;altra struttura è un gioco nuovo, da aggiungere accanto a questo.</translation>
     </message>
 </context>
 <context>
     <name>MainActions</name>
     <message>
         <source>Options (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni (&amp;O)...</translation>
     </message>
     <message>
         <source>My Lottery(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia lotteria(&amp;L)</translation>
     </message>
     <message>
         <source>Analysis(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi(&amp;A)</translation>
     </message>
     <message>
         <source>Filtration(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtraggio(&amp;F)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti(&amp;S)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida(&amp;G)</translation>
     </message>
     <message>
         <source>Lottery Set (&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lotteria (&amp;L)</translation>
     </message>
     <message>
         <source>Edit Winning Number (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica numeri vincenti (&amp;N)</translation>
     </message>
     <message>
         <source>Import Draws (&amp;I)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa estrazioni (&amp;I)...</translation>
     </message>
     <message>
         <source>Import Official Results File (&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file dei risultati ufficiali (&amp;U)...</translation>
     </message>
     <message>
         <source>Save (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva (&amp;S)</translation>
     </message>
     <message>
         <source>Print Current View (&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa vista corrente (&amp;V)</translation>
     </message>
     <message>
         <source>Print All (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa tutto (&amp;T)</translation>
     </message>
     <message>
         <source>Exit (&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci (&amp;E)</translation>
     </message>
     <message>
         <source>Base Analysis (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi di base (&amp;B)</translation>
     </message>
     <message>
         <source>Advanced Analysis (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi avanzata (&amp;A)</translation>
     </message>
     <message>
         <source>Statistical Analysis (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi statistica (&amp;S)</translation>
     </message>
     <message>
         <source>Trendline Analysis (&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dell&apos;andamento (&amp;D)</translation>
     </message>
     <message>
         <source>Frequency Analysis (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi delle frequenze (&amp;F)</translation>
     </message>
     <message>
         <source>Filtration (&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtraggio (&amp;F)</translation>
     </message>
     <message>
         <source>Data Download (&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dati (&amp;D)</translation>
     </message>
     <message>
         <source>Update from Official Results (&amp;U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna dai risultati ufficiali (&amp;A)...</translation>
     </message>
     <message>
         <source>My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mie schedine</translation>
     </message>
     <message>
         <source>Odds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilità...</translation>
     </message>
     <message>
         <source>Help (&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida (&amp;G)</translation>
     </message>
     <message>
         <source>Our Web (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nostro sito (&amp;S)</translation>
     </message>
     <message>
         <source>About (&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni (&amp;I)</translation>
     </message>
     <message>
         <source>Print (&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa (&amp;P)</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotteria</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lotteria</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi di base</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzata</translation>
     </message>
     <message>
         <source>Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi avanzata</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistica</translation>
     </message>
     <message>
         <source>Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi statistica</translation>
     </message>
     <message>
         <source>Trendline</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento</translation>
     </message>
     <message>
         <source>Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dell&apos;andamento</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi delle frequenze</translation>
     </message>
     <message>
         <source>Filtration</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtraggio</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>One ticket of %1 on one draw.</source>
+        <translation>Una schedina di %1 su un&apos;estrazione.</translation>
+    </message>
+    <message>
+        <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
+        <translation>Le %1 schedine di %2 giocate insieme su un&apos;estrazione di %3: la probabilità di una categoria è il numero di schedine attese in essa, e quella di Qualsiasi premio la probabilità che almeno una di esse vinca.</translation>
+    </message>
+    <message>
+        <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
+        <translation>Non è impostato alcun prezzo della schedina (Le mie schedine, Prezzo e premi), quindi la resa non è nota.</translation>
+    </message>
+    <message>
+        <source>The ticket costs %1 and wins %2 on average.</source>
+        <translation>La schedina costa %1 e vince in media %2.</translation>
+    </message>
+    <message>
+        <source>The tickets cost %1 and win %2 on average.</source>
+        <translation>Le schedine costano %1 e vincono in media %2.</translation>
+    </message>
+    <message>
+        <source>A tier without a prize counts 0.</source>
+        <translation>Una categoria senza premio conta 0.</translation>
+    </message>
+    <message>
+        <source>Any prize</source>
+        <translation>Qualsiasi premio</translation>
+    </message>
+    <message>
+        <source>Return per unit staked</source>
+        <translation>Resa per unità giocata</translation>
     </message>
 </context>
 <context>
     <name>OfficialFormat</name>
     <message>
         <source>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto 6/49 (649.csv 649.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>UK National Lottery draw history (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico delle estrazioni della UK National Lottery (*.csv)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati CAIXA Mega-Sena (*.json)</translation>
     </message>
     <message>
         <source>Tattslotto results (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati Tattslotto (*.csv)</translation>
     </message>
     <message>
         <source>lotto.pl results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati lotto.pl (*.json)</translation>
     </message>
     <message>
         <source>Lotto Texas winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri vincenti Lotto Texas (*.csv)</translation>
     </message>
     <message>
         <source>dhlottery Lotto 6/45 results (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati dhlottery Lotto 6/45 (*.json)</translation>
     </message>
     <message>
         <source>New York State Powerball or Mega Millions winning numbers (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri vincenti Powerball o Mega Millions dello Stato di New York (*.csv)</translation>
     </message>
     <message>
         <source>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>BCLC Lotto Max (LOTTOMAX.csv LOTTOMAX.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>FDJ EuroMillions results (euromillions_*.csv euromillions_*.zip *.csv *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati FDJ EuroMillions (euromillions_*.csv euromillions_*.zip *.csv *.zip)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena workbook (Mega-Sena.xlsx *.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di lavoro CAIXA Mega-Sena (Mega-Sena.xlsx *.xlsx)</translation>
     </message>
     <message>
         <source>CAIXA Mega-Sena old results page (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecchia pagina dei risultati CAIXA Mega-Sena (D_MEGA.HTM D_megase.zip *.htm *.HTM *.zip)</translation>
     </message>
 </context>
 <context>
     <name>OfficialImport</name>
     <message>
         <source>Results files, format told by the content (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei risultati, formato riconosciuto dal contenuto (%1)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>All files, format told by the content (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file, formato riconosciuto dal contenuto (*)</translation>
     </message>
     <message>
         <source>Import Official Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file dei risultati ufficiali</translation>
     </message>
 </context>
 <context>
     <name>OfficialUpdate</name>
     <message>
         <source>%1; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; non è stato registrato nulla</translation>
     </message>
     <message>
         <source>This is a %1 file. Switch to %2 to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un file %1. Passare a %2 per importarlo.</translation>
     </message>
     <message>
         <source>This is a %1 file, and no game of the catalogue takes its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un file %1, e nessun gioco del catalogo ne accetta i risultati.</translation>
     </message>
     <message>
         <source>up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiornato</translation>
     </message>
     <message>
         <source>added 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta 1 estrazione</translation>
     </message>
     <message>
         <source>added %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunte %1 estrazioni</translation>
     </message>
     <message>
         <source>the file is a web page, not results: save the results file the operator&apos;s page offers, not the page</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è una pagina web, non dei risultati: salvare il file dei risultati offerto dalla pagina dell&apos;operatore, non la pagina</translation>
     </message>
     <message>
         <source>the file is in none of the results formats (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è in nessuno dei formati dei risultati (%1)</translation>
     </message>
     <message>
         <source>not asked: the update was stopped</source>
+        <translation>non richiesto: l&apos;aggiornamento è stato interrotto</translation>
+    </message>
+</context>
+<context>
+    <name>OptionFiles</name>
+    <message>
+        <source>This filter file is for a game of %1; the current game is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1287,56 +1861,322 @@ Use that window, or close it before you start the program on this folder again.<
     <name>PanelOutput</name>
     <message>
         <source>Save Base Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva analisi di base</translation>
     </message>
     <message>
         <source>Save Statistical Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva analisi statistica</translation>
     </message>
     <message>
         <source>Save Trendline Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva analisi dell&apos;andamento</translation>
     </message>
     <message>
         <source>Save Frequency Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva analisi delle frequenze</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva risultato del filtraggio</translation>
     </message>
     <message>
         <source>Save Advanced Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva analisi avanzata</translation>
     </message>
 </context>
 <context>
     <name>PrintPreview</name>
     <message>
         <source>The report could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare il rapporto su %1.</translation>
     </message>
     <message>
         <source>Print Preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>ResultGrid</name>
+    <message>
+        <source>Serial</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation type="unfinished">Numeri estratti</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select %1-%2 numbers when using a wheel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result holds fewer combinations than the number of random draws asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The golden-number condition is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TicketPlaying</name>
+    <message>
+        <source>Recorded %1 for %2 from %3</source>
+        <translation>Registrazione: %1 per %2 dal %3</translation>
+    </message>
+    <message>
+        <source>ticket</source>
+        <translation>schedina</translation>
+    </message>
+    <message>
+        <source>tickets</source>
+        <translation>schedine</translation>
+    </message>
+    <message>
+        <source>1 draw</source>
+        <translation>1 estrazione</translation>
+    </message>
+    <message>
+        <source>%1 draws</source>
+        <translation>%1 estrazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Tickets</name>
+    <message>
+        <source>%1+B%2</source>
+        <translation>%1+J%2</translation>
+    </message>
+    <message>
+        <source>%1+%2B%3</source>
+        <translation>%1+%2J%3</translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation>%1 numero</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 numeri</translation>
+    </message>
+    <message>
+        <source>%1 or %2 number</source>
+        <translation>%1 o %2 numero</translation>
+    </message>
+    <message>
+        <source>%1 or %2 numbers</source>
+        <translation>%1 o %2 numeri</translation>
+    </message>
+    <message>
+        <source>%1 to %2 numbers</source>
+        <translation>da %1 a %2 numeri</translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation>%1 + Jolly</translation>
+    </message>
+    <message>
+        <source>%1 + %2 bonus numbers</source>
+        <translation>%1 + %2 numeri Jolly</translation>
+    </message>
+    <message>
+        <source>%1, none of the second drum</source>
+        <translation>%1, nessuno della seconda urna</translation>
+    </message>
+    <message>
+        <source>%1 + %2 of the second drum</source>
+        <translation>%1 + %2 della seconda urna</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
+        <translation>%1 contiene più di %2 schedine, il massimo per un gruppo; non è stata registrata nessuna schedina.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>Impossibile aprire %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no ticket.</source>
+        <translation>%1 non contiene schedine.</translation>
+    </message>
+    <message>
+        <source>There is no ticket to record.</source>
+        <translation>Non c&apos;è nessuna schedina da registrare.</translation>
+    </message>
+    <message>
+        <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
+        <translation>La data dell&apos;estrazione &quot;%1&quot; non è una data scritta aaaa-mm-gg.</translation>
+    </message>
+    <message>
+        <source>Tickets are played for 1 to %1 draws, not %2.</source>
+        <translation>Le schedine si giocano per un numero di estrazioni da 1 a %1, non %2.</translation>
+    </message>
+    <message>
+        <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
+        <translation>Un gruppo di schedine ne contiene al massimo %1, non %2; non è stata registrata nessuna schedina.</translation>
+    </message>
+    <message>
+        <source>result file</source>
+        <translation>file dei risultati</translation>
+    </message>
+    <message>
+        <source>Filtration result</source>
+        <translation>Risultato del filtraggio</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>digitate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets</source>
+        <translation>Saldo delle mie schedine</translation>
+    </message>
+    <message>
+        <source>Balance of My Tickets: %1</source>
+        <translation>Saldo delle mie schedine: %1</translation>
+    </message>
+    <message>
+        <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
+        <translation>6, 5 + Jolly, 5, 4 e 3 numeri</translation>
+    </message>
+    <message>
+        <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
+        <translation>La data dell&apos;estrazione %1 precede la prima estrazione di %2, %3; non è stata registrata nessuna schedina.</translation>
+    </message>
+    <message>
+        <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
+        <translation>Queste schedine porterebbero i totali del registro delle schedine di %1 oltre %2, il massimo che può contare; non è stata registrata nessuna schedina.</translation>
+    </message>
+    <message>
+        <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
+        <translation>I totali del registro delle schedine di %1 andrebbero oltre %2, il massimo che può contare: eliminare alcuni dei suoi gruppi, o ridurre i premi.</translation>
+    </message>
+    <message>
+        <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
+        <translation>Le categorie di vincita di %1 non si adattano a %2, le cui schedine non possono raggiungerle tutte; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
+        <translation>Questi premi porterebbero i totali del registro delle schedine di %1 oltre %2, il massimo che può contare; i premi non sono stati modificati.</translation>
     </message>
 </context>
 <context>
     <name>UserFiles</name>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>the picture cannot be encoded</source>
+        <translation>impossibile codificare l&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ValueField</name>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the range %2 runs backwards; write %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WheelType</name>
+    <message>
+        <source>5 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 7</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1344,43 +2184,136 @@ Use that window, or close it before you start the program on this folder again.<
     <name>WinningNumbers</name>
     <message>
         <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estrae numeri con una struttura diversa da sei su un massimo di 60; le sue estrazioni si inseriscono in caselle, una per ogni numero.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Version : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione : %1</translation>
     </message>
     <message>
         <source>Web :</source>
-        <translation type="unfinished"></translation>
+        <translation>Web :</translation>
     </message>
     <message>
         <source>E-Mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::AddTicketsDialog</name>
+    <message>
+        <source>A result file:</source>
+        <translation>Un file dei risultati:</translation>
+    </message>
+    <message>
+        <source>Typed numbers:</source>
+        <translation>Numeri digitati:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add Tickets</source>
+        <translation>Aggiungi schedine</translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (%L1 tickets)</source>
+        <translation>Il risultato del filtraggio visualizzato (%L1 schedine)</translation>
+    </message>
+    <message>
+        <source>The Filtration result on show (none)</source>
+        <translation>Il risultato del filtraggio visualizzato (nessuno)</translation>
+    </message>
+    <message>
+        <source>The tickets played:</source>
+        <translation>Le schedine giocate:</translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation>Apri schedine</translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation>File dei risultati (*.txt);;File di combinazioni (*)</translation>
+    </message>
+    <message>
+        <source>Choose the result file that holds the tickets.</source>
+        <translation>Scegliere il file dei risultati che contiene le schedine.</translation>
+    </message>
+    <message>
+        <source>Type the numbers of a ticket and press Add.</source>
+        <translation>Digitare i numeri di una schedina e premere Aggiungi.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::AdvancedPanel</name>
     <message>
         <source> Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Opzioni </translation>
     </message>
 </context>
 <context>
     <name>kw::app::BasePanel</name>
     <message>
         <source>Interval:</source>
+        <translation>Passo:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CheckRangeDialog</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished">Dal:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished">Al:</translation>
+    </message>
+    <message>
+        <source>Check the result against the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CoverageOptionsDialog</name>
+    <message>
+        <source>Write the draws that no ticket matches in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the tickets on show on the draws inside the pool:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1388,92 +2321,327 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::DateField</name>
     <message>
         <source>Pick the date from a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la data da un calendario</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DownloadDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Data download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento dati</translation>
     </message>
     <message>
         <source>Data Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dati</translation>
     </message>
     <message>
         <source>Host1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso ...</translation>
     </message>
     <message>
         <source>Updating the database. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del database. Attendere.</translation>
     </message>
     <message>
         <source>Can&apos;t connect to the host. Please try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi all&apos;host. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>No draw was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata aggiunta nessuna estrazione.</translation>
     </message>
     <message>
         <source>The draw before it was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estrazione precedente è stata aggiunta.</translation>
     </message>
     <message>
         <source>The %L1 draws before it were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %L1 estrazioni precedenti sono state aggiunte.</translation>
     </message>
     <message>
         <source>The download stopped at %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download si è fermato a %1. %2</translation>
     </message>
     <message>
         <source>No new draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova estrazione: il database è aggiornato.</translation>
     </message>
     <message>
         <source>Added 1 draw: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta 1 estrazione: il database è aggiornato.</translation>
     </message>
     <message>
         <source>Added %L1 draws: the database is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunte %L1 estrazioni: il database è aggiornato.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::DrawMaintenance</name>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione: %1 in più</translation>
     </message>
     <message>
         <source>No new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova estrazione</translation>
     </message>
     <message>
         <source>Added %1</source>
+        <translation>Aggiornamento: %1 in più</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::DrawsToPlayFields</name>
+    <message>
+        <source>The tickets play the first draw dated on or after this date</source>
+        <translation>Le schedine giocano la prima estrazione in questa data o dopo</translation>
+    </message>
+    <message>
+        <source>How many draws in a row the tickets are played for</source>
+        <translation>Per quante estrazioni di seguito si giocano le schedine</translation>
+    </message>
+    <message>
+        <source>First draw on or after:</source>
+        <translation>Prima estrazione dal:</translation>
+    </message>
+    <message>
+        <source>Number of draws:</source>
+        <translation>Numero di estrazioni:</translation>
+    </message>
+    <message>
+        <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
+        <translation>Inserire la data della prima estrazione come aaaa-mm-gg.</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FilterColumn</name>
+    <message>
+        <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrongs allowed &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Filter Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest Filter Option (&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FiltrationPanel</name>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 estrazioni</translation>
+    </message>
+    <message>
+        <source>Selecting numbers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters keep none of the %1.
+Empty the result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result stays: the filters keep none of its combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept %L1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation type="unfinished">Salva risultato del filtraggio</translation>
+    </message>
+    <message>
+        <source>*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will replace the result in the grid.
+Do you really want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished">File dei risultati (*.txt);;File di combinazioni (*)</translation>
+    </message>
+    <message>
+        <source>Opening...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to check the tickets against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of a pool of %1 numbers by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Uncovered Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to test the filter options on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtesting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last %1 draws</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,105 +2649,152 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::FrequencyPanel</name>
     <message>
         <source>Order Default(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine predefinito(&amp;D)</translation>
     </message>
     <message>
         <source>Order by Amount(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per uscite(&amp;U)</translation>
     </message>
     <message>
         <source>Order by Probability(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per probabilità(&amp;P)</translation>
     </message>
     <message>
         <source>Order by Difference(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per differenza(&amp;F)</translation>
     </message>
     <message>
         <source>Order by Now Miss(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per ritardo attuale(&amp;R)</translation>
     </message>
     <message>
         <source>Only the numbers whose adjusted p is below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i numeri con p corretto inferiore a %1</translation>
     </message>
     <message>
         <source>Shade by p</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura per p</translation>
     </message>
     <message>
         <source>Note: Order by right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: ordinare con il tasto destro</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambi</translation>
     </message>
     <message>
         <source>Lists only the numbers drawn more or less often than chance alone explains</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca solo i numeri estratti più o meno spesso di quanto spieghi il solo caso</translation>
     </message>
     <message>
         <source>The number whose companions are listed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di cui si elencano i compagni</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>del</translation>
     </message>
     <message>
         <source>Deeper colours for pairs further from chance (by their p) rather than for larger differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori più intensi per gli ambi più lontani dal caso (secondo il loro p) anziché per le differenze maggiori</translation>
     </message>
 </context>
 <context>
     <name>kw::app::GameDialog</name>
     <message>
         <source>of 1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>da 1 a</translation>
     </message>
     <message>
         <source>Short name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese:</translation>
     </message>
     <message>
         <source>Main numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri principali:</translation>
     </message>
     <message>
         <source>Bonus numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri Jolly:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda urna:</translation>
     </message>
     <message>
         <source>Bonus numbers come from the drum of the main numbers; a second drum has numbers of its own (Powerball: 5 of 1 to 69, a second drum of 1 of 1 to 26).</source>
+        <translation>I numeri Jolly escono dall&apos;urna dei numeri principali; una seconda urna ha numeri propri (Powerball: 5 da 1 a 69, una seconda urna di 1 da 1 a 26).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Aggiungi gioco</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifica gioco</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GoldenNumberDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Golden Number Option</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Game</source>
+        <source>[Number Select]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Game</source>
+        <source>[Condition]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;= Correct Count &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,312 +2802,662 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::HelpWindow</name>
     <message>
         <source>Kestrelwing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Kestrelwing</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The manual is missing&lt;/h2&gt;&lt;p&gt;Its pages belong in the folder &lt;b&gt;%1&lt;/b&gt;, which has no &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Il manuale manca&lt;/h2&gt;&lt;p&gt;Le sue pagine vanno nella cartella &lt;b&gt;%1&lt;/b&gt;, che non contiene &lt;b&gt;%2&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
 </context>
 <context>
     <name>kw::app::JobRunner</name>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione è stata annullata.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::LotterySetDialog</name>
     <message>
         <source>%1 numbers of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numeri da 1 a %2</translation>
     </message>
     <message>
         <source>, 1 bonus number from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 numero Jolly dalla stessa urna</translation>
     </message>
     <message>
         <source>, %1 bonus numbers from the same drum</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 numeri Jolly dalla stessa urna</translation>
     </message>
     <message>
         <source>, %1 of a second drum of 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 da una seconda urna da 1 a %2</translation>
     </message>
     <message>
         <source>Lottery Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lotteria</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>Lottery Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotteria</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni</translation>
     </message>
     <message>
         <source>Newest Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima estrazione</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Add Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gioco...</translation>
     </message>
     <message>
         <source>Edit Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica gioco...</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese:</translation>
     </message>
     <message>
         <source>Lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotteria:</translation>
     </message>
     <message>
         <source>no draws yet: import or update</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessuna estrazione: importare o aggiornare</translation>
     </message>
 </context>
 <context>
     <name>kw::app::MainWindow</name>
     <message>
         <source>1 damaged draw left out</source>
-        <translation type="unfinished"></translation>
+        <translation>1 estrazione danneggiata esclusa</translation>
     </message>
     <message>
         <source>%L1 damaged draws left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 estrazioni danneggiate escluse</translation>
     </message>
     <message>
         <source>My Lottery &gt; Import Draws or Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia lotteria &gt; Importa estrazioni oppure Strumenti &gt; Aggiorna dai risultati ufficiali</translation>
     </message>
     <message>
         <source>Newest draw %1, %L2 days ago - Tools &gt; Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima estrazione %1, %L2 giorni fa - Strumenti &gt; Aggiorna dai risultati ufficiali</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberBoxes</name>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jolly:</translation>
     </message>
     <message>
         <source>Second drum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda urna:</translation>
     </message>
     <message>
         <source>Bonus number %1 of the draw, 01 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero Jolly %1 dell&apos;estrazione, da 01 a %2</translation>
     </message>
 </context>
 <context>
     <name>kw::app::NumberEntryDialog</name>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i numeri estratti in questo formato: 01,06,12,20,31,46</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus number as 07</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i numeri estratti in questo formato: 01,06,12,20,31,46, e il numero Jolly come 07</translation>
     </message>
     <message>
         <source>Please input the drawings in the format as follows: 01,06,12,20,31,46, and the bonus numbers as 07 and 12</source>
+        <translation>Inserire i numeri estratti in questo formato: 01,06,12,20,31,46, e i numeri Jolly come 07 e 12</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Drawings:</source>
+        <translation>Numeri estratti:</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>Nuova estrazione</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Modifica numeri</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberUnitsDialog</name>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Count of Number Units Option:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date:</source>
+        <source>Digits [select from 0 to 9]:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Drawings:</source>
+        <source>Count of different digits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add New</source>
+        <source>Please enter the digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Number</source>
+        <source>There can be at most 10 options.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick how many of the digits may appear in the draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::OddsDialog</name>
+    <message>
+        <source>Odds: %1</source>
+        <translation>Probabilità: %1</translation>
+    </message>
+    <message>
+        <source>Tickets from a File...</source>
+        <translation>Schedine da un file...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>The odds of the tickets of a result file played together on one draw</source>
+        <translation>Le probabilità delle schedine di un file dei risultati giocate insieme su un&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>Open Tickets</source>
+        <translation>Apri schedine</translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation>File dei risultati (*.txt);;File di combinazioni (*)</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OfficialUpdateDialog</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>All games with a source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i giochi con una fonte</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>From a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Da un file...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Update from Official Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna dai risultati ufficiali</translation>
     </message>
     <message>
         <source>Import a results file saved from the operator&apos;s site into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare in %1 un file dei risultati salvato dal sito dell&apos;operatore</translation>
     </message>
     <message>
         <source>Ends the update, storing the draws read so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina l&apos;aggiornamento, registrando le estrazioni lette finora</translation>
     </message>
     <message>
         <source>The draws the lottery operators have published and the database lacks are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono aggiunte le estrazioni pubblicate dagli operatori delle lotterie che mancano nel database.</translation>
     </message>
     <message>
         <source>The current game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco corrente: %1</translation>
     </message>
     <message>
         <source>The current game: %1 (no source)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco corrente: %1 (nessuna fonte)</translation>
     </message>
     <message>
         <source>Fetch the results of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricare i risultati di:</translation>
     </message>
     <message>
         <source>No game has a source of official results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gioco ha una fonte di risultati ufficiali.</translation>
     </message>
     <message>
         <source>Save the results file from the operator&apos;s site with a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare con un browser il file dei risultati dal sito dell&apos;operatore</translation>
     </message>
     <message>
         <source>Open %1 in a browser and save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire %1 in un browser e salvare il file</translation>
     </message>
     <message>
         <source>%1, then choose From a file... to import it into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, poi scegliere Da un file... per importarlo in %2.</translation>
     </message>
     <message>
         <source>%1, switch to %2 and choose From a file... to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, passare a %2 e scegliere Da un file... per importarlo.</translation>
     </message>
     <message>
         <source>%1: added %2 from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in più da un file</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua del sistema</translation>
     </message>
     <message>
         <source>A new language shows from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nuova lingua compare dal prossimo avvio del programma.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PairHeatMap</name>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4, p = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: estratto %2 volte, attese %3, differenza %4, p = %5</translation>
     </message>
     <message>
         <source>%1: drawn %2 times, %3 expected, difference %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: estratto %2 volte, attese %3, differenza %4</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PlayTicketsDialog</name>
+    <message>
+        <source>Play These Tickets</source>
+        <translation>Gioca queste schedine</translation>
+    </message>
+    <message>
+        <source>The %L1 tickets of the result go into My Tickets, played for:</source>
+        <translation>Le %L1 schedine del risultato vanno in Le mie schedine, giocate per:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::PrizesEditor</name>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
+    <message>
+        <source>Save Prizes</source>
+        <translation>Salva premi</translation>
+    </message>
+    <message>
+        <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
+        <translation>Le categorie di vincita con cui si valutano le schedine, come le paga l&apos;operatore del gioco indicato</translation>
+    </message>
+    <message>
+        <source>Prize tiers:</source>
+        <translation>Categorie di vincita:</translation>
+    </message>
+    <message>
+        <source>Ticket price:</source>
+        <translation>Prezzo della schedina:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not an amount with at most two decimals.</source>
+        <translation>%1 %2 non è un importo con al massimo due decimali.</translation>
+    </message>
+    <message>
+        <source>The ticket price</source>
+        <translation>Il prezzo della schedina</translation>
+    </message>
+    <message>
+        <source>The prize of %1</source>
+        <translation>Il premio di %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ProgressWindow</name>
     <message>
         <source>Selecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione...</translation>
     </message>
 </context>
 <context>
     <name>kw::app::RangeSelector</name>
     <message>
         <source> Range Option </source>
-        <translation type="unfinished"></translation>
+        <translation> Periodo </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal:</translation>
     </message>
     <message>
         <source>To:</source>
+        <translation>Al:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ResultColumn</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished">Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Successiva</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salva</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many numbers the tickets share with the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Result (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds of These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the tickets of the result can win together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SelectColumn</name>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ Number Select ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Seconda urna</translation>
+    </message>
+    <message>
+        <source>Every pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A random pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Select Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Select Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Select Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Wheel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a wheel, we suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using no other filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1900,44 +3465,205 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::SplashWindow</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::StatisticsPanel</name>
     <message>
         <source> Legend </source>
-        <translation type="unfinished"></translation>
+        <translation> Legenda </translation>
     </message>
     <message>
         <source>Real Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite reali</translation>
     </message>
     <message>
         <source>Expected Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite attese</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::TicketsWindow</name>
+    <message>
+        <source>Add Tickets...</source>
+        <translation>Aggiungi schedine...</translation>
+    </message>
+    <message>
+        <source>Delete Tickets...</source>
+        <translation>Elimina schedine...</translation>
+    </message>
+    <message>
+        <source>Save Report...</source>
+        <translation>Salva rapporto...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>My Tickets: %1</source>
+        <translation>Le mie schedine: %1</translation>
+    </message>
+    <message>
+        <source>Tickets Played</source>
+        <translation>Schedine giocate</translation>
+    </message>
+    <message>
+        <source>Price and Prizes</source>
+        <translation>Prezzo e premi</translation>
+    </message>
+    <message>
+        <source>Writes the book as CSV, a row per draw played, then the totals</source>
+        <translation>Scrive il registro in CSV, una riga per ogni estrazione giocata, poi i totali</translation>
+    </message>
+    <message>
+        <source>Deletes the tickets chosen under Tickets Played</source>
+        <translation>Elimina le schedine scelte in Schedine giocate</translation>
+    </message>
+    <message>
+        <source>Spent %1, won %2, balance %3.</source>
+        <translation>Spesi %1, vinti %2, saldo %3.</translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
+        <translation> Dalle stesse schedine si attendeva una vincita di %1 in tutto (%2 a estrazione): i %3 vinti in più sono stati fortuna.</translation>
+    </message>
+    <message>
+        <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
+        <translation> Dalle stesse schedine si attendeva una vincita di %1 in tutto (%2 a estrazione): i %3 vinti in meno sono stati sfortuna.</translation>
+    </message>
+    <message>
+        <source> No prize is set for matching %1, so the tickets won at least that much.</source>
+        <translation> Non è impostato alcun premio per la categoria %1, quindi le schedine hanno vinto almeno questo.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source> %L1 plays wait for draws not stored yet.</source>
+        <translation> Giocate in attesa di estrazioni non ancora registrate: %L1.</translation>
+    </message>
+    <message>
+        <source>Choose the tickets to delete under Tickets Played.</source>
+        <translation>Scegliere in Schedine giocate le schedine da eliminare.</translation>
+    </message>
+    <message>
+        <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
+        <translation>Eliminare le %L1 schedine giocate dal %2 per %3 estrazioni?</translation>
+    </message>
+    <message>
+        <source>Save Ticket Report</source>
+        <translation>Salva rapporto delle schedine</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source> Saved %1.</source>
+        <translation> Salvato %1.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::TrendlinePanel</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source> Legend </source>
+        <translation> Legenda </translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::UniverseChoice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only draws my filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every draw inside the pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1 that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ValueListDialog</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1945,106 +3671,209 @@ Use that window, or close it before you start the program on this folder again.<
     <name>kw::app::ViewTableDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WheelDesignDialog</name>
+    <message>
+        <source>Finding the draws to cover ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a first wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a smaller wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 estrazioni</translation>
+    </message>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the tickets on show and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Design Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pool of %1 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarantee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover; the best wheel so far has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before the first wheel was complete; the result on show stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Ferma</translation>
     </message>
 </context>
 <context>
     <name>kw::app::WinningNumberDialog</name>
     <message>
         <source>The draw of %1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estrazione del %1 è stata aggiunta.</translation>
     </message>
     <message>
         <source>The draw of %1 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estrazione del %1 è stata modificata.</translation>
     </message>
     <message>
         <source>Please enter the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i numeri.</translation>
     </message>
     <message>
         <source>Please enter the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i numeri estratti.</translation>
     </message>
     <message>
         <source>Please enter the bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il numero Jolly dell&apos;estrazione.</translation>
     </message>
     <message>
         <source>Please enter both bonus numbers of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire entrambi i numeri Jolly dell&apos;estrazione.</translation>
     </message>
     <message>
         <source>Please enter every bonus number of the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire tutti i numeri Jolly dell&apos;estrazione.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers, and the %3 differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero Jolly è un numero da 01 a %1 che non è tra i %2 numeri, e i %3 numeri Jolly sono diversi tra loro.</translation>
     </message>
     <message>
         <source>A bonus number is one of 01 to %1 that is not among the %2 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero Jolly è un numero da 01 a %1 che non è tra i %2 numeri.</translation>
     </message>
     <message>
         <source>The main numbers must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri principali devono essere %1 numeri diversi da 1 a %2.</translation>
     </message>
     <message>
         <source>The number of the second drum must be within 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero della seconda urna deve essere compreso tra 1 e %1.</translation>
     </message>
     <message>
         <source>The numbers of the second drum must be %1 different numbers of 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri della seconda urna devono essere %1 numeri diversi da 1 a %2.</translation>
     </message>
     <message>
         <source>Please enter the draws correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire correttamente i numeri estratti.</translation>
     </message>
     <message>
         <source>The date that you want to add has existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data che si vuole aggiungere esiste già.</translation>
     </message>
     <message>
         <source>You entered an incorrect draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estrazione inserita non è corretta.</translation>
     </message>
     <message>
         <source>Please enter the date as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la data come aaaa-mm-gg.</translation>
     </message>
     <message>
         <source>Edit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica numeri</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Total Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale estrazioni:</translation>
     </message>
     <message>
         <source>Do you really want to delete this number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questa estrazione?</translation>
     </message>
 </context>
 </TS>

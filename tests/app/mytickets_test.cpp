@@ -9,12 +9,15 @@
 #include "core/tickets/ticketreport.h"
 #include "filtrationprogram.h"
 #include "guitest.h"
+#include "markedtexts.h"
 #include "render/viewchart.h"
 #include "workspace/operations/odds.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QAction>
 #include <QChartView>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,12 +48,15 @@ kw::Draw withBonus(const char* date, kw::Combination numbers, int bonus)
     return draw;
 }
 
-kw::tickets::TicketSet setOf(const char* firstDate, int drawCount, std::vector<kw::Combination> tickets)
+kw::tickets::TicketSet setOf(const char* firstDate, int drawCount,
+                             const std::vector<kw::Combination>& tickets)
 {
     kw::tickets::TicketSet set;
     set.firstDate = firstDate;
     set.drawCount = drawCount;
-    set.tickets = std::move(tickets);
+    for (const kw::Combination& ticket : tickets) {
+        set.tickets.push_back({ticket});
+    }
     return set;
 }
 
@@ -102,6 +108,9 @@ private slots:
     void aFirstDrawWithoutADateIsAskedFor();
     void drawsThatArriveSayWhatTheTicketsWaitingForThemWon();
     void besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin();
+    void thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt();
+    void powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNineTiers();
+    void theBookShowsInTheUsersLanguageAndItsReportIsSavedInEnglish();
 };
 
 void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
@@ -112,8 +121,8 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     p.record(setOf("2024-01-08", 2, {{20, 21, 22, 23, 30, 31}}));
     kw::tickets::PrizeTable prizes;
     prizes.price = 200;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    prizes.setPrize("match5b", 10000);
+    prizes.setPrize("match4", 2000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
 
     TicketsWindow window(*p.context, QString(), 0, nullptr);
@@ -158,8 +167,9 @@ void MyTicketsTest::theBookShowsEachDrawPlayedWithTotalsAndTheRunningBalance()
     match3->setText(QStringLiteral("5."));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(p.folder.messages().size(), 1);
-    QVERIFY(!kw::workspace::ticketPrizes(p.context->workspace(), p.context->game())
-                 ->hasPrize(kw::tickets::Tier::Match3));
+    const kw::tickets::PrizeTable kept =
+        *kw::workspace::ticketPrizes(p.context->workspace(), p.context->game());
+    QVERIFY(!kept.hasPrize(*kept.tierNamed("match3")));
     match3->setText(QStringLiteral("5"));
     QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
     QCOMPARE(cell(grid, 3, 10), QStringLiteral("125.00"));
@@ -268,7 +278,7 @@ void MyTicketsTest::playTheseTicketsRecordsTheResultOnShow()
     QCOMPARE(book.sets[0].tickets, std::size_t(3));
     QCOMPARE(book.sets[0].drawCount, 2);
     QCOMPARE(book.sets[0].source, std::string("Filtration result"));
-    QCOMPARE(book.total().hits[kw::tickets::indexOf(kw::tickets::Tier::Match6)], std::uint64_t(1));
+    QCOMPARE(book.total().hitsOf(*book.prizes.tierNamed("match6")), std::uint64_t(1));
 }
 
 void MyTicketsTest::aFirstDrawWithoutADateIsAskedFor()
@@ -316,9 +326,9 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
     p.record(setOf("2024-01-10", 1, {{20, 21, 22, 23, 30, 31}, {40, 41, 42, 43, 44, 45}}));
     kw::tickets::PrizeTable prizes;
     prizes.price = 200;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 10000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 2000;
+    prizes.setPrize("match6", 1'000'000'000);
+    prizes.setPrize("match5b", 10000);
+    prizes.setPrize("match4", 2000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
     // Of the 13,983,816 draws of six numbers, one gives a ticket all six, six give it five and the
     // bonus (its sixth number), 13,545 four: on average it wins 10,000,000 + 100 x 6 + 20 x 13,545 in
@@ -346,7 +356,7 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
                       QString::number(120 - 5 * perTicket, 'f', 2)));
 
     // A prize of a ticket that came nowhere near it: what was won falls short of what was expected.
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 1'000'000'000'000;
+    prizes.setPrize("match6", 1'000'000'000'000);
     QVERIFY(kw::workspace::setTicketPrizes(p.context->workspace(), p.context->game(), prizes).ok());
     window.refresh();
     QVERIFY2(child<QLabel>(&window, QStringLiteral("ticketSummary"))
@@ -358,5 +368,148 @@ void MyTicketsTest::besideWhatWasWonStandsWhatTheSameTicketsWereExpectedToWin()
                  .contains(QStringLiteral("xpected")));
 }
 
+void MyTicketsTest::thePrizesEditorShowsTheTiersOfTheListChosenAndTheBookFollowsIt()
+{
+    TicketsProgram p;
+    // Five and the bonus, and two numbers with the bonus, on 2024-01-03 (01 02 03 04 05 06, bonus 07).
+    p.record(setOf("2024-01-03", 1, {{1, 2, 3, 4, 5, 7}, {1, 2, 7, 40, 41, 42}}));
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    auto* lists = child<QComboBox>(&window, QStringLiteral("tierListBox"));
+    // The lists a game of six numbers and a bonus number can be paid at, its own (today's five) chosen.
+    QStringList offered;
+    for (int i = 0; i < lists->count(); ++i) {
+        offered << lists->itemData(i).toString();
+    }
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("lotto649"), QStringLiteral("uklotto"), QStringLiteral("megasena"),
+                          QStringLiteral("lottotexas"), QStringLiteral("pick-six")}));
+    QCOMPARE(lists->currentData().toString(), QStringLiteral("pick-six"));
+
+    // Another list: a field for each of its tiers, the amount typed kept on the same matches.
+    child<QLineEdit>(&window, QStringLiteral("match5bPrizeEdit"))->setText(QStringLiteral("100"));
+    lists->setCurrentIndex(lists->findData(QStringLiteral("lotto649")));
+    QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("match5bPrizeEdit")) == nullptr);
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("m5bPrizeEdit"))->text(), QStringLiteral("100"));
+    child<QLineEdit>(&window, QStringLiteral("m2bPrizeEdit"))->setText(QStringLiteral("5"));
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("savePrizesButton")), Qt::LeftButton);
+
+    const kw::tickets::PrizeTable kept =
+        *kw::workspace::ticketPrizes(p.context->workspace(), p.context->game());
+    QCOMPARE(kept.tierList, std::string("lotto649"));
+    QCOMPARE(kept.storedPrizes(), (std::vector<kw::tickets::StoredPrize>{{"m5b", 10000}, {"m2b", 500}}));
+    // The book is scored at the list saved: a column for each tier, two numbers and the bonus among them.
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QStringList headings;
+    for (int column = 5; column < 12; ++column) {
+        headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headings, (QStringList{QStringLiteral("6"), QStringLiteral("5+B"), QStringLiteral("5"),
+                                    QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2+B"),
+                                    QStringLiteral("2")}));
+    QCOMPARE(cell(grid, 0, 10), QStringLiteral("1")); // 2+B
+    QCOMPARE(cell(grid, 0, 12), QStringLiteral("105.00"));
+}
+
+void MyTicketsTest::powerballTicketsAreTypedWithTheirPowerballAndBookedAtItsNineTiers()
+{
+    GuiTestFolder folder;
+    kw::Game powerball = makeGame(1, "USPOWERBALL", "Powerball", 69);
+    powerball.mainCount = 5;
+    powerball.secondCount = 1;
+    powerball.secondBallCount = 26;
+    folder.writeDatabase(
+        {{powerball,
+          {{"2026-08-03", {8, 30, 41, 48, 54}, {}, {4}}, {"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}}}}});
+    folder.writeSettings("[ProgramState]\nCPType=USPOWERBALL\n");
+    AppContext context(folder.path());
+    context.workspace().loadCurrentGame();
+
+    // Typed: the five numbers, a plus and the Powerball.
+    AddTicketsDialog dialog(context.game(), QString(), 0, QDate(2026, 8, 3), nullptr);
+    auto* numbers = child<QLineEdit>(&dialog, QStringLiteral("ticketNumbersEdit"));
+    QTest::keyClicks(numbers, QStringLiteral("60,1,14,20,59+4"));
+    QTest::keyClick(numbers, Qt::Key_Return);
+    QTest::keyClicks(numbers, QStringLiteral("1,2,3,5,6+25"));
+    QTest::keyClick(numbers, Qt::Key_Return);
+    auto* typed = child<QListWidget>(&dialog, QStringLiteral("typedTicketsList"));
+    QCOMPARE(typed->count(), 2);
+    QCOMPARE(typed->item(0)->text(), QStringLiteral("01 14 20 59 60 + 04"));
+    QTest::keyClicks(numbers, QStringLiteral("1,2,3,4,5"));
+    QTest::keyClick(numbers, Qt::Key_Return); // no Powerball: refused, and said why
+    QCOMPARE(typed->count(), 2);
+    QVERIFY(folder.messages().back().contains(QStringLiteral("+ one number in 1..26")));
+    kw::workspace::TicketRequest request = dialog.request();
+    request.drawCount = 2;
+    QVERIFY(kw::workspace::recordTickets(context.workspace(), context.game(),
+                                         kw::workspace::requestedTickets(request).value())
+                .ok());
+
+    TicketsWindow window(context, QString(), 0, nullptr);
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    QStringList headings;
+    for (int column = 4; column < grid->model()->columnCount(); ++column) {
+        headings << grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headings,
+             (QStringList{QStringLiteral("Best"), QStringLiteral("5+1"), QStringLiteral("5+0"),
+                          QStringLiteral("4+1"), QStringLiteral("4+0"), QStringLiteral("3+1"),
+                          QStringLiteral("3+0"), QStringLiteral("2+1"), QStringLiteral("1+1"),
+                          QStringLiteral("0+1"), QStringLiteral("Won"), QStringLiteral("Expected")}));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("14 20 59 60 61 + 25"));
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("4+0"));
+    QCOMPARE(cell(grid, 2, 14),
+             QStringLiteral("108.00")); // the fixed prizes: 100 for four, 4 each for the ball
+    // The prizes editor offers Powerball's list and today's five, and shows the operator's fixed prizes.
+    auto* lists = child<QComboBox>(&window, QStringLiteral("tierListBox"));
+    QCOMPARE(lists->count(), 2);
+    QCOMPARE(lists->currentData().toString(), QStringLiteral("powerball"));
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("m5s0PrizeEdit"))->text(),
+             QStringLiteral("1000000.00"));
+    QCOMPARE(child<QLineEdit>(&window, QStringLiteral("ticketPriceEdit"))->text(), QStringLiteral("2.00"));
+}
+
 QTEST_MAIN(MyTicketsTest)
+void MyTicketsTest::theBookShowsInTheUsersLanguageAndItsReportIsSavedInEnglish()
+{
+    TicketsProgram p;
+    p.record(setOf("2024-01-03", 1, {{1, 2, 3, 4, 5, 7}}));
+    p.record(setOf("2024-01-06", 1, {{10, 11, 12, 13, 14, 15}}));
+    const kw::testing::MarkingInstalled marking;
+    TicketsWindow window(*p.context, QString(), 0, nullptr);
+    auto* grid = child<QTableView>(&window, QStringLiteral("ticketBookGrid"));
+    const auto heading = [grid](int column) {
+        return grid->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    QCOMPARE(heading(0), QStringLiteral("§Date¶"));
+    QVERIFY2(heading(6).contains(QStringLiteral("§5+B¶")), qPrintable(heading(6)));
+    QCOMPARE(cell(grid, 0, 0), QStringLiteral("2024-01-06"));
+    QCOMPARE(cell(grid, 0, 1), QStringLiteral("10 11 12 13 14 15"));
+    QCOMPARE(cell(grid, 0, 4), QStringLiteral("6"));
+    QCOMPARE(cell(grid, 1, 4), QStringLiteral("§5+B¶"));
+    QCOMPARE(cell(grid, 2, 0), QStringLiteral("§Total¶"));
+    auto* sets = child<QTableView>(&window, QStringLiteral("ticketSetsGrid"));
+    QCOMPARE(cell(sets, 0, 3), QStringLiteral("§typed¶"));
+    QCOMPARE(child<QChartView>(&window, QStringLiteral("balanceChart"))->chart()->title(),
+             QStringLiteral("§Balance of My Tickets: Test Lotto 6/49¶"));
+    auto* prizeEdit = child<QWidget>(&window, QStringLiteral("match5bPrizeEdit"));
+    auto* form = prizeEdit->parentWidget()->findChild<QFormLayout*>();
+    QCOMPARE(static_cast<QLabel*>(form->labelForField(prizeEdit))->text(),
+             QStringLiteral("§§§5 numbers¶ + bonus¶:¶"));
+    const QString summary = child<QLabel>(&window, QStringLiteral("ticketSummary"))->text();
+    // The tiers named in the summary are joined in the user's language too.
+    QVERIFY2(summary.endsWith(QStringLiteral("§ No prize is set for matching §§6 numbers¶ or §§5 numbers¶ + "
+                                             "bonus¶¶, so the tickets won at least that much.¶")),
+             qPrintable(summary));
+
+    const QString report = p.folder.file(QStringLiteral("report.csv"));
+    p.folder.chooseFiles({report});
+    QTest::mouseClick(child<QPushButton>(&window, QStringLiteral("saveReportButton")), Qt::LeftButton);
+    QFile saved(report);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QCOMPARE(bytes, QByteArray::fromStdString(kw::tickets::ticketReportCsv(window.book())));
+    QVERIFY(bytes.startsWith("date,numbers,tickets,cost,"));
+    QVERIFY(!bytes.contains("\xc2\xa7")); // no mark of a translation
+}
+
 #include "mytickets_test.moc"

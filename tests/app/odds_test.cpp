@@ -7,6 +7,7 @@
 #include "app/output/printpreview.h"
 #include "core/output/gridtext.h"
 #include "guitest.h"
+#include "markedtexts.h"
 #include "workspace/operations/ticketbook.h"
 
 #include <QAction>
@@ -49,9 +50,12 @@ private slots:
     void theTableIsSavedAndPrintedWithItsNote();
     void aSetOfTicketsIsCountedOnAWorkerThread();
     void aFileThatHoldsNoTicketsOfTheGameIsRefused();
+    void theOddsShowInTheUsersLanguageAndAreSavedInEnglish();
 
 private:
     QString writeFile(const QString& name, const QByteArray& text) const;
+    /// What Save writes, into a file chosen in the folder.
+    QByteArray saveTable(OddsDialog& dialog) const;
     /// Counts the tickets of the file chosen with "Tickets from a File..." and waits for the count.
     void countFile(OddsDialog& dialog, const QString& file) const;
 
@@ -68,10 +72,10 @@ void OddsTest::init()
     m_context->workspace().loadCurrentGame();
     kw::tickets::PrizeTable prizes;
     prizes.price = 300;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 500'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 25'000'050;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match4)] = 1'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 500;
+    prizes.setPrize("match6", 500'000'000);
+    prizes.setPrize("match5b", 25'000'050);
+    prizes.setPrize("match4", 1'000);
+    prizes.setPrize("match3", 500);
     QVERIFY(kw::workspace::setTicketPrizes(m_context->workspace(), m_context->game(), prizes).ok());
 }
 
@@ -90,6 +94,15 @@ QString OddsTest::writeFile(const QString& name, const QByteArray& text) const
     }
     file.write(text);
     return file.fileName();
+}
+
+QByteArray OddsTest::saveTable(OddsDialog& dialog) const
+{
+    const QString name = m_folder->file(QStringLiteral("odds.csv"));
+    m_folder->chooseFiles({name});
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
+    QFile saved(name);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
 }
 
 void OddsTest::countFile(OddsDialog& dialog, const QString& file) const
@@ -141,12 +154,7 @@ void OddsTest::toolsOddsShowsEachTierOfLottoSixFortyNine()
 void OddsTest::theTableIsSavedAndPrintedWithItsNote()
 {
     OddsDialog dialog(*m_context, nullptr);
-    const QString name = m_folder->file(QStringLiteral("odds.csv"));
-    m_folder->chooseFiles({name});
-    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReportSave")), Qt::LeftButton);
-    QFile saved(name);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    const QByteArray bytes = saveTable(dialog);
     QCOMPARE(bytes, QByteArray::fromStdString(kw::output::gridText(dialog.table())));
     QVERIFY(bytes.startsWith("\"Tier\",\"Ways\",\"Probability\",\"1 in\",\"Prize\",\"Expected value\",\r\n"
                              "\"6 numbers\",\"43\","));
@@ -212,4 +220,28 @@ void OddsTest::aFileThatHoldsNoTicketsOfTheGameIsRefused()
 }
 
 QTEST_MAIN(OddsTest)
+void OddsTest::theOddsShowInTheUsersLanguageAndAreSavedInEnglish()
+{
+    const kw::testing::MarkingInstalled marking;
+    OddsDialog dialog(*m_context, nullptr);
+    auto* grid = child<QTableView>(&dialog, QStringLiteral("tsReport"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("§Odds: Lotto 6/49¶"));
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("§1 in¶"));
+    // A tier's words are put together in the user's language, phrase by phrase; the figures stand.
+    QCOMPARE(rowTexts(grid, 1).mid(0, 4),
+             (QStringList{"§§5 numbers¶ + bonus¶", "258", "4.291e-07", "2,330,636.00"}));
+    QCOMPARE(rowTexts(grid, 5).front(), QStringLiteral("§Any prize¶"));
+    QCOMPARE(
+        child<QLabel>(&dialog, QStringLiteral("reportNote"))->text(),
+        QStringLiteral("§One ticket of Lotto 6/49 on one draw.¶ §The ticket costs 3.00 and wins 0.5628 on "
+                       "average.¶ §A tier without a prize counts 0.¶"));
+
+    const QByteArray bytes = saveTable(dialog);
+    QVERIFY(bytes.startsWith("\"Tier\",\"Ways\",\"Probability\",\"1 in\",\"Prize\",\"Expected value\",\r\n"
+                             "\"6 numbers\",\"43\","));
+    QVERIFY(bytes.contains("\"5 numbers + bonus\""));
+    QVERIFY(bytes.endsWith("\"One ticket of Lotto 6/49 on one draw. The ticket costs 3.00 and wins 0.5628 on "
+                           "average. A tier without a prize counts 0.\",\r\n"));
+}
+
 #include "odds_test.moc"

@@ -4,6 +4,7 @@
 #include "app/filtration/filtercolumn.h"
 #include "app/maintenance/lotterysetdialog.h"
 #include "core/filtration/filters/filterrows.h"
+#include "core/tickets/tierlists.h"
 #include "filtrationprogram.h"
 #include "markedtexts.h"
 
@@ -278,6 +279,12 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     // The countries the games are filed under, stored with each game; the save dialogs' bare patterns.
     walk.addDataTexts(kw::app::LotterySetDialog::countries());
     walk.addDataTexts({QStringLiteral("*.csv"), QStringLiteral("*.bmp"), QStringLiteral("*.png")});
+    // The prize tiers' lists under the games whose operators pay them.
+    for (const kw::tickets::NamedTierList& list : kw::tickets::tierLists()) {
+        if (list.name != kw::tickets::kPickSixTiers) {
+            walk.addDataTexts({QString::fromUtf8(list.games.data(), qsizetype(list.games.size()))});
+        }
+    }
     // Today's date with its weekday, and the manual's pages (translated as pages of their own).
     walk.addDataWidgets({QStringLiteral("statusDate"), QStringLiteral("helpBrowser")});
     // Values in the grids: p in scientific notation, the counts of a metric's kinds ("2O/4E",
@@ -377,8 +384,6 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     for (const QString& entry : walk.unmarked()) {
         qInfo("unmarked: %s", qPrintable(entry));
     }
-    QEXPECT_FAIL("", "the window's texts are marked with tr() in a later change; remove this line then",
-                 Continue);
     QVERIFY2(walk.unmarked().isEmpty(),
              qPrintable(QStringLiteral("%1 texts of the window are not marked for translation")
                             .arg(walk.unmarked().size())));

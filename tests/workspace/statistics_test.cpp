@@ -44,7 +44,7 @@ TEST(WorkspaceStatistics, TheOddsTakeThePricesOfTheTicketBookAndTheTicketsOfARes
     const kw::Game game = workspace.game(QStringLiteral("AUSATLOTTO")); // 6 of 45, two bonus numbers
     kw::tickets::PrizeTable prizes;
     prizes.price = 120;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match5Bonus)] = 500'050;
+    prizes.setPrize("match5b", 500'050);
     kw::data::TicketStore(workspace.database(), game).setPrizes(prizes);
 
     kw::workspace::OddsRequest request{game, {}, {}};
@@ -141,8 +141,8 @@ TEST(WorkspaceStatistics, WhatATicketWinsOnAverageAndTheOddsOfAFileReadApartFrom
     const kw::Game game = workspace.game(QStringLiteral("CA649"));
     kw::tickets::PrizeTable prizes;
     prizes.price = 300;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match6)] = 500'000'000;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 1'000;
+    prizes.setPrize("match6", 500'000'000);
+    prizes.setPrize("match3", 1'000);
     kw::data::TicketStore(workspace.database(), game).setPrizes(prizes);
 
     const auto odds = kw::workspace::gameOdds(workspace, {game, {}, {}});

@@ -16,12 +16,15 @@ using kw::workspace::Workspace;
 
 namespace {
 
-kw::tickets::TicketSet typedSet(const char* firstDate, int drawCount, std::vector<kw::Combination> tickets)
+kw::tickets::TicketSet typedSet(const char* firstDate, int drawCount,
+                                const std::vector<kw::Combination>& tickets)
 {
     kw::tickets::TicketSet set;
     set.firstDate = firstDate;
     set.drawCount = drawCount;
-    set.tickets = std::move(tickets);
+    for (const kw::Combination& ticket : tickets) {
+        set.tickets.push_back({ticket});
+    }
     return set;
 }
 
@@ -60,6 +63,8 @@ TEST(TicketBook, TicketsForADrawNotStoredYetAreScoredWhenItArrivesByAnyRoute)
         QTemporaryDir dir;
         Workspace workspace(dir.path()); // the built-in database
         const kw::Game game = workspace.game(QStringLiteral("CA649"));
+        // The five tiers of today, chosen in place of the game's own list.
+        ASSERT_TRUE(kw::workspace::setTicketPrizes(workspace, game, kw::tickets::PrizeTable()).ok());
         // Played for the newest stored draw and the next two: four numbers on the first, five and the bonus
         // on the second.
         const auto recorded = kw::workspace::recordTickets(
@@ -87,7 +92,7 @@ TEST(TicketBook, ARequestGivesTheTypedTicketsOrThoseOfItsFileNamedByTheFile)
     QTemporaryDir dir;
     kw::workspace::TicketRequest request;
     request.game = kw::testing::makeGame(1, "TEST49", "Test Lotto", 49);
-    request.typed = {{1, 2, 3, 4, 5, 6}};
+    request.typed = {{{1, 2, 3, 4, 5, 6}}};
     request.firstDate = QStringLiteral("2024-11-02");
     request.drawCount = 3;
     const auto typed = kw::workspace::requestedTickets(request);
@@ -121,10 +126,10 @@ TEST(TicketBook, PricesPrizesAndSetsAreChangedThroughTheWorkspace)
     QTemporaryDir dir;
     Workspace workspace(dir.path());
     const kw::Game game = workspace.game(QStringLiteral("CA649"));
-    EXPECT_EQ(kw::workspace::ticketPrizes(workspace, game).value(), kw::tickets::PrizeTable());
-    kw::tickets::PrizeTable prizes;
+    EXPECT_EQ(kw::workspace::ticketPrizes(workspace, game).value(), kw::tickets::PrizeTable("lotto649"));
+    kw::tickets::PrizeTable prizes; // the five tiers of today, chosen in place of the game's own list
     prizes.price = 300;
-    prizes.prizes[kw::tickets::indexOf(kw::tickets::Tier::Match3)] = 1'000;
+    prizes.setPrize("match3", 1'000);
     ASSERT_TRUE(kw::workspace::setTicketPrizes(workspace, game, prizes).ok());
     EXPECT_EQ(kw::workspace::ticketPrizes(workspace, game).value(), prizes);
 

@@ -2,7 +2,9 @@
 
 #include "app/common/jobrunner.h"
 #include "app/output/viewtabledialog.h"
+#include "core/model/expected.h"
 #include "core/model/game.h"
+#include "core/odds/oddstable.h"
 
 class QProgressBar;
 
@@ -35,6 +37,10 @@ signals:
     void countEnded();
 
 private:
+    OddsDialog(AppContext& context, const Expected<odds::OddsTable>& oneTicket, QWidget* parent);
+
+    /// Shows the odds, their texts in the user's language; Save writes them in English.
+    void showOdds(const odds::OddsTable& odds, const std::string& source);
     void chooseTicketFile();
     void setBusy(bool busy);
 

@@ -54,14 +54,21 @@ ViewTableDialog::ViewTableDialog(const QString& title, views::ViewTable table, Q
 
 const views::ViewTable& ViewTableDialog::table() const
 {
-    return m_model->table();
+    return m_table;
 }
 
 void ViewTableDialog::setTable(views::ViewTable table)
 {
-    m_note->setText(shownNote(table));
-    m_note->setVisible(!table.note().empty());
-    m_model->setTable(std::move(table));
+    views::ViewTable shown = table;
+    setTable(std::move(table), std::move(shown));
+}
+
+void ViewTableDialog::setTable(views::ViewTable table, views::ViewTable shown)
+{
+    m_table = std::move(table);
+    m_note->setText(shownNote(shown));
+    m_note->setVisible(!shown.note().empty());
+    m_model->setTable(std::move(shown));
     applyColumnLayout(*m_grid, m_model->table());
 }
 
@@ -83,7 +90,7 @@ void ViewTableDialog::save()
     const QString name =
         FileDialogs::saveFileName(this, tr("Save"), QStringLiteral("*.csv"), QStringLiteral("csv"));
     if (!name.isEmpty()) {
-        UserFiles::write(this, name, output::gridText(m_model->table()));
+        UserFiles::write(this, name, output::gridText(m_table));
     }
 }
 

@@ -28,6 +28,8 @@ public:
     QTableView* grid() const { return m_grid; }
     /// Shows another table in the grid, and its note.
     void setTable(views::ViewTable table);
+    /// Shows the table as `shown` words it (its texts in the user's language); Save writes `table`.
+    void setTable(views::ViewTable table, views::ViewTable shown);
 
 protected:
     /// A button of the dialog's own beside Save and Print.
@@ -41,6 +43,7 @@ private:
     void save();
     void print();
 
+    views::ViewTable m_table; ///< what Save writes
     QTableView* m_grid;
     ViewTableModel* m_model;
     QLabel* m_note;

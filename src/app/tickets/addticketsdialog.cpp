@@ -1,11 +1,10 @@
 #include "app/tickets/addticketsdialog.h"
 
+#include "app/common/coretext.h"
 #include "app/common/drawentryedit.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/tickets/drawstoplayfields.h"
-#include "core/filtration/combinations/combinationtext.h"
-#include "core/text/numbertext.h"
 #include "core/tickets/typedtickets.h"
 
 #include <QDialogButtonBox>
@@ -16,23 +15,53 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace kw::app {
 
+namespace {
+
+/// Makes the edit take a ticket of the game as it is typed: six numbers as the winning-number editor
+/// takes them, and for a game of another shape its k numbers joined by commas, then, with a second
+/// drum, "+" and its numbers ("03,11,24,40,62+17").
+void keepToTicketEntry(QLineEdit& edit, const GameShape& shape)
+{
+    if (shape.mainCount == 6 && !shape.hasSecondDrum()) {
+        keepToDrawEntry(edit);
+        edit.setPlaceholderText(QStringLiteral("01,06,12,20,31,46"));
+        return;
+    }
+    const auto example = [](int count, int largest) {
+        QStringList numbers;
+        for (int i = 0; i < count; ++i) {
+            numbers << QStringLiteral("%1").arg(1 + i * largest / count, 2, 10, QLatin1Char('0'));
+        }
+        return numbers.join(QLatin1Char(','));
+    };
+    QString text = example(shape.mainCount, shape.ballCount);
+    if (shape.hasSecondDrum()) {
+        text += QLatin1Char('+') + example(shape.secondCount, shape.secondBallCount);
+    }
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,+]*")), &edit));
+    edit.setMaxLength(int(text.size()));
+    edit.setPlaceholderText(text);
+}
+
+} // namespace
+
 AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult, std::uint64_t shownCount,
                                    const QDate& firstDate, QWidget* parent)
     : QDialog(parent), m_game(game), m_shownResult(shownResult), m_shownResultChoice(new QRadioButton(this)),
-      m_resultFileChoice(new QRadioButton(QStringLiteral("A result file:"), this)),
-      m_typedChoice(new QRadioButton(QStringLiteral("Typed numbers:"), this)),
-      m_resultFileEdit(new QLineEdit(this)),
-      m_browseButton(new QPushButton(QStringLiteral("Browse..."), this)), m_numbersEdit(new QLineEdit(this)),
-      m_addTypedButton(new QPushButton(QStringLiteral("Add"), this)),
-      m_removeTypedButton(new QPushButton(QStringLiteral("Remove"), this)),
-      m_typedList(new QListWidget(this)), m_draws(new DrawsToPlayFields(this))
+      m_resultFileChoice(new QRadioButton(tr("A result file:"), this)),
+      m_typedChoice(new QRadioButton(tr("Typed numbers:"), this)), m_resultFileEdit(new QLineEdit(this)),
+      m_browseButton(new QPushButton(tr("Browse..."), this)), m_numbersEdit(new QLineEdit(this)),
+      m_addTypedButton(new QPushButton(tr("Add"), this)),
+      m_removeTypedButton(new QPushButton(tr("Remove"), this)), m_typedList(new QListWidget(this)),
+      m_draws(new DrawsToPlayFields(this))
 {
     setObjectName(QStringLiteral("addTicketsDialog"));
-    setWindowTitle(QStringLiteral("Add Tickets"));
+    setWindowTitle(tr("Add Tickets"));
     m_shownResultChoice->setObjectName(QStringLiteral("shownResultChoice"));
     m_resultFileChoice->setObjectName(QStringLiteral("resultFileChoice"));
     m_typedChoice->setObjectName(QStringLiteral("typedChoice"));
@@ -46,14 +75,13 @@ AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult,
         button->setAutoDefault(false);
     }
 
-    m_shownResultChoice->setText(
-        shownCount > 0 ? QStringLiteral("The Filtration result on show (%L1 tickets)").arg(shownCount)
-                       : QStringLiteral("The Filtration result on show (none)"));
+    m_shownResultChoice->setText(shownCount > 0
+                                     ? tr("The Filtration result on show (%L1 tickets)").arg(shownCount)
+                                     : tr("The Filtration result on show (none)"));
     m_shownResultChoice->setEnabled(shownCount > 0);
     (shownCount > 0 ? m_shownResultChoice : m_typedChoice)->setChecked(true);
-    keepToDrawEntry(*m_numbersEdit);
+    keepToTicketEntry(*m_numbersEdit, game.shape());
     m_numbersEdit->installEventFilter(this);
-    m_numbersEdit->setPlaceholderText(QStringLiteral("01,06,12,20,31,46"));
     m_draws->setFirstDate(firstDate);
 
     auto* sources = new QGridLayout;
@@ -68,7 +96,7 @@ AddTicketsDialog::AddTicketsDialog(const Game& game, const QString& shownResult,
     sources->addWidget(m_removeTypedButton, 3, 2, Qt::AlignTop);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("The tickets played:"), this));
+    layout->addWidget(new QLabel(tr("The tickets played:"), this));
     layout->addLayout(sources, 1);
     layout->addWidget(m_draws);
     layout->addWidget(buttons);
@@ -99,8 +127,8 @@ void AddTicketsDialog::showChoice()
 
 void AddTicketsDialog::chooseFile()
 {
-    const QString name = FileDialogs::openFileName(
-        this, QStringLiteral("Open Tickets"), QStringLiteral("Result files (*.txt);;Combination files (*)"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Tickets"),
+                                                   tr("Result files (*.txt);;Combination files (*)"));
     if (!name.isEmpty()) {
         m_resultFileEdit->setText(name);
     }
@@ -121,15 +149,15 @@ bool AddTicketsDialog::eventFilter(QObject* watched, QEvent* event)
 
 void AddTicketsDialog::addTyped()
 {
-    const Expected<std::vector<Combination>> typed =
-        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.ballCount);
+    const Expected<std::vector<tickets::Ticket>> typed =
+        tickets::parseTypedTickets(m_numbersEdit->text().toStdString(), m_game.shape());
     if (!typed) {
-        MessageBoxes::information(this, QString::fromStdString(typed.message()));
+        MessageBoxes::information(this, shownText(typed.failure()));
         return;
     }
-    for (const Combination& ticket : *typed) {
+    for (const tickets::Ticket& ticket : *typed) {
         m_typed.push_back(ticket);
-        m_typedList->addItem(QString::fromStdString(numbersText(ticket)));
+        m_typedList->addItem(QString::fromStdString(tickets::ticketText(ticket)));
     }
     m_numbersEdit->clear();
 }
@@ -164,11 +192,11 @@ workspace::TicketRequest AddTicketsDialog::request() const
 void AddTicketsDialog::accept()
 {
     if (m_resultFileChoice->isChecked() && m_resultFileEdit->text().isEmpty()) {
-        MessageBoxes::information(this, QStringLiteral("Choose the result file that holds the tickets."));
+        MessageBoxes::information(this, tr("Choose the result file that holds the tickets."));
         return;
     }
     if (m_typedChoice->isChecked() && m_typed.empty()) {
-        MessageBoxes::information(this, QStringLiteral("Type the numbers of a ticket and press Add."));
+        MessageBoxes::information(this, tr("Type the numbers of a ticket and press Add."));
         return;
     }
     if (!m_draws->checkFirstDate()) {

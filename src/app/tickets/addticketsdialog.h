@@ -43,7 +43,7 @@ private:
 
     Game m_game;
     QString m_shownResult;
-    std::vector<Combination> m_typed;
+    std::vector<tickets::Ticket> m_typed;
     QRadioButton* m_shownResultChoice;
     QRadioButton* m_resultFileChoice;
     QRadioButton* m_typedChoice;

@@ -13,14 +13,14 @@ DrawsToPlayFields::DrawsToPlayFields(QWidget* parent)
     : QWidget(parent), m_firstDate(new DateField(this)), m_drawCount(new QSpinBox(this))
 {
     m_firstDate->setObjectName(QStringLiteral("firstDrawDate"));
-    m_firstDate->setToolTip(QStringLiteral("The tickets play the first draw dated on or after this date"));
+    m_firstDate->setToolTip(tr("The tickets play the first draw dated on or after this date"));
     m_drawCount->setObjectName(QStringLiteral("drawCountBox"));
     m_drawCount->setRange(1, tickets::kMaxDrawsPerSet);
-    m_drawCount->setToolTip(QStringLiteral("How many draws in a row the tickets are played for"));
+    m_drawCount->setToolTip(tr("How many draws in a row the tickets are played for"));
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(QStringLiteral("First draw on or after:"), m_firstDate);
-    layout->addRow(QStringLiteral("Number of draws:"), m_drawCount);
+    layout->addRow(tr("First draw on or after:"), m_firstDate);
+    layout->addRow(tr("Number of draws:"), m_drawCount);
 }
 
 QDate DrawsToPlayFields::firstDate() const
@@ -31,7 +31,7 @@ QDate DrawsToPlayFields::firstDate() const
 bool DrawsToPlayFields::checkFirstDate()
 {
     if (!firstDate().isValid()) {
-        MessageBoxes::warning(this, QStringLiteral("Please enter the date of the first draw as yyyy-mm-dd."));
+        MessageBoxes::warning(this, tr("Please enter the date of the first draw as yyyy-mm-dd."));
         return false;
     }
     return true;

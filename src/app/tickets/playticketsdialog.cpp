@@ -12,12 +12,12 @@ PlayTicketsDialog::PlayTicketsDialog(std::uint64_t tickets, const QDate& firstDa
     : QDialog(parent), m_draws(new DrawsToPlayFields(this))
 {
     setObjectName(QStringLiteral("playTicketsDialog"));
-    setWindowTitle(QStringLiteral("Play These Tickets"));
+    setWindowTitle(tr("Play These Tickets"));
     m_draws->setFirstDate(firstDate);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("The %L1 tickets of the result go into My Tickets, played for:").arg(tickets), this));
+    layout->addWidget(
+        new QLabel(tr("The %L1 tickets of the result go into My Tickets, played for:").arg(tickets), this));
     layout->addWidget(m_draws);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &PlayTicketsDialog::accept);

@@ -1,6 +1,7 @@
 #include "app/tickets/ticketswindow.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/screenfit.h"
@@ -8,12 +9,12 @@
 #include "app/tickets/addticketsdialog.h"
 #include "app/tickets/prizeseditor.h"
 #include "app/tickets/ticketplaying.h"
+#include "app/tickets/tickettexts.h"
 #include "app/views/chartshow.h"
 #include "app/views/gridlayout.h"
 #include "app/views/viewtablemodel.h"
 #include "core/tickets/ticketreport.h"
 #include "core/tickets/ticketviews.h"
-#include "core/tickets/tier.h"
 #include "workspace/operations/odds.h"
 #include "workspace/text.h"
 
@@ -55,14 +56,15 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
                              QWidget* parent)
     : QDialog(parent), m_context(context), m_shownResult(shownResult), m_shownCount(shownCount),
       m_summary(new QLabel(this)), m_bookModel(new ViewTableModel(this)), m_chart(new QChartView(this)),
-      m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)), m_prizes(new PrizesEditor(this)),
-      m_addButton(new QPushButton(QStringLiteral("Add Tickets..."), this)),
-      m_deleteButton(new QPushButton(QStringLiteral("Delete Tickets..."), this)),
-      m_saveButton(new QPushButton(QStringLiteral("Save Report..."), this)),
-      m_closeButton(new QPushButton(QStringLiteral("Close"), this))
+      m_tabs(new QTabWidget(this)), m_setsModel(new ViewTableModel(this)),
+      m_prizes(new PrizesEditor(context.game(), this)),
+      m_addButton(new QPushButton(tr("Add Tickets..."), this)),
+      m_deleteButton(new QPushButton(tr("Delete Tickets..."), this)),
+      m_saveButton(new QPushButton(tr("Save Report..."), this)),
+      m_closeButton(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("myTicketsWindow"));
-    setWindowTitle(QStringLiteral("My Tickets: %1").arg(QString::fromStdString(context.game().displayName)));
+    setWindowTitle(tr("My Tickets: %1").arg(QString::fromStdString(context.game().displayName)));
     setSizeGripEnabled(true);
     m_summary->setObjectName(QStringLiteral("ticketSummary"));
     m_summary->setWordWrap(true);
@@ -75,15 +77,14 @@ TicketsWindow::TicketsWindow(AppContext& context, const QString& shownResult, st
     m_chart->setMinimumHeight(160);
     m_prizes->setObjectName(QStringLiteral("prizesEditor"));
     m_tabs->setObjectName(QStringLiteral("ticketTabs"));
-    m_tabs->addTab(m_setsGrid, QStringLiteral("Tickets Played"));
-    m_tabs->addTab(m_prizes, QStringLiteral("Price and Prizes"));
+    m_tabs->addTab(m_setsGrid, tr("Tickets Played"));
+    m_tabs->addTab(m_prizes, tr("Price and Prizes"));
     m_addButton->setObjectName(QStringLiteral("addTicketsButton"));
     m_deleteButton->setObjectName(QStringLiteral("deleteTicketsButton"));
     m_saveButton->setObjectName(QStringLiteral("saveReportButton"));
-    m_saveButton->setToolTip(
-        QStringLiteral("Writes the book as CSV, a row per draw played, then the totals"));
+    m_saveButton->setToolTip(tr("Writes the book as CSV, a row per draw played, then the totals"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_deleteButton->setToolTip(QStringLiteral("Deletes the tickets chosen under Tickets Played"));
+    m_deleteButton->setToolTip(tr("Deletes the tickets chosen under Tickets Played"));
     for (QPushButton* button : {m_addButton, m_deleteButton, m_saveButton, m_closeButton}) {
         button->setAutoDefault(false);
     }
@@ -131,17 +132,18 @@ void TicketsWindow::refresh()
     Expected<tickets::TicketBook> book =
         workspace::readTicketBook(m_context.workspace(), {m_context.game(), {}, {}});
     if (!book) {
-        MessageBoxes::error(this, QString::fromStdString(book.message()));
+        MessageBoxes::error(this, shownText(book.failure()));
     }
     m_book = book ? std::move(*book) : tickets::TicketBook();
     const Expected<double> expected = workspace::expectedWinnings(m_context.game(), m_book.prizes);
     if (!expected) {
-        MessageBoxes::error(this, QString::fromStdString(expected.message()));
+        MessageBoxes::error(this, shownText(expected.failure()));
     }
     m_expectedPerTicket = expected ? std::optional(*expected) : std::nullopt;
-    m_bookModel->setTable(tickets::ticketBookTable(m_book, m_expectedPerTicket));
+    m_bookModel->setTable(
+        shownTicketTable(tickets::ticketBookTable(m_book, m_expectedPerTicket), m_book.prizes.tiers));
     applyColumnLayout(*m_bookGrid, m_bookModel->table());
-    m_setsModel->setTable(tickets::ticketSetsTable(m_book));
+    m_setsModel->setTable(shownTicketTable(tickets::ticketSetsTable(m_book), m_book.prizes.tiers));
     applyColumnLayout(*m_setsGrid, m_setsModel->table());
     showChart(*m_chart, tickets::balanceChart(m_book, m_context.game().displayName), 1);
     m_prizes->setPrizes(m_book.prizes);
@@ -152,32 +154,32 @@ void TicketsWindow::refresh()
 void TicketsWindow::showSummary()
 {
     const tickets::DrawTickets total = m_book.total();
-    QString text = QStringLiteral("Spent %1, won %2, balance %3.")
+    QString text = tr("Spent %1, won %2, balance %3.")
                        .arg(amount(total.cost), amount(total.won), amount(m_book.balance()));
     if (m_expectedPerTicket && !m_book.draws.empty()) {
         // What chance gives the same tickets, beside what they won: the rest is luck, good or bad.
         const double expected = double(total.tickets) * *m_expectedPerTicket;
         const double luck = double(total.won) / 100 - expected;
-        text += QStringLiteral(
-                    " The same tickets were expected to win %1 in all (%2 a draw): the %3 %4 that they "
-                    "won was luck.")
-                    .arg(QString::number(expected, 'f', 2),
-                         QString::number(expected / double(m_book.draws.size()), 'f', 2),
-                         QString::number(std::abs(luck), 'f', 2),
-                         luck >= 0 ? QStringLiteral("more") : QStringLiteral("less"));
+        const QString luckText =
+            luck >= 0 ? tr(" The same tickets were expected to win %1 in all (%2 a draw): the %3 more that "
+                           "they won was luck.")
+                      : tr(" The same tickets were expected to win %1 in all (%2 a draw): the %3 less that "
+                           "they won was luck.");
+        text += luckText.arg(QString::number(expected, 'f', 2),
+                             QString::number(expected / double(m_book.draws.size()), 'f', 2),
+                             QString::number(std::abs(luck), 'f', 2));
     }
-    if (const std::vector<tickets::Tier> unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
+    if (const tickets::TierList unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
         QStringList tiers;
-        for (const tickets::Tier tier : unpriced) {
-            tiers << workspace::qtext(std::string(tickets::tierLabel(tier)));
+        for (const tickets::PrizeTier& tier : unpriced) {
+            tiers << shownTierWords(tier);
         }
         const QString last = tiers.takeLast();
-        text += QStringLiteral(" No prize is set for matching %1, so the tickets won at least that much.")
-                    .arg(tiers.isEmpty() ? last
-                                         : tiers.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+        text += tr(" No prize is set for matching %1, so the tickets won at least that much.")
+                    .arg(tiers.isEmpty() ? last : tr("%1 or %2").arg(tiers.join(QStringLiteral(", ")), last));
     }
     if (m_book.waitingPlays > 0) {
-        text += QStringLiteral(" %L1 plays wait for draws not stored yet.").arg(m_book.waitingPlays);
+        text += tr(" %L1 plays wait for draws not stored yet.").arg(m_book.waitingPlays);
     }
     m_summary->setText(text);
 }
@@ -223,11 +225,11 @@ void TicketsWindow::deleteChosenSet()
     const QModelIndexList chosen = m_setsGrid->selectionModel()->selectedRows();
     if (chosen.isEmpty()) {
         m_tabs->setCurrentWidget(m_setsGrid);
-        MessageBoxes::information(this, QStringLiteral("Choose the tickets to delete under Tickets Played."));
+        MessageBoxes::information(this, tr("Choose the tickets to delete under Tickets Played."));
         return;
     }
     const tickets::SetStanding& set = m_book.sets.at(std::size_t(chosen.front().row()));
-    if (!MessageBoxes::confirm(this, QStringLiteral("Delete the %L1 tickets played from %2 for %3 draws?")
+    if (!MessageBoxes::confirm(this, tr("Delete the %L1 tickets played from %2 for %3 draws?")
                                          .arg(set.tickets)
                                          .arg(QString::fromStdString(set.firstDate))
                                          .arg(set.drawCount))) {
@@ -236,7 +238,7 @@ void TicketsWindow::deleteChosenSet()
     if (const Expected<void> removed =
             workspace::removeTicketSet(m_context.workspace(), m_context.game(), set.id);
         !removed) {
-        MessageBoxes::error(this, QString::fromStdString(removed.message()));
+        MessageBoxes::error(this, shownText(removed.failure()));
     }
     refresh();
 }
@@ -250,19 +252,17 @@ void TicketsWindow::savePrizes()
     if (const Expected<void> saved =
             workspace::setTicketPrizes(m_context.workspace(), m_context.game(), *prizes);
         !saved) {
-        MessageBoxes::error(this, QString::fromStdString(saved.message()));
+        MessageBoxes::error(this, shownText(saved.failure()));
     }
     refresh();
 }
 
 void TicketsWindow::saveReport()
 {
-    const QString name =
-        FileDialogs::saveFileName(this, QStringLiteral("Save Ticket Report"),
-                                  QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString name = FileDialogs::saveFileName(this, tr("Save Ticket Report"), tr("CSV files (*.csv)"),
+                                                   QStringLiteral("csv"));
     if (!name.isEmpty() && UserFiles::write(this, name, tickets::ticketReportCsv(m_book))) {
-        m_summary->setText(m_summary->text() +
-                           QStringLiteral(" Saved %1.").arg(QDir::toNativeSeparators(name)));
+        m_summary->setText(m_summary->text() + tr(" Saved %1.").arg(QDir::toNativeSeparators(name)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "core/tickets/ticketreport.h"
+#include "core/tickets/tierlists.h"
 #include "core/tickets/typedtickets.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/text.h"
@@ -26,7 +27,7 @@ workspace::TicketRequest ticketRequest(const Arguments& arguments, const Game& g
         request.source = tickets::TicketSource::ResultFile;
     } else {
         request.typed = tickets::parseTypedTickets(arguments.value(QStringLiteral("--numbers")).toStdString(),
-                                                   game.ballCount)
+                                                   game.shape())
                             .value();
     }
     return request;
@@ -61,7 +62,7 @@ int runReport(CommandContext& context, const Arguments& arguments)
     context.warnOfDamagedDraws(game);
     const tickets::TicketBook book = workspace::readTicketBook(context.workspace(), {game, from, to}).value();
     context.print(QByteArray::fromStdString(tickets::ticketReportCsv(book)));
-    if (const std::vector<tickets::Tier> unpriced = book.unpricedTiersHit(); !unpriced.empty()) {
+    if (const tickets::TierList unpriced = book.unpricedTiersHit(); !unpriced.empty()) {
         CommandContext::warn(
             QStringLiteral("no prize is set for %1 of %2: what was won is at least the total")
                 .arg(QString::fromStdString(tickets::tierList(unpriced)),
@@ -81,23 +82,50 @@ tickets::Cents amountOf(const QString& what, const QString& text)
     return *amount;
 }
 
+/// The names of the tiers, joined by ", ": "match6, match5b, match5, match4, match3".
+QString tierNames(const tickets::TierList& tiers)
+{
+    QStringList names;
+    for (const tickets::PrizeTier& tier : tiers) {
+        names << QString::fromStdString(tickets::prizeTierName(tier));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+/// The table at the list of --tiers; as it is without the option.
+tickets::PrizeTable withChosenTiers(const tickets::PrizeTable& stored, const Arguments& arguments)
+{
+    if (!arguments.has(QStringLiteral("--tiers"))) {
+        return stored;
+    }
+    const QString list = arguments.value(QStringLiteral("--tiers"));
+    if (tickets::findTierList(list.toStdString()) == nullptr) {
+        QStringList names;
+        for (const tickets::NamedTierList& known : tickets::tierLists()) {
+            names << workspace::qtext(known.name);
+        }
+        throw UsageError(QStringLiteral("--tiers takes one of %1, not %2")
+                             .arg(names.join(QStringLiteral(", ")), workspace::quoted(list)));
+    }
+    return stored.withTierList(list.toStdString());
+}
+
 int runPrizes(CommandContext& context, const Arguments& arguments)
 {
     const Game game = context.game(arguments);
     const tickets::PrizeTable stored = workspace::ticketPrizes(context.workspace(), game).value();
-    tickets::PrizeTable prizes = stored;
+    tickets::PrizeTable prizes = withChosenTiers(stored, arguments);
     // "--set match6=1000000 match5=2500" sets as "--set match6=1000000 --set match5=2500" does.
     for (const QString& setting : arguments.values(QStringLiteral("--set")) + arguments.positionals()) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         const QString name = setting.left(equals);
-        const std::optional<tickets::Tier> tier = tickets::tierNamed(name.toStdString());
+        const std::optional<std::size_t> tier = prizes.tierNamed(name.toStdString());
         if (equals < 0 || (!tier && name != QLatin1String("cost"))) {
-            throw UsageError(QStringLiteral("--set takes TIER=AMOUNT with a tier of match6, match5b, match5, "
-                                            "match4, match3, not %1")
-                                 .arg(workspace::quoted(setting)));
+            throw UsageError(QStringLiteral("--set takes TIER=AMOUNT with a tier of %1, not %2")
+                                 .arg(tierNames(prizes.tiers), workspace::quoted(setting)));
         }
         const tickets::Cents amount = amountOf(name, setting.mid(equals + 1));
-        (tier ? prizes.prizes[tickets::indexOf(*tier)] : prizes.price) = amount;
+        (tier ? prizes.prizes[*tier] : prizes.price) = amount;
     }
     if (arguments.has(QStringLiteral("--cost"))) {
         prizes.price = amountOf(QStringLiteral("--cost"), arguments.value(QStringLiteral("--cost")));
@@ -106,9 +134,9 @@ int runPrizes(CommandContext& context, const Arguments& arguments)
         workspace::setTicketPrizes(context.workspace(), game, prizes).value();
     }
     QString text;
-    for (const tickets::Tier tier : tickets::kTiers) {
+    for (std::size_t tier = 0; tier < prizes.tiers.size(); ++tier) {
         text += QStringLiteral("%1,%2\n").arg(
-            workspace::qtext(tickets::tierName(tier)),
+            QString::fromStdString(tickets::prizeTierName(prizes.tiers[tier])),
             QString::fromStdString(tickets::amountText(prizes.prizeOrZero(tier))));
     }
     text +=
@@ -146,8 +174,13 @@ Command ticketsPrizesCommand()
 {
     return {QStringLiteral("tickets prizes"),
             QStringLiteral("shows or sets the game's ticket price and fixed prizes"),
-            QStringLiteral("tickets prizes [--game SHORT] [--set TIER=AMOUNT ...] [--cost AMOUNT]"),
-            {{QStringLiteral("--game"), QStringLiteral("--set"), QStringLiteral("--cost")}, {}, 0, 16},
+            QStringLiteral(
+                "tickets prizes [--game SHORT] [--tiers LIST] [--set TIER=AMOUNT ...] [--cost AMOUNT]"),
+            {{QStringLiteral("--game"), QStringLiteral("--tiers"), QStringLiteral("--set"),
+              QStringLiteral("--cost")},
+             {},
+             0,
+             16},
             runPrizes};
 }
 

@@ -25,6 +25,11 @@ DrawShape shapeOf(const Game& game)
     return {shape.mainCount, shape.ballCount, shape.bonusCount, shape.secondCount, shape.secondBallCount};
 }
 
+GameShape gameShapeOf(const DrawShape& shape)
+{
+    return {shape.mainCount, shape.ballCount, shape.bonusCount, shape.secondCount, shape.secondBallCount};
+}
+
 std::string shapeText(const DrawShape& shape)
 {
     std::string text = std::to_string(shape.mainCount) + " of " + std::to_string(shape.ballCount);

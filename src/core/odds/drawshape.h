@@ -27,6 +27,9 @@ struct DrawShape {
 /// The game's shape as the odds count it.
 DrawShape shapeOf(const Game& game);
 
+/// The shape as the game's: the same five numbers.
+GameShape gameShapeOf(const DrawShape& shape);
+
 /// "6 of 49 with 1 bonus number", "5 of 69 and 1 of 26": the shape in words, for messages.
 std::string shapeText(const DrawShape& shape);
 

@@ -25,16 +25,6 @@ void forEachSubset(std::span<const int> numbers, int size, WideMask chosen, std:
 /// The numbers of a mask, ascending.
 std::vector<int> numbersOf(WideMask mask);
 
-/// The mask of the numbers.
-template <typename Numbers> WideMask maskOf(const Numbers& numbers)
-{
-    WideMask mask = 0;
-    for (const auto number : numbers) {
-        mask |= bitOf(number);
-    }
-    return mask;
-}
-
 /// call(std::integral_constant<std::size_t, size>{}) for a size of 1..kMostMainNumbers, for the
 /// enumerator of subsets, which takes its size as a template argument.
 template <typename Call> decltype(auto) withSubsetSize(int size, Call&& call)

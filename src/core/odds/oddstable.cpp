@@ -46,7 +46,7 @@ OddsTable computeOdds(const OddsParams& params)
     table.total.name = "total";
     for (std::size_t i = 0; i < params.tiers.size(); ++i) {
         OddsRow row;
-        row.name = prizeTierName(params.tiers[i]);
+        row.name = tickets::prizeTierName(params.tiers[i]);
         row.ways = ways[i] * tickets;
         row.probability = share(row.ways, all);
         row.prize = i < params.prizes.size() ? params.prizes[i].value_or(0) : 0;

@@ -2,9 +2,9 @@
 
 #include "core/filtration/progress.h"
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
 #include "core/odds/ticketsetdraws.h"
 #include "core/tickets/amount.h"
+#include "core/tickets/prizetier.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace kw::odds {
 /// What to work out the odds of: one ticket of a game, or a set of tickets played on one draw.
 struct OddsParams {
     DrawShape shape;
-    TierList tiers;
+    tickets::TierList tiers;
     std::vector<std::optional<tickets::Cents>> prizes; ///< the fixed prize of each tier; none: 0
     std::optional<tickets::Cents> price;               ///< of one ticket
     std::vector<PlayedTicket> tickets;                 ///< empty: any one ticket

@@ -17,8 +17,12 @@ constexpr double kCentsPerUnit = 100;
 
 std::vector<views::ViewColumn> oddsColumns()
 {
-    return {{"Tier", 210}, {"Ways", 120},  {"Probability", 90},
-            {"1 in", 120}, {"Prize", 100}, {"Expected value", 100}};
+    return {{KW_TRANSLATE_NOOP("Analysis", "Tier").english, 210},
+            {KW_TRANSLATE_NOOP("Analysis", "Ways").english, 120},
+            {KW_TRANSLATE_NOOP("Analysis", "Probability").english, 90},
+            {KW_TRANSLATE_NOOP("Analysis", "1 in").english, 120},
+            {KW_TRANSLATE_NOOP("Analysis", "Prize").english, 100},
+            {KW_TRANSLATE_NOOP("Analysis", "Expected value").english, 100}};
 }
 
 std::string unitsText(double units, int decimals)
@@ -43,26 +47,36 @@ void writeRow(views::ViewTable& table, int row, const std::string& words, const 
     table.cell(row, Expected) = views::numberCell(unitsText(odds.expected, 4), odds.expected);
 }
 
-std::string subjectOf(const OddsTable& odds, const std::string& gameName, const std::string& ticketSource)
+/// The note sentence by sentence: what the table is of, what the tickets cost and win, and what a
+/// missing price or prize means.
+std::vector<WindowText> oddsNote(const OddsTable& odds, const std::string& gameName,
+                                 const std::string& ticketSource)
 {
+    std::vector<WindowText> note;
     if (ticketSource.empty()) {
-        return "One ticket of " + gameName + " on one draw.";
+        note.emplace_back(KW_TRANSLATE_NOOP("Odds", "One ticket of %1 on one draw."), std::vector{gameName});
+    } else {
+        note.emplace_back(
+            KW_TRANSLATE_NOOP("Odds", "The %1 tickets of %2 played together on one draw of %3: a tier's "
+                                      "probability is the tickets expected in it, and that of Any prize the "
+                                      "chance that at least one of them wins."),
+            std::vector{statistics::groupedDigits(std::to_string(odds.tickets)), ticketSource, gameName});
     }
-    return "The " + statistics::groupedDigits(std::to_string(odds.tickets)) + " tickets of " + ticketSource +
-           " played together on one draw of " + gameName +
-           ": a tier's probability is the tickets expected in it, and that of Any prize the chance that at "
-           "least one of them wins.";
-}
-
-std::string costText(const OddsTable& odds)
-{
     if (!odds.expectedReturn) {
-        return " No ticket price is set (My Tickets, Price and Prizes), so the return is not known.";
+        note.emplace_back(KW_TRANSLATE_NOOP(
+            "Odds", "No ticket price is set (My Tickets, Price and Prizes), so the return is not known."));
+    } else {
+        const double cost = double(odds.price.value_or(0)) / kCentsPerUnit * double(odds.tickets);
+        note.emplace_back(odds.tickets == 1
+                              ? KW_TRANSLATE_NOOP("Odds", "The ticket costs %1 and wins %2 on average.")
+                              : KW_TRANSLATE_NOOP("Odds", "The tickets cost %1 and win %2 on average."),
+                          std::vector{unitsText(cost, 2), unitsText(odds.total.expected, 4)});
     }
-    const double cost = double(odds.price.value_or(0)) / kCentsPerUnit * double(odds.tickets);
-    const bool one = odds.tickets == 1;
-    return std::string(one ? " The ticket costs " : " The tickets cost ") + unitsText(cost, 2) +
-           (one ? " and wins " : " and win ") + unitsText(odds.total.expected, 4) + " on average.";
+    if (std::any_of(odds.tiers.begin(), odds.tiers.end(),
+                    [](const OddsRow& row) { return row.prize == 0; })) {
+        note.emplace_back(KW_TRANSLATE_NOOP("Odds", "A tier without a prize counts 0."));
+    }
+    return note;
 }
 
 } // namespace
@@ -74,12 +88,12 @@ views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName, co
     table.setRowCount(tiers + 2);
     for (int row = 0; row < tiers; ++row) {
         const OddsRow& tier = odds.tiers[static_cast<std::size_t>(row)];
-        const std::optional<PrizeTier> named = prizeTierNamed(tier.name);
-        writeRow(table, row, named ? prizeTierWords(*named) : tier.name, tier, true);
+        const std::optional<tickets::PrizeTier> named = tickets::prizeTierNamed(tier.name);
+        writeRow(table, row, named ? tickets::prizeTierWords(*named) : tier.name, tier, true);
     }
-    writeRow(table, tiers, "Any prize", odds.total, false);
+    writeRow(table, tiers, KW_TRANSLATE_NOOP("Odds", "Any prize").english, odds.total, false);
     const int last = tiers + 1;
-    table.cell(last, Tier) = views::textCell("Return per unit staked");
+    table.cell(last, Tier) = views::textCell(KW_TRANSLATE_NOOP("Odds", "Return per unit staked").english);
     table.cell(last, Expected) =
         odds.expectedReturn ? views::numberCell(fixedText(*odds.expectedReturn, 4), *odds.expectedReturn)
                             : views::textCell("-");
@@ -89,12 +103,7 @@ views::ViewTable oddsView(const OddsTable& odds, const std::string& gameName, co
             table.cell(row, column).background = kTotalColour;
         }
     }
-    std::string note = subjectOf(odds, gameName, ticketSource) + costText(odds);
-    if (std::any_of(odds.tiers.begin(), odds.tiers.end(),
-                    [](const OddsRow& row) { return row.prize == 0; })) {
-        note += " A tier without a prize counts 0.";
-    }
-    table.setNote(note);
+    table.setNote(oddsNote(odds, gameName, ticketSource));
     return table;
 }
 

@@ -7,7 +7,7 @@
 
 namespace kw::odds {
 
-CountedSet::CountedSet(const DrawShape& drawShape, const TierList& tiers,
+CountedSet::CountedSet(const DrawShape& drawShape, const tickets::TierList& tiers,
                        std::span<const PlayedTicket> played)
     : shape(drawShape), rules(drawShape, tiers), tickets(played.begin(), played.end()),
       bonusDraws(choose(drawShape.ballCount - drawShape.mainCount, drawShape.bonusCount))

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
 #include "core/odds/ticketsetdraws.h"
 #include "core/odds/winrules.h"
+#include "core/tickets/prizetier.h"
 
 #include <cstdint>
 #include <span>
@@ -14,7 +14,8 @@ namespace kw::odds {
 /// What every thread of a count of the draws in which a set of tickets wins reads: the tickets, the
 /// rules and the outcomes of the second drum.
 struct CountedSet {
-    CountedSet(const DrawShape& drawShape, const TierList& tiers, std::span<const PlayedTicket> played);
+    CountedSet(const DrawShape& drawShape, const tickets::TierList& tiers,
+               std::span<const PlayedTicket> played);
 
     std::size_t setsPerTicket() const { return static_cast<std::size_t>(shape.secondCount) + 1; }
     /// The outcomes of the second drum that give the ticket `matched` of its numbers, as a bit set

@@ -103,7 +103,7 @@ std::vector<Share> sharesOf(int smallest, int largest, int sizeA, int sizeB)
 
 } // namespace
 
-DrawCount drawsWinningAny(const DrawShape& shape, const TierList& tiers,
+DrawCount drawsWinningAny(const DrawShape& shape, const tickets::TierList& tiers,
                           std::span<const PlayedTicket> tickets, const filtration::ProgressCallback& progress,
                           unsigned threads)
 {

@@ -2,7 +2,7 @@
 
 #include "core/filtration/progress.h"
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
+#include "core/tickets/prizetier.h"
 
 #include <span>
 
@@ -22,7 +22,7 @@ inline constexpr DrawCount kMostMainDrawsCounted = 700'000'000;
 /// and the second drum, on every core (`threads` of them; 0 for all the process may use). Throws
 /// Failure for a shape requireCountableShape refuses, for C(N, k) above kMostMainDrawsCounted and
 /// for a ticket that is not k numbers of 1..N and s of 1..M.
-DrawCount drawsWinningAny(const DrawShape& shape, const TierList& tiers,
+DrawCount drawsWinningAny(const DrawShape& shape, const tickets::TierList& tiers,
                           std::span<const PlayedTicket> tickets,
                           const filtration::ProgressCallback& progress = {}, unsigned threads = 0);
 

@@ -29,12 +29,12 @@ std::vector<TicketMatch> ticketMatches(const DrawShape& shape)
     return matches;
 }
 
-std::vector<DrawCount> waysPerTier(const DrawShape& shape, const TierList& tiers)
+std::vector<DrawCount> waysPerTier(const DrawShape& shape, const tickets::TierList& tiers)
 {
     std::vector<DrawCount> ways(tiers.size(), 0);
     for (const TicketMatch& match : ticketMatches(shape)) {
         if (const std::optional<std::size_t> tier =
-                tierReached(tiers, match.main, match.bonus, match.second)) {
+                tickets::tierReached(tiers, match.main, match.bonus, match.second)) {
             ways[*tier] += match.draws();
         }
     }

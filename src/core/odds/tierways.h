@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
+#include "core/tickets/prizetier.h"
 
 #include <vector>
 
@@ -25,6 +25,6 @@ std::vector<TicketMatch> ticketMatches(const DrawShape& shape);
 
 /// The draws that put one ticket in each tier of the list, element i for tiers[i]: the draws of
 /// each match, added up in the tier the match is in.
-std::vector<DrawCount> waysPerTier(const DrawShape& shape, const TierList& tiers);
+std::vector<DrawCount> waysPerTier(const DrawShape& shape, const tickets::TierList& tiers);
 
 } // namespace kw::odds

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/metrics/binomial.h"
-#include "core/metrics/fastmetrics.h"
+#include "core/tickets/widemask.h"
 
 #include <cstdint>
 #include <string>
@@ -13,19 +13,10 @@ inline constexpr int kMostMainNumbers = 7;
 /// The largest number a drum of a countable shape holds: its bit is the top bit of a WideMask.
 inline constexpr int kLargestNumber = 127;
 
-/// Bit n set for each number n of a drum of up to 127 numbers (the core's 64-bit masks hold 63).
-__extension__ using WideMask = unsigned __int128;
-
-inline WideMask bitOf(int number)
-{
-    return WideMask{1} << number;
-}
-
-inline int bitCount(WideMask mask)
-{
-    return metrics::fast::bitCount(static_cast<std::uint64_t>(mask)) +
-           metrics::fast::bitCount(static_cast<std::uint64_t>(mask >> 64));
-}
+using tickets::bitCount;
+using tickets::bitOf;
+using tickets::maskOf;
+using tickets::WideMask;
 
 /// A number of draws, or a sum of them over many tickets: the draws of the largest shapes (7 of 90,
 /// 3 bonus numbers, 2 of 90) are more than 64 bits count.

@@ -15,7 +15,7 @@ Outcome with(std::optional<Outcome> sofar, bool wins)
 
 } // namespace
 
-WinRules::WinRules(const DrawShape& shape, const TierList& tiers)
+WinRules::WinRules(const DrawShape& shape, const tickets::TierList& tiers)
     : m_bonusValues(static_cast<std::size_t>(shape.bonusCount) + 1),
       m_secondValues(static_cast<std::size_t>(shape.secondCount) + 1)
 {
@@ -25,7 +25,7 @@ WinRules::WinRules(const DrawShape& shape, const TierList& tiers)
     std::vector<std::optional<Outcome>> ofMainAndSecond(mainValues * m_bonusValues * m_secondValues);
     m_winsWithAnyBonus.assign(m_wins.size(), true);
     for (const TicketMatch& match : ticketMatches(shape)) {
-        const bool wins = tierReached(tiers, match.main, match.bonus, match.second).has_value();
+        const bool wins = tickets::tierReached(tiers, match.main, match.bonus, match.second).has_value();
         const std::size_t at = index(match.main, 0, match.second);
         m_wins[index(match.main, match.bonus, match.second)] = wins;
         ofMain[static_cast<std::size_t>(match.main)] =

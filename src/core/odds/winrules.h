@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
+#include "core/tickets/prizetier.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ enum class Outcome : std::uint8_t { Never, Always, Depends };
 /// of a ticket once the main numbers are drawn: only the matches some draw gives count.
 class WinRules {
 public:
-    WinRules(const DrawShape& shape, const TierList& tiers);
+    WinRules(const DrawShape& shape, const tickets::TierList& tiers);
 
     bool wins(int main, int bonus, int second) const { return m_wins[index(main, bonus, second)]; }
     /// With `main` main numbers matched, over every bonus and second-drum match.

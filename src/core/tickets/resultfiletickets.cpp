@@ -16,50 +16,60 @@ constexpr std::string_view kNothingRecorded = "; no ticket was recorded.";
 
 Failure tooManyTickets(const std::filesystem::path& file)
 {
-    return Failure(file.string() + " holds more than " + std::to_string(kMaxTicketsPerSet) +
-                   " tickets, the most a set may hold" + std::string(kNothingRecorded));
+    return Failure(
+        WindowText(KW_TRANSLATE_NOOP("Tickets", "%1 holds more than %2 tickets, the most a set may "
+                                                "hold; no ticket was recorded."),
+                   {file.string(), std::to_string(kMaxTicketsPerSet)}));
 }
 
-std::vector<Combination> readTextTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Ticket> readTextTickets(const std::filesystem::path& file, const GameShape& shape)
 {
+    const filtration::RecordLayout layout = filtration::RecordLayout::of(shape);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw Failure("Cannot open " + file.string());
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot open %1"), {file.string()}));
     }
-    std::vector<Combination> tickets;
+    std::vector<Ticket> tickets;
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        const std::optional<Combination> ticket = filtration::parseResultLine(line, ballCount);
+        const std::optional<filtration::Record> ticket = filtration::parseResultLine(line, layout);
         if (!ticket) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
             }
             throw Failure(file.string() + ": line " + std::to_string(number) + " \"" + line + "\" " +
-                          notATicketText(ballCount) + std::string(kNothingRecorded));
+                          notATicketText(shape) + std::string(kNothingRecorded));
         }
         if (tickets.size() == kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        tickets.push_back(*ticket);
+        tickets.push_back({ticket->numbers, ticket->second});
     }
     if (in.bad()) {
-        throw Failure("Cannot read " + file.string());
+        throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "Cannot read %1"), {file.string()}));
     }
     return tickets;
 }
 
-std::vector<Combination> readRecordTickets(const std::filesystem::path& file, int ballCount)
+std::vector<Ticket> readRecordTickets(const std::filesystem::path& file, const GameShape& shape)
 {
     try {
-        filtration::CombinationReader reader(file, ballCount);
+        filtration::CombinationReader reader(file, filtration::RecordLayout::of(shape));
         if (reader.recordCount() > kMaxTicketsPerSet) {
             throw tooManyTickets(file);
         }
-        std::vector<Combination> tickets(reader.recordCount());
-        tickets.resize(reader.read(tickets));
+        std::vector<Ticket> tickets;
+        if (reader.recordCount() == 0) {
+            return tickets;
+        }
+        const std::vector<filtration::Record> records = reader.readPage(1, std::size_t(reader.recordCount()));
+        tickets.reserve(records.size());
+        for (const filtration::Record& record : records) {
+            tickets.push_back({record.numbers, record.second});
+        }
         return tickets;
     } catch (const filtration::RecordFileError& error) {
         throw Failure(error.what() + std::string(kNothingRecorded));
@@ -68,14 +78,14 @@ std::vector<Combination> readRecordTickets(const std::filesystem::path& file, in
 
 } // namespace
 
-Expected<std::vector<Combination>> readResultTickets(const std::filesystem::path& file, bool textFile,
-                                                     int ballCount)
+Expected<std::vector<Ticket>> readResultTickets(const std::filesystem::path& file, bool textFile,
+                                                const GameShape& shape)
 {
     return attempt([&] {
-        std::vector<Combination> tickets =
-            textFile ? readTextTickets(file, ballCount) : readRecordTickets(file, ballCount);
+        std::vector<Ticket> tickets =
+            textFile ? readTextTickets(file, shape) : readRecordTickets(file, shape);
         if (tickets.empty()) {
-            throw Failure(file.string() + " holds no ticket.");
+            throw Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "%1 holds no ticket."), {file.string()}));
         }
         return tickets;
     });

@@ -1,6 +1,5 @@
 #include "core/tickets/ticketbook.h"
 
-#include "core/metrics/fastmetrics.h"
 #include "core/tickets/ticketscore.h"
 #include "core/views/drawtext.h"
 
@@ -16,30 +15,32 @@ bool inRange(const std::string& date, const std::string& from, const std::string
 }
 
 /// The tickets of a set scored against one draw.
-DrawTickets scoreDraw(const std::vector<std::uint64_t>& tickets, const Draw& draw, const PrizeTable& prizes)
+DrawTickets scoreDraw(const std::vector<TicketMasks>& tickets, const Draw& draw, const TierFinder& finder,
+                      const PrizeTable& prizes)
 {
     DrawTickets scored;
     scored.draw = draw;
     scored.tickets = tickets.size();
+    scored.hits.assign(prizes.tiers.size(), 0);
     const DrawMasks masks = masksOf(draw);
-    for (const std::uint64_t ticket : tickets) {
-        if (const std::optional<Tier> tier = tierOf(ticket, masks)) {
-            ++scored.hits[indexOf(*tier)];
+    for (const TicketMasks& ticket : tickets) {
+        if (const std::optional<std::size_t> tier = finder.tierOf(ticket, masks)) {
+            ++scored.hits[*tier];
         }
     }
     scored.cost = Cents(scored.tickets) * prizes.priceOrZero();
-    for (const Tier tier : kTiers) {
-        scored.won += Cents(scored.hits[indexOf(tier)]) * prizes.prizeOrZero(tier);
+    for (std::size_t tier = 0; tier < scored.hits.size(); ++tier) {
+        scored.won += Cents(scored.hits[tier]) * prizes.prizeOrZero(tier);
     }
     return scored;
 }
 
 } // namespace
 
-std::optional<Tier> DrawTickets::best() const
+std::optional<std::size_t> DrawTickets::best() const
 {
-    for (const Tier tier : kTiers) {
-        if (hits[indexOf(tier)] > 0) {
+    for (std::size_t tier = 0; tier < hits.size(); ++tier) {
+        if (hits[tier] > 0) {
             return tier;
         }
     }
@@ -49,7 +50,8 @@ std::optional<Tier> DrawTickets::best() const
 void DrawTickets::add(const DrawTickets& other)
 {
     tickets += other.tickets;
-    for (std::size_t i = 0; i < kTierCount; ++i) {
+    hits.resize(std::max(hits.size(), other.hits.size()), 0);
+    for (std::size_t i = 0; i < other.hits.size(); ++i) {
         hits[i] += other.hits[i];
     }
     cost += other.cost;
@@ -59,6 +61,7 @@ void DrawTickets::add(const DrawTickets& other)
 DrawTickets TicketBook::total() const
 {
     DrawTickets sum;
+    sum.hits.assign(prizes.tiers.size(), 0);
     for (const DrawTickets& draw : draws) {
         sum.add(draw);
     }
@@ -71,13 +74,13 @@ Cents TicketBook::balance() const
     return sum.won - sum.cost;
 }
 
-std::vector<Tier> TicketBook::unpricedTiersHit() const
+TierList TicketBook::unpricedTiersHit() const
 {
     const DrawTickets sum = total();
-    std::vector<Tier> unpriced;
-    for (const Tier tier : kTiers) {
-        if (sum.hits[indexOf(tier)] > 0 && !prizes.hasPrize(tier)) {
-            unpriced.push_back(tier);
+    TierList unpriced;
+    for (std::size_t tier = 0; tier < prizes.tiers.size(); ++tier) {
+        if (sum.hitsOf(tier) > 0 && !prizes.hasPrize(tier)) {
+            unpriced.push_back(prizes.tiers[tier]);
         }
     }
     return unpriced;
@@ -88,13 +91,14 @@ TicketBook scoreTickets(const std::vector<TicketSet>& sets, const DrawList& olde
 {
     TicketBook book;
     book.prizes = prizes;
+    const TierFinder finder(prizes.tiers);
     // One row per draw played; rows are made as sets reach their draws.
     std::vector<std::optional<DrawTickets>> rows(oldestFirst.size());
     for (const TicketSet& set : sets) {
-        std::vector<std::uint64_t> masks;
+        std::vector<TicketMasks> masks;
         masks.reserve(set.tickets.size());
-        for (const Combination& ticket : set.tickets) {
-            masks.push_back(metrics::fast::numberMask(ticket));
+        for (const Ticket& ticket : set.tickets) {
+            masks.push_back(masksOf(ticket));
         }
         const auto first =
             std::lower_bound(oldestFirst.begin(), oldestFirst.end(), set.firstDate,
@@ -105,7 +109,7 @@ TicketBook scoreTickets(const std::vector<TicketSet>& sets, const DrawList& olde
         SetStanding standing{
             set.id, set.firstDate, set.drawCount, set.tickets.size(), sourceText(set), int(played), 0, 0};
         for (std::size_t i = start; i < start + played; ++i) {
-            const DrawTickets scored = scoreDraw(masks, oldestFirst[i], prizes);
+            const DrawTickets scored = scoreDraw(masks, oldestFirst[i], finder, prizes);
             standing.cost += scored.cost;
             standing.won += scored.won;
             if (!inRange(oldestFirst[i].date, from, to)) {

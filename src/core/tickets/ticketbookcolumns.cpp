@@ -1,6 +1,7 @@
 #include "core/tickets/ticketbookcolumns.h"
 
-#include "core/text/numbertext.h"
+#include "core/model/windowtext.h"
+#include "core/tickets/ticket.h"
 
 #include <string>
 
@@ -8,42 +9,33 @@ namespace kw::tickets {
 
 namespace {
 
-/// The tier of a column of hits, Match6 to Match3.
-Tier tierOf(BookColumn column)
-{
-    return kTiers.at(std::size_t(indexOf(column) - indexOf(BookColumn::Match6)));
-}
-
-/// How the grid heads a column and how wide, and how the report names it.
-struct ColumnFacts {
+/// How the grid heads a column of each field but the hits, how wide, and how the report names it.
+struct FieldFacts {
+    BookField field;
     std::string_view heading;
     int width;
     std::string_view reportName;
 };
 
-ColumnFacts factsOf(BookColumn column)
+constexpr FieldFacts kFields[] = {
+    {BookField::Date, KW_TRANSLATE_NOOP("Analysis", "Date").english, 80, "date"},
+    {BookField::Numbers, KW_TRANSLATE_NOOP("Analysis", "Numbers").english, 130, "numbers"},
+    {BookField::Tickets, KW_TRANSLATE_NOOP("Analysis", "Tickets").english, 60, "tickets"},
+    {BookField::Cost, KW_TRANSLATE_NOOP("Analysis", "Cost").english, 80, "cost"},
+    {BookField::Best, KW_TRANSLATE_NOOP("Analysis", "Best").english, 50, {}},
+    {BookField::Won, KW_TRANSLATE_NOOP("Analysis", "Won").english, 90, "won"},
+};
+
+constexpr int kHitsWidth = 50;
+
+const FieldFacts& factsOf(BookField field)
 {
-    switch (column) {
-    case BookColumn::Date:
-        return {"Date", 80, "date"};
-    case BookColumn::Numbers:
-        return {"Numbers", 130, "numbers"};
-    case BookColumn::Tickets:
-        return {"Tickets", 60, "tickets"};
-    case BookColumn::Cost:
-        return {"Cost", 80, "cost"};
-    case BookColumn::Best:
-        return {"Best", 50, {}};
-    case BookColumn::Won:
-        return {"Won", 90, "won"};
-    case BookColumn::Match6:
-    case BookColumn::Match5Bonus:
-    case BookColumn::Match5:
-    case BookColumn::Match4:
-    case BookColumn::Match3:
-        break;
+    for (const FieldFacts& facts : kFields) {
+        if (facts.field == field) {
+            return facts;
+        }
     }
-    return {tierCaption(tierOf(column)), 50, tierName(tierOf(column))};
+    return kFields[0];
 }
 
 views::ViewCell countCell(std::uint64_t count)
@@ -53,47 +45,71 @@ views::ViewCell countCell(std::uint64_t count)
 
 } // namespace
 
-views::ViewCell amountCell(Cents amount)
+BookColumns::BookColumns(TierList tiers) : m_tiers(std::move(tiers)) {}
+
+BookField BookColumns::field(int column) const
 {
-    return views::numberCell(amountText(amount), double(amount) / 100);
+    if (column < kFirstHits) {
+        return static_cast<BookField>(column);
+    }
+    return column < kFirstHits + int(m_tiers.size()) ? BookField::Hits : BookField::Won;
 }
 
-views::ViewColumn bookGridColumn(BookColumn column)
+int BookColumns::indexOf(BookField field) const
 {
-    const ColumnFacts facts = factsOf(column);
+    if (field == BookField::Won) {
+        return count() - 1;
+    }
+    return static_cast<int>(field);
+}
+
+views::ViewColumn BookColumns::gridColumn(int column) const
+{
+    const BookField kind = field(column);
+    if (kind == BookField::Hits) {
+        return {prizeTierCaption(m_tiers[std::size_t(column - kFirstHits)]), kHitsWidth};
+    }
+    const FieldFacts& facts = factsOf(kind);
     return {std::string(facts.heading), facts.width};
 }
 
-std::string_view bookReportName(BookColumn column)
+std::string BookColumns::reportName(int column) const
 {
-    return factsOf(column).reportName;
+    const BookField kind = field(column);
+    if (kind == BookField::Hits) {
+        return prizeTierName(m_tiers[std::size_t(column - kFirstHits)]);
+    }
+    return std::string(factsOf(kind).reportName);
 }
 
-views::ViewCell bookCell(const DrawTickets& row, BookColumn column)
+views::ViewCell BookColumns::cell(const DrawTickets& row, int column) const
 {
-    switch (column) {
-    case BookColumn::Date:
+    switch (field(column)) {
+    case BookField::Date:
         return views::textCell(row.draw.date);
-    case BookColumn::Numbers:
-        return views::textCell(row.draw.date.empty() ? std::string() : numbersText(row.draw.numbers));
-    case BookColumn::Tickets:
+    case BookField::Numbers:
+        return views::textCell(row.draw.date.empty() ? std::string()
+                                                     : drumsText(row.draw.numbers, row.draw.second));
+    case BookField::Tickets:
         return countCell(row.tickets);
-    case BookColumn::Cost:
+    case BookField::Cost:
         return amountCell(row.cost);
-    case BookColumn::Best: {
-        const std::optional<Tier> best = row.best();
-        return views::textCell(best ? std::string(tierCaption(*best)) : std::string());
+    case BookField::Best: {
+        const std::optional<std::size_t> best = row.best();
+        return views::textCell(best && *best < m_tiers.size() ? prizeTierCaption(m_tiers[*best])
+                                                              : std::string());
     }
-    case BookColumn::Won:
-        return amountCell(row.won);
-    case BookColumn::Match6:
-    case BookColumn::Match5Bonus:
-    case BookColumn::Match5:
-    case BookColumn::Match4:
-    case BookColumn::Match3:
+    case BookField::Hits:
+        return countCell(row.hitsOf(std::size_t(column - kFirstHits)));
+    case BookField::Won:
         break;
     }
-    return countCell(row.hits[indexOf(tierOf(column))]);
+    return amountCell(row.won);
+}
+
+views::ViewCell amountCell(Cents amount)
+{
+    return views::numberCell(amountText(amount), double(amount) / 100);
 }
 
 } // namespace kw::tickets

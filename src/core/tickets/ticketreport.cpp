@@ -1,6 +1,5 @@
 #include "core/tickets/ticketreport.h"
 
-#include "core/text/numbertext.h"
 #include "core/tickets/ticketbookcolumns.h"
 
 namespace kw::tickets {
@@ -9,12 +8,12 @@ namespace {
 
 /// The row's cells of the columns the report writes, after the first, which the caller gives: ",07 13
 /// 37 42 46 47,T,C,h6,h5b,h5,h4,h3,W".
-std::string restOfRow(const DrawTickets& row)
+std::string restOfRow(const BookColumns& columns, const DrawTickets& row)
 {
     std::string text;
-    for (const BookColumn column : kBookColumns) {
-        if (column != BookColumn::Date && !bookReportName(column).empty()) {
-            text += ',' + bookCell(row, column).text;
+    for (int column = 1; column < columns.count(); ++column) {
+        if (!columns.reportName(column).empty()) {
+            text += ',' + columns.cell(row, column).text;
         }
     }
     return text + '\n';
@@ -24,29 +23,30 @@ std::string restOfRow(const DrawTickets& row)
 
 std::string ticketReportCsv(const TicketBook& book)
 {
+    const BookColumns columns(book.prizes.tiers);
     std::string text;
-    for (const BookColumn column : kBookColumns) {
-        if (!bookReportName(column).empty()) {
-            text += (column == BookColumn::Date ? "" : ",") + std::string(bookReportName(column));
+    for (int column = 0; column < columns.count(); ++column) {
+        if (const std::string name = columns.reportName(column); !name.empty()) {
+            text += (column == 0 ? "" : ",") + name;
         }
     }
     text += '\n';
     for (const DrawTickets& row : book.draws) {
-        text += bookCell(row, BookColumn::Date).text + restOfRow(row);
+        text += columns.cell(row, columns.indexOf(BookField::Date)).text + restOfRow(columns, row);
     }
-    text += "total" + restOfRow(book.total());
+    text += "total" + restOfRow(columns, book.total());
     text += "balance,,," + amountText(book.balance()) + '\n';
     return text;
 }
 
-std::string tierList(const std::vector<Tier>& tiers)
+std::string tierList(const TierList& tiers)
 {
     std::string text;
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         if (i > 0) {
             text += i + 1 == tiers.size() ? " and " : ", ";
         }
-        text += tierName(tiers[i]);
+        text += prizeTierName(tiers[i]);
     }
     return text;
 }

@@ -1,30 +1,71 @@
 #include "core/tickets/ticketrules.h"
 
-#include "core/filtration/combinations/recordcheck.h"
 #include "core/text/isodate.h"
-#include "core/text/numbertext.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kw::tickets {
 
-std::string notATicketText(int ballCount)
+namespace {
+
+/// "five", "six": how many numbers a drum gives a ticket, in words.
+std::string countWord(int count)
 {
-    return "is not six distinct numbers in 1.." + std::to_string(ballCount);
+    constexpr std::array<std::string_view, 8> kWords{"no",   "one",  "two", "three",
+                                                     "four", "five", "six", "seven"};
+    return count >= 0 && count < int(kWords.size()) ? std::string(kWords[std::size_t(count)])
+                                                    : std::to_string(count);
 }
 
-std::optional<Combination> ticketOf(std::array<int, 6> numbers, int ballCount)
+/// Whether the numbers are `count` distinct ascending numbers of 1..largest.
+template <typename Numbers> bool holdsAscending(const Numbers& numbers, int count, int largest)
 {
-    std::sort(numbers.begin(), numbers.end());
-    if (numbers.front() < 1 || numbers.back() > ballCount || numbers.back() > kMaxBallCount ||
-        std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
+    return int(numbers.size()) == count &&
+           (numbers.empty() || (numbers.front() >= 1 && numbers.back() <= largest)) &&
+           std::adjacent_find(numbers.begin(), numbers.end(), [](auto a, auto b) { return a >= b; }) ==
+               numbers.end();
+}
+
+} // namespace
+
+std::string notATicketText(const GameShape& shape)
+{
+    std::string text =
+        "is not " + countWord(shape.mainCount) + " distinct numbers in 1.." + std::to_string(shape.ballCount);
+    if (shape.hasSecondDrum()) {
+        text += " + " + countWord(shape.secondCount) +
+                (shape.secondCount == 1 ? " number" : " distinct numbers") + " in 1.." +
+                std::to_string(shape.secondBallCount);
+    }
+    return text;
+}
+
+bool isTicketOf(const Ticket& ticket, const GameShape& shape)
+{
+    return holdsAscending(ticket.main, shape.mainCount, shape.ballCount) &&
+           holdsAscending(ticket.second, shape.secondCount, shape.secondBallCount);
+}
+
+std::optional<Ticket> ticketOf(std::span<const int> main, std::span<const int> second, const GameShape& shape)
+{
+    if (int(main.size()) != shape.mainCount || int(second.size()) != shape.secondCount) {
         return std::nullopt;
     }
-    Combination ticket{};
-    for (std::size_t i = 0; i < ticket.size(); ++i) {
-        ticket[i] = static_cast<std::uint8_t>(numbers[i]);
+    const auto sorted = [](std::span<const int> numbers) {
+        std::vector<int> ascending(numbers.begin(), numbers.end());
+        std::sort(ascending.begin(), ascending.end());
+        return ascending;
+    };
+    Ticket ticket;
+    for (const int number : sorted(main)) {
+        ticket.main.push_back(static_cast<std::uint8_t>(std::clamp(number, 0, 255)));
     }
-    return ticket;
+    for (const int number : sorted(second)) {
+        ticket.second.push_back(static_cast<std::uint8_t>(std::clamp(number, 0, 255)));
+    }
+    return isTicketOf(ticket, shape) ? std::optional<Ticket>(ticket) : std::nullopt;
 }
 
 bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes)
@@ -51,26 +92,36 @@ bool bookAmountsFit(const std::vector<TicketSet>& sets, const PrizeTable& prizes
     return true;
 }
 
-Expected<void> checkTicketSet(const TicketSet& set, int ballCount)
+Failure noTicketToRecord()
+{
+    return Failure(WindowText(KW_TRANSLATE_NOOP("Tickets", "There is no ticket to record.")));
+}
+
+Expected<void> checkTicketSet(const TicketSet& set, const GameShape& shape)
 {
     if (!isIsoDate(set.firstDate)) {
-        return Failure("The draw date \"" + set.firstDate + "\" is not a date written yyyy-mm-dd.");
+        return Failure(
+            WindowText(KW_TRANSLATE_NOOP("Tickets", "The draw date \"%1\" is not a date written yyyy-mm-dd."),
+                       {set.firstDate}));
     }
     if (set.drawCount < 1 || set.drawCount > kMaxDrawsPerSet) {
-        return Failure("Tickets are played for 1 to " + std::to_string(kMaxDrawsPerSet) + " draws, not " +
-                       std::to_string(set.drawCount) + ".");
+        return Failure(
+            WindowText(KW_TRANSLATE_NOOP("Tickets", "Tickets are played for 1 to %1 draws, not %2."),
+                       {std::to_string(kMaxDrawsPerSet), std::to_string(set.drawCount)}));
     }
     if (set.tickets.empty()) {
-        return Failure("There is no ticket to record.");
+        return noTicketToRecord();
     }
     if (set.tickets.size() > kMaxTicketsPerSet) {
-        return Failure("A set of tickets holds at most " + std::to_string(kMaxTicketsPerSet) +
-                       " tickets, not " + std::to_string(set.tickets.size()) + "; no ticket was recorded.");
+        return Failure(WindowText(
+            KW_TRANSLATE_NOOP("Tickets",
+                              "A set of tickets holds at most %1 tickets, not %2; no ticket was recorded."),
+            {std::to_string(kMaxTicketsPerSet), std::to_string(set.tickets.size())}));
     }
     for (std::size_t i = 0; i < set.tickets.size(); ++i) {
-        if (!filtration::isValidRecord(set.tickets[i], ballCount)) {
-            return Failure("Ticket " + std::to_string(i + 1) + " (" + numbersText(set.tickets[i]) + ") " +
-                           notATicketText(ballCount) + "; no ticket was recorded.");
+        if (!isTicketOf(set.tickets[i], shape)) {
+            return Failure("Ticket " + std::to_string(i + 1) + " (" + ticketText(set.tickets[i]) + ") " +
+                           notATicketText(shape) + "; no ticket was recorded.");
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #include "core/tickets/ticketset.h"
 
+#include "core/model/windowtext.h"
+
 #include <array>
 
 namespace kw::tickets {
@@ -41,13 +43,14 @@ std::string sourceText(const TicketSet& set)
 {
     switch (set.source) {
     case TicketSource::ResultFile:
-        return set.sourceName.empty() ? std::string("result file") : set.sourceName;
+        return set.sourceName.empty() ? std::string(KW_TRANSLATE_NOOP("Tickets", "result file").english)
+                                      : set.sourceName;
     case TicketSource::ShownResult:
-        return "Filtration result";
+        return KW_TRANSLATE_NOOP("Tickets", "Filtration result").english;
     case TicketSource::Typed:
         break;
     }
-    return "typed";
+    return KW_TRANSLATE_NOOP("Tickets", "typed").english;
 }
 
 } // namespace kw::tickets

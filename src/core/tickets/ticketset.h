@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/combination.h"
+#include "core/tickets/ticket.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace kw::tickets {
 
 /// Where the tickets of a set came from.
 enum class TicketSource {
-    ResultFile,  ///< a result file of the user's: text lines or 6-byte records
+    ResultFile,  ///< a result file of the user's: text lines or records of the game's numbers
     ShownResult, ///< the Filtration result on show
     Typed,       ///< numbers typed in
 };
@@ -29,8 +29,8 @@ struct TicketSet {
     std::string firstDate; ///< yyyy-mm-dd
     int drawCount = 1;     ///< K: how many draws, counting each draw of a date with two
     TicketSource source = TicketSource::Typed;
-    std::string sourceName;           ///< the result file's name; empty for the other sources
-    std::vector<Combination> tickets; ///< six ascending numbers each, in the order given
+    std::string sourceName;      ///< the result file's name; empty for the other sources
+    std::vector<Ticket> tickets; ///< each a ticket of the game, in the order given
 };
 
 /// "Filtration result", "typed", or the result file's name: what the window says a set came from.

@@ -1,9 +1,8 @@
 #include "workspace/operations/odds.h"
 
-#include "core/metrics/fastmetrics.h"
-#include "core/odds/tierlists.h"
 #include "core/tickets/prizetable.h"
 #include "core/tickets/resultfiletickets.h"
+#include "core/tickets/widemask.h"
 #include "workspace/filtration/resultfile.h"
 #include "workspace/operations/ticketbook.h"
 #include "workspace/workspace.h"
@@ -12,17 +11,10 @@ namespace kw::workspace {
 
 namespace {
 
-/// The ticket book's prize for a tier: the five pick-six tiers have theirs, under the same names.
-std::optional<tickets::Cents> prizeOf(const tickets::PrizeTable& prizes, const odds::PrizeTier& tier)
+std::vector<odds::PlayedTicket> ticketsOf(const QString& file, const GameShape& shape)
 {
-    const std::optional<tickets::Tier> booked = tickets::tierNamed(odds::prizeTierName(tier));
-    return booked ? prizes.prizes[tickets::indexOf(*booked)] : std::nullopt;
-}
-
-std::vector<odds::PlayedTicket> ticketsOf(const QString& file, int ballCount)
-{
-    Expected<std::vector<Combination>> reading =
-        tickets::readResultTickets(file.toStdString(), isTextResult(file), ballCount);
+    Expected<std::vector<tickets::Ticket>> reading =
+        tickets::readResultTickets(file.toStdString(), isTextResult(file), shape);
     if (!reading.ok()) {
         // The reader speaks of recording tickets in the ticket book; here none is recorded anyway.
         std::string message = reading.message();
@@ -33,8 +25,8 @@ std::vector<odds::PlayedTicket> ticketsOf(const QString& file, int ballCount)
         throw Failure(message);
     }
     std::vector<odds::PlayedTicket> played;
-    for (const Combination& ticket : *reading) {
-        played.push_back({metrics::fast::numberMask(ticket), 0});
+    for (const tickets::Ticket& ticket : *reading) {
+        played.push_back({tickets::maskOf(ticket.main), tickets::maskOf(ticket.second)});
     }
     return played;
 }
@@ -45,11 +37,9 @@ odds::OddsParams oddsParams(const Game& game, const tickets::PrizeTable& prizes)
 {
     odds::OddsParams params;
     params.shape = odds::shapeOf(game);
-    params.tiers = odds::tiersOf(game);
+    params.tiers = prizes.tiers;
+    params.prizes = prizes.prizes;
     params.price = prizes.price;
-    for (const odds::PrizeTier& tier : params.tiers) {
-        params.prizes.push_back(prizeOf(prizes, tier));
-    }
     return params;
 }
 
@@ -57,7 +47,7 @@ Expected<odds::OddsTable> ticketFileOdds(odds::OddsParams params, const QString&
                                          const filtration::ProgressCallback& progress)
 {
     return attempt([&] {
-        params.tickets = ticketsOf(ticketFile, params.shape.ballCount);
+        params.tickets = ticketsOf(ticketFile, odds::gameShapeOf(params.shape));
         params.progress = progress;
         return odds::computeOdds(params);
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/model/combination.h"
 #include "core/model/expected.h"
 #include "core/model/game.h"
 #include "core/tickets/prizetable.h"
@@ -21,9 +20,9 @@ class Workspace;
 struct TicketRequest {
     Game game;
     tickets::TicketSource source = tickets::TicketSource::Typed;
-    QString resultFile;             ///< a result text file (".txt") or a combination file; not for Typed
-    std::vector<Combination> typed; ///< for Typed
-    QString firstDate;              ///< yyyy-mm-dd
+    QString resultFile;                 ///< a result text file (".txt") or a combination file; not for Typed
+    std::vector<tickets::Ticket> typed; ///< for Typed
+    QString firstDate;                  ///< yyyy-mm-dd
     int drawCount = 1;
 };
 
@@ -54,11 +53,13 @@ Expected<tickets::TicketBook> readTicketBook(Workspace& workspace, const TicketB
 /// Deletes the game's set of this number and its tickets.
 Expected<void> removeTicketSet(Workspace& workspace, const Game& game, long long setId);
 
-/// The game's ticket price and fixed prizes; nothing set when none were.
+/// The game's prize tiers, ticket price and fixed prizes (data::TicketStore::prizes): the list chosen for
+/// it or its own, and the amounts set, or the operator's fixed ones while none are.
 Expected<tickets::PrizeTable> ticketPrizes(Workspace& workspace, const Game& game);
 
-/// Makes these the game's ticket price and fixed prizes, unless they would take the sums of the book
-/// past what they can hold.
+/// Makes these the game's prize tiers, ticket price and fixed prizes. Refused, and nothing saved, for a
+/// list of tiers that does not fit the game (tickets::tierListFits), and for prizes that would take the
+/// sums of the book past what they can hold.
 Expected<void> setTicketPrizes(Workspace& workspace, const Game& game, const tickets::PrizeTable& prizes);
 
 } // namespace kw::workspace

@@ -3,10 +3,13 @@
 // pictures are drawn as a desktop draws them:
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
 // With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
-// With --game SHORT NAME the Base, Advanced and Frequency panels of that game of the folder, as
+// With --game SHORT NAME the Base, Advanced, Frequency and Filtration panels of that game of the folder, as
 // NAME-base-WxH.png and so on, and the frequency table of its second drum where it has one.
+// With --language CODE first (de, pt_BR ...) the window speaks that language, as the build's
+// catalogues have it, and each picture's name carries the code: base-de-1600x1000.png.
 
 #include "app/common/appcontext.h"
+#include "app/common/windowlanguage.h"
 #include "app/filtration/wheeldesigndialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/panels/filtrationpanel.h"
@@ -27,8 +30,13 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
+
+// "-de" when the pictures show the window in a language other than English.
+QString languageTag;
 
 void settle()
 {
@@ -49,7 +57,8 @@ void showAt(QWidget& window, int width, int height)
 bool save(QWidget& window, const QString& folder, const QString& name, int width, int height,
           QWidget* dialog = nullptr)
 {
-    const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(folder, name).arg(width).arg(height);
+    const QString file =
+        QStringLiteral("%1/%2%3-%4x%5.png").arg(folder, name, languageTag).arg(width).arg(height);
     QPixmap picture = window.grab();
     if (dialog) {
         QPainter painter(&picture);
@@ -74,25 +83,64 @@ void recordSampleTickets(kw::app::AppContext& context)
     kw::tickets::TicketSet played;
     played.firstDate = latest.back().date;
     played.drawCount = 40;
-    played.tickets = {{3, 7, 11, 15, 19, 24},  {3, 7, 11, 30, 33, 38},   {3, 15, 19, 42, 45, 49},
-                      {7, 11, 24, 30, 42, 45}, {11, 15, 24, 33, 38, 49}, {3, 19, 30, 33, 42, 49},
-                      {7, 15, 19, 30, 38, 45}, {3, 11, 24, 38, 45, 49},  {7, 19, 24, 33, 42, 49},
-                      {11, 15, 30, 38, 42, 45}};
+    played.tickets = {{{3, 7, 11, 15, 19, 24}},  {{3, 7, 11, 30, 33, 38}},   {{3, 15, 19, 42, 45, 49}},
+                      {{7, 11, 24, 30, 42, 45}}, {{11, 15, 24, 33, 38, 49}}, {{3, 19, 30, 33, 42, 49}},
+                      {{7, 15, 19, 30, 38, 45}}, {{3, 11, 24, 38, 45, 49}},  {{7, 19, 24, 33, 42, 49}},
+                      {{11, 15, 30, 38, 42, 45}}};
     kw::tickets::TicketSet next;
     next.firstDate = latest.front().date;
     next.drawCount = 3;
-    next.tickets = {{5, 12, 18, 27, 36, 41}, {2, 9, 17, 28, 34, 46}};
+    next.tickets = {{{5, 12, 18, 27, 36, 41}}, {{2, 9, 17, 28, 34, 46}}};
     for (const kw::tickets::TicketSet& set : {played, next}) {
         if (!kw::workspace::recordTickets(workspace, game, set).ok()) {
             std::fprintf(stderr, "the sample tickets were not recorded\n");
         }
     }
-    kw::tickets::PrizeTable prizes;
+    kw::tickets::PrizeTable prizes("lotto649");
     prizes.price = 300;
-    prizes.prizes = {500000000, 25000000, 250000, 9000, 1000};
+    prizes.prizes = {500000000, 25000000, 250000, 9000, 1000, 500, 300};
     if (!kw::workspace::setTicketPrizes(workspace, game, prizes).ok()) {
         std::fprintf(stderr, "the sample prizes were not set\n");
     }
+}
+
+// My Tickets of Powerball alone, at the operator's fixed prizes: ten tickets played for the last 40
+// draws. The game is made current for the window and the folder's own made current again after.
+int powerballTickets(kw::app::AppContext& context, const QString& out, int width, int height)
+{
+    kw::workspace::Workspace& workspace = context.workspace();
+    const kw::Game before = context.game();
+    const kw::Game game = workspace.game(QStringLiteral("USPOWERBALL"));
+    workspace.switchGame(game);
+    if (kw::workspace::readTicketBook(workspace, {game, {}, {}}).value().sets.empty()) {
+        kw::tickets::TicketSet played;
+        played.firstDate = workspace.latestDraws(game, 40).back().date;
+        played.drawCount = 40;
+        played.tickets = {{{3, 11, 24, 40, 62}, {17}},  {{5, 14, 27, 33, 61}, {4}},
+                          {{8, 20, 36, 48, 59}, {25}},  {{1, 12, 30, 41, 54}, {9}},
+                          {{7, 19, 28, 45, 66}, {12}},  {{10, 22, 35, 52, 69}, {1}},
+                          {{2, 16, 31, 47, 60}, {21}},  {{6, 18, 39, 50, 64}, {6}},
+                          {{13, 23, 37, 44, 58}, {14}}, {{9, 21, 32, 53, 67}, {26}}};
+        if (!kw::workspace::recordTickets(workspace, game, played).ok()) {
+            std::fprintf(stderr, "the sample Powerball tickets were not recorded\n");
+        }
+    }
+    int failed = 0;
+    {
+        kw::app::TicketsWindow tickets(context, QString(), 0, nullptr);
+        tickets.show();
+        tickets.resize(std::min(width - 40, 1100), std::min(height - 40, 760));
+        settle();
+        const QString file = QStringLiteral("%1/tickets-powerball-%2x%3.png").arg(out).arg(width).arg(height);
+        if (!tickets.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            failed = 1;
+        } else {
+            std::printf("%s\n", qPrintable(file));
+        }
+    }
+    workspace.switchGame(before);
+    return failed;
 }
 
 // The first start in a new folder: the window as it opens, and the Lottery Set over it.
@@ -118,7 +166,20 @@ int firstStart(const QString& folder, const QString& out, int width, int height)
     return lotterySet ? 0 : 1;
 }
 
-// The Base, Advanced and Frequency panels of one game, which the window opens on.
+// A result on show on the Filtration panel: every combination of the pool.
+void selectPool(QWidget& window, const std::vector<int>& pool)
+{
+    for (const int number : pool) {
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pnSRed%1").arg(number)), Qt::LeftButton);
+    }
+    auto* panel = window.findChild<kw::app::FiltrationPanel*>(QStringLiteral("panelSelect"));
+    QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
+    ended.wait(20000);
+    settle();
+}
+
+// The Base, Advanced, Frequency and Filtration panels of one game, which the window opens on.
 int gamePanels(const QString& folder, const QString& shortName, const QString& name, const QString& out,
                int width, int height)
 {
@@ -143,14 +204,25 @@ int gamePanels(const QString& folder, const QString& shortName, const QString& n
     }
     // A game with a second drum: the frequency table of its numbers, on the Frequency panel's tab 2.
     auto* secondDrum = window.findChild<QAbstractButton*>(QStringLiteral("frequencySecondDrumChoice"));
-    if (secondDrum->isHidden()) {
-        return 0;
+    if (!secondDrum->isHidden()) {
+        window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
+            ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
+        secondDrum->click();
+        settle();
+        if (!save(window, out, name + QStringLiteral("-second-drum"), width, height)) {
+            return 1;
+        }
     }
-    window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
-        ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
-    secondDrum->click();
+    // The Filtration panel with every combination of twelve numbers spread over the game's, the second
+    // drum's numbers going onto them in turn.
+    actions.filtration->trigger();
     settle();
-    return save(window, out, name + QStringLiteral("-second-drum"), width, height) ? 0 : 1;
+    std::vector<int> pool;
+    for (int i = 0; i < 12; ++i) {
+        pool.push_back((2 * i + 1) * context.game().ballCount / 24 + 1);
+    }
+    selectPool(window, pool);
+    return save(window, out, name + QStringLiteral("-filtration"), width, height) ? 0 : 1;
 }
 
 } // namespace
@@ -159,6 +231,16 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
+    std::optional<kw::app::WindowLanguage> language;
+    if (arguments.size() > 2 && arguments.at(1) == QLatin1String("--language")) {
+        language.emplace(arguments.at(2), QStringList{QStringLiteral(KW_BUILT_TRANSLATIONS)});
+        if (language->language().isEmpty()) {
+            std::fprintf(stderr, "no catalogue for %s\n", qPrintable(arguments.at(2)));
+            return 2;
+        }
+        languageTag = QLatin1Char('-') + language->language();
+        arguments.remove(1, 2);
+    }
     const bool first = arguments.size() == 6 && arguments.at(1) == QLatin1String("--first-start");
     if (first) {
         arguments.removeAt(1);
@@ -172,7 +254,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() != 5) {
         std::fprintf(
-            stderr, "usage: kw_screenshots [--first-start | --game SHORT NAME] APPDIR OUTDIR WIDTH HEIGHT\n");
+            stderr,
+            "usage: kw_screenshots [--language CODE] [--first-start | --game SHORT NAME] APPDIR OUTDIR "
+            "WIDTH HEIGHT\n");
         return 2;
     }
     const QString out = arguments.at(2);
@@ -202,16 +286,7 @@ int main(int argc, char** argv)
         action->trigger();
         settle();
         if (action == actions.filtration) {
-            // A result on show: every combination of a pool of twelve numbers.
-            for (const int number : {3, 7, 11, 15, 19, 24, 30, 33, 38, 42, 45, 49}) {
-                QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pnSRed%1").arg(number)),
-                                  Qt::LeftButton);
-            }
-            auto* panel = window.findChild<kw::app::FiltrationPanel*>(QStringLiteral("panelSelect"));
-            QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
-            QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
-            ended.wait(20000);
-            settle();
+            selectPool(window, {3, 7, 11, 15, 19, 24, 30, 33, 38, 42, 45, 49});
         }
         if (!save(window, out, QLatin1String(name), width, height)) {
             return 1;
@@ -251,5 +326,9 @@ int main(int argc, char** argv)
     tickets.resize(std::min(width - 40, 1100), std::min(height - 40, 760));
     tickets.move(window.geometry().topLeft() + QPoint(20, 20));
     settle();
-    return save(window, out, QStringLiteral("tickets"), width, height, &tickets) ? 0 : 1;
+    if (!save(window, out, QStringLiteral("tickets"), width, height, &tickets)) {
+        return 1;
+    }
+    tickets.close();
+    return powerballTickets(context, out, width, height);
 }

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -52,6 +53,16 @@ QString MarkingTranslator::translate(const char*, const char* sourceText, const 
         return {};
     }
     return QChar(kOpen) + QString::fromUtf8(sourceText) + QChar(kClose);
+}
+
+MarkingInstalled::MarkingInstalled()
+{
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+MarkingInstalled::~MarkingInstalled()
+{
+    QCoreApplication::removeTranslator(&m_translator);
 }
 
 void MarkedTextWalk::addDataTexts(const QStringList& texts)

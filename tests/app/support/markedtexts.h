@@ -22,6 +22,18 @@ public:
                       int n = -1) const override;
 };
 
+/// The marking catalogue installed for as long as it lives.
+class MarkingInstalled {
+public:
+    MarkingInstalled();
+    ~MarkingInstalled();
+    MarkingInstalled(const MarkingInstalled&) = delete;
+    MarkingInstalled& operator=(const MarkingInstalled&) = delete;
+
+private:
+    MarkingTranslator m_translator;
+};
+
 /// Walks windows for the texts they show a person and keeps those that came through no translation:
 /// window titles, menus and their entries, buttons, labels, group and tab titles, tooltips, combo box
 /// entries, spin box affixes, grid headings, chart titles and axes, read-only text, the status bar.

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/odds/drawshape.h"
-#include "core/odds/prizetier.h"
 #include "core/odds/ticketsetdraws.h"
+#include "core/tickets/prizetier.h"
 
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace kw::odds::testing {
+
+using tickets::TierList;
+using tickets::tierReached;
 
 /// The masks (bits 1..n) of every subset of `size` numbers of 1..n, for a small n.
 inline std::vector<WideMask> subsetsOf(int n, int size)

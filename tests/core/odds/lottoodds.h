@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/odds/oddstable.h"
-#include "core/odds/tierlists.h"
+#include "core/tickets/tierlists.h"
 
 namespace kw::odds::testing {
+
+using tickets::kPickSixTiers;
+using tickets::operatorTiers;
 
 /// One ticket of a Lotto 6/49 with a bonus number: a jackpot of 5,000,000, 250,000.50 for five and the
 /// bonus, no prize for five, 10 for four and 5 for three; a ticket costs 3.

@@ -1,10 +1,12 @@
 #include "core/odds/oddstable.h"
-#include "core/odds/tierlists.h"
+#include "core/tickets/tierlists.h"
 #include "odds/lottoodds.h"
 
 #include <gtest/gtest.h>
 
 namespace kw::odds {
+
+using tickets::tiersNamed;
 namespace {
 
 using testing::lotto649;
@@ -39,7 +41,7 @@ TEST(OddsTableTest, ASetAddsItsTicketsInEachTierAndCountsTheDrawsWhereAnyWins)
     // Twenty tickets of a game of 5 of 10: each is expected in m3 about 0.4 times a draw, the set 7.9 times.
     OddsParams params;
     params.shape = {5, 10, 0, 0, 0};
-    params.tiers = *tierListNamed("m5 m4 m3");
+    params.tiers = *tiersNamed("m5 m4 m3");
     params.prizes = {100'000, 1'000, 100};
     params.price = 100;
     const OddsTable single = computeOdds(params);

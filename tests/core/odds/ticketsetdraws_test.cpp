@@ -2,8 +2,8 @@
 #include "core/filtration/combinations/subsetenumerator.h"
 #include "core/metrics/fastmetrics.h"
 #include "core/model/failure.h"
-#include "core/odds/tierlists.h"
 #include "core/odds/tierways.h"
+#include "core/tickets/tierlists.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,6 +11,11 @@
 #include <random>
 
 namespace kw::odds {
+
+using tickets::kPickSixTiers;
+using tickets::operatorTiers;
+using tickets::TierList;
+using tickets::tiersNamed;
 namespace {
 
 /// `size` different numbers of 1..n, drawn with the generator.
@@ -72,7 +77,7 @@ TEST(TicketSetDrawsTest, EverySmallSetAgreesWithADrawByDrawCount)
 {
     std::mt19937 random(20260316);
     for (const SetCase& c : kSetCases) {
-        const TierList tiers = *tierListNamed(c.tiers);
+        const TierList tiers = *tiersNamed(c.tiers);
         for (const int count : {1, 2, 3, 5, 8, 13}) {
             const std::vector<PlayedTicket> tickets = randomTickets(random, c.shape, count);
             const std::string expected = countText(countedOneByOne(c.shape, tiers, tickets));

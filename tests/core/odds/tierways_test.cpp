@@ -1,10 +1,16 @@
 #include "bruteforcedraws.h"
-#include "core/odds/tierlists.h"
 #include "core/odds/tierways.h"
+#include "core/tickets/tierlists.h"
 
 #include <gtest/gtest.h>
 
 namespace kw::odds {
+
+using tickets::kPickSixTiers;
+using tickets::operatorTiers;
+using tickets::prizeTierName;
+using tickets::TierList;
+using tickets::tiersNamed;
 namespace {
 
 DrawShape shape(int k, int n, int b, int s = 0, int m = 0)
@@ -69,7 +75,7 @@ TEST(TierWaysTest, EachTierCountsTheDrawsThatPutATicketInItOneByOne)
         {shape(5, 9, 2, 1, 3), "m5 m4b m3bs1 m2b2s1 m1s1"},
     };
     for (const Case& c : cases) {
-        const TierList tiers = *tierListNamed(c.tiers);
+        const TierList tiers = *tiersNamed(c.tiers);
         PlayedTicket ticket;
         for (int n = 1; n <= c.shape.mainCount; ++n) {
             ticket.main |= bitOf(n + 2);

@@ -15,13 +15,17 @@ const DrawList kDraws{{"2024-10-26", {7, 16, 19, 25, 28, 29}, {15}},
                       {"2024-10-30", {4, 9, 14, 17, 30, 44}, {3}},
                       {"2024-11-02", {7, 13, 37, 42, 46, 47}, {48}}};
 
-TicketSet setOf(const char* firstDate, int drawCount, std::vector<Combination> tickets, long long id = 0)
+/// A set of tickets of a six-number game.
+TicketSet setOf(const char* firstDate, int drawCount, const std::vector<Combination>& tickets,
+                long long id = 0)
 {
     TicketSet set;
     set.id = id;
     set.firstDate = firstDate;
     set.drawCount = drawCount;
-    set.tickets = std::move(tickets);
+    for (const Combination& ticket : tickets) {
+        set.tickets.push_back({ticket});
+    }
     return set;
 }
 
@@ -67,12 +71,12 @@ TEST(TicketBookTest, TicketsWaitingForADrawAreScoredOnceItIsStored)
     const TicketBook after = scoreTickets(sets, later, {});
     ASSERT_EQ(after.draws.size(), 1u);
     EXPECT_EQ(after.draws[0].draw.date, "2024-11-06");
-    EXPECT_EQ(after.draws[0].hits, (std::array<std::uint64_t, kTierCount>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(after.draws[0].hits, (std::vector<std::uint64_t>{0, 1, 0, 1, 0}));
     EXPECT_EQ(after.waitingPlays, 2u);
 
     // What the window says of the draws that came: the one just stored, then two more at once.
     PrizeTable prizes;
-    prizes.prizes[indexOf(Tier::Match4)] = 8'550;
+    prizes.setPrize("match4", 8'550);
     EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(before, scoreTickets(sets, later, prizes))),
               "My Tickets: 2 tickets on 2024-11-06 won 85.50 (best: 5 numbers + bonus)");
     EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(after, after)), "");
@@ -89,7 +93,7 @@ TEST(TicketBookTest, EachDrawOfADateWithTwoIsADrawOfItsOwn)
                          {"2026-06-13", {21, 22, 23, 24, 25, 26}, {27}, {}, 1}};
     const TicketBook book = scoreTickets({setOf("2026-06-10", 2, {{1, 2, 3, 14, 15, 16}})}, draws, {});
     EXPECT_EQ(rowDates(book), (std::vector<std::string>{"2026-06-10/1:1", "2026-06-10/2:1"}));
-    EXPECT_EQ(book.total().hits[indexOf(Tier::Match3)], 2u);
+    EXPECT_EQ(book.total().hitsOf(*book.prizes.tierNamed("match3")), 2u);
     EXPECT_EQ(book.waitingPlays, 0u);
 }
 
@@ -97,10 +101,10 @@ TEST(TicketBookTest, TotalsBalanceAndTheReportCountEveryTicketInItsBestTier)
 {
     PrizeTable prizes;
     prizes.price = 200;
-    prizes.prizes[indexOf(Tier::Match6)] = 100'000'000;
-    prizes.prizes[indexOf(Tier::Match5Bonus)] = 5'000'000;
-    prizes.prizes[indexOf(Tier::Match4)] = 5'000;
-    prizes.prizes[indexOf(Tier::Match3)] = 1'000;
+    prizes.setPrize("match6", 100'000'000);
+    prizes.setPrize("match5b", 5'000'000);
+    prizes.setPrize("match4", 5'000);
+    prizes.setPrize("match3", 1'000);
     // Against 2024-10-30 (04 09 14 17 30 44, bonus 03): one ticket in each tier and one in none.
     const TicketSet played = setOf("2024-10-30", 2,
                                    {{4, 9, 14, 17, 30, 44},
@@ -119,8 +123,8 @@ TEST(TicketBookTest, TotalsBalanceAndTheReportCountEveryTicketInItsBestTier)
                                      "total,,13,26.00,1,1,1,1,2,1050070.00\n"
                                      "balance,,,1050044.00\n");
     // No prize is set for five numbers, which a ticket hit: the won total is a lower bound.
-    EXPECT_EQ(book.unpricedTiersHit(), std::vector<Tier>{Tier::Match5});
-    EXPECT_EQ(tierList({Tier::Match5Bonus, Tier::Match5, Tier::Match3}), "match5b, match5 and match3");
+    EXPECT_EQ(book.unpricedTiersHit(), *tiersNamed("match5"));
+    EXPECT_EQ(tierList(*tiersNamed("match5b match5 match3")), "match5b, match5 and match3");
 
     const TicketBook lastDrawOnly = scoreTickets({played, more}, kDraws, prizes, "2024-11-01", "2024-11-30");
     EXPECT_EQ(ticketReportCsv(lastDrawOnly),
@@ -131,11 +135,50 @@ TEST(TicketBookTest, TotalsBalanceAndTheReportCountEveryTicketInItsBestTier)
     EXPECT_EQ(lastDrawOnly.sets[0].won, 105'006'000); // a set's standing counts all its draws
 }
 
+TEST(TicketBookTest, TheReportAndTheGridHaveAColumnForEachTierOfTheGamesListInTheOperatorsOrder)
+{
+    // Powerball of 2026-08-03 and 2026-08-05, at its fixed prizes and price.
+    const DrawList draws{{"2026-08-03", {8, 30, 41, 48, 54}, {}, {4}},
+                         {"2026-08-05", {14, 20, 59, 60, 61}, {}, {25}}};
+    PrizeTable prizes("powerball");
+    prizes.price = 200;
+    prizes.setPrize("m4s0", 10'000);
+    prizes.setPrize("m0s1", 400);
+    TicketSet set;
+    set.firstDate = "2026-08-03";
+    set.drawCount = 2;
+    set.tickets = {{{1, 14, 20, 59, 60}, {4}}, {{1, 2, 3, 5, 6}, {25}}};
+    const TicketBook book = scoreTickets({set}, draws, prizes);
+
+    EXPECT_EQ(ticketReportCsv(book),
+              "date,numbers,tickets,cost,m5s1,m5s0,m4s1,m4s0,m3s1,m3s0,m2s1,m1s1,m0s1,won\n"
+              "2026-08-03,08 30 41 48 54 + 04,2,4.00,0,0,0,0,0,0,0,0,1,4.00\n"
+              "2026-08-05,14 20 59 60 61 + 25,2,4.00,0,0,0,1,0,0,0,0,1,104.00\n"
+              "total,,4,8.00,0,0,0,1,0,0,0,0,2,108.00\n"
+              "balance,,,100.00\n");
+    const views::ViewTable grid = ticketBookTable(book);
+    std::vector<std::string> headings;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        headings.push_back(grid.column(column).heading);
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Date", "Numbers", "Tickets", "Cost", "Best", "5+1", "5+0",
+                                                  "4+1", "4+0", "3+1", "3+0", "2+1", "1+1", "0+1", "Won"}));
+    EXPECT_EQ(grid.cell(0, 4).text, "4+0"); // the best tier of 2026-08-05
+    // The numbers and the second drum's are longer than six numbers, and their column wider.
+    EXPECT_GT(grid.column(1).width, ticketBookTable(scoreTickets({}, kDraws, {})).column(1).width);
+    EXPECT_EQ(newsOfPlayedDraws(newlyPlayedDraws(scoreTickets({set}, {draws[0]}, prizes), book)),
+              "My Tickets: 2 tickets on 2026-08-05 won 104.00 (best: 4 numbers, none of the second drum)");
+}
+
 TEST(TicketBookTest, AnEmptyBookReportsZeros)
 {
     EXPECT_EQ(ticketReportCsv(scoreTickets({}, kDraws, {})),
               "date,numbers,tickets,cost,match6,match5b,match5,match4,match3,won\n"
               "total,,0,0.00,0,0,0,0,0,0.00\n"
+              "balance,,,0.00\n");
+    EXPECT_EQ(ticketReportCsv(scoreTickets({}, kDraws, PrizeTable("megasena"))),
+              "date,numbers,tickets,cost,m6,m5,m4,won\n"
+              "total,,0,0.00,0,0,0,0.00\n"
               "balance,,,0.00\n");
 }
 
@@ -143,7 +186,7 @@ TEST(TicketBookTest, TheGridRunsNewestFirstAndTheChartCarriesTheRunningBalance)
 {
     PrizeTable prizes;
     prizes.price = 300;
-    prizes.prizes[indexOf(Tier::Match3)] = 1'000;
+    prizes.setPrize("match3", 1'000);
     const TicketBook book = scoreTickets({setOf("2024-10-26", 3, {{4, 9, 14, 20, 21, 22}})}, kDraws, prizes);
 
     const views::ViewTable grid = ticketBookTable(book);
@@ -154,17 +197,18 @@ TEST(TicketBookTest, TheGridRunsNewestFirstAndTheChartCarriesTheRunningBalance)
     EXPECT_EQ(grid.cell(3, 3).text, "9.00");
     EXPECT_EQ(grid.cell(3, 10).text, "10.00");
     // Behind each count and amount its value, an amount in units.
-    EXPECT_EQ(grid.cell(3, indexOf(BookColumn::Cost)).value, 9.0);
-    EXPECT_EQ(grid.cell(1, indexOf(hitsColumn(Tier::Match3))).value, 1.0);
-    EXPECT_FALSE(grid.cell(0, indexOf(BookColumn::Numbers)).value);
+    const BookColumns layout(book.prizes.tiers);
+    EXPECT_EQ(grid.cell(3, layout.indexOf(BookField::Cost)).value, 9.0);
+    EXPECT_EQ(grid.cell(1, layout.hitsColumn(*prizes.tierNamed("match3"))).value, 1.0);
+    EXPECT_FALSE(grid.cell(0, layout.indexOf(BookField::Numbers)).value);
 
     // The report writes the grid's cells, oldest first, but for the best tier.
     const std::string report = ticketReportCsv(book);
     for (int row = 0; row < 3; ++row) {
         std::string line;
-        for (const BookColumn column : kBookColumns) {
-            if (column != BookColumn::Best)
-                line += (line.empty() ? "" : ",") + grid.cell(2 - row, indexOf(column)).text;
+        for (int column = 0; column < layout.count(); ++column) {
+            if (layout.field(column) != BookField::Best)
+                line += (line.empty() ? "" : ",") + grid.cell(2 - row, column).text;
         }
         EXPECT_NE(report.find(line + "\n"), std::string::npos) << line;
     }
@@ -222,7 +266,7 @@ PrizeTable pricedAt(Cents amount)
 {
     PrizeTable prizes;
     prizes.price = amount;
-    prizes.prizes[indexOf(Tier::Match6)] = amount;
+    prizes.setPrize("match6", amount);
     return prizes;
 }
 
@@ -245,7 +289,7 @@ TEST(TicketBookAmounts, TheSumsOfABookMustFitWhateverTheSetsAndPrices)
         bool fits;
     };
     PrizeTable tooLarge = pricedAt(1);
-    tooLarge.prizes[indexOf(Tier::Match3)] = kLargestAmount + 1;
+    tooLarge.setPrize("match3", kLargestAmount + 1);
     const Case cases[] = {
         {"100,000 tickets at the largest amount", setsOf(1, 100'000), pricedAt(kMostPrice), false},
         {"92,233 tickets at the largest amount", setsOf(1, 92'233), pricedAt(kMostPrice), true},

@@ -140,7 +140,7 @@ TEST(RoundMark, TheEditorTheCheckAndMyTicketsMarkTheRounds)
     kw::tickets::TicketSet set;
     set.firstDate = "2026-06-10";
     set.drawCount = 1;
-    set.tickets = {kw::sixNumbers(kOldestFirst[1])};
+    set.tickets = {{kOldestFirst[1].numbers}};
     kw::tickets::TicketSet later = set;
     later.firstDate = "2026-06-13";
     later.drawCount = 2;

@@ -2,9 +2,9 @@
 
 #include "core/filtration/combinations/combinationreader.h"
 #include "core/filtration/combinations/combinationwriter.h"
+#include "core/filtration/combinations/pageroom.h"
 
 #include <cstring>
-#include <vector>
 
 namespace kw::filtration {
 
@@ -22,10 +22,10 @@ std::uint64_t readEveryBlock(const std::filesystem::path& file, const RecordLayo
 {
     CombinationReader reader(file, layout);
     ProgressMeter meter(progress, reader.recordCount());
-    std::vector<std::uint8_t> block(kBlockRecords * layout.size());
+    const PageRoom<std::uint8_t> block(kBlockRecords * layout.size());
     std::uint64_t count = 0;
-    while (const std::size_t got = reader.readBytes(block.data(), kBlockRecords)) {
-        take(block.data(), got);
+    while (const std::size_t got = reader.readBytes(block.get(), kBlockRecords)) {
+        take(block.get(), got);
         count += got;
         meter.report(count);
     }

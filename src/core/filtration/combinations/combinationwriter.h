@@ -28,8 +28,9 @@ static_assert(sizeof(Combination) == kRecordSize);
 /// leaves the target as it was.
 class CombinationWriter {
 public:
-    /// The most records one claim() may ask for.
-    static constexpr std::size_t kBlockRecords = 512 * 1024;
+    /// The most records one claim() may ask for; a block is written when it holds as many. (A few
+    /// hundred KB: larger blocks cost more pages to set up than their fewer writes save.)
+    static constexpr std::size_t kBlockRecords = 64 * 1024;
     /// Bytes past a claimed run that may be scribbled on, so that a record can be stored with one
     /// write of eight or sixteen bytes.
     static constexpr std::size_t kClaimSlack = 16;

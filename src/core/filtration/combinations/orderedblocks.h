@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/pageroom.h"
 #include "core/model/combination.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ unsigned passThreads();
 /// result)` runs on the pool's threads, each of which reads its blocks through a reader of its own;
 /// `consume(result, block)` runs on the calling thread, block after block from the start of the file. Each
 /// block in flight has a Result of its own, reused from block to block, so a result that holds buffers
-/// allocates them once.
+/// allocates them once. Work may rewrite its block's records (keep some of them in its first places, say):
+/// consume is given the block as work left it.
 ///
 /// The records are checked as the threads read them (see CombinationReader), so work only ever sees
 /// valid records of the game. Work must not throw. A read error (the file cannot be read, or its size
@@ -40,6 +42,8 @@ template <typename Result, typename Record = Combination> class OrderedBlocks {
     static_assert(sizeof(Record) == std::tuple_size_v<Record>, "a record is its bytes and nothing else");
 
 public:
+    /// Records of a block: enough that handing a block over, which wakes a thread, costs next to
+    /// nothing beside its work even on a busy machine.
     static constexpr std::size_t kBlockRecords = 64 * 1024;
 
     /// The file holds records of the layout, whose size is that of Record (see CombinationReader). With
@@ -60,9 +64,9 @@ public:
             Slot slot;
             for (std::uint64_t block = 0; block < blocks; ++block) {
                 slot.size = slot.readFrom(reader);
-                const std::span<const Record> records(slot.records.get(), slot.size);
+                const std::span<Record> records(slot.records.get(), slot.size);
                 work(records, slot.result);
-                consume(slot.result, records);
+                consume(slot.result, std::span<const Record>(records));
             }
             return;
         }
@@ -83,7 +87,7 @@ private:
     struct Slot {
         /// Room for a block, allocated when first read into and left as it is: every record that
         /// work sees is read first, and a slot that never fills all of it never touches the rest.
-        std::unique_ptr<Record[]> records;
+        PageRoom<Record> records;
         std::uint64_t block = 0;
         std::size_t size = 0;
         Result result{};
@@ -94,7 +98,7 @@ private:
         std::size_t readFrom(CombinationReader& reader)
         {
             if (!records) {
-                records.reset(new Record[kBlockRecords]);
+                records = PageRoom<Record>(kBlockRecords);
             }
             return reader.readBytes(reinterpret_cast<std::uint8_t*>(records.get()), kBlockRecords);
         }
@@ -138,7 +142,7 @@ private:
                 }
                 reader->seek(slot->block * kBlockRecords);
                 slot->size = slot->readFrom(*reader);
-                work(std::span<const Record>(slot->records.get(), slot->size), slot->result);
+                work(std::span<Record>(slot->records.get(), slot->size), slot->result);
             } catch (...) {
                 slot->error = std::current_exception();
             }

@@ -7,19 +7,10 @@
 #include "core/filtration/filters/recordfilter.h"
 
 #include <cstring>
-#include <memory>
 
 namespace kw::filtration {
 
 namespace {
-
-/// The records of a block that are kept. The room is left as it is allocated: filter() writes only
-/// the records it keeps, and pages never written are never touched.
-template <typename Record> struct Survivors {
-    std::unique_ptr<Record[]> records;
-    std::size_t room = 0;
-    std::size_t count = 0;
-};
 
 template <class Shape>
 FilterResult filterRecords(const FilterParams& params, const ProgressCallback& progress)
@@ -30,21 +21,16 @@ FilterResult filterRecords(const FilterParams& params, const ProgressCallback& p
     ProgressMeter meter(progress, CombinationReader::recordCountOf(params.input, Shape::kSize));
     CombinationWriter writer(params.target, Shape::kSize);
     std::uint64_t read = 0;
-    OrderedBlocks<Survivors<Record>, Record>::run(
+    // The records of a block that are kept take its first places.
+    OrderedBlocks<std::size_t, Record>::run(
         params.input, params.inputLayout.value_or(params.layout()),
         params.threads == 0 ? passThreads() : params.threads,
-        [&filter](std::span<const Record> block, Survivors<Record>& survivors) {
-            if (survivors.room < block.size()) {
-                survivors.records.reset(new Record[block.size()]);
-                survivors.room = block.size();
-            }
-            survivors.count = filter.filter(block, survivors.records.get());
-        },
-        [&](Survivors<Record>& survivors, std::span<const Record> block) {
-            if (survivors.count > 0) {
-                std::uint8_t* room = writer.claim(survivors.count);
-                std::memcpy(room, survivors.records.get(), survivors.count * Shape::kSize);
-                writer.release(survivors.count);
+        [&filter](std::span<Record> block, std::size_t& kept) { kept = filter.filter(block, block.data()); },
+        [&](std::size_t kept, std::span<const Record> block) {
+            if (kept > 0) {
+                std::uint8_t* room = writer.claim(kept);
+                std::memcpy(room, block.data(), kept * Shape::kSize);
+                writer.release(kept);
             }
             read += block.size();
             meter.report(read);

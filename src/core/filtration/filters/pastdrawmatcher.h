@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#if KW_X86_VECTORS
+#include <immintrin.h>
+#endif
+
 namespace kw::filtration {
 
 /// Finds, for one combination of k numbers at a time, whether some of the newest draws share k - 3,
@@ -73,19 +77,14 @@ public:
         Words b1;
         Words b2;
         countShared(words, b0, b1, b2);
-        const Words zero{};
         Words shared[4];
         atLeast<Count>(b0, b1, b2, shared[0]);
         atLeast<Count - 1>(b0, b1, b2, shared[1]);
         atLeast<Count - 2>(b0, b1, b2, shared[2]);
         atLeast<Count - 3>(b0, b1, b2, shared[3]);
-        // Each threshold's bit in each word that has a match, then the words ORed together.
-        const auto equal = (shared[0] & window[0]) != zero;
-        const auto oneOff = (shared[1] & window[1]) != zero;
-        const auto twoOff = (shared[2] & window[2]) != zero;
-        const auto threeOff = (shared[3] & window[3]) != zero;
-        const auto bits = (equal & 1) | (oneOff & 2) | (twoOff & 4) | (threeOff & 8);
-        return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+        // Each threshold's bit when a draw of its window has the match: one test of the whole vector.
+        return anyInWindow(shared[0], window[0]) | anyInWindow(shared[1], window[1]) << 1 |
+               anyInWindow(shared[2], window[2]) << 2 | anyInWindow(shared[3], window[3]) << 3;
     }
     template <std::size_t Size>
     KW_AVX2_INLINE unsigned matchesAvx2(const std::array<std::uint8_t, Size>& record) const
@@ -95,6 +94,17 @@ public:
 #endif
 
 private:
+#if KW_X86_VECTORS
+    /// 1 when some bit is set in both vectors of words.
+    template <typename Words>
+    KW_AVX2_INLINE static unsigned anyInWindow(const Words& draws, const Words& inWindow)
+    {
+        return _mm256_testz_si256(reinterpret_cast<__m256i>(draws), reinterpret_cast<__m256i>(inWindow)) == 0
+                   ? 1U
+                   : 0U;
+    }
+#endif
+
     /// The words of kMaxDraws draws, and one of zeros that makes up a whole vector for matchesAvx2.
     static constexpr std::size_t kWordCount = 4;
 

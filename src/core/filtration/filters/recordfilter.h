@@ -76,7 +76,8 @@ public:
         return m_hasOtherRows ? keepsByOtherRows(record, p, cost) : true;
     }
 
-    /// Copies the records that are kept to out (room for records.size()); returns how many. The
+    /// Copies the records that are kept to out (room for records.size(), or records.data() itself:
+    /// the kept records then take the first places); returns how many. The
     /// same outcome as keeps() for each record, found for a batch of records at a time (see
     /// BatchFilter in recordfilter.cpp) by the code built for AVX2 where cpu::has() says it runs,
     /// else by the portable code.

@@ -102,8 +102,18 @@ struct Outcomes {
     std::vector<Combination> byKeeps;
     std::vector<Combination> byFilter;
     std::vector<Combination> byPortableFilter;
+    /// Both paths with the kept records written over the records themselves, as the filter pass does.
+    std::vector<Combination> byFilterInPlace;
+    std::vector<Combination> byPortableFilterInPlace;
     std::vector<Combination> byReference;
 };
+
+/// filter.filter() with the kept records written over the records.
+std::vector<Combination> filteredInPlace(const RecordFilter& filter, std::vector<Combination> records)
+{
+    records.resize(filter.filter(records, records.data()));
+    return records;
+}
 
 Outcomes outcomesOf(const FilterOptions& options, int ballCount, const std::vector<Combination>& past,
                     const std::vector<Combination>& records)
@@ -121,9 +131,11 @@ Outcomes outcomesOf(const FilterOptions& options, int ballCount, const std::vect
     }
     outcomes.byFilter.resize(records.size());
     outcomes.byFilter.resize(filter.filter(records, outcomes.byFilter.data()));
+    outcomes.byFilterInPlace = filteredInPlace(filter, records);
     const cpu::PortableOnly portable;
     outcomes.byPortableFilter.resize(records.size());
     outcomes.byPortableFilter.resize(filter.filter(records, outcomes.byPortableFilter.data()));
+    outcomes.byPortableFilterInPlace = filteredInPlace(filter, records);
     return outcomes;
 }
 
@@ -132,6 +144,8 @@ void expectAllAgree(const Outcomes& outcomes)
     EXPECT_EQ(outcomes.byKeeps, outcomes.byReference);
     EXPECT_EQ(outcomes.byFilter, outcomes.byKeeps);
     EXPECT_EQ(outcomes.byPortableFilter, outcomes.byKeeps);
+    EXPECT_EQ(outcomes.byFilterInPlace, outcomes.byKeeps);
+    EXPECT_EQ(outcomes.byPortableFilterInPlace, outcomes.byKeeps);
 }
 
 TEST(RecordFilter, KeepsFilterAndThePortableFilterAgreeWithThePlainEvaluationOnRandomSettings)
