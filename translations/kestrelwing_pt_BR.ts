@@ -2238,11 +2238,11 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     </message>
     <message>
         <source>The Filtration result on show (%L1 tickets)</source>
-        <translation>O resultado da Filtragem exibido (%L1 apostas)</translation>
+        <translation>O resultado exibido na Filtragem (%L1 apostas)</translation>
     </message>
     <message>
         <source>The Filtration result on show (none)</source>
-        <translation>O resultado da Filtragem exibido (nenhum)</translation>
+        <translation>O resultado exibido na Filtragem (nenhum)</translation>
     </message>
     <message>
         <source>The tickets played:</source>
@@ -2473,7 +2473,7 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     </message>
     <message>
         <source>Set</source>
-        <translation>Definir</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Operation List</source>
@@ -3332,7 +3332,7 @@ Deseja realmente continuar?</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Nenhuma</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
