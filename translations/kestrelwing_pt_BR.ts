@@ -197,19 +197,19 @@
     </message>
     <message>
         <source>Over %1 draw the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteio as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteio, as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are less even than chance usually makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteios as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteios, as contagens são menos uniformes do que o acaso costuma produzir: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draw the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteio as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteio, as contagens são tão uniformes quanto o acaso as produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>Over %1 draws the counts are as even as chance makes them: chi-square %2 on %3 degrees of freedom, %4.</source>
-        <translation>Em %1 sorteios as contagens são tão uniformes quanto o acaso produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
+        <translation>Em %1 sorteios, as contagens são tão uniformes quanto o acaso as produz: qui-quadrado %2 com %3 graus de liberdade, %4.</translation>
     </message>
     <message>
         <source>None of the %1 numbers has an adjusted p below %2.</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Percent</source>
-        <translation>Percentual</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation>Probabilidade</translation>
+        <translation>Prob.</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Green: Serial Num Group</source>
-        <translation>Verde: Grupos Sequenciais</translation>
+        <translation>Verde: Qtd. Grupos</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Orange: Same Units Group</source>
-        <translation>Laranja: Grupos Mesmo Final</translation>
+        <translation>Laranja: Qtd. Grupos</translation>
     </message>
     <message>
         <source>Same Units Count</source>
@@ -808,91 +808,91 @@
         <translation>Duplas do 2º Globo</translation>
     </message>
     <message>
-        <source>Tier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ways</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tickets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws</source>
-        <translation type="unfinished">Sorteios</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance after each draw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Filtro</translation>
     </message>
     <message>
         <source>Draws Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios Removidos</translation>
     </message>
     <message>
         <source>Combinations Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinações Removidas</translation>
+    </message>
+    <message>
+        <source>Tier</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Ways</source>
+        <translation>Combinações</translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation>1 em</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Prêmio</translation>
+    </message>
+    <message>
+        <source>Expected value</source>
+        <translation>Valor esperado</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Apostas</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Sorteios</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Apurados</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Balance after each draw</source>
+        <translation>Saldo após cada sorteio</translation>
     </message>
 </context>
 <context>
     <name>Backtest</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>All options: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as opções: mantidos</translation>
     </message>
     <message>
         <source>Kept draws / chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios mantidos / acaso</translation>
     </message>
 </context>
 <context>
@@ -1049,430 +1049,430 @@ Deseja realmente substituí-lo?  </translation>
     <name>FilterRows</name>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished">Qtd. Ímpares</translation>
+        <translation>Qtd. Ímpares</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Ímpares</translation>
+        <translation>Opção de Qtd. Ímpares</translation>
     </message>
     <message>
         <source>How many of the six numbers are odd (0 to 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são ímpares (0 a 6).</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished">Qtd. Grandes</translation>
+        <translation>Qtd. Grandes</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Grandes</translation>
+        <translation>Opção de Qtd. Grandes</translation>
     </message>
     <message>
         <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são grandes: na metade de cima das dezenas do jogo (25 a 49 em um jogo de 49).</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished">Qtd. Primos</translation>
+        <translation>Qtd. Primos</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Primos</translation>
+        <translation>Opção de Qtd. Primos</translation>
     </message>
     <message>
         <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são primas, contando o 1 como primo (1, 2, 3, 5, 7, 11, 13 ...).</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished">Maior Dezena</translation>
+        <translation>Maior Dezena</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished">Opção de Maior Dezena</translation>
+        <translation>Opção de Maior Dezena</translation>
     </message>
     <message>
         <source>The largest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A maior das seis dezenas.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished">Menor Dezena</translation>
+        <translation>Menor Dezena</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished">Opção de Menor Dezena</translation>
+        <translation>Opção de Menor Dezena</translation>
     </message>
     <message>
         <source>The smallest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A menor das seis dezenas.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Soma</translation>
+        <translation>Soma</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished">Opção de Soma</translation>
+        <translation>Opção de Soma</translation>
     </message>
     <message>
         <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma das seis dezenas: 120-180 mantém as somas de 120 a 180.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Média</translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished">Opção de Média</translation>
+        <translation>Opção de Média</translation>
     </message>
     <message>
         <source>The average of the six numbers, rounded to a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A média das seis dezenas, arredondada para um número inteiro.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished">Amplitude Máx.</translation>
+        <translation>Amplitude Máx.</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished">Opção de Amplitude Máx.</translation>
+        <translation>Opção de Amplitude Máx.</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation type="unfinished"></translation>
+        <translation>A maior das seis dezenas menos a menor.</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished">Qtd. Sequenciais</translation>
+        <translation>Qtd. Sequenciais</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Sequenciais</translation>
+        <translation>Opção de Qtd. Sequenciais</translation>
     </message>
     <message>
         <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas têm entre elas uma vizinha a um de distância: 5 6 7 e 20 21 dão 5.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished">Qtd. Mesmo Final</translation>
+        <translation>Qtd. Mesmo Final</translation>
     </message>
     <message>
         <source>Same Units Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Qtd. Mesmo Final</translation>
     </message>
     <message>
         <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas têm o mesmo final que outra delas: 3 13 23 dão 3.</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished">Grupos Sequenciais</translation>
+        <translation>Grupos Sequenciais</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Grupos Sequenciais</translation>
+        <translation>Opção de Qtd. Grupos Sequenciais</translation>
     </message>
     <message>
         <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas sequências de dezenas consecutivas as seis contêm: 5 6 7 e 20 21 são 2 sequências.</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished">Grupos Mesmo Final</translation>
+        <translation>Grupos Mesmo Final</translation>
     </message>
     <message>
         <source>Same Units Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Qtd. Grupos Mesmo Final</translation>
     </message>
     <message>
         <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos finais são compartilhados por duas ou mais das seis dezenas: 3 13 e 7 27 dão 2.</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished">Valor AC</translation>
+        <translation>Valor AC</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished">Opção de Valor AC</translation>
+        <translation>Opção de Valor AC</translation>
     </message>
     <message>
         <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexidade aritmética: quantas diferenças distintas as 15 duplas das seis dezenas têm, menos 5 (0 a 10).</translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished">Dist. Adjacente Máx.</translation>
+        <translation>Dist. Adjacente Máx.</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished">Opção de Dist. Adjacente Máx.</translation>
+        <translation>Opção de Dist. Adjacente Máx.</translation>
     </message>
     <message>
         <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>A maior distância entre duas dezenas vizinhas, com as seis em ordem crescente.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished">Dist. Adjacente Mín.</translation>
+        <translation>Dist. Adjacente Mín.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished">Opção de Dist. Adjacente Mín.</translation>
+        <translation>Opção de Dist. Adjacente Mín.</translation>
     </message>
     <message>
         <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>A menor distância entre duas dezenas vizinhas, com as seis em ordem crescente.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished">Qtd. Dist. Adjacentes</translation>
+        <translation>Qtd. Dist. Adjacentes</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Dist. Adjacentes</translation>
+        <translation>Opção de Qtd. Dist. Adjacentes</translation>
     </message>
     <message>
         <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas distâncias diferentes as cinco duplas de dezenas vizinhas têm (1 a 5).</translation>
     </message>
     <message>
         <source>0/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. 0/012</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Tipo 0</translation>
+        <translation>Opção de Qtd. Tipo 0</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas deixam resto 0 na divisão por 3: 3, 6, 9 ...</translation>
     </message>
     <message>
         <source>1/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. 1/012</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Tipo 1</translation>
+        <translation>Opção de Qtd. Tipo 1</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas deixam resto 1 na divisão por 3: 1, 4, 7 ...</translation>
     </message>
     <message>
         <source>2/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. 2/012</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Tipo 2</translation>
+        <translation>Opção de Qtd. Tipo 2</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas deixam resto 2 na divisão por 3: 2, 5, 8 ...</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished">Soma R[3]</translation>
+        <translation>Soma R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished">Opção de Soma dos Restos[3]</translation>
+        <translation>Opção de Soma dos Restos[3]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma dos restos de cada uma das seis dezenas na divisão por 3.</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished">Soma R[4]</translation>
+        <translation>Soma R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished">Opção de Soma dos Restos[4]</translation>
+        <translation>Opção de Soma dos Restos[4]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma dos restos de cada uma das seis dezenas na divisão por 4.</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished">Soma R[5]</translation>
+        <translation>Soma R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished">Opção de Soma dos Restos[5]</translation>
+        <translation>Opção de Soma dos Restos[5]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma dos restos de cada uma das seis dezenas na divisão por 5.</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished">Soma R[6]</translation>
+        <translation>Soma R[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished">Opção de Soma dos Restos[6]</translation>
+        <translation>Opção de Soma dos Restos[6]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma dos restos de cada uma das seis dezenas na divisão por 6.</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished">Soma R[10]</translation>
+        <translation>Soma R[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished">Opção de Soma dos Restos[10]</translation>
+        <translation>Opção de Soma dos Restos[10]</translation>
     </message>
     <message>
         <source>The sum of the last digits of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma dos finais das seis dezenas.</translation>
     </message>
     <message>
         <source>L/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. A/PMA</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Altas (PMA)</translation>
+        <translation>Opção de Qtd. Altas (PMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são altas: no terço de cima das dezenas do jogo (34 a 49 em um jogo de 49).</translation>
     </message>
     <message>
         <source>M/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. M/PMA</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Médias (PMA)</translation>
+        <translation>Opção de Qtd. Médias (PMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são médias: no terço do meio das dezenas do jogo (17 a 33 em um jogo de 49).</translation>
     </message>
     <message>
         <source>S/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. P/PMA</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished">Opção de Qtd. Pequenas (PMA)</translation>
+        <translation>Opção de Qtd. Pequenas (PMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas das seis dezenas são pequenas: no terço de baixo das dezenas do jogo (1 a 16 em um jogo de 49).</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished">Final da Soma</translation>
+        <translation>Final da Soma</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished">Opção de Final da Soma</translation>
+        <translation>Opção de Final da Soma</translation>
     </message>
     <message>
         <source>The last digit of the sum of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O final da soma das seis dezenas.</translation>
     </message>
     <message>
         <source>Adv Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Avanç.</translation>
     </message>
     <message>
         <source>Advanced Numbers Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Dezenas Avançadas</translation>
     </message>
     <message>
         <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de dezenas que você escolhe, cada um com quantas delas uma combinação deve conter: 03,11,25|2-3 pede duas ou três de 3, 11 e 25.</translation>
     </message>
     <message>
         <source>Delete Past Num(=6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(=6)</translation>
     </message>
     <message>
         <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que são um dos últimos sorteios (tantos quantos diz Últimos).</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(&gt;=5)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que têm 5 ou mais dezenas em comum com um dos últimos sorteios.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(&gt;=4)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que têm 4 ou mais dezenas em comum com um dos últimos sorteios.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(&gt;=3)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que têm 3 ou mais dezenas em comum com um dos últimos sorteios.</translation>
     </message>
     <message>
         <source>Number Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Finais das Dezenas</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Finais das Dezenas</translation>
     </message>
     <message>
         <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finais: para um conjunto de algarismos, quantos deles, diferentes, os finais das seis dezenas podem mostrar. 1,3,5|0 mantém as combinações sem dezena terminada em 1, 3 ou 5.</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Segundo Globo</translation>
+        <translation>Segundo Globo</translation>
     </message>
     <message>
         <source>Second Drum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Segundo Globo</translation>
     </message>
     <message>
         <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>As dezenas do segundo globo que uma aposta pode conter: uma aposta fica quando todas as suas dezenas do segundo globo estão na lista.</translation>
     </message>
     <message>
         <source>Delete Past Num(=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(=%1)</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Anteriores(&gt;=%1)</translation>
     </message>
     <message>
         <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que têm %1 ou mais dezenas em comum com um dos últimos sorteios.</translation>
     </message>
 </context>
 <context>
     <name>Filtration</name>
     <message>
         <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado está vazio: gere combinações com Selecionar &gt;&gt; primeiro.</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Você não concluiu o primeiro passo. Selecione as dezenas antes de filtrar. </translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1568,7 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     </message>
     <message>
         <source>Print Current View (&amp;N)</source>
-        <translation>Imprimir Vista Atual (&amp;V)</translation>
+        <translation>Imprimir Visão Atual (&amp;V)</translation>
     </message>
     <message>
         <source>Print All (&amp;A)</source>
@@ -1702,35 +1702,35 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>Odds</name>
     <message>
         <source>One ticket of %1 on one draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma aposta de %1 em um sorteio.</translation>
     </message>
     <message>
         <source>The %1 tickets of %2 played together on one draw of %3: a tier&apos;s probability is the tickets expected in it, and that of Any prize the chance that at least one of them wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>As %1 apostas de %2 jogadas juntas em um sorteio de %3: a probabilidade de uma faixa é o número de apostas esperado nela, e a de Qualquer prêmio é a chance de que pelo menos uma delas ganhe.</translation>
     </message>
     <message>
         <source>No ticket price is set (My Tickets, Price and Prizes), so the return is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum preço de aposta está definido (Minhas Apostas, Preço e Prêmios), então o retorno não é conhecido.</translation>
     </message>
     <message>
         <source>The ticket costs %1 and wins %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aposta custa %1 e ganha %2 em média.</translation>
     </message>
     <message>
         <source>The tickets cost %1 and win %2 on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>As apostas custam %1 e ganham %2 em média.</translation>
     </message>
     <message>
         <source>A tier without a prize counts 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma faixa sem prêmio conta 0.</translation>
     </message>
     <message>
         <source>Any prize</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer prêmio</translation>
     </message>
     <message>
         <source>Return per unit staked</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno por unidade apostada</translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>OptionFiles</name>
     <message>
         <source>This filter file is for a game of %1; the current game is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo de filtro é de um jogo de %1; o jogo atual é %2.</translation>
     </message>
     <message>
         <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não indica nenhum jogo na segunda linha: não é um arquivo de seleção nem de filtro deste programa.</translation>
     </message>
     <message>
         <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo foi salvo para um jogo de dezenas 1..%1, e o jogo atual sorteia de 1..%2: abra um arquivo salvo para este jogo.</translation>
     </message>
 </context>
 <context>
@@ -1899,208 +1899,208 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>ResultGrid</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished">Dezenas</translation>
+        <translation>Dezenas</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de dezenas selecionadas não deve ser menor que %1. </translation>
     </message>
     <message>
         <source>Please select %1-%2 numbers when using a wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione de %1 a %2 dezenas para usar um desdobramento.</translation>
     </message>
     <message>
         <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de dezenas selecionadas do segundo globo não deve ser menor que %1.</translation>
     </message>
     <message>
         <source>The result holds fewer combinations than the number of random draws asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado tem menos combinações do que o número de sorteios aleatórios pedido.</translation>
     </message>
     <message>
         <source>The golden-number condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A condição das dezenas de ouro não é válida.</translation>
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas de Ouro ainda não tem nenhum grupo de dezenas de ouro. Pressione Definir ao lado para escolhê-las, ou escolha Todas para todas as combinações das dezenas escolhidas.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas de Ouro</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatória</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios Aleatórios</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Desdobramento</translation>
     </message>
 </context>
 <context>
     <name>TicketPlaying</name>
     <message>
         <source>Recorded %1 for %2 from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas registradas: %1, por %2, a partir de %3</translation>
     </message>
     <message>
         <source>ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>aposta</translation>
     </message>
     <message>
         <source>tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>apostas</translation>
     </message>
     <message>
         <source>1 draw</source>
-        <translation type="unfinished">1 sorteio</translation>
+        <translation>1 sorteio</translation>
     </message>
     <message>
         <source>%1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sorteios</translation>
     </message>
 </context>
 <context>
     <name>Tickets</name>
     <message>
         <source>%1+B%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+B%2</translation>
     </message>
     <message>
         <source>%1+%2B%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+%2B%3</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dezena</translation>
     </message>
     <message>
         <source>%1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dezenas</translation>
     </message>
     <message>
         <source>%1 or %2 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2 dezena</translation>
     </message>
     <message>
         <source>%1 or %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2 dezenas</translation>
     </message>
     <message>
         <source>%1 to %2 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 dezenas</translation>
     </message>
     <message>
         <source>%1 + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + bônus</translation>
     </message>
     <message>
         <source>%1 + %2 bonus numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 números bônus</translation>
     </message>
     <message>
         <source>%1, none of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nenhuma do segundo globo</translation>
     </message>
     <message>
         <source>%1 + %2 of the second drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 do segundo globo</translation>
     </message>
     <message>
         <source>%1 holds more than %2 tickets, the most a set may hold; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém mais de %2 apostas, o máximo que um conjunto pode ter; nenhuma aposta foi registrada.</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1</translation>
     </message>
     <message>
         <source>%1 holds no ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhuma aposta.</translation>
     </message>
     <message>
         <source>There is no ticket to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma aposta para registrar.</translation>
     </message>
     <message>
         <source>The draw date &quot;%1&quot; is not a date written yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data do sorteio &quot;%1&quot; não é uma data escrita como aaaa-mm-dd.</translation>
     </message>
     <message>
         <source>Tickets are played for 1 to %1 draws, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>As apostas são jogadas por 1 a %1 sorteios, não %2.</translation>
     </message>
     <message>
         <source>A set of tickets holds at most %1 tickets, not %2; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um conjunto de apostas tem no máximo %1 apostas, não %2; nenhuma aposta foi registrada.</translation>
     </message>
     <message>
         <source>result file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de resultado</translation>
     </message>
     <message>
         <source>Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado da Filtragem</translation>
     </message>
     <message>
         <source>typed</source>
-        <translation type="unfinished"></translation>
+        <translation>digitadas</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Balance of My Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo de Minhas Apostas</translation>
     </message>
     <message>
         <source>Balance of My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo de Minhas Apostas: %1</translation>
     </message>
     <message>
         <source>6, 5 + bonus, 5, 4 and 3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>6, 5 + bônus, 5, 4 e 3 dezenas</translation>
     </message>
     <message>
         <source>The draw date %1 lies before the first draw of %2, %3; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data do sorteio %1 é anterior ao primeiro sorteio de %2, %3; nenhuma aposta foi registrada.</translation>
     </message>
     <message>
         <source>These tickets would take the sums of the ticket book of %1 past %2, the most it can count; no ticket was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas apostas levariam as somas do livro de apostas de %1 além de %2, o máximo que ele pode contar; nenhuma aposta foi registrada.</translation>
     </message>
     <message>
         <source>The sums of the ticket book of %1 would go past %2, the most it can count: delete some of its sets, or lower the prizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As somas do livro de apostas de %1 passariam de %2, o máximo que ele pode contar: exclua alguns de seus conjuntos ou diminua os prêmios.</translation>
     </message>
     <message>
         <source>The prize tiers of %1 do not fit %2, whose tickets cannot meet them all; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>As faixas de prêmio de %1 não servem para %2, cujas apostas não podem alcançar todas elas; nada foi salvo.</translation>
     </message>
     <message>
         <source>These prizes would take the sums of the ticket book of %1 past %2, the most it can count; the prizes were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes prêmios levariam as somas do livro de apostas de %1 além de %2, o máximo que ele pode contar; os prêmios não foram alterados.</translation>
     </message>
 </context>
 <context>
@@ -2126,58 +2126,58 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>ValueField</name>
     <message>
         <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai de %2 a %3 neste jogo: %4 não é um desses valores.</translation>
     </message>
     <message>
         <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vai de %2 a %3 neste jogo: %4 passa desses valores.</translation>
     </message>
     <message>
         <source>%1: write %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escreva %2, não %3.</translation>
     </message>
     <message>
         <source>%1: the range %2 runs backwards; write %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o intervalo %2 está invertido; escreva %3-%4.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível ler &quot;%2&quot;. Escreva valores e intervalos separados por vírgulas, como 2,3 ou 1,3,5-7.</translation>
     </message>
 </context>
 <context>
     <name>WheelType</name>
     <message>
         <source>5 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>5 em 6</translation>
     </message>
     <message>
         <source>4 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 em 6</translation>
     </message>
     <message>
         <source>3 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>3 em 6</translation>
     </message>
     <message>
         <source>4 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 em 5</translation>
     </message>
     <message>
         <source>3 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 em 5</translation>
     </message>
     <message>
         <source>6 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>6 em 7</translation>
     </message>
     <message>
         <source>5 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 em 7</translation>
     </message>
     <message>
         <source>4 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>4 em 7</translation>
     </message>
 </context>
 <context>
@@ -2214,55 +2214,55 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>kw::app::AddTicketsDialog</name>
     <message>
         <source>A result file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de resultado:</translation>
     </message>
     <message>
         <source>Typed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas digitadas:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Adicionar</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar Apostas</translation>
     </message>
     <message>
         <source>The Filtration result on show (%L1 tickets)</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado exibido na Filtragem (%L1 apostas)</translation>
     </message>
     <message>
         <source>The Filtration result on show (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado exibido na Filtragem (nenhum)</translation>
     </message>
     <message>
         <source>The tickets played:</source>
-        <translation type="unfinished"></translation>
+        <translation>As apostas jogadas:</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Apostas</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de resultado (*.txt);;Arquivos de combinações (*)</translation>
     </message>
     <message>
         <source>Choose the result file that holds the tickets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o arquivo de resultado que contém as apostas.</translation>
     </message>
     <message>
         <source>Type the numbers of a ticket and press Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as dezenas de uma aposta e pressione Adicionar.</translation>
     </message>
 </context>
 <context>
@@ -2283,38 +2283,38 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>kw::app::CheckRangeDialog</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished">De:</translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished">Até:</translation>
+        <translation>Até:</translation>
     </message>
     <message>
         <source>Check the result against the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir o resultado com os sorteios</translation>
     </message>
 </context>
 <context>
     <name>kw::app::CoverageOptionsDialog</name>
     <message>
         <source>Write the draws that no ticket matches in</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os sorteios que nenhuma aposta acerta em</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura dos Sorteios Escolhidos</translation>
     </message>
     <message>
         <source>numbers to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas em um arquivo</translation>
     </message>
     <message>
         <source>Measure the tickets on show on the draws inside the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir as apostas exibidas nos sorteios dentro das dezenas escolhidas:</translation>
     </message>
 </context>
 <context>
@@ -2414,235 +2414,237 @@ Use aquela janela ou feche-a antes de iniciar o programa nesta pasta novamente.<
     <name>kw::app::DrawsToPlayFields</name>
     <message>
         <source>The tickets play the first draw dated on or after this date</source>
-        <translation type="unfinished"></translation>
+        <translation>As apostas jogam o primeiro sorteio nesta data ou depois dela</translation>
     </message>
     <message>
         <source>How many draws in a row the tickets are played for</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quantos sorteios seguidos as apostas são jogadas</translation>
     </message>
     <message>
         <source>First draw on or after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro sorteio em ou após:</translation>
     </message>
     <message>
         <source>Number of draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de sorteios:</translation>
     </message>
     <message>
         <source>Please enter the date of the first draw as yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a data do primeiro sorteio como aaaa-mm-dd.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FilterColumn</name>
     <message>
         <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: uma combinação que falha nesta opção fica, contando um erro; com Erros permitidos &lt;= marcado, uma combinação com mais erros do que o permitido sai.</translation>
     </message>
     <message>
         <source>Filter%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro%1</translation>
     </message>
     <message>
         <source>Wrongs allowed &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros permitidos &lt;=</translation>
     </message>
     <message>
         <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as combinações que falham em mais opções com Erro marcado do que este número.</translation>
     </message>
     <message>
         <source>Filter &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar &gt;&gt;</translation>
     </message>
     <message>
         <source>2) Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Filtro</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Filtro</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Latest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Reset Filter Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar Opções de Filtro (&amp;L)</translation>
     </message>
     <message>
         <source>Save Filter Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Opções de Filtro (&amp;S)</translation>
     </message>
     <message>
         <source>Open Filter Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Opções de Filtro (&amp;A)</translation>
     </message>
     <message>
         <source>Backtest Filter Option (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar Opções de Filtro (&amp;T)</translation>
     </message>
     <message>
         <source>Save Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Filtro</translation>
     </message>
     <message>
         <source>*.sfl</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfl</translation>
     </message>
     <message>
         <source>Open Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Filtro</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FiltrationPanel</name>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 aposta</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 apostas</translation>
     </message>
     <message>
         <source>%L1 combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinação</translation>
     </message>
     <message>
         <source>%L1 combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinações</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteio</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 sorteios</translation>
+        <translation>%L1 sorteios</translation>
     </message>
     <message>
         <source>Selecting numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionando dezenas...</translation>
     </message>
     <message>
         <source>Filtering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrando...</translation>
     </message>
     <message>
         <source>The filters keep none of the %1.
 Empty the result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros não mantêm nenhuma das %1.
+Esvaziar o resultado?</translation>
     </message>
     <message>
         <source>The result stays: the filters keep none of its combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado continua: os filtros não mantêm nenhuma de suas combinações</translation>
     </message>
     <message>
         <source>Kept %L1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantidas %L1 de %2</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished">Salvar Resultado do Filtro</translation>
+        <translation>Salvar Resultado do Filtro</translation>
     </message>
     <message>
         <source>*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando...</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo: %1</translation>
     </message>
     <message>
         <source>This operation will replace the result in the grid.
 Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação vai substituir o resultado da grade.
+Deseja realmente continuar?</translation>
     </message>
     <message>
         <source>Open Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Resultado</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de resultado (*.txt);;Arquivos de combinações (*)</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo...</translation>
     </message>
     <message>
         <source>The game has no draws to check the tickets against.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não tem sorteios para conferir as apostas.</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferindo...</translation>
     </message>
     <message>
         <source>Check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferência de %1</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo...</translation>
     </message>
     <message>
         <source>Coverage of a pool of %1 numbers by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de %1 dezenas escolhidas por %2</translation>
     </message>
     <message>
         <source>Save Uncovered Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Sorteios Não Cobertos</translation>
     </message>
     <message>
         <source>Coverage of %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura de %1 por %2</translation>
     </message>
     <message>
         <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravados em %3: %1 que nenhuma aposta acerta em %2 dezenas</translation>
     </message>
     <message>
         <source>Reading the tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as apostas...</translation>
     </message>
     <message>
         <source>the Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>o resultado da Filtragem</translation>
     </message>
     <message>
         <source>The game has no draws to test the filter options on.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não tem sorteios para testar as opções de filtro.</translation>
     </message>
     <message>
         <source>Backtesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando...</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste das opções de filtro no último sorteio</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste das opções de filtro nos últimos %1 sorteios</translation>
     </message>
 </context>
 <context>
@@ -2755,47 +2757,47 @@ Do you really want to continue?</source>
     <name>kw::app::GoldenNumberDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Adicionar</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Golden Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Dezenas de Ouro</translation>
     </message>
     <message>
         <source>[Number Select]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Escolha das Dezenas]</translation>
     </message>
     <message>
         <source>[Condition]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Condição]</translation>
     </message>
     <message>
         <source>&lt;= Correct Count &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= Qtd. de Acertos &lt;=</translation>
     </message>
     <message>
         <source>Please select at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma dezena.</translation>
     </message>
 </context>
 <context>
@@ -2976,86 +2978,86 @@ Do you really want to continue?</source>
     <name>kw::app::NumberUnitsDialog</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Finais das Dezenas</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Adicionar</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Count of Number Units Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Qtd. de Finais:</translation>
     </message>
     <message>
         <source>Digits [select from 0 to 9]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algarismos [escolha de 0 a 9]:</translation>
     </message>
     <message>
         <source>Count of different digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. de algarismos diferentes:</translation>
     </message>
     <message>
         <source>Please enter the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os algarismos.</translation>
     </message>
     <message>
         <source>There can be at most 10 options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode haver no máximo 10 opções.</translation>
     </message>
     <message>
         <source>Please tick how many of the digits may appear in the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque quantos dos algarismos podem aparecer no sorteio.</translation>
     </message>
 </context>
 <context>
     <name>kw::app::OddsDialog</name>
     <message>
         <source>Odds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades: %1</translation>
     </message>
     <message>
         <source>Tickets from a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas de um Arquivo...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>The odds of the tickets of a result file played together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>As probabilidades das apostas de um arquivo de resultado jogadas juntas em um sorteio</translation>
     </message>
     <message>
         <source>Open Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Apostas</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de resultado (*.txt);;Arquivos de combinações (*)</translation>
     </message>
 </context>
 <context>
@@ -3157,7 +3159,7 @@ Do you really want to continue?</source>
     </message>
     <message>
         <source>A new language shows from the next start of the program.</source>
-        <translation>O novo idioma aparece a partir da próxima vez que o programa for iniciado.</translation>
+        <translation>O novo idioma aparece no próximo início do programa.</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -3179,50 +3181,50 @@ Do you really want to continue?</source>
     <name>kw::app::PlayTicketsDialog</name>
     <message>
         <source>Play These Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar Estas Apostas</translation>
     </message>
     <message>
         <source>The %L1 tickets of the result go into My Tickets, played for:</source>
-        <translation type="unfinished"></translation>
+        <translation>As %L1 apostas do resultado vão para Minhas Apostas, jogadas por:</translation>
     </message>
 </context>
 <context>
     <name>kw::app::PrizesEditor</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
     <message>
         <source>Save Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Prêmios</translation>
     </message>
     <message>
         <source>The prize tiers the tickets are scored at, as the operator of the game named pays them</source>
-        <translation type="unfinished"></translation>
+        <translation>As faixas de prêmio pelas quais as apostas são avaliadas, como o operador do jogo indicado as paga</translation>
     </message>
     <message>
         <source>Prize tiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de prêmio:</translation>
     </message>
     <message>
         <source>Ticket price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço da aposta:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1 %2 is not an amount with at most two decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 não é um valor com no máximo duas casas decimais.</translation>
     </message>
     <message>
         <source>The ticket price</source>
-        <translation type="unfinished"></translation>
+        <translation>O preço da aposta</translation>
     </message>
     <message>
         <source>The prize of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O prêmio de %1</translation>
     </message>
 </context>
 <context>
@@ -3251,214 +3253,214 @@ Do you really want to continue?</source>
     <name>kw::app::ResultColumn</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">Anterior</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Próxima</translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir</translation>
     </message>
     <message>
         <source>How many numbers the tickets share with the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas dezenas as apostas têm em comum com os sorteios</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Open Filter Result (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Resultado do Filtro (&amp;A)</translation>
     </message>
     <message>
         <source>Wheel Coverage (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura do Desdobramento (&amp;C)</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura dos Sorteios Escolhidos (&amp;S)...</translation>
     </message>
     <message>
         <source>Play These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar Estas Apostas...</translation>
     </message>
     <message>
         <source>Odds of These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidades Destas Apostas...</translation>
     </message>
     <message>
         <source>What the tickets of the result can win together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>O que as apostas do resultado podem ganhar juntas em um sorteio</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>3) Result</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Resultado</translation>
     </message>
 </context>
 <context>
     <name>kw::app::SelectColumn</name>
     <message>
         <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Select &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &gt;&gt;</translation>
     </message>
     <message>
         <source>1) Select</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Seleção</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Escolha das Dezenas ]</translation>
     </message>
     <message>
         <source>Selected Count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionadas: %1</translation>
     </message>
     <message>
         <source>Main Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Principais</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Segundo Globo</translation>
+        <translation>Segundo Globo</translation>
     </message>
     <message>
         <source>Every pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as escolhas</translation>
     </message>
     <message>
         <source>Picks in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Em rodízio</translation>
     </message>
     <message>
         <source>A random pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma aleatória</translation>
     </message>
     <message>
         <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Como as dezenas do segundo globo entram nas apostas: todas as escolhas do segundo globo com cada combinação, as escolhas em rodízio ou uma escolha aleatória para cada combinação</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Reset Select Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar Seleção (&amp;L)</translation>
     </message>
     <message>
         <source>Save Select Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Seleção (&amp;S)</translation>
     </message>
     <message>
         <source>Open Select Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Seleção (&amp;A)</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas de Ouro</translation>
     </message>
     <message>
         <source>No group yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum grupo ainda</translation>
     </message>
     <message>
         <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
-        <translation type="unfinished"></translation>
+        <translation>Os grupos de dezenas de ouro cujas combinações Selecionar &gt;&gt; mantém; Definir, ou um clique aqui, os escolhe</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatória</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar</translation>
     </message>
     <message>
         <source>Num Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. Dezenas:</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios Aleatórios</translation>
     </message>
     <message>
         <source>In Results</source>
-        <translation type="unfinished"></translation>
+        <translation>No Resultado</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Desdobramento</translation>
     </message>
     <message>
         <source>Design Wheel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar Desdobramento...</translation>
     </message>
     <message>
         <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desdobramento próprio para as dezenas escolhidas: com dezenas fixas, só para os sorteios que os filtros mantêm, ou reparando as apostas exibidas</translation>
     </message>
     <message>
         <source>With a wheel, we suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Com um desdobramento, sugerimos</translation>
     </message>
     <message>
         <source>using no other filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>não usar outros filtros.</translation>
     </message>
     <message>
         <source>Select1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção1</translation>
     </message>
     <message>
         <source>Select2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção2</translation>
     </message>
     <message>
         <source>Golden Num Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção de Dezenas de Ouro</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Seleção</translation>
     </message>
     <message>
         <source>*.sfs</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfs</translation>
     </message>
     <message>
         <source>Open Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Seleção</translation>
     </message>
 </context>
 <context>
@@ -3487,83 +3489,83 @@ Do you really want to continue?</source>
     <name>kw::app::TicketsWindow</name>
     <message>
         <source>Add Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar Apostas...</translation>
     </message>
     <message>
         <source>Delete Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Apostas...</translation>
     </message>
     <message>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Relatório...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>My Tickets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minhas Apostas: %1</translation>
     </message>
     <message>
         <source>Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas Jogadas</translation>
     </message>
     <message>
         <source>Price and Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço e Prêmios</translation>
     </message>
     <message>
         <source>Writes the book as CSV, a row per draw played, then the totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava o livro como CSV, uma linha por sorteio jogado, depois os totais</translation>
     </message>
     <message>
         <source>Deletes the tickets chosen under Tickets Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui as apostas escolhidas em Apostas Jogadas</translation>
     </message>
     <message>
         <source>Spent %1, won %2, balance %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto: %1, ganho: %2, saldo: %3.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 more that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Esperava-se que as mesmas apostas ganhassem %1 no total (%2 por sorteio): os %3 a mais que ganharam foram obra do acaso.</translation>
     </message>
     <message>
         <source> The same tickets were expected to win %1 in all (%2 a draw): the %3 less that they won was luck.</source>
-        <translation type="unfinished"></translation>
+        <translation> Esperava-se que as mesmas apostas ganhassem %1 no total (%2 por sorteio): os %3 a menos que ganharam foram obra do acaso.</translation>
     </message>
     <message>
         <source> No prize is set for matching %1, so the tickets won at least that much.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenhum prêmio está definido para acertar %1, então as apostas ganharam pelo menos isso.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source> %L1 plays wait for draws not stored yet.</source>
-        <translation type="unfinished"></translation>
+        <translation> %L1 jogadas aguardam sorteios ainda não armazenados.</translation>
     </message>
     <message>
         <source>Choose the tickets to delete under Tickets Played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as apostas a excluir em Apostas Jogadas.</translation>
     </message>
     <message>
         <source>Delete the %L1 tickets played from %2 for %3 draws?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as %L1 apostas jogadas a partir de %2 por %3 sorteios?</translation>
     </message>
     <message>
         <source>Save Ticket Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Relatório de Apostas</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source> Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Salvo: %1.</translation>
     </message>
 </context>
 <context>
@@ -3593,78 +3595,78 @@ Do you really want to continue?</source>
     <name>kw::app::UniverseChoice</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Only draws my filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os sorteios que meus filtros mantêm</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Até três das dezenas escolhidas que todo sorteio, e toda aposta, contém</translation>
     </message>
     <message>
         <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os sorteios dentro das dezenas escolhidas que Filtrar &gt;&gt; manteria com as opções da coluna de filtro</translation>
     </message>
     <message>
         <source>Key numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas fixas:</translation>
     </message>
     <message>
         <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite até três dezenas fixas diferentes, entre as escolhidas, separadas por vírgulas.</translation>
     </message>
     <message>
         <source>the draws inside the pool that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>os sorteios dentro das dezenas escolhidas que os filtros mantêm</translation>
     </message>
     <message>
         <source>every draw inside the pool</source>
-        <translation type="unfinished"></translation>
+        <translation>todo sorteio dentro das dezenas escolhidas</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1 that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>os sorteios dentro das dezenas escolhidas com %1 que os filtros mantêm</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>os sorteios dentro das dezenas escolhidas com %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ValueListDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -3682,103 +3684,103 @@ Do you really want to continue?</source>
     <name>kw::app::WheelDesignDialog</name>
     <message>
         <source>Finding the draws to cover ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando os sorteios a cobrir ...</translation>
     </message>
     <message>
         <source>Making a first wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Montando um primeiro desdobramento ...</translation>
     </message>
     <message>
         <source>Searching for a smaller wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um desdobramento menor ...</translation>
     </message>
     <message>
         <source>Checking the wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferindo o desdobramento ...</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 sorteio</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 sorteios</translation>
+        <translation>%L1 sorteios</translation>
     </message>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 aposta</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 apostas</translation>
     </message>
     <message>
         <source>Keep the tickets on show and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as apostas exibidas e reparar</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Design Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar Desdobramento</translation>
     </message>
     <message>
         <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
-        <translation type="unfinished"></translation>
+        <translation>O desdobramento mantém todas as apostas do resultado exibido e acrescenta o mínimo de apostas que encontrar até a garantia valer de novo</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>A pool of %1 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dezenas escolhidas.</translation>
     </message>
     <message>
         <source>Guarantee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantia:</translation>
     </message>
     <message>
         <source>Time budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A garantia conta as dezenas principais. As dezenas do segundo globo entram nas apostas em rodízio, como Em rodízio as junta na Seleção: a primeira aposta recebe a primeira escolha do segundo globo, a aposta seguinte a escolha seguinte, e depois da última escolha volta a primeira.</translation>
     </message>
     <message>
         <source>%1 to cover; the best wheel so far has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a cobrir; o melhor desdobramento até agora tem %2</translation>
     </message>
     <message>
         <source>%1 to cover</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a cobrir</translation>
     </message>
     <message>
         <source>Stopped before the first wheel was complete; the result on show stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado antes de o primeiro desdobramento ficar pronto; o resultado exibido continua.</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desdobramento de %1 para %2</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desdobramento de %1 para %2 (%L3 mantidas, %L4 acrescentadas)</translation>
     </message>
     <message>
         <source>%1, found in %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, encontrado em %2 s.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
