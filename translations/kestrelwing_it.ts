@@ -869,30 +869,30 @@
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione del filtro</translation>
     </message>
     <message>
         <source>Draws Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni eliminate</translation>
     </message>
     <message>
         <source>Combinations Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni eliminate</translation>
     </message>
 </context>
 <context>
     <name>Backtest</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <source>All options: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le opzioni: tenute</translation>
     </message>
     <message>
         <source>Kept draws / chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni tenute / caso</translation>
     </message>
 </context>
 <context>
@@ -1049,430 +1049,430 @@ Sostituirlo davvero?  </translation>
     <name>FilterRows</name>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished">N. dispari</translation>
+        <translation>N. dispari</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished">Opzioni numero di dispari</translation>
+        <translation>Opzioni numero di dispari</translation>
     </message>
     <message>
         <source>How many of the six numbers are odd (0 to 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono dispari (da 0 a 6).</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished">N. alti</translation>
+        <translation>N. alti</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished">Opzioni numero di alti</translation>
+        <translation>Opzioni numero di alti</translation>
     </message>
     <message>
         <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono alti: nella metà superiore dei numeri del gioco (da 25 a 49 in un gioco di 49).</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished">N. primi</translation>
+        <translation>N. primi</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished">Opzioni numero di primi</translation>
+        <translation>Opzioni numero di primi</translation>
     </message>
     <message>
         <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono primi, contando anche 1 come primo (1, 2, 3, 5, 7, 11, 13 ...).</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished">Numero max.</translation>
+        <translation>Numero max.</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished">Opzioni numero massimo</translation>
+        <translation>Opzioni numero massimo</translation>
     </message>
     <message>
         <source>The largest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più grande dei sei numeri.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished">Numero min.</translation>
+        <translation>Numero min.</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished">Opzioni numero minimo</translation>
+        <translation>Opzioni numero minimo</translation>
     </message>
     <message>
         <source>The smallest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più piccolo dei sei numeri.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Somma</translation>
+        <translation>Somma</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished">Opzioni somma</translation>
+        <translation>Opzioni somma</translation>
     </message>
     <message>
         <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei sei numeri: 120-180 tiene le somme da 120 a 180.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished">Opzioni media</translation>
+        <translation>Opzioni media</translation>
     </message>
     <message>
         <source>The average of the six numbers, rounded to a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La media dei sei numeri, arrotondata all&apos;intero.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished">Ampiezza max.</translation>
+        <translation>Ampiezza max.</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished">Opzioni ampiezza massima</translation>
+        <translation>Opzioni ampiezza massima</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più grande dei sei numeri meno il più piccolo.</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished">N. consecutivi</translation>
+        <translation>N. consecutivi</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished">Opzioni numero di consecutivi</translation>
+        <translation>Opzioni numero di consecutivi</translation>
     </message>
     <message>
         <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri hanno tra gli altri un vicino consecutivo: 5 6 7 e 20 21 danno 5.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished">N. stessa cadenza</translation>
+        <translation>N. stessa cadenza</translation>
     </message>
     <message>
         <source>Same Units Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numero di stessa cadenza</translation>
     </message>
     <message>
         <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri hanno la stessa cifra finale di un altro di essi: 3 13 23 danno 3.</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished">Gruppi consecutivi</translation>
+        <translation>Gruppi consecutivi</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished">Opzioni gruppi di consecutivi</translation>
+        <translation>Opzioni gruppi di consecutivi</translation>
     </message>
     <message>
         <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante serie di numeri consecutivi contengono i sei: 5 6 7 e 20 21 sono 2 serie.</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished">Gruppi stessa cadenza</translation>
+        <translation>Gruppi st. cadenza</translation>
     </message>
     <message>
         <source>Same Units Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni gruppi di stessa cadenza</translation>
     </message>
     <message>
         <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante cifre finali sono comuni a due o più dei sei numeri: 3 13 e 7 27 danno 2.</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished">Valore AC</translation>
+        <translation>Valore AC</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished">Opzioni valore AC</translation>
+        <translation>Opzioni valore AC</translation>
     </message>
     <message>
         <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Complessità aritmetica: quante differenze diverse hanno le 15 coppie dei sei numeri, meno 5 (da 0 a 10).</translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished">Distanza max.</translation>
+        <translation>Distanza max.</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished">Opzioni distanza massima</translation>
+        <translation>Opzioni distanza massima</translation>
     </message>
     <message>
         <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza più grande tra due numeri vicini, con i sei in ordine crescente.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished">Distanza min.</translation>
+        <translation>Distanza min.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished">Opzioni distanza minima</translation>
+        <translation>Opzioni distanza minima</translation>
     </message>
     <message>
         <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza più piccola tra due numeri vicini, con i sei in ordine crescente.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished">N. distanze</translation>
+        <translation>N. distanze</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished">Opzioni numero di distanze</translation>
+        <translation>Opzioni numero di distanze</translation>
     </message>
     <message>
         <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante distanze diverse hanno le cinque coppie di numeri vicini (da 1 a 5).</translation>
     </message>
     <message>
         <source>0/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. 0/012</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished">Opzioni numero di tipo 0</translation>
+        <translation>Opzioni numero di tipo 0</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri danno resto 0 nella divisione per 3: 3, 6, 9 ...</translation>
     </message>
     <message>
         <source>1/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. 1/012</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished">Opzioni numero di tipo 1</translation>
+        <translation>Opzioni numero di tipo 1</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri danno resto 1 nella divisione per 3: 1, 4, 7 ...</translation>
     </message>
     <message>
         <source>2/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. 2/012</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished">Opzioni numero di tipo 2</translation>
+        <translation>Opzioni numero di tipo 2</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri danno resto 2 nella divisione per 3: 2, 5, 8 ...</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished">Somma R[3]</translation>
+        <translation>Somma R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished">Opzioni somma dei resti[3]</translation>
+        <translation>Opzioni somma dei resti[3]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei resti dei sei numeri nella divisione per 3.</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished">Somma R[4]</translation>
+        <translation>Somma R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished">Opzioni somma dei resti[4]</translation>
+        <translation>Opzioni somma dei resti[4]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei resti dei sei numeri nella divisione per 4.</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished">Somma R[5]</translation>
+        <translation>Somma R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished">Opzioni somma dei resti[5]</translation>
+        <translation>Opzioni somma dei resti[5]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei resti dei sei numeri nella divisione per 5.</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished">Somma R[6]</translation>
+        <translation>Somma R[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished">Opzioni somma dei resti[6]</translation>
+        <translation>Opzioni somma dei resti[6]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma dei resti dei sei numeri nella divisione per 6.</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished">Somma R[10]</translation>
+        <translation>Somma R[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished">Opzioni somma dei resti[10]</translation>
+        <translation>Opzioni somma dei resti[10]</translation>
     </message>
     <message>
         <source>The sum of the last digits of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma delle cifre finali dei sei numeri.</translation>
     </message>
     <message>
         <source>L/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. A/BMA</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished">Opzioni numero in fascia alta (BMA)</translation>
+        <translation>Opzioni numero in fascia alta (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono nella fascia alta: il terzo superiore dei numeri del gioco (da 34 a 49 in un gioco di 49).</translation>
     </message>
     <message>
         <source>M/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. M/BMA</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished">Opzioni numero in fascia media (BMA)</translation>
+        <translation>Opzioni numero in fascia media (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono nella fascia media: il terzo centrale dei numeri del gioco (da 17 a 33 in un gioco di 49).</translation>
     </message>
     <message>
         <source>S/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N. B/BMA</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished">Opzioni numero in fascia bassa (BMA)</translation>
+        <translation>Opzioni numero in fascia bassa (BMA)</translation>
     </message>
     <message>
         <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti dei sei numeri sono nella fascia bassa: il terzo inferiore dei numeri del gioco (da 1 a 16 in un gioco di 49).</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished">Unità somma</translation>
+        <translation>Unità somma</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished">Opzioni unità della somma</translation>
+        <translation>Opzioni unità della somma</translation>
     </message>
     <message>
         <source>The last digit of the sum of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra finale della somma dei sei numeri.</translation>
     </message>
     <message>
         <source>Adv Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri avanzati</translation>
     </message>
     <message>
         <source>Advanced Numbers Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numeri avanzati</translation>
     </message>
     <message>
         <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di numeri scelti, ciascuno con quanti di essi una combinazione deve contenere: 03,11,25|2-3 chiede due o tre tra 3, 11 e 25.</translation>
     </message>
     <message>
         <source>Delete Past Num(=6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(=6)</translation>
     </message>
     <message>
         <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni uguali a una delle ultime estrazioni (tante quante indica Ultime).</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(&gt;=5)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni che hanno 5 o più numeri in comune con una delle ultime estrazioni.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(&gt;=4)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni che hanno 4 o più numeri in comune con una delle ultime estrazioni.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(&gt;=3)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni che hanno 3 o più numeri in comune con una delle ultime estrazioni.</translation>
     </message>
     <message>
         <source>Number Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità numeri</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni unità numeri</translation>
     </message>
     <message>
         <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre finali: per un insieme di cifre, quante di esse, diverse, possono comparire come cifre finali dei sei numeri. 1,3,5|0 tiene le combinazioni senza numeri che finiscono per 1, 3 o 5.</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Seconda urna</translation>
+        <translation>Seconda urna</translation>
     </message>
     <message>
         <source>Second Drum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni seconda urna</translation>
     </message>
     <message>
         <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri della seconda urna che una schedina può contenere: una schedina resta quando tutti i suoi numeri della seconda urna sono nell&apos;elenco.</translation>
     </message>
     <message>
         <source>Delete Past Num(=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(=%1)</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina estratti(&gt;=%1)</translation>
     </message>
     <message>
         <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni che hanno %1 o più numeri in comune con una delle ultime estrazioni.</translation>
     </message>
 </context>
 <context>
     <name>Filtration</name>
     <message>
         <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato è vuoto: prima creare delle combinazioni con Seleziona &gt;&gt;.</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo passo non è concluso. Selezionare i numeri prima di filtrare. </translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <name>OptionFiles</name>
     <message>
         <source>This filter file is for a game of %1; the current game is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di filtri è per un gioco %1; il gioco corrente è %2.</translation>
     </message>
     <message>
         <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non indica alcun gioco nella seconda riga: non è un file di selezione o di filtri di questo programma.</translation>
     </message>
     <message>
         <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file è stato salvato per un gioco di numeri 1..%1, e il gioco corrente estrae da 1..%2: aprire un file salvato per questo gioco.</translation>
     </message>
 </context>
 <context>
@@ -1899,58 +1899,58 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <name>ResultGrid</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished">Numeri estratti</translation>
+        <translation>Combinazione</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri selezionati non devono essere meno di %1. </translation>
     </message>
     <message>
         <source>Please select %1-%2 numbers when using a wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un sistema ridotto, selezionare da %1 a %2 numeri.</translation>
     </message>
     <message>
         <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri selezionati della seconda urna non devono essere meno di %1.</translation>
     </message>
     <message>
         <source>The result holds fewer combinations than the number of random draws asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato contiene meno combinazioni delle estrazioni casuali richieste.</translation>
     </message>
     <message>
         <source>The golden-number condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condizione dei numeri d&apos;oro non è valida.</translation>
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri d&apos;oro non ha ancora nessun gruppo di numeri d&apos;oro. Premere Imposta accanto per sceglierli, oppure scegliere Tutte per ogni combinazione della selezione.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri d&apos;oro</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni casuali</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema ridotto</translation>
     </message>
 </context>
 <context>
@@ -2126,58 +2126,58 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <name>ValueField</name>
     <message>
         <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta %2-%3 in questo gioco: %4 non è tra questi.</translation>
     </message>
     <message>
         <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta %2-%3 in questo gioco: %4 va oltre.</translation>
     </message>
     <message>
         <source>%1: write %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scrivere %2, non %3.</translation>
     </message>
     <message>
         <source>%1: the range %2 runs backwards; write %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: l&apos;intervallo %2 è al contrario; scrivere %3-%4.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile leggere &quot;%2&quot;. Scrivere valori e intervalli separati da virgole, come 2,3 o 1,3,5-7.</translation>
     </message>
 </context>
 <context>
     <name>WheelType</name>
     <message>
         <source>5 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>5 su 6</translation>
     </message>
     <message>
         <source>4 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 su 6</translation>
     </message>
     <message>
         <source>3 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>3 su 6</translation>
     </message>
     <message>
         <source>4 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 su 5</translation>
     </message>
     <message>
         <source>3 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 su 5</translation>
     </message>
     <message>
         <source>6 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>6 su 7</translation>
     </message>
     <message>
         <source>5 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 su 7</translation>
     </message>
     <message>
         <source>4 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>4 su 7</translation>
     </message>
 </context>
 <context>
@@ -2283,38 +2283,38 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <name>kw::app::CheckRangeDialog</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished">Dal:</translation>
+        <translation>Dal:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished">Al:</translation>
+        <translation>Al:</translation>
     </message>
     <message>
         <source>Check the result against the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica il risultato con le estrazioni</translation>
     </message>
 </context>
 <context>
     <name>kw::app::CoverageOptionsDialog</name>
     <message>
         <source>Write the draws that no ticket matches in</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere le estrazioni che nessuna schedina centra in</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura del sistema sulle estrazioni scelte</translation>
     </message>
     <message>
         <source>numbers to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>numeri in un file</translation>
     </message>
     <message>
         <source>Measure the tickets on show on the draws inside the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurare le schedine visualizzate sulle estrazioni dentro la selezione:</translation>
     </message>
 </context>
 <context>
@@ -2437,212 +2437,214 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <name>kw::app::FilterColumn</name>
     <message>
         <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: una combinazione che non passa questa opzione resta, con un errore in più; con Errori ammessi &lt;= spuntato, una combinazione con più errori di quanti ne sono ammessi viene eliminata.</translation>
     </message>
     <message>
         <source>Filter%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro%1</translation>
     </message>
     <message>
         <source>Wrongs allowed &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori ammessi &lt;=</translation>
     </message>
     <message>
         <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le combinazioni che non passano più di questo numero di opzioni con Errore spuntato.</translation>
     </message>
     <message>
         <source>Filter &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra &gt;&gt;</translation>
     </message>
     <message>
         <source>2) Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Filtro</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione del filtro</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Latest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultime:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Reset Filter Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera opzioni del filtro (&amp;A)</translation>
     </message>
     <message>
         <source>Save Filter Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva opzioni del filtro (&amp;S)</translation>
     </message>
     <message>
         <source>Open Filter Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri opzioni del filtro (&amp;P)</translation>
     </message>
     <message>
         <source>Backtest Filter Option (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest delle opzioni del filtro (&amp;B)</translation>
     </message>
     <message>
         <source>Save Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva filtro</translation>
     </message>
     <message>
         <source>*.sfl</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfl</translation>
     </message>
     <message>
         <source>Open Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri filtro</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FiltrationPanel</name>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 schedina</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 schedine</translation>
     </message>
     <message>
         <source>%L1 combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinazione</translation>
     </message>
     <message>
         <source>%L1 combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 combinazioni</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 estrazione</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 estrazioni</translation>
+        <translation>%L1 estrazioni</translation>
     </message>
     <message>
         <source>Selecting numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione dei numeri...</translation>
     </message>
     <message>
         <source>Filtering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtraggio...</translation>
     </message>
     <message>
         <source>The filters keep none of the %1.
 Empty the result?</source>
-        <translation type="unfinished"></translation>
+        <translation>I filtri non tengono nessuna delle %1.
+Svuotare il risultato?</translation>
     </message>
     <message>
         <source>The result stays: the filters keep none of its combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato resta: i filtri non tengono nessuna delle sue combinazioni</translation>
     </message>
     <message>
         <source>Kept %L1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenute %L1 su %2</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished">Salva risultato del filtraggio</translation>
+        <translation>Salva risultato del filtraggio</translation>
     </message>
     <message>
         <source>*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio...</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato %1</translation>
     </message>
     <message>
         <source>This operation will replace the result in the grid.
 Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione sostituisce il risultato nella griglia.
+Continuare davvero?</translation>
     </message>
     <message>
         <source>Open Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri risultati</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished">File dei risultati (*.txt);;File di combinazioni (*)</translation>
+        <translation>File dei risultati (*.txt);;File di combinazioni (*)</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura...</translation>
     </message>
     <message>
         <source>The game has no draws to check the tickets against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco non ha estrazioni con cui verificare le schedine.</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica...</translation>
     </message>
     <message>
         <source>Check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di %1</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione...</translation>
     </message>
     <message>
         <source>Coverage of a pool of %1 numbers by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura di una selezione di %1 numeri con %2</translation>
     </message>
     <message>
         <source>Save Uncovered Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva estrazioni non coperte</translation>
     </message>
     <message>
         <source>Coverage of %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura di %1 con %2</translation>
     </message>
     <message>
         <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritte in %3: %1 che nessuna schedina centra in %2 numeri</translation>
     </message>
     <message>
         <source>Reading the tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle schedine...</translation>
     </message>
     <message>
         <source>the Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>il risultato del filtraggio</translation>
     </message>
     <message>
         <source>The game has no draws to test the filter options on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco non ha estrazioni su cui provare le opzioni del filtro.</translation>
     </message>
     <message>
         <source>Backtesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest in corso...</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest delle opzioni del filtro sull&apos;ultima estrazione</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest delle opzioni del filtro sulle ultime %1 estrazioni</translation>
     </message>
 </context>
 <context>
@@ -2755,47 +2757,47 @@ Do you really want to continue?</source>
     <name>kw::app::GoldenNumberDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Aggiungi</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Golden Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numeri d&apos;oro</translation>
     </message>
     <message>
         <source>[Number Select]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Scelta numeri]</translation>
     </message>
     <message>
         <source>[Condition]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Condizione]</translation>
     </message>
     <message>
         <source>&lt;= Correct Count &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= Quanti presi &lt;=</translation>
     </message>
     <message>
         <source>Please select at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare almeno un numero.</translation>
     </message>
 </context>
 <context>
@@ -2976,59 +2978,59 @@ Do you really want to continue?</source>
     <name>kw::app::NumberUnitsDialog</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni unità numeri</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Aggiungi</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Count of Number Units Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di opzioni unità numeri:</translation>
     </message>
     <message>
         <source>Digits [select from 0 to 9]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre [scegliere da 0 a 9]:</translation>
     </message>
     <message>
         <source>Count of different digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di cifre diverse:</translation>
     </message>
     <message>
         <source>Please enter the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire le cifre.</translation>
     </message>
     <message>
         <source>There can be at most 10 options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le opzioni possono essere al massimo 10.</translation>
     </message>
     <message>
         <source>Please tick how many of the digits may appear in the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuntare quante delle cifre possono comparire nell&apos;estrazione.</translation>
     </message>
 </context>
 <context>
@@ -3251,214 +3253,214 @@ Do you really want to continue?</source>
     <name>kw::app::ResultColumn</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">Precedente</translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Successiva</translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>How many numbers the tickets share with the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti numeri le schedine hanno in comune con le estrazioni</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Open Filter Result (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri risultato del filtraggio (&amp;A)</translation>
     </message>
     <message>
         <source>Wheel Coverage (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura del sistema (&amp;C)</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura del sistema sulle estrazioni scelte (&amp;E)...</translation>
     </message>
     <message>
         <source>Play These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca queste schedine...</translation>
     </message>
     <message>
         <source>Odds of These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilità di queste schedine...</translation>
     </message>
     <message>
         <source>What the tickets of the result can win together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Che cosa possono vincere insieme le schedine del risultato in un&apos;estrazione</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>3) Result</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Risultato</translation>
     </message>
 </context>
 <context>
     <name>kw::app::SelectColumn</name>
     <message>
         <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Select &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &gt;&gt;</translation>
     </message>
     <message>
         <source>1) Select</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Selezione</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Scelta numeri ]</translation>
     </message>
     <message>
         <source>Selected Count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri scelti: %1</translation>
     </message>
     <message>
         <source>Main Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri principali</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished">Seconda urna</translation>
+        <translation>Seconda urna</translation>
     </message>
     <message>
         <source>Every pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le scelte</translation>
     </message>
     <message>
         <source>Picks in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>A turno</translation>
     </message>
     <message>
         <source>A random pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Una a caso</translation>
     </message>
     <message>
         <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Come i numeri della seconda urna entrano nelle schedine: ogni scelta della seconda selezione con ogni combinazione, le scelte a turno, oppure una scelta a caso per ogni combinazione</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Reset Select Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera opzioni di selezione (&amp;A)</translation>
     </message>
     <message>
         <source>Save Select Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva opzioni di selezione (&amp;S)</translation>
     </message>
     <message>
         <source>Open Select Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri opzioni di selezione (&amp;P)</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri d&apos;oro</translation>
     </message>
     <message>
         <source>No group yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gruppo</translation>
     </message>
     <message>
         <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
-        <translation type="unfinished"></translation>
+        <translation>I gruppi di numeri d&apos;oro di cui Seleziona &gt;&gt; tiene le combinazioni; Imposta, o un clic qui, li sceglie</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Num Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti numeri:</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni casuali</translation>
     </message>
     <message>
         <source>In Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel risultato</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema ridotto</translation>
     </message>
     <message>
         <source>Design Wheel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetta sistema...</translation>
     </message>
     <message>
         <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema ridotto fatto apposta per la selezione: con numeri chiave, solo per le estrazioni che i filtri tengono, o riparando le schedine visualizzate</translation>
     </message>
     <message>
         <source>With a wheel, we suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un sistema ridotto, si consiglia</translation>
     </message>
     <message>
         <source>using no other filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>di non usare altri filtri.</translation>
     </message>
     <message>
         <source>Select1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione1</translation>
     </message>
     <message>
         <source>Select2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione2</translation>
     </message>
     <message>
         <source>Golden Num Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni numeri d&apos;oro</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva selezione</translation>
     </message>
     <message>
         <source>*.sfs</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfs</translation>
     </message>
     <message>
         <source>Open Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selezione</translation>
     </message>
 </context>
 <context>
@@ -3593,78 +3595,78 @@ Do you really want to continue?</source>
     <name>kw::app::UniverseChoice</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Only draws my filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo le estrazioni che i miei filtri tengono</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a tre numeri della selezione che ogni estrazione, e ogni schedina, contiene</translation>
     </message>
     <message>
         <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo le estrazioni dentro la selezione che Filtra &gt;&gt; tiene con le impostazioni della colonna dei filtri</translation>
     </message>
     <message>
         <source>Key numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri chiave:</translation>
     </message>
     <message>
         <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire fino a tre numeri chiave diversi della selezione, separati da virgole.</translation>
     </message>
     <message>
         <source>the draws inside the pool that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>le estrazioni dentro la selezione che i filtri tengono</translation>
     </message>
     <message>
         <source>every draw inside the pool</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni estrazione dentro la selezione</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1 that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>le estrazioni dentro la selezione che contengono %1 e che i filtri tengono</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le estrazioni dentro la selezione che contengono %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ValueListDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -3682,103 +3684,103 @@ Do you really want to continue?</source>
     <name>kw::app::WheelDesignDialog</name>
     <message>
         <source>Finding the draws to cover ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca delle estrazioni da coprire ...</translation>
     </message>
     <message>
         <source>Making a first wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di un primo sistema ...</translation>
     </message>
     <message>
         <source>Searching for a smaller wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di un sistema più piccolo ...</translation>
     </message>
     <message>
         <source>Checking the wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del sistema ...</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 estrazione</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished">%L1 estrazioni</translation>
+        <translation>%L1 estrazioni</translation>
     </message>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 schedina</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 schedine</translation>
     </message>
     <message>
         <source>Keep the tickets on show and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere le schedine visualizzate e riparare</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Design Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetta sistema ridotto</translation>
     </message>
     <message>
         <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema tiene ogni schedina del risultato visualizzato e aggiunge il minor numero di schedine che riesce a trovare finché la garanzia torna a valere</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>A pool of %1 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una selezione di %1 numeri.</translation>
     </message>
     <message>
         <source>Guarantee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garanzia:</translation>
     </message>
     <message>
         <source>Time budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a disposizione:</translation>
     </message>
     <message>
         <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garanzia conta i numeri principali. I numeri della seconda urna entrano nelle schedine a turno, come li unisce A turno nella Selezione: la prima schedina prende la prima scelta della seconda urna, la schedina successiva la scelta successiva, e dopo l&apos;ultima scelta si ricomincia dalla prima.</translation>
     </message>
     <message>
         <source>%1 to cover; the best wheel so far has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da coprire; il miglior sistema finora ha %2</translation>
     </message>
     <message>
         <source>%1 to cover</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da coprire</translation>
     </message>
     <message>
         <source>Stopped before the first wheel was complete; the result on show stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto prima che il primo sistema fosse completo; il risultato visualizzato resta.</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema di %1 per %2</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema di %1 per %2 (%L3 tenute, %L4 aggiunte)</translation>
     </message>
     <message>
         <source>%1, found in %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, trovato in %2 s.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Ferma</translation>
+        <translation>Ferma</translation>
     </message>
 </context>
 <context>
