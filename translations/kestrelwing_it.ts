@@ -867,6 +867,33 @@
         <source>Balance after each draw</source>
         <translation>Saldo dopo ogni estrazione</translation>
     </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backtest</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All options: kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept draws / chance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BundledHelp</name>
@@ -1016,6 +1043,436 @@
 Do you really want to replace it?  </source>
         <translation>Esiste già un file con questo nome. 
 Sostituirlo davvero?  </translation>
+    </message>
+</context>
+<context>
+    <name>FilterRows</name>
+    <message>
+        <source>Odd Count</source>
+        <translation type="unfinished">N. dispari</translation>
+    </message>
+    <message>
+        <source>Odd Count Option</source>
+        <translation type="unfinished">Opzioni numero di dispari</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are odd (0 to 6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Count</source>
+        <translation type="unfinished">N. alti</translation>
+    </message>
+    <message>
+        <source>Big Count Option</source>
+        <translation type="unfinished">Opzioni numero di alti</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prime Count</source>
+        <translation type="unfinished">N. primi</translation>
+    </message>
+    <message>
+        <source>Prime Count Option</source>
+        <translation type="unfinished">Opzioni numero di primi</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Number</source>
+        <translation type="unfinished">Numero max.</translation>
+    </message>
+    <message>
+        <source>Max. Number Option</source>
+        <translation type="unfinished">Opzioni numero massimo</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation type="unfinished">Numero min.</translation>
+    </message>
+    <message>
+        <source>Min. Number Option</source>
+        <translation type="unfinished">Opzioni numero minimo</translation>
+    </message>
+    <message>
+        <source>The smallest of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Somma</translation>
+    </message>
+    <message>
+        <source>Sum Option</source>
+        <translation type="unfinished">Opzioni somma</translation>
+    </message>
+    <message>
+        <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Media</translation>
+    </message>
+    <message>
+        <source>Average Option</source>
+        <translation type="unfinished">Opzioni media</translation>
+    </message>
+    <message>
+        <source>The average of the six numbers, rounded to a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Span</source>
+        <translation type="unfinished">Ampiezza max.</translation>
+    </message>
+    <message>
+        <source>Max. Span Option</source>
+        <translation type="unfinished">Opzioni ampiezza massima</translation>
+    </message>
+    <message>
+        <source>The largest of the six numbers less the smallest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Count</source>
+        <translation type="unfinished">N. consecutivi</translation>
+    </message>
+    <message>
+        <source>Serial Number Count Option</source>
+        <translation type="unfinished">Opzioni numero di consecutivi</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Count</source>
+        <translation type="unfinished">N. stessa cadenza</translation>
+    </message>
+    <message>
+        <source>Same Units Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Num Group</source>
+        <translation type="unfinished">Gruppi consecutivi</translation>
+    </message>
+    <message>
+        <source>Serial Number Group Count Option</source>
+        <translation type="unfinished">Opzioni gruppi di consecutivi</translation>
+    </message>
+    <message>
+        <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Units Group</source>
+        <translation type="unfinished">Gruppi stessa cadenza</translation>
+    </message>
+    <message>
+        <source>Same Units Group Count Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Value</source>
+        <translation type="unfinished">Valore AC</translation>
+    </message>
+    <message>
+        <source>AC Value Option</source>
+        <translation type="unfinished">Opzioni valore AC</translation>
+    </message>
+    <message>
+        <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span</source>
+        <translation type="unfinished">Distanza max.</translation>
+    </message>
+    <message>
+        <source>Max. Adjacent Span Option</source>
+        <translation type="unfinished">Opzioni distanza massima</translation>
+    </message>
+    <message>
+        <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span</source>
+        <translation type="unfinished">Distanza min.</translation>
+    </message>
+    <message>
+        <source>Min. Adjacent Span Option</source>
+        <translation type="unfinished">Opzioni distanza minima</translation>
+    </message>
+    <message>
+        <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count</source>
+        <translation type="unfinished">N. distanze</translation>
+    </message>
+    <message>
+        <source>Adjacent Span Count Option</source>
+        <translation type="unfinished">Opzioni numero di distanze</translation>
+    </message>
+    <message>
+        <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 0</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 1</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/012 Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Type Count Option</source>
+        <translation type="unfinished">Opzioni numero di tipo 2</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[3]</source>
+        <translation type="unfinished">Somma R[3]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[3] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[3]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[4]</source>
+        <translation type="unfinished">Somma R[4]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[4] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[4]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[5]</source>
+        <translation type="unfinished">Somma R[5]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[5] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[5]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[6]</source>
+        <translation type="unfinished">Somma R[6]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[6] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[6]</translation>
+    </message>
+    <message>
+        <source>The sum of what each of the six numbers leaves when divided by 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of R[10]</source>
+        <translation type="unfinished">Somma R[10]</translation>
+    </message>
+    <message>
+        <source>Sum of Remainder[10] Option</source>
+        <translation type="unfinished">Opzioni somma dei resti[10]</translation>
+    </message>
+    <message>
+        <source>The sum of the last digits of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia alta (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia media (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/SML Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small (SML) Count Option</source>
+        <translation type="unfinished">Opzioni numero in fascia bassa (BMA)</translation>
+    </message>
+    <message>
+        <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Units</source>
+        <translation type="unfinished">Unità somma</translation>
+    </message>
+    <message>
+        <source>Sum Units Option</source>
+        <translation type="unfinished">Opzioni unità della somma</translation>
+    </message>
+    <message>
+        <source>The last digit of the sum of the six numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Numbers Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Seconda urna</translation>
+    </message>
+    <message>
+        <source>Second Drum Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Past Num(&gt;=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Filtration</name>
+    <message>
+        <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1843,21 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     </message>
 </context>
 <context>
+    <name>OptionFiles</name>
+    <message>
+        <source>This filter file is for a game of %1; the current game is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelOutput</name>
     <message>
         <source>Save Base Analysis</source>
@@ -1421,6 +1893,64 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <message>
         <source>Print Preview</source>
         <translation>Anteprima di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>ResultGrid</name>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation type="unfinished">Numeri estratti</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select %1-%2 numbers when using a wheel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result holds fewer combinations than the number of random draws asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The golden-number condition is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1593,6 +2123,64 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     </message>
 </context>
 <context>
+    <name>ValueField</name>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the range %2 runs backwards; write %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WheelType</name>
+    <message>
+        <source>5 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 In 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 In 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WinningNumbers</name>
     <message>
         <source>%1 draws numbers of another shape than six of up to 60; its draws are entered in boxes, one for each number.</source>
@@ -1689,6 +2277,44 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <message>
         <source>Interval:</source>
         <translation>Passo:</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CheckRangeDialog</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished">Dal:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished">Al:</translation>
+    </message>
+    <message>
+        <source>Check the result against the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::CoverageOptionsDialog</name>
+    <message>
+        <source>Write the draws that no ticket matches in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure the tickets on show on the draws inside the pool:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1808,6 +2434,218 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     </message>
 </context>
 <context>
+    <name>kw::app::FilterColumn</name>
+    <message>
+        <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrongs allowed &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Filter Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest Filter Option (&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::FiltrationPanel</name>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 estrazioni</translation>
+    </message>
+    <message>
+        <source>Selecting numbers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters keep none of the %1.
+Empty the result?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result stays: the filters keep none of its combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept %L1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filter Result</source>
+        <translation type="unfinished">Salva risultato del filtraggio</translation>
+    </message>
+    <message>
+        <source>*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will replace the result in the grid.
+Do you really want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result files (*.txt);;Combination files (*)</source>
+        <translation type="unfinished">File dei risultati (*.txt);;File di combinazioni (*)</translation>
+    </message>
+    <message>
+        <source>Opening...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to check the tickets against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of a pool of %1 numbers by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Uncovered Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coverage of %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Filtration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has no draws to test the filter options on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtesting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest of the filter options on the last %1 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::FrequencyPanel</name>
     <message>
         <source>Order Default(&amp;D)</source>
@@ -1911,6 +2749,53 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <message>
         <source>Edit Game</source>
         <translation>Modifica gioco</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::GoldenNumberDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Golden Number Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Number Select]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Condition]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;= Correct Count &lt;=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one number.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2970,65 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <message>
         <source>Edit Number</source>
         <translation>Modifica numeri</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::NumberUnitsDialog</name>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Units Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Count of Number Units Option:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digits [select from 0 to 9]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count of different digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There can be at most 10 options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please tick how many of the digits may appear in the draw.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2304,6 +3248,220 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     </message>
 </context>
 <context>
+    <name>kw::app::ResultColumn</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished">Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Successiva</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salva</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many numbers the tickets share with the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Filter Result (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds of These Tickets...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the tickets of the result can win together on one draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::SelectColumn</name>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ Number Select ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Drum</source>
+        <translation type="unfinished">Seconda urna</translation>
+    </message>
+    <message>
+        <source>Every pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks in turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A random pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Select Option (&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Select Option (&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Select Option (&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No group yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Wheel...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a wheel, we suggest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using no other filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Num Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.sfs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::SplashWindow</name>
     <message>
         <source>Version: %1</source>
@@ -2432,6 +3590,84 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     </message>
 </context>
 <context>
+    <name>kw::app::UniverseChoice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only draws my filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every draw inside the pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1 that the filters keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the draws inside the pool holding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::ValueListDialog</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kw::app::ViewTableDialog</name>
     <message>
         <source>Save</source>
@@ -2440,6 +3676,109 @@ Usare quella finestra, oppure chiuderla prima di avviare di nuovo il programma s
     <message>
         <source>Print</source>
         <translation>Stampa</translation>
+    </message>
+</context>
+<context>
+    <name>kw::app::WheelDesignDialog</name>
+    <message>
+        <source>Finding the draws to cover ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a first wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for a smaller wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the wheel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 draws</source>
+        <translation type="unfinished">%L1 estrazioni</translation>
+    </message>
+    <message>
+        <source>%L1 ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 tickets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the tickets on show and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Design Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pool of %1 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarantee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover; the best wheel so far has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before the first wheel was complete; the result on show stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, found in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Ferma</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,6 @@ void UnmarkedTextsTest::everyTextOfTheWindowIsMarked()
     for (const QString& entry : walk.unmarked()) {
         qInfo("unmarked: %s", qPrintable(entry));
     }
-    QEXPECT_FAIL("", "the window's texts are marked with tr() in a later change; remove this line then",
-                 Continue);
     QVERIFY2(walk.unmarked().isEmpty(),
              qPrintable(QStringLiteral("%1 texts of the window are not marked for translation")
                             .arg(walk.unmarked().size())));

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,7 +29,9 @@ std::uint64_t uncoveredCount(const kw::filtration::DrawUniverse& universe,
                              const std::vector<Combination>& tickets, int match)
 {
     kw::filtration::UniverseCoverage coverage(universe);
-    coverage.mark(tickets);
+    for (const Combination& ticket : tickets) {
+        coverage.mark(kw::MainNumbers(ticket));
+    }
     return coverage.forEachUncovered(match);
 }
 
@@ -136,6 +139,38 @@ private slots:
         QVERIFY(std::equal(shown.begin(), shown.end(), tickets.begin()));
         QCOMPARE(uncoveredCount(universeOf(1, 20), tickets, 5), std::uint64_t(0));
         QVERIFY2(dialog->outcome().contains(QStringLiteral("(5 kept, ")), qPrintable(dialog->outcome()));
+    }
+
+    void theDialogsFollowTheGamesNumbersAndSayHowASecondDrumJoins()
+    {
+        Program p({},
+                  {{kw::testing::makeGame(2, "SEVEN", "Test Seven", kw::GameShape{7, 50, 0, 0, 0}), {}},
+                   {kw::testing::makeGame(3, "POWER", "Test Power", kw::GameShape{5, 69, 0, 1, 26}), {}}});
+        const auto entries = [](QComboBox* box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i) {
+                texts.push_back(box->itemText(i));
+            }
+            return texts;
+        };
+        struct Case {
+            const char* game;
+            QStringList guarantees;
+            QStringList matches;
+            bool note;
+        };
+        for (const Case& c : {Case{"TEST49", {"5 In 6", "4 In 6", "3 In 6"}, {"6", "5", "4", "3"}, false},
+                              Case{"SEVEN", {"6 In 7", "5 In 7", "4 In 7"}, {"7", "6", "5", "4", "3"}, false},
+                              Case{"POWER", {"4 In 5", "3 In 5"}, {"5", "4", "3"}, true}}) {
+            p.switchTo(c.game);
+            WheelDesignDialog dialog(*p.context, {{1, 2, 3, 4, 5, 6, 7, 8}, {}, 5, false}, p.window.get());
+            QCOMPARE(entries(child<QComboBox>(&dialog, QStringLiteral("guaranteeChoice"))), c.guarantees);
+            QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("secondDrumNote")) != nullptr, c.note);
+
+            CoverageOptionsDialog options(p.panel, p.context->game().mainCount);
+            QCOMPARE(entries(child<QComboBox>(&options, QStringLiteral("uncoveredMatch"))), c.matches);
+            QCOMPARE(options.uncoveredMatch(), p.context->game().mainCount - 1);
+        }
     }
 
     void coverageOfChosenDrawsWritesTheUncoveredDraws()

@@ -1,6 +1,7 @@
 #include "app/common/appcontext.h"
 #include "app/common/windowlanguage.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/panels/filtrationpanel.h"
 #include "guitest.h"
 
 #include <QAbstractItemView>
@@ -9,7 +10,9 @@
 #include <QChartView>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -262,6 +265,43 @@ void WindowFitTest::everyViewOfAGameOfAnotherShapeFits()
     QCOMPARE(child<QRadioButton>(&window, QStringLiteral("advancedSecondDrumChoice"))->isHidden(),
              game == "CALOTTOMAX");
     QCOMPARE(built, views);
+
+    // The Filtration panel, each drum's pool and each tab of filters on show.
+    a.filtration->trigger();
+    QApplication::processEvents();
+    QWidget* panels = child<QWidget>(&window, QStringLiteral("panels"));
+    auto* filterTabs = child<QTabWidget>(&window, QStringLiteral("RzPageControl1"));
+    auto* drums = child<QTabBar>(&window, QStringLiteral("poolDrumTabs"));
+    for (int drum = 0; drum < (drums->isVisible() ? 2 : 1); ++drum) {
+        drums->setCurrentIndex(drum);
+        for (int tab = 0; tab < filterTabs->count(); ++tab) {
+            filterTabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QStringList cut = outside(window, panels);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("drum %1, Filter%2: ").arg(drum).arg(tab + 1) +
+                                               cut.join(", ")));
+        }
+    }
+    const QRect select = placed(child<QWidget>(&window, QStringLiteral("pnS1")), &window);
+    const QRect filter = placed(child<QWidget>(&window, QStringLiteral("pnS2")), &window);
+    const QRect result = placed(child<QWidget>(&window, QStringLiteral("pnS3")), &window);
+    QVERIFY(!select.intersects(filter) && !filter.intersects(result));
+    const auto* scroll = child<QWidget>(&window, QStringLiteral("panelSelect"))
+                             ->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible(),
+             "the Filtration panel scrolls");
+    // The result's lines show whole: the largest numbers of the game on both drums.
+    drums->setCurrentIndex(0);
+    auto* panel = child<kw::app::FiltrationPanel>(&window, QStringLiteral("panelSelect"));
+    const int balls = context.game().ballCount;
+    for (int n = balls - context.game().mainCount; n <= balls; ++n) {
+        QTest::mouseClick(child<QWidget>(panel, QStringLiteral("pnSRed%1").arg(n)), Qt::LeftButton);
+    }
+    QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
+    QTest::mouseClick(child<QWidget>(panel, QStringLiteral("cmdSelect")), Qt::LeftButton);
+    QVERIFY(ended.wait(20000));
+    const QString whole = cutCell(*child<QTableView>(&window, QStringLiteral("gdSResult")));
+    QVERIFY2(whole.isEmpty(), qPrintable(whole));
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -88,11 +88,14 @@ TEST(CliDatabaseState, AReadOnlyFolderIsToldInWords)
     const QString results = writeFile(dir, "649.csv", kNewDraw);
     const QByteArray database = kw::testing::readAll(dir.filePath("data/db.sqlite"));
     makeReadOnly(dir.path());
+    // Run as another user, the program must be reachable: a build under /root is not.
+    if (const std::optional<CliRun> probe = runWithoutRoot(dir.path(), {"games"}); !probe) {
+        GTEST_SKIP() << "running as root, and setpriv is missing to run as another user";
+    } else if (probe->exitCode != 0) {
+        GTEST_SKIP() << "the program cannot be run as another user here: " << probe->err.toStdString();
+    }
     for (const QStringList& command : writingCommands(results)) {
         const std::optional<CliRun> run = runWithoutRoot(dir.path(), command);
-        if (!run) {
-            GTEST_SKIP() << "running as root, and setpriv is missing to run as another user";
-        }
         EXPECT_EQ(run->exitCode, 1) << command.join(' ').toStdString();
         EXPECT_EQ(run->err, kReadOnly) << command.join(' ').toStdString();
     }

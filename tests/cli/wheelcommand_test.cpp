@@ -296,7 +296,7 @@ TEST(CliWheel, RefusalsAndWrongUsage)
         {{"wheel", "--pool", pool, "--guarantee", "2", "--out", out}, 2},
         {{"wheel", "--pool", pool, "--guarantee", "4", "--keys", "2,5,7,11", "--out", out}, 2},
         {{"wheel", "--pool", pool, "--guarantee", "4", "--keys", "2,x", "--out", out}, 2},
-        {{"wheel", "--pool", pool, "--guarantee", "4", "--game", "CA649", "--out", out}, 2},
+        {{"wheel", "--pool", pool, "--guarantee", "6", "--game", "CA649", "--out", out}, 2},
         {{"wheel", "--pool", pool, "--guarantee", "4", "--seconds", "-1", "--out", out}, 2},
         {{"wheel", "--pool", pool, "--guarantee", "4", "--seconds", "soon", "--out", out}, 2},
         {{"wheel", "--guarantee", "4", "--out", out}, 2},

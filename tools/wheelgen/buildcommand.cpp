@@ -26,9 +26,11 @@ std::optional<std::vector<filtration::Wheel>> readCheckedWheels(const std::files
 {
     std::vector<filtration::Wheel> wheels;
     for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        for (int poolSize = filtration::kWheelMinPool; poolSize <= filtration::kWheelMaxPool; ++poolSize) {
+        for (int poolSize = filtration::smallestWheelPool(type.ticketSize);
+             poolSize <= filtration::largestWheelPool(type.ticketSize); ++poolSize) {
             const std::string name = filtration::wheelTableName(poolSize, type.suffix);
-            Expected<filtration::Wheel> read = filtration::readWheelFile(folder / (name + ".txt"), poolSize);
+            Expected<filtration::Wheel> read =
+                filtration::readWheelFile(folder / (name + ".txt"), poolSize, type.ticketSize);
             if (!read) {
                 std::cerr << "kw_wheelgen build: " << read.message() << '\n';
                 return std::nullopt;
@@ -67,7 +69,7 @@ bool writeDatabase(const QString& path, const std::vector<filtration::Wheel>& wh
         const QString table =
             QLatin1Char('"') +
             QString::fromStdString(filtration::wheelTableName(
-                wheel.poolSize, filtration::wheelTypeOfGuarantee(wheel.guarantee)->suffix)) +
+                wheel.poolSize, filtration::wheelTypeOf(wheel.ticketSize, wheel.guarantee)->suffix)) +
             QLatin1Char('"');
         ok = ok && query.exec(QStringLiteral("CREATE TABLE %1 (item TEXT NOT NULL)").arg(table));
         ok = ok && query.prepare(QStringLiteral("INSERT INTO %1 (item) VALUES (?)").arg(table));

@@ -1,5 +1,5 @@
-// kw_wheelgen: makes the wheel tables ("5 In 6", "4 In 6", "3 In 6"). `search` runs offline and writes the
-// data files of data/wheels; `build` runs at build time and turns those files into the wheel database.
+// kw_wheelgen: makes the wheel tables ("5 In 6", "4 In 5", "6 In 7" ...). `search` runs offline and writes
+// the data files of data/wheels; `build` runs at build time and turns those files into the wheel database.
 
 #include "buildcommand.h"
 #include "searchcommand.h"
@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kw_wheelgen search --out DIR [--guarantee 5|4|3] [--from K] [--to K] [--seed S] [--steps N]\n"
-    "                          [--minutes M] [--jobs J]\n"
+    "usage: kw_wheelgen search --out DIR [--ticket-size 6|5|7] [--guarantee T] [--from N] [--to N]\n"
+    "                          [--seed S] [--steps N] [--minutes M] [--jobs J]\n"
     "                          [--method exchange|annealing|orbits] [--rotation LENGTHxCYCLES] "
     "[--free-tickets N]\n"
     "                          [--temperatures T1,T2] [--cooling-steps N] [--reheat-steps N]\n"

@@ -29,8 +29,9 @@ void requestStop(int)
 
 struct SearchOptions {
     std::filesystem::path out;
-    int from = filtration::kWheelMinPool;
-    int to = filtration::kWheelMaxPool;
+    int from = 0; ///< 0 until given: the smallest pool of the wheel type
+    int to = 0;   ///< 0 until given: the largest pool of the wheel type
+    int ticketSize = 6;
     int guarantee = 5;
     std::uint64_t seed = 1;
     std::uint64_t steps = 100'000'000;
@@ -77,6 +78,8 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
                 options.to = std::stoi(value);
             } else if (name == "--guarantee") {
                 options.guarantee = std::stoi(value);
+            } else if (name == "--ticket-size") {
+                options.ticketSize = std::stoi(value);
             } else if (name == "--seed") {
                 options.seed = std::stoull(value);
             } else if (name == "--steps") {
@@ -118,26 +121,38 @@ std::optional<SearchOptions> parseOptions(const std::vector<std::string>& args)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (options.out.empty() || options.from < filtration::kWheelMinPool ||
-        options.to > filtration::kWheelMaxPool || options.from > options.to || options.jobs < 1 ||
-        !filtration::wheelTypeOfGuarantee(options.guarantee) ||
-        (options.method == WheelSearchMethod::Orbits) != (options.cycleLength > 0)) {
+    if (!filtration::wheelTypeOf(options.ticketSize, options.guarantee)) {
+        return std::nullopt;
+    }
+    options.from = options.from != 0 ? options.from : filtration::smallestWheelPool(options.ticketSize);
+    options.to = options.to != 0 ? options.to : filtration::largestWheelPool(options.ticketSize);
+    if (options.out.empty() || options.from < filtration::smallestWheelPool(options.ticketSize) ||
+        options.to > filtration::largestWheelPool(options.ticketSize) || options.from > options.to ||
+        options.jobs < 1 || (options.method == WheelSearchMethod::Orbits) != (options.cycleLength > 0)) {
         return std::nullopt;
     }
     return options;
 }
 
+/// The table name of a pool size for the wheel type of the options.
+std::string tableNameOf(const SearchOptions& options, int poolSize)
+{
+    return filtration::wheelTableName(poolSize,
+                                      filtration::wheelTypeOf(options.ticketSize, options.guarantee)->suffix);
+}
+
 /// The valid wheel already in the data file, if there is one.
-std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path, int poolSize, int guarantee)
+std::optional<filtration::Wheel> existingWheel(const std::filesystem::path& path, int poolSize,
+                                               const SearchOptions& options)
 {
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    Expected<filtration::Wheel> read = filtration::readWheelFile(path, poolSize);
+    Expected<filtration::Wheel> read = filtration::readWheelFile(path, poolSize, options.ticketSize);
     if (!read) {
         return std::nullopt;
     }
-    read->guarantee = guarantee;
+    read->guarantee = options.guarantee;
     if (!filtration::checkWheelCover(*read).ok()) {
         return std::nullopt;
     }
@@ -153,26 +168,27 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::string name =
-        filtration::wheelTableName(poolSize, filtration::wheelTypeOfGuarantee(options.guarantee)->suffix);
+    const std::string name = tableNameOf(options, poolSize);
     const std::filesystem::path path = options.out / (name + ".txt");
-    const std::optional<filtration::Wheel> existing = existingWheel(path, poolSize, options.guarantee);
+    const std::optional<filtration::Wheel> existing = existingWheel(path, poolSize, options);
     filtration::WheelSearchParams params;
     if (options.resume && existing) {
         params.start = existing->tickets;
     }
     params.poolSize = poolSize;
+    params.ticketSize = options.ticketSize;
     params.guarantee = options.guarantee;
     if (!options.keep.empty()) {
         // Positions of a smaller pool are positions of this one too.
-        const Expected<filtration::Wheel> kept = filtration::readWheelFile(options.keep, poolSize);
+        const Expected<filtration::Wheel> kept =
+            filtration::readWheelFile(options.keep, poolSize, options.ticketSize);
         if (!kept) {
             return {name + " failed: " + kept.message(), false};
         }
         params.kept = kept->tickets;
     }
-    params.method =
-        options.method.value_or(filtration::defaultWheelSearchMethod(poolSize, options.guarantee));
+    params.method = options.method.value_or(
+        filtration::defaultWheelSearchMethod(poolSize, options.guarantee, options.ticketSize));
     params.seed = options.seed;
     params.steps = options.steps;
     params.seconds = options.minutes * 60.0;
@@ -203,7 +219,7 @@ Outcome searchOne(const SearchOptions& options, int poolSize)
         return {line + " does not cover every draw, not written", false};
     }
     // Read again: another run may have written a smaller table in the meantime.
-    const std::optional<filtration::Wheel> standing = existingWheel(path, poolSize, options.guarantee);
+    const std::optional<filtration::Wheel> standing = existingWheel(path, poolSize, options);
     if (standing && standing->tickets.size() <= result.wheel.tickets.size() && !options.replace) {
         return {line + " kept existing " + std::to_string(standing->tickets.size())};
     }
@@ -235,10 +251,7 @@ int runSearchCommand(const std::vector<std::string>& args)
             try {
                 outcome = searchOne(*options, poolSize);
             } catch (const std::exception& e) {
-                outcome = {filtration::wheelTableName(
-                               poolSize, filtration::wheelTypeOfGuarantee(options->guarantee)->suffix) +
-                               " failed: " + e.what(),
-                           false};
+                outcome = {tableNameOf(*options, poolSize) + " failed: " + e.what(), false};
             }
             const std::lock_guard lock(outputLock);
             failed = failed || !outcome.ok;

@@ -3,10 +3,10 @@
 import os
 
 
-def write_if_smaller(folder, pool, guarantee, tickets, replace=False):
-    """Writes <pool><6><guarantee>.txt: the tickets (numbers 1..pool) ascending, one line of
-    two-digit numbers each, LF ends. An existing table that is not larger stays unless `replace`."""
-    path = os.path.join(folder, f"{pool:02d}6{guarantee}.txt")
+def write_if_smaller(folder, pool, guarantee, tickets, replace=False, ticket_size=6):
+    """Writes <pool><ticket size><guarantee>.txt: the tickets (numbers 1..pool) ascending, one line
+    of two-digit numbers each, LF ends. An existing table that is not larger stays unless `replace`."""
+    path = os.path.join(folder, f"{pool:02d}{ticket_size}{guarantee}.txt")
     if os.path.exists(path) and not replace:
         with open(path) as standing:
             if sum(1 for line in standing if line.strip()) <= len(tickets):

@@ -12,7 +12,7 @@ CheckRangeDialog::CheckRangeDialog(const QStringList& dates, QWidget* parent)
     : QDialog(parent), m_from(new QComboBox(this)), m_to(new QComboBox(this))
 {
     setObjectName(QStringLiteral("TfrmCheck"));
-    setWindowTitle(QStringLiteral("Check"));
+    setWindowTitle(tr("Check"));
     m_from->setObjectName(QStringLiteral("cboCheckFrom"));
     m_to->setObjectName(QStringLiteral("cboCheckTo"));
     // Oldest first, as every date list of the program runs, with the newest draw chosen.
@@ -22,13 +22,13 @@ CheckRangeDialog::CheckRangeDialog(const QStringList& dates, QWidget* parent)
     m_to->setCurrentIndex(int(dates.size()) - 1);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("From:"), m_from);
-    form->addRow(QStringLiteral("To:"), m_to);
+    form->addRow(tr("From:"), m_from);
+    form->addRow(tr("To:"), m_to);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Check the result against the draws"), this));
+    layout->addWidget(new QLabel(tr("Check the result against the draws"), this));
     layout->addLayout(form);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());

@@ -16,11 +16,13 @@ class CoverageOptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CoverageOptionsDialog(QWidget* parent);
+    /// For the draws of a game of `mainCount` main numbers: the uncovered draws miss a match of
+    /// mainCount down to 3.
+    explicit CoverageOptionsDialog(QWidget* parent, int mainCount = 6);
 
     UniverseChoice* universeChoice() const { return m_universe; }
     QCheckBox* writeUncoveredCheck() const { return m_writeUncovered; }
-    /// The match the uncovered draws miss: 3..6.
+    /// The match the uncovered draws miss: 3..k.
     int uncoveredMatch() const;
     void setUncoveredMatch(int match);
 

@@ -1,6 +1,7 @@
 #include "app/filtration/filtercolumn.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/userfiles.h"
@@ -13,7 +14,6 @@
 #include "core/filtration/filters/filtersettings.h"
 #include "core/filtration/filters/valuefield.h"
 #include "core/filtration/selection/goldencondition.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,9 +41,11 @@ constexpr int kSetButtonWidth = 40;
 constexpr int kEditMinimumWidth = 44;
 constexpr int kWrongColumn = 3;
 
-const QString kWrongTip = QStringLiteral(
-    "Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed <= "
-    "ticked, a combination with more wrongs than it allows goes.");
+QString wrongTip()
+{
+    return FilterColumn::tr("Wrong: a combination that fails this option stays, counted one wrong; with "
+                            "Wrongs allowed <= ticked, a combination with more wrongs than it allows goes.");
+}
 
 QString qname(const std::string& name)
 {
@@ -74,14 +76,13 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     m_fieldProblem->hide();
     m_pages = named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
     for (int tab = 1; tab <= 3; ++tab) {
-        m_pages->addTab(buildTab(tab), QStringLiteral("Filter%1").arg(tab));
+        m_pages->addTab(buildTab(tab), tr("Filter%1").arg(tab));
     }
 
-    m_toleranceCheck =
-        named(new QCheckBox(QStringLiteral("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
+    m_toleranceCheck = named(new QCheckBox(tr("Wrongs allowed <="), this), QStringLiteral("chkSTTWrong"));
     m_toleranceCheck->setToolTip(
-        QStringLiteral("Removes the combinations that fail more of the options with Wrong ticked than "
-                       "this many."));
+        tr("Removes the combinations that fail more of the options with Wrong ticked than "
+           "this many."));
     m_toleranceSpin =
         named<QSpinBox>(new ArrowSpinBox(filtration::kToleranceMinimum, filtration::kToleranceMaximum,
                                          filtration::kToleranceDefault, this),
@@ -91,7 +92,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     tolerance->addWidget(m_toleranceSpin);
     tolerance->addStretch();
 
-    QPushButton* filterButton = namedButton(QStringLiteral("cmdSCut"), QStringLiteral("Filter >>"), this);
+    QPushButton* filterButton = namedButton(QStringLiteral("cmdSCut"), tr("Filter >>"), this);
     auto* actions = new QHBoxLayout;
     actions->addWidget(buildOperationList());
     actions->addWidget(filterButton, 1);
@@ -99,7 +100,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("2) Filter"), this));
+    layout->addWidget(new QLabel(tr("2) Filter"), this));
     layout->addWidget(m_pages);
     layout->addWidget(m_fieldProblem);
     layout->addLayout(tolerance);
@@ -108,6 +109,7 @@ FilterColumn::FilterColumn(SelectColumn* select, QWidget* parent)
 
     connect(filterButton, &QPushButton::clicked, this, &FilterColumn::filterRequested);
     m_valueDialog = new ValueListDialog(this);
+    setShape(m_shape);
 }
 
 QWidget* FilterColumn::buildTab(int tab)
@@ -117,14 +119,18 @@ QWidget* FilterColumn::buildTab(int tab)
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Filter Option"), page), 0, 0);
-    auto* wrongHeading = new QLabel(QStringLiteral("Wrong"), page);
-    wrongHeading->setToolTip(kWrongTip);
+    grid->addWidget(new QLabel(tr("Filter Option"), page), 0, 0);
+    auto* wrongHeading = new QLabel(tr("Wrong"), page);
+    wrongHeading->setToolTip(wrongTip());
     grid->addWidget(wrongHeading, 0, kWrongColumn, Qt::AlignHCenter);
     int line = 1;
     for (const FilterRowInfo& info : filtration::filterRows()) {
         if (info.tab == tab) {
             m_rows.push_back(buildRow(info, page, grid, line++));
+        }
+        // A game with a second drum has its row after the Delete Past Num rows.
+        if (info.tab == tab && info.kind == FilterRowKind::PastDraws && info.pastMatch == 3) {
+            m_rows.push_back(buildRow(filtration::secondDrumRow(), page, grid, line++));
         }
     }
     // The rows keep to the top of a tab however tall the tabs are.
@@ -137,8 +143,8 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
 {
     Row row;
     row.info = &info;
-    row.check = named(new QCheckBox(workspace::qtext(info.caption), page), qname(info.checkName()));
-    row.check->setToolTip(workspace::qtext(info.tip));
+    // Captioned for the game's k by setShape.
+    row.check = named(new QCheckBox(page), qname(info.checkName()));
     grid->addWidget(row.check, line, 0);
     if (info.kind == FilterRowKind::PastDraws) {
         row.combo = named(new QComboBox(page), qname(info.comboName()));
@@ -149,7 +155,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         // One width for the four windows, whatever each shows.
         row.combo->setMinimumContentsLength(3);
         auto* latest = new QHBoxLayout;
-        latest->addWidget(new QLabel(QStringLiteral("Latest:"), page));
+        latest->addWidget(new QLabel(tr("Latest:"), page));
         latest->addWidget(row.combo);
         latest->addStretch();
         grid->addLayout(latest, line, 1, 1, 2);
@@ -159,24 +165,24 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
         // Narrow enough for the three columns to fit the smallest window; the edit grows with it.
         row.edit->setMinimumWidth(kEditMinimumWidth);
         row.edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        if (info.kind == FilterRowKind::ValueList) {
+        if (info.kind == FilterRowKind::ValueList || info.kind == FilterRowKind::SecondDrum) {
             row.edit->installEventFilter(m_keyFilter);
         } else {
             QLineEdit* edit = row.edit;
             connect(edit, &QLineEdit::textChanged, edit,
                     [edit](const QString& text) { edit->setToolTip(text); });
         }
-        row.set = namedButton(qname(info.buttonName()), QStringLiteral("Set"), page);
+        row.set = namedButton(qname(info.buttonName()), tr("Set"), page);
         row.set->setFixedWidth(kSetButtonWidth);
         grid->addWidget(row.edit, line, 1);
         grid->addWidget(row.set, line, 2);
     }
     if (info.hasWrongBox()) {
         row.wrong = named(new QCheckBox(page), qname(info.wrongName()));
-        row.wrong->setToolTip(kWrongTip);
+        row.wrong->setToolTip(wrongTip());
         grid->addWidget(row.wrong, line, kWrongColumn, Qt::AlignHCenter);
     }
-    if (info.kind == FilterRowKind::ValueList) {
+    if (info.kind == FilterRowKind::ValueList || info.kind == FilterRowKind::SecondDrum) {
         // A field is judged when the user is done with it; once framed, it is judged again as it is
         // put right. A list longer than its edit is read whole in the tooltip, runs written as ranges.
         connect(row.edit, &QLineEdit::editingFinished, this, [this, row] { showFieldProblem(row, true); });
@@ -194,7 +200,7 @@ FilterColumn::Row FilterColumn::buildRow(const FilterRowInfo& info, QWidget* pag
 QToolButton* FilterColumn::buildOperationList()
 {
     auto* list = named(new QToolButton(this), QStringLiteral("cmdS2Operation"));
-    list->setText(QStringLiteral("Operation List"));
+    list->setText(tr("Operation List"));
     list->setPopupMode(QToolButton::InstantPopup);
     m_operations = named(new QMenu(list), QStringLiteral("pMnuS2"));
     const auto add = [this](const char* name, const QString& text, void (FilterColumn::*handler)()) {
@@ -202,11 +208,11 @@ QToolButton* FilterColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS2Clear", QStringLiteral("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
-    add("pMnuS2SaveFlt", QStringLiteral("Save Filter Option (&S)"), &FilterColumn::saveFilterOptions);
-    add("pMnuS2OpenFlt", QStringLiteral("Open Filter Option (&O)"), &FilterColumn::openFilterOptions);
+    add("pMnuS2Clear", tr("Reset Filter Option (&R)"), &FilterColumn::resetFilterOptions);
+    add("pMnuS2SaveFlt", tr("Save Filter Option (&S)"), &FilterColumn::saveFilterOptions);
+    add("pMnuS2OpenFlt", tr("Open Filter Option (&O)"), &FilterColumn::openFilterOptions);
     m_operations->addSeparator();
-    QAction* backtest = m_operations->addAction(QStringLiteral("Backtest Filter Option (&B)"));
+    QAction* backtest = m_operations->addAction(tr("Backtest Filter Option (&B)"));
     backtest->setObjectName(QStringLiteral("pMnuS2Backtest"));
     connect(backtest, &QAction::triggered, this, &FilterColumn::backtestRequested);
     list->setMenu(m_operations);
@@ -226,12 +232,16 @@ void FilterColumn::rowCheckToggled(const Row& row)
 
 void FilterColumn::editRowText(const Row& row)
 {
-    const QString caption = workspace::qtext(row.info->dialogCaption);
+    const QString caption = shownText(row.info->dialogCaptionText());
     switch (row.info->kind) {
     case FilterRowKind::ValueList:
+    case FilterRowKind::SecondDrum:
         m_valueDialog->setWindowTitle(caption);
         m_valueDialog->setOptionCode(row.info->optionCode);
-        m_valueDialog->setBallCount(m_ballCount);
+        m_valueDialog->setPick(m_shape.main());
+        m_valueDialog->setOffered(row.info->kind == FilterRowKind::SecondDrum
+                                      ? std::optional(filtration::secondDrumValues(m_shape.secondBallCount))
+                                      : std::nullopt);
         m_valueDialog->setCheckedValues(filtration::parseValueList(bytes(row.edit->text())));
         if (m_valueDialog->exec() == QDialog::Accepted) {
             row.edit->setText(m_valueDialog->valueList());
@@ -260,29 +270,53 @@ void FilterColumn::editRowText(const Row& row)
         break;
     }
     case FilterRowKind::PastDraws:
-    case FilterRowKind::SecondDrum:
         break;
     }
 }
 
 void FilterColumn::setBallCount(int ballCount)
 {
-    m_ballCount = ballCount;
+    GameShape six;
+    six.ballCount = ballCount;
+    setShape(six);
+}
+
+void FilterColumn::setShape(const GameShape& shape)
+{
+    m_shape = shape;
+    for (const Row& row : m_rows) {
+        row.check->setText(shownText(filtration::rowCaptionText(*row.info, shape.mainCount)));
+        row.check->setToolTip(shownText(filtration::rowTip(*row.info, shape.mainCount)));
+        if (row.info->kind == FilterRowKind::SecondDrum) {
+            for (QWidget* control : {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.edit),
+                                     static_cast<QWidget*>(row.set), static_cast<QWidget*>(row.wrong)}) {
+                control->setVisible(shape.hasSecondDrum());
+            }
+        }
+    }
     showFieldProblems();
+}
+
+std::size_t FilterColumn::problemIndex(const Row& row)
+{
+    return row.info->kind == FilterRowKind::SecondDrum ? filtration::kFilterRowCount
+                                                       : filtration::rowIndex(*row.info);
 }
 
 bool FilterColumn::showFieldProblem(const Row& row, bool frame)
 {
-    if (row.info->kind != FilterRowKind::ValueList) {
+    if (row.info->kind != FilterRowKind::ValueList && row.info->kind != FilterRowKind::SecondDrum) {
         return true;
     }
-    QString& problem = m_fieldProblems[filtration::rowIndex(*row.info)];
+    QString& problem = m_fieldProblems[problemIndex(row)];
     const QString text = row.edit->text();
-    const Expected<void> read = row.check->isChecked()
-                                    ? filtration::checkValueField(*row.info, bytes(text), m_ballCount)
-                                    : Expected<void>();
+    // The Second Drum row counts only in a game with a second drum.
+    const bool judged =
+        row.check->isChecked() && (row.info->kind != FilterRowKind::SecondDrum || m_shape.hasSecondDrum());
+    const Expected<void> read =
+        judged ? filtration::checkValueField(*row.info, bytes(text), m_shape) : Expected<void>();
     // While it is typed into, a field is framed only once it was framed before.
-    problem = read || (!frame && problem.isEmpty()) ? QString() : QString::fromStdString(read.message());
+    problem = read || (!frame && problem.isEmpty()) ? QString() : shownText(read.failure());
     row.edit->setStyleSheet(problem.isEmpty() ? QString()
                                               : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
     row.edit->setToolTip(!problem.isEmpty() ? problem
@@ -370,17 +404,16 @@ void FilterColumn::resetFilterOptions()
 
 void FilterColumn::saveFilterOptions()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter"),
-                                                   QStringLiteral("*.sfl"), QStringLiteral("sfl"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Filter"), tr("*.sfl"), QStringLiteral("sfl"));
     if (!name.isEmpty()) {
-        UserFiles::write(this, name, filtration::FilterFile::text(m_ballCount, options()));
+        UserFiles::write(this, name, filtration::FilterFile::text(m_shape, options()));
     }
 }
 
 void FilterColumn::openFilterOptions()
 {
-    const QString name =
-        FileDialogs::openFileName(this, QStringLiteral("Open Filter"), QStringLiteral("*.sfl"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Filter"), tr("*.sfl"));
     if (name.isEmpty()) {
         return;
     }
@@ -391,11 +424,11 @@ void FilterColumn::openFilterOptions()
     FilterOptions reset = options();
     reset.reset();
     const Expected<FilterOptions> opened = filtration::FilterFile::read(
-        std::string_view(text->constData(), std::size_t(text->size())), m_ballCount, reset);
+        std::string_view(text->constData(), std::size_t(text->size())), m_shape, reset);
     // A file of another game leaves the options reset.
     setOptions(opened ? *opened : reset);
     if (!opened) {
-        MessageBoxes::information(this, QString::fromStdString(opened.message()));
+        MessageBoxes::information(this, shownText(opened.failure()));
     }
 }
 

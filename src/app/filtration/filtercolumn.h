@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/filteroptions.h"
 #include "core/filtration/filters/filterrows.h"
+#include "core/model/gameshape.h"
 
 #include <QWidget>
 #include <array>
@@ -36,10 +37,12 @@ public:
     /// select is the column whose golden-number dialog edits the "Adv Numbers" condition.
     FilterColumn(SelectColumn* select, QWidget* parent);
 
-    /// The current game's N: the values the Set dialogs offer, the values a field takes and the N of
-    /// a filter file.
+    /// The current game's shape: the rows' captions, the values the Set dialogs offer, the values a
+    /// field takes, the Second Drum row of a game with a second drum and the shape of a filter file.
+    void setShape(const GameShape& shape);
+    /// The same for a six-number game of N numbers.
     void setBallCount(int ballCount);
-    int ballCount() const { return m_ballCount; }
+    int ballCount() const { return m_shape.ballCount; }
 
     /// What the controls hold, each field's text as it stands.
     filtration::FilterOptions options() const;
@@ -90,8 +93,11 @@ private:
     /// The first reason of the framed fields, in the order of the rows, under the tabs.
     void showFirstProblem();
 
+    /// Where the reason a row's field cannot be read is kept: the rows in order, then the Second Drum row.
+    static std::size_t problemIndex(const Row& row);
+
     SelectColumn* m_select;
-    int m_ballCount = 0;
+    GameShape m_shape;
     std::vector<Row> m_rows;
     ValueKeyFilter* m_keyFilter;
     QTabWidget* m_pages = nullptr;
@@ -99,8 +105,8 @@ private:
     QSpinBox* m_toleranceSpin = nullptr;
     QMenu* m_operations = nullptr;
     ValueListDialog* m_valueDialog = nullptr;
-    QLabel* m_fieldProblem = nullptr;                                   ///< `filterFieldProblem`
-    std::array<QString, filtration::kFilterRowCount> m_fieldProblems{}; ///< by row; empty: none
+    QLabel* m_fieldProblem = nullptr;                                       ///< `filterFieldProblem`
+    std::array<QString, filtration::kFilterRowCount + 1> m_fieldProblems{}; ///< by problemIndex; empty: none
 };
 
 } // namespace kw::app

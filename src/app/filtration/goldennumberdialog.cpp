@@ -36,17 +36,17 @@ NumberPanel::Look dialogLook(const QWidget* owner)
 GoldenNumberDialog::GoldenNumberDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_numbers(new NumberPoolView(dialogLook(this), this)), m_groupList(new QListWidget(this)),
-      m_addButton(namedButton(QStringLiteral("cmdAdd"), QStringLiteral("Add"), this)),
-      m_changeButton(namedButton(QStringLiteral("cmdChange"), QStringLiteral("Change"), this)),
-      m_deleteButton(namedButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), this)),
-      m_clearButton(namedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear"), this)),
-      m_okButton(namedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this)),
-      m_cancelButton(namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this)),
+      m_addButton(namedButton(QStringLiteral("cmdAdd"), tr("Add"), this)),
+      m_changeButton(namedButton(QStringLiteral("cmdChange"), tr("Change"), this)),
+      m_deleteButton(namedButton(QStringLiteral("cmdDelete"), tr("Delete"), this)),
+      m_clearButton(namedButton(QStringLiteral("cmdClear"), tr("Clear"), this)),
+      m_okButton(namedButton(QStringLiteral("cmdOK"), tr("OK"), this)),
+      m_cancelButton(namedButton(QStringLiteral("cmdCancel"), tr("Cancel"), this)),
       m_minimumCorrectSpin(new ArrowSpinBox(0, 5, 2, this)),
       m_maximumCorrectSpin(new ArrowSpinBox(1, 6, 3, this))
 {
     setObjectName(QStringLiteral("TfrmFZDJ"));
-    setWindowTitle(QStringLiteral("Golden Number Option"));
+    setWindowTitle(tr("Golden Number Option"));
     setModal(true);
     m_groupList->setObjectName(QStringLiteral("lstView"));
     m_minimumCorrectSpin->setObjectName(QStringLiteral("txtSBC1"));
@@ -54,12 +54,12 @@ GoldenNumberDialog::GoldenNumberDialog(QWidget* owner)
     m_changeButton->setEnabled(false);
 
     auto* numbers = new QVBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("[Number Select]"), this));
+    numbers->addWidget(new QLabel(tr("[Number Select]"), this));
     numbers->addWidget(m_numbers);
-    numbers->addWidget(new QLabel(QStringLiteral("[Condition]"), this));
+    numbers->addWidget(new QLabel(tr("[Condition]"), this));
     auto* bounds = new QHBoxLayout;
     bounds->addWidget(m_minimumCorrectSpin);
-    bounds->addWidget(new QLabel(QStringLiteral("<= Correct Count <="), this));
+    bounds->addWidget(new QLabel(tr("<= Correct Count <="), this));
     bounds->addWidget(m_maximumCorrectSpin);
     bounds->addStretch();
     numbers->addLayout(bounds);
@@ -102,6 +102,13 @@ void GoldenNumberDialog::showEvent(QShowEvent* event)
     showCondition();
 }
 
+void GoldenNumberDialog::setMainCount(int mainCount)
+{
+    // A group asks for 0..k of a combination's k numbers.
+    m_minimumCorrectSpin->setMaximum(mainCount - 1);
+    m_maximumCorrectSpin->setMaximum(mainCount);
+}
+
 void GoldenNumberDialog::showCondition()
 {
     m_numbers->setBallCount(m_ballCount);
@@ -118,15 +125,20 @@ void GoldenNumberDialog::showCondition()
 void GoldenNumberDialog::showGroup(QListWidgetItem* item, const Group& group) const
 {
     item->setText(QString::fromStdString(group.text()));
-    item->setData(kMembersRole, QVariant::fromValue<qulonglong>(group.members));
+    // The members reach up to 90: two words of the mask.
+    item->setData(kMembersRole,
+                  QVariantList{QVariant::fromValue<qulonglong>(std::uint64_t(group.members)),
+                               QVariant::fromValue<qulonglong>(std::uint64_t(group.members >> 64))});
     item->setData(kLowRole, group.low);
     item->setData(kHighRole, group.high);
 }
 
 GoldenNumberDialog::Group GoldenNumberDialog::groupOf(const QListWidgetItem* item)
 {
-    return {item->data(kMembersRole).toULongLong(), item->data(kLowRole).toInt(),
-            item->data(kHighRole).toInt()};
+    const QVariantList words = item->data(kMembersRole).toList();
+    const metrics::NumberMask members = metrics::NumberMask(words.value(0).toULongLong()) |
+                                        metrics::NumberMask(words.value(1).toULongLong()) << 64;
+    return {members, item->data(kLowRole).toInt(), item->data(kHighRole).toInt()};
 }
 
 void GoldenNumberDialog::showClickedGroup()
@@ -151,7 +163,7 @@ std::optional<GoldenNumberDialog::Group> GoldenNumberDialog::chosenGroup()
 {
     const std::vector<int> selected = m_numbers->selectedNumbers();
     if (selected.empty()) {
-        MessageBoxes::information(this, QStringLiteral("Please select at least one number."));
+        MessageBoxes::information(this, tr("Please select at least one number."));
         return std::nullopt;
     }
     return Group::of(selected, m_minimumCorrectSpin->value(), m_maximumCorrectSpin->value());

@@ -27,6 +27,8 @@ public:
     /// What the caller sets before showing the dialog: the game's N, the pool (only its numbers can
     /// be chosen) and the condition to edit, whose groups the list shows.
     void setBallCount(int ballCount) { m_ballCount = ballCount; }
+    /// The game's k: the bounds of a group run up to it.
+    void setMainCount(int mainCount);
     void setPool(std::vector<int> pool) { m_pool = std::move(pool); }
     void setCondition(filtration::GoldenCondition condition) { m_condition = std::move(condition); }
     /// The groups of the list, in its order: what OK leaves for the caller.

@@ -4,21 +4,27 @@
 
 namespace kw::app {
 
-NumberPanel::NumberPanel(int number, const Look& look, QWidget* parent)
+NumberPanel::NumberPanel(int number, const Look& look, const QString& name, QWidget* parent)
     : QLabel(QString::number(number), parent), m_number(number), m_look(look)
 {
-    setObjectName(QStringLiteral("pnSRed%1").arg(number));
-    setFixedSize(kSize, kSize);
+    setObjectName(name + QString::number(number));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSize(12);
-    setFont(bold);
+    setSide(kSize);
     setCursor(Qt::PointingHandCursor);
     applyLook();
+}
+
+void NumberPanel::setSide(int side)
+{
+    setFixedSize(side, side);
+    QFont bold = font();
+    bold.setBold(true);
+    // 12-point captions in the panels of 22 pixels; smaller panels, smaller captions.
+    bold.setPointSize(12 - (kSize - side) * 3 / 4);
+    setFont(bold);
 }
 
 void NumberPanel::setSelected(bool selected)

@@ -22,7 +22,11 @@ public:
     static constexpr int kSize = 22;
     static constexpr int kPitch = 24;
 
-    NumberPanel(int number, const Look& look, QWidget* parent);
+    /// Named `name` followed by the number ("pnSRed7").
+    NumberPanel(int number, const Look& look, const QString& name, QWidget* parent);
+
+    /// The panel's width and height; its caption's size follows.
+    void setSide(int side);
 
     int number() const { return m_number; }
     bool isSelected() const { return m_selected; }

@@ -4,11 +4,20 @@
 
 namespace kw::app {
 
-NumberPoolView::NumberPoolView(const NumberPanel::Look& look, QWidget* parent) : QWidget(parent)
+NumberPoolView::Grid NumberPoolView::gridFor(int ballCount)
+{
+    if (ballCount <= 60) {
+        return {};
+    }
+    constexpr int perRow = 12;
+    return {perRow, 20, 18, (ballCount + perRow - 1) / perRow};
+}
+
+NumberPoolView::NumberPoolView(const NumberPanel::Look& look, QWidget* parent, const QString& panelName)
+    : QWidget(parent)
 {
     for (int number = 1; number <= kPanelCount; ++number) {
-        auto* panel = new NumberPanel(number, look, this);
-        panel->move((number - 1) % 10 * NumberPanel::kPitch, (number - 1) / 10 * NumberPanel::kPitch);
+        auto* panel = new NumberPanel(number, look, panelName, this);
         connect(panel, &NumberPanel::clicked, this, [this, panel](int clicked) {
             if (panel->isEnabled()) {
                 panel->setSelected(!panel->isSelected());
@@ -17,16 +26,28 @@ NumberPoolView::NumberPoolView(const NumberPanel::Look& look, QWidget* parent) :
         });
         m_panels[static_cast<std::size_t>(number - 1)] = panel;
     }
-    setFixedSize(9 * NumberPanel::kPitch + NumberPanel::kSize, 5 * NumberPanel::kPitch + NumberPanel::kSize);
+    setBallCount(0);
 }
 
 void NumberPoolView::setBallCount(int ballCount)
 {
     m_ballCount = std::clamp(ballCount, 0, kPanelCount);
+    const Grid grid = gridFor(m_ballCount);
     for (NumberPanel* panel : m_panels) {
+        const int place = panel->number() - 1;
+        panel->setSide(grid.side);
+        panel->move(place % grid.perRow * grid.pitch, place / grid.perRow * grid.pitch);
         panel->setSelected(false);
         panel->setVisible(panel->number() <= m_ballCount);
     }
+    setFixedSize((grid.perRow - 1) * grid.pitch + grid.side, (grid.rows - 1) * grid.pitch + grid.side);
+}
+
+int NumberPoolView::rowsHeight() const
+{
+    const Grid grid = gridFor(m_ballCount);
+    const int rows = (std::max(m_ballCount, 1) + grid.perRow - 1) / grid.perRow;
+    return (rows - 1) * grid.pitch + grid.side;
 }
 
 std::vector<int> NumberPoolView::selectedNumbers() const
@@ -56,6 +77,16 @@ void NumberPoolView::selectAll()
 {
     for (int number = 1; number <= m_ballCount; ++number) {
         panel(number)->setSelected(true);
+    }
+}
+
+void NumberPoolView::setSelection(const std::vector<int>& numbers)
+{
+    clearSelection();
+    for (const int number : numbers) {
+        if (number <= m_ballCount) {
+            setSelected(number, true);
+        }
     }
 }
 

@@ -26,10 +26,10 @@ NumberUnitsDialog::NumberUnitsDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_entryList(named(new QListWidget(this), QStringLiteral("lstDMSZ"))),
       m_digitsEdit(named(new QLineEdit(this), QStringLiteral("txtDMSZ"))),
-      m_wrongCheck(named(new QCheckBox(QStringLiteral("Wrong"), this), QStringLiteral("chkSDMSZWrong")))
+      m_wrongCheck(named(new QCheckBox(tr("Wrong"), this), QStringLiteral("chkSDMSZWrong")))
 {
     setObjectName(QStringLiteral("TfrmDMSet"));
-    setWindowTitle(QStringLiteral("Number Units Option"));
+    setWindowTitle(tr("Number Units Option"));
     setModal(true);
     m_entryList->setFixedSize(180, 200);
     m_digitsEdit->installEventFilter(new ValueKeyFilter(m_digitsEdit, ValueKeyFilter::Rule::SingleDigits));
@@ -43,15 +43,15 @@ NumberUnitsDialog::NumberUnitsDialog(QWidget* owner)
     }
     counts->addStretch();
 
-    QPushButton* add = namedButton(QStringLiteral("cmdDMSZADD"), QStringLiteral("Add"), this);
-    QPushButton* change = namedButton(QStringLiteral("cmdDMSZModify"), QStringLiteral("Change"), this);
-    QPushButton* remove = namedButton(QStringLiteral("cmdDMSZDelete"), QStringLiteral("Delete"), this);
-    QPushButton* clear = namedButton(QStringLiteral("cmdDMSZClear"), QStringLiteral("Clear"), this);
-    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel2"), QStringLiteral("Cancel"), this);
+    QPushButton* add = namedButton(QStringLiteral("cmdDMSZADD"), tr("Add"), this);
+    QPushButton* change = namedButton(QStringLiteral("cmdDMSZModify"), tr("Change"), this);
+    QPushButton* remove = namedButton(QStringLiteral("cmdDMSZDelete"), tr("Delete"), this);
+    QPushButton* clear = namedButton(QStringLiteral("cmdDMSZClear"), tr("Clear"), this);
+    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), tr("OK"), this);
+    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel2"), tr("Cancel"), this);
 
     auto* entries = new QVBoxLayout;
-    entries->addWidget(new QLabel(QStringLiteral("Count of Number Units Option:"), this));
+    entries->addWidget(new QLabel(tr("Count of Number Units Option:"), this));
     entries->addWidget(m_entryList);
     auto* editButtons = new QGridLayout;
     editButtons->addWidget(add, 0, 0);
@@ -59,9 +59,9 @@ NumberUnitsDialog::NumberUnitsDialog(QWidget* owner)
     editButtons->addWidget(remove, 1, 0);
     editButtons->addWidget(clear, 1, 1);
     auto* inputs = new QVBoxLayout;
-    inputs->addWidget(new QLabel(QStringLiteral("Digits [select from 0 to 9]:"), this));
+    inputs->addWidget(new QLabel(tr("Digits [select from 0 to 9]:"), this));
     inputs->addWidget(m_digitsEdit);
-    inputs->addWidget(new QLabel(QStringLiteral("Count of different digits:"), this));
+    inputs->addWidget(new QLabel(tr("Count of different digits:"), this));
     inputs->addLayout(counts);
     inputs->addWidget(m_wrongCheck);
     inputs->addStretch();
@@ -116,11 +116,11 @@ void NumberUnitsDialog::resetInputs()
 QString NumberUnitsDialog::entryText(bool adding)
 {
     if (m_digitsEdit->text().isEmpty()) {
-        MessageBoxes::information(this, QStringLiteral("Please enter the digits."));
+        MessageBoxes::information(this, tr("Please enter the digits."));
         return {};
     }
     if (adding && m_entryList->count() >= kMaxEntries) {
-        MessageBoxes::information(this, QStringLiteral("There can be at most 10 options."));
+        MessageBoxes::information(this, tr("There can be at most 10 options."));
         return {};
     }
     QString counts;
@@ -130,8 +130,7 @@ QString NumberUnitsDialog::entryText(bool adding)
         }
     }
     if (counts.isEmpty()) {
-        MessageBoxes::information(
-            this, QStringLiteral("Please tick how many of the digits may appear in the draw."));
+        MessageBoxes::information(this, tr("Please tick how many of the digits may appear in the draw."));
         return {};
     }
     return m_digitsEdit->text() + QLatin1Char('|') + counts +

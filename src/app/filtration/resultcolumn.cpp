@@ -46,12 +46,11 @@ QPushButton* pagingButton(const char* name, const QString& text, QWidget* parent
 ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_resultCountLabel(new QLabel(QStringLiteral("0"), this)),
       m_pageCountLabel(new QLabel(QStringLiteral("1"), this)),
-      m_previousPageButton(pagingButton("cmdSPrePage", QStringLiteral("Previous"), this)),
-      m_nextPageButton(pagingButton("cmdSNxtPage", QStringLiteral("Next"), this)),
-      m_gotoPageButton(pagingButton("cmdSGotoPage", QStringLiteral("Goto"), this)),
-      m_currentPageEdit(new PageEdit(this)), m_saveButton(new QPushButton(QStringLiteral("Save"), this)),
-      m_checkButton(new QPushButton(QStringLiteral("Check"), this)), m_resultGrid(new QTableView(this)),
-      m_model(new ResultPageModel(this))
+      m_previousPageButton(pagingButton("cmdSPrePage", tr("Previous"), this)),
+      m_nextPageButton(pagingButton("cmdSNxtPage", tr("Next"), this)),
+      m_gotoPageButton(pagingButton("cmdSGotoPage", tr("Goto"), this)), m_currentPageEdit(new PageEdit(this)),
+      m_saveButton(new QPushButton(tr("Save"), this)), m_checkButton(new QPushButton(tr("Check"), this)),
+      m_resultGrid(new QTableView(this)), m_model(new ResultPageModel(this))
 {
     setObjectName(QStringLiteral("pnS3"));
     m_resultCountLabel->setObjectName(QStringLiteral("labTotalS"));
@@ -66,25 +65,24 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     m_checkButton->setAutoDefault(false);
     fitToCaption(m_saveButton);
     fitToCaption(m_checkButton);
-    m_checkButton->setToolTip(QStringLiteral("How many numbers the tickets share with the draws"));
+    m_checkButton->setToolTip(tr("How many numbers the tickets share with the draws"));
     auto* operations = new QToolButton(this);
     operations->setObjectName(QStringLiteral("cmdS3Operation"));
-    operations->setText(QStringLiteral("Operation List"));
+    operations->setText(tr("Operation List"));
     operations->setPopupMode(QToolButton::InstantPopup);
     m_operations = new QMenu(operations);
     m_operations->setObjectName(QStringLiteral("pMnuS3"));
-    QAction* open = m_operations->addAction(QStringLiteral("Open Filter Result (&O)"));
+    QAction* open = m_operations->addAction(tr("Open Filter Result (&O)"));
     open->setObjectName(QStringLiteral("pMnuS3Open"));
-    QAction* coverage = m_operations->addAction(QStringLiteral("Wheel Coverage (&W)"));
+    QAction* coverage = m_operations->addAction(tr("Wheel Coverage (&W)"));
     coverage->setObjectName(QStringLiteral("pMnuS3Coverage"));
-    QAction* chosenCoverage =
-        m_operations->addAction(QStringLiteral("Wheel Coverage of Chosen Draws (&D)..."));
+    QAction* chosenCoverage = m_operations->addAction(tr("Wheel Coverage of Chosen Draws (&D)..."));
     chosenCoverage->setObjectName(QStringLiteral("coverageOfChosenDraws"));
-    QAction* play = m_operations->addAction(QStringLiteral("Play These Tickets..."));
+    QAction* play = m_operations->addAction(tr("Play These Tickets..."));
     play->setObjectName(QStringLiteral("playTicketsAction"));
-    QAction* odds = m_operations->addAction(QStringLiteral("Odds of These Tickets..."));
+    QAction* odds = m_operations->addAction(tr("Odds of These Tickets..."));
     odds->setObjectName(QStringLiteral("oddsOfTicketsAction"));
-    odds->setToolTip(QStringLiteral("What the tickets of the result can win together on one draw"));
+    odds->setToolTip(tr("What the tickets of the result can win together on one draw"));
     operations->setMenu(m_operations);
 
     m_resultGrid->setModel(m_model);
@@ -99,7 +97,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     fitSerialColumn();
 
     auto* total = new QHBoxLayout;
-    total->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    total->addWidget(new QLabel(tr("Total:"), this));
     total->addWidget(m_resultCountLabel);
     total->addStretch();
     // The page number, its count and Goto stay together when the buttons wrap.
@@ -118,7 +116,7 @@ ResultColumn::ResultColumn(AppContext& context, QWidget* parent)
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("3) Result"), this));
+    layout->addWidget(new QLabel(tr("3) Result"), this));
     layout->addLayout(total);
     layout->addLayout(buttons);
     layout->addWidget(m_resultGrid, 1);
@@ -194,6 +192,13 @@ void ResultColumn::showPage()
         MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), page.message()));
         return;
     }
+    // Lines of more numbers than six in a smaller type, so that they show whole in the narrowest window.
+    const bool wide = !page->records.empty() && ResultPageModel::holdsMoreThanSix(page->records.front());
+    QFont font = m_resultGrid->parentWidget()->font();
+    if (wide) {
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    m_resultGrid->setFont(font);
     m_model->setPage(page->firstIndex, page->records);
 }
 

@@ -1,5 +1,7 @@
 #include "app/filtration/resultpagemodel.h"
 
+#include "app/common/coretext.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -8,6 +10,11 @@ namespace kw::app {
 using filtration::kResultColumns;
 
 ResultPageModel::ResultPageModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+bool ResultPageModel::holdsMoreThanSix(const filtration::Record& record)
+{
+    return record.numbers.size() + record.second.size() > 6;
+}
 
 void ResultPageModel::setPage(std::uint64_t firstIndex, std::vector<filtration::Record> records)
 {
@@ -47,8 +54,14 @@ QVariant ResultPageModel::data(const QModelIndex& index, int role) const
     }
     const filtration::ResultColumn column = kResultColumns[static_cast<std::size_t>(index.column())].column;
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(rowAt(index.row()).text(column));
+    case Qt::DisplayRole: {
+        const filtration::ResultRow row = rowAt(index.row());
+        const QString text = QString::fromStdString(row.text(column));
+        // A line of more numbers than six keeps to its numbers, so that it shows whole in the narrowest
+        // window; the lines of six stand as they always have.
+        return column == filtration::ResultColumn::Drawings && holdsMoreThanSix(row.numbers) ? text.trimmed()
+                                                                                             : text;
+    }
     case kValueRole:
         return QVariant::fromValue<quint64>(rowAt(index.row()).value(column));
     case Qt::TextAlignmentRole:
@@ -63,8 +76,7 @@ QVariant ResultPageModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) {
         return {};
     }
-    const std::string_view heading = kResultColumns[static_cast<std::size_t>(section)].heading;
-    return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    return shownText(kResultColumns[static_cast<std::size_t>(section)].headingText());
 }
 
 void ResultPageModel::sort(int column, Qt::SortOrder order)

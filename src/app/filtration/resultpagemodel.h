@@ -28,6 +28,10 @@ public:
     void setPage(std::uint64_t firstIndex, std::vector<filtration::Record> records);
     void clear();
 
+    /// Whether a record holds more numbers than six, main and second drum's: such lines are shown
+    /// without their leading blanks and smaller.
+    static bool holdsMoreThanSix(const filtration::Record& record);
+
     /// The page on show: the 0-based position of its first record in the result, and its records in
     /// file order.
     std::uint64_t firstIndex() const { return m_firstIndex; }

@@ -1,6 +1,7 @@
 #include "app/filtration/selectcolumn.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/messageboxes.h"
 #include "app/common/userfiles.h"
@@ -11,7 +12,6 @@
 #include "core/filtration/selection/randompool.h"
 #include "core/filtration/selection/selectionfile.h"
 #include "core/filtration/wheels/wheeltable.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +38,11 @@ namespace {
 constexpr int kPanelsTop = 72;
 constexpr int kCountLabelOffset = 96;
 constexpr int kCountLabelHeight = 18;
+// In the closer layout of a larger drum or of two: the caption or the drums' tabs right under the
+// title, the panels under them and the count label under the last row.
+constexpr int kCloseCaptionTop = 26;
+constexpr int kClosePanelsTop = 50;
+constexpr int kUnderPanelsHeight = 24;
 
 const NumberPanel::Look kPoolLook{QColor(255, 0, 0), QColor(224, 224, 224), QColor(128, 128, 128),
                                   QColor(218, 215, 208)};
@@ -47,11 +53,11 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnS1"));
     auto* modeRow = new QHBoxLayout;
-    modeRow->addWidget(new QLabel(QStringLiteral("Select Mode:"), this));
-    m_modeLabel = named(new QLabel(QStringLiteral("All"), this), "labSType");
+    modeRow->addWidget(new QLabel(tr("Select Mode:"), this));
+    m_modeLabel = named(new QLabel(shownText(filtration::modeCaptionText(m_mode)), this), "labSType");
     modeRow->addWidget(m_modeLabel);
     modeRow->addStretch();
-    QPushButton* selectButton = namedButton("cmdSelect", QStringLiteral("Select >>"), this);
+    QPushButton* selectButton = namedButton("cmdSelect", tr("Select >>"), this);
     auto* actions = new QHBoxLayout;
     actions->addWidget(buildOperationList());
     actions->addWidget(selectButton, 1);
@@ -72,34 +78,101 @@ SelectColumn::SelectColumn(QWidget* parent) : QWidget(parent)
 
 QWidget* SelectColumn::buildPoolArea()
 {
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("pnSPool"));
-    m_pool = new NumberPoolView(kPoolLook, area);
-    m_pool->move(0, kPanelsTop);
-    // Room for six rows of panels and the count label under the last of them.
-    area->setFixedSize(m_pool->width() + 4, 5 * NumberPanel::kPitch + kCountLabelOffset + kCountLabelHeight);
+    m_poolArea = new QWidget(this);
+    m_poolArea->setObjectName(QStringLiteral("pnSPool"));
+    m_pool = new NumberPoolView(kPoolLook, m_poolArea);
+    m_secondPool = named(new NumberPoolView(kPoolLook, m_poolArea, QStringLiteral("secondNumber")),
+                         QStringLiteral("secondPool"));
+    m_secondPool->hide();
 
-    auto* title = new QLabel(QStringLiteral("1) Select"), area);
+    auto* title = new QLabel(tr("1) Select"), m_poolArea);
     title->move(0, 4);
-    QPushButton* all = namedButton("cmdSRedAll", QStringLiteral("All"), area);
-    QPushButton* none = namedButton("cmdSRedReset", QStringLiteral("None"), area);
-    all->setGeometry(m_pool->width() - 104, 0, 50, 24);
-    none->setGeometry(m_pool->width() - 50, 0, 50, 24);
-    auto* caption = new QLabel(QStringLiteral("[ Number Select ]"), area);
-    caption->move(0, kPanelsTop - 22);
-    m_selectedCountLabel = named(new QLabel(QStringLiteral("Selected Count: 0"), area), "labSRCount");
-    m_selectedCountLabel->setGeometry(0, kCountLabelOffset, m_pool->width(), kCountLabelHeight);
+    m_allButton = namedButton("cmdSRedAll", tr("All"), m_poolArea);
+    m_noneButton = namedButton("cmdSRedReset", tr("None"), m_poolArea);
+    m_poolCaption = new QLabel(tr("[ Number Select ]"), m_poolArea);
+    m_selectedCountLabel = named(new QLabel(tr("Selected Count: %1").arg(0), m_poolArea), "labSRCount");
+
+    m_drumTabs = named(new QTabBar(m_poolArea), QStringLiteral("poolDrumTabs"));
+    m_drumTabs->addTab(tr("Main Numbers"));
+    m_drumTabs->addTab(tr("Second Drum"));
+    m_drumTabs->setDrawBase(false);
+    m_drumTabs->setExpanding(false);
+    m_drumTabs->hide();
+    m_secondCountLabel =
+        named(new QLabel(tr("Selected Count: %1").arg(0), m_poolArea), QStringLiteral("secondSelectedCount"));
+    m_secondCountLabel->hide();
+    m_secondModeCombo = named(new QComboBox(m_poolArea), QStringLiteral("secondDrumMode"));
+    // The picks of the second pool go onto the tickets as the player chooses; in turn unless told.
+    m_secondModeCombo->addItem(tr("Every pick"), int(filtration::SecondDrumMode::Every));
+    m_secondModeCombo->addItem(tr("Picks in turn"), int(filtration::SecondDrumMode::Cycle));
+    m_secondModeCombo->addItem(tr("A random pick"), int(filtration::SecondDrumMode::Random));
+    m_secondModeCombo->setCurrentIndex(1);
+    m_secondModeCombo->setToolTip(
+        tr("How the second drum's numbers go onto the tickets: every pick of the second pool "
+           "with each combination, the picks in turn, or a random pick for each combination"));
+    m_secondModeCombo->hide();
 
     connect(m_pool, &NumberPoolView::toggled, this, &SelectColumn::countSelected);
-    connect(all, &QPushButton::clicked, this, &SelectColumn::selectAll);
-    connect(none, &QPushButton::clicked, this, &SelectColumn::selectNone);
-    return area;
+    connect(m_secondPool, &NumberPoolView::toggled, this, &SelectColumn::countSecondSelected);
+    connect(m_allButton, &QPushButton::clicked, this, &SelectColumn::selectAll);
+    connect(m_noneButton, &QPushButton::clicked, this, &SelectColumn::selectNone);
+    connect(m_drumTabs, &QTabBar::currentChanged, this, [this](int drum) {
+        const bool second = drum == 1;
+        m_pool->setVisible(!second);
+        m_selectedCountLabel->setVisible(!second);
+        m_secondPool->setVisible(second);
+        m_secondCountLabel->setVisible(second);
+        m_secondModeCombo->setVisible(second);
+    });
+    layOutPool(GameShape{});
+    return m_poolArea;
+}
+
+void SelectColumn::layOutPool(const GameShape& shape)
+{
+    const bool twoDrums = shape.hasSecondDrum();
+    const bool asAlways = !twoDrums && shape.ballCount <= 60;
+    m_pool->setBallCount(shape.ballCount);
+    m_secondPool->setBallCount(twoDrums ? shape.secondBallCount : 0);
+    const int width = std::max(m_pool->width(), twoDrums ? m_secondPool->width() : 0);
+    m_allButton->setGeometry(width - 104, 0, 50, 24);
+    m_noneButton->setGeometry(width - 50, 0, 50, 24);
+    m_drumTabs->setCurrentIndex(0);
+    m_drumTabs->setVisible(twoDrums);
+    m_poolCaption->setVisible(!twoDrums);
+    if (asAlways) {
+        m_poolCaption->move(0, kPanelsTop - 22);
+        m_pool->move(0, kPanelsTop);
+        m_selectedCountLabel->setGeometry(
+            0, (std::max(shape.ballCount, 1) - 1) / 10 * NumberPanel::kPitch + kCountLabelOffset, width,
+            kCountLabelHeight);
+        // Room for six rows of panels and the count label under the last of them.
+        m_poolArea->setFixedSize(width + 4, 5 * NumberPanel::kPitch + kCountLabelOffset + kCountLabelHeight);
+        return;
+    }
+    m_poolCaption->move(0, kCloseCaptionTop);
+    m_drumTabs->setGeometry(0, kCloseCaptionTop, width, kClosePanelsTop - kCloseCaptionTop);
+    m_pool->move(0, kClosePanelsTop);
+    m_secondPool->move(0, kClosePanelsTop);
+    const int mainUnder = kClosePanelsTop + m_pool->rowsHeight() + 2;
+    m_selectedCountLabel->setGeometry(0, mainUnder, width, kCountLabelHeight);
+    const int secondUnder = kClosePanelsTop + m_secondPool->rowsHeight() + 2;
+    m_secondCountLabel->setGeometry(0, secondUnder + 3, width / 2, kCountLabelHeight);
+    m_secondModeCombo->setGeometry(width / 2, secondUnder, width - width / 2, kUnderPanelsHeight);
+    const int bottom =
+        std::max(mainUnder + kCountLabelHeight, twoDrums ? secondUnder + kUnderPanelsHeight : 0);
+    m_poolArea->setFixedSize(width + 4, bottom);
+}
+
+NumberPoolView* SelectColumn::shownPool() const
+{
+    return m_drumTabs->isVisible() && m_drumTabs->currentIndex() == 1 ? m_secondPool : m_pool;
 }
 
 QToolButton* SelectColumn::buildOperationList()
 {
     auto* list = named(new QToolButton(this), "cmdS1Operation");
-    list->setText(QStringLiteral("Operation List"));
+    list->setText(tr("Operation List"));
     list->setPopupMode(QToolButton::InstantPopup);
     auto* menu = named(new QMenu(list), "pMnuS1");
     const auto add = [this, menu](const char* name, const QString& text, void (SelectColumn::*handler)()) {
@@ -107,9 +180,9 @@ QToolButton* SelectColumn::buildOperationList()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    add("pMnuS1Clear", QStringLiteral("Reset Select Option (&R)"), &SelectColumn::selectNone);
-    add("pMnuS1SaveFlt", QStringLiteral("Save Select Option (&S)"), &SelectColumn::saveSelection);
-    add("pMnuS1OpenFlt", QStringLiteral("Open Select Option (&O)"), &SelectColumn::openSelection);
+    add("pMnuS1Clear", tr("Reset Select Option (&R)"), &SelectColumn::clearPool);
+    add("pMnuS1SaveFlt", tr("Save Select Option (&S)"), &SelectColumn::saveSelection);
+    add("pMnuS1OpenFlt", tr("Open Select Option (&O)"), &SelectColumn::openSelection);
     list->setMenu(menu);
     return list;
 }
@@ -119,24 +192,24 @@ QTabWidget* SelectColumn::buildModePages()
     m_modePages = named(new QTabWidget(this), "pgeS1");
 
     auto* page1 = named(new QWidget(m_modePages), "pnS11");
-    m_allModeButton = named(new QRadioButton(QStringLiteral("All"), page1), "rdoSQZH");
-    m_goldenModeButton = named(new QRadioButton(QStringLiteral("Golden Num"), page1), "rdoSFZDJ");
+    m_allModeButton = named(new QRadioButton(tr("All"), page1), "rdoSQZH");
+    m_goldenModeButton = named(new QRadioButton(tr("Golden Num"), page1), "rdoSFZDJ");
     m_goldenConditionEdit = named(new QLineEdit(page1), "txtSFZDJ");
     m_goldenConditionEdit->setReadOnly(true);
     m_goldenConditionEdit->installEventFilter(new ValueKeyFilter(m_goldenConditionEdit));
     // Plainly read-only, on the window's own colour: a click, Enter or the space bar opens the
     // dialog that edits it, as Set does.
-    m_goldenConditionEdit->setPlaceholderText(QStringLiteral("No group yet"));
-    m_goldenConditionEdit->setToolTip(QStringLiteral("The groups of golden numbers that Select >> keeps "
-                                                     "combinations of; Set, or a click here, chooses them"));
+    m_goldenConditionEdit->setPlaceholderText(tr("No group yet"));
+    m_goldenConditionEdit->setToolTip(tr("The groups of golden numbers that Select >> keeps "
+                                         "combinations of; Set, or a click here, chooses them"));
     QPalette readOnly = m_goldenConditionEdit->palette();
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
     m_goldenConditionEdit->setPalette(readOnly);
     m_goldenConditionEdit->installEventFilter(this);
-    QPushButton* goldenSetButton = namedButton("cmdSFZDJ", QStringLiteral("Set"), page1);
-    m_randomModeButton = named(new QRadioButton(QStringLiteral("Random"), page1), "rdoSRandom");
+    QPushButton* goldenSetButton = namedButton("cmdSFZDJ", tr("Set"), page1);
+    m_randomModeButton = named(new QRadioButton(tr("Random"), page1), "rdoSRandom");
     m_randomCountSpin = named<QSpinBox>(new ArrowSpinBox(7, 30, 12, page1), "txtSRandom");
-    QPushButton* randomMakeButton = namedButton("cmdSRandom", QStringLiteral("Make"), page1);
+    QPushButton* randomMakeButton = namedButton("cmdSRandom", tr("Make"), page1);
     m_allModeButton->setChecked(true);
     auto* grid1 = new QGridLayout(page1);
     grid1->setContentsMargins(6, 4, 6, 4);
@@ -146,21 +219,21 @@ QTabWidget* SelectColumn::buildModePages()
     grid1->addWidget(m_goldenConditionEdit, 2, 0, 1, 2);
     grid1->addWidget(goldenSetButton, 2, 2);
     grid1->addWidget(m_randomModeButton, 3, 0, 1, 3);
-    grid1->addWidget(new QLabel(QStringLiteral("Num Count:"), page1), 4, 0);
+    grid1->addWidget(new QLabel(tr("Num Count:"), page1), 4, 0);
     grid1->addWidget(m_randomCountSpin, 4, 1);
     grid1->addWidget(randomMakeButton, 4, 2);
 
     auto* page2 = named(new QWidget(m_modePages), "pnS12");
-    m_randomDrawsModeButton = named(new QRadioButton(QStringLiteral("Random Draws"), page2), "rdoSRandom2");
+    m_randomDrawsModeButton = named(new QRadioButton(tr("Random Draws"), page2), "rdoSRandom2");
     m_randomDrawCountSpin = named(new QSpinBox(page2), "txtSRandom2");
     m_randomDrawCountSpin->setRange(1, 200);
     m_randomDrawCountSpin->setValue(20);
-    m_inResultsCheck = named(new QCheckBox(QStringLiteral("In Results"), page2), "chkSJG");
+    m_inResultsCheck = named(new QCheckBox(tr("In Results"), page2), "chkSJG");
     m_inResultsCheck->setEnabled(false);
-    m_wheelModeButton = named(new QRadioButton(QStringLiteral("Wheel"), page2), "rdoSXZJZ");
+    m_wheelModeButton = named(new QRadioButton(tr("Wheel"), page2), "rdoSXZJZ");
     m_wheelTypeCombo = named(new QComboBox(page2), "cmbSXZJZ");
-    for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        m_wheelTypeCombo->addItem(workspace::qtext(type.caption));
+    for (const filtration::WheelType& type : filtration::wheelTypesOf(6)) {
+        m_wheelTypeCombo->addItem(shownText(type.captionText()));
     }
     auto* grid2 = new QGridLayout(page2);
     grid2->setContentsMargins(6, 4, 6, 4);
@@ -170,15 +243,15 @@ QTabWidget* SelectColumn::buildModePages()
     grid2->addWidget(m_inResultsCheck, 1, 1);
     grid2->addWidget(m_wheelModeButton, 2, 0, 1, 2);
     grid2->addWidget(m_wheelTypeCombo, 3, 0);
-    QPushButton* designButton = namedButton("designWheelButton", QStringLiteral("Design Wheel..."), page2);
-    designButton->setToolTip(QStringLiteral("A wheel of its own for the pool: with key numbers, only for the "
-                                            "draws the filters keep, or repairing the tickets on show"));
+    QPushButton* designButton = namedButton("designWheelButton", tr("Design Wheel..."), page2);
+    designButton->setToolTip(tr("A wheel of its own for the pool: with key numbers, only for the "
+                                "draws the filters keep, or repairing the tickets on show"));
     grid2->addWidget(designButton, 3, 1);
-    grid2->addWidget(new QLabel(QStringLiteral("With a wheel, we suggest"), page2), 4, 0, 1, 2);
-    grid2->addWidget(new QLabel(QStringLiteral("using no other filters."), page2), 5, 0, 1, 2);
+    grid2->addWidget(new QLabel(tr("With a wheel, we suggest"), page2), 4, 0, 1, 2);
+    grid2->addWidget(new QLabel(tr("using no other filters."), page2), 5, 0, 1, 2);
 
-    m_modePages->addTab(page1, QStringLiteral("Select1"));
-    m_modePages->addTab(page2, QStringLiteral("Select2"));
+    m_modePages->addTab(page1, tr("Select1"));
+    m_modePages->addTab(page2, tr("Select2"));
 
     // The mode follows the radio buttons whenever one becomes checked, by the user or by code.
     using filtration::SelectionMode;
@@ -209,7 +282,7 @@ QTabWidget* SelectColumn::buildModePages()
 void SelectColumn::editGoldenCondition()
 {
     if (std::optional<filtration::GoldenCondition> edited =
-            editCondition(m_goldenCondition, QStringLiteral("Golden Num Option"))) {
+            editCondition(m_goldenCondition, tr("Golden Num Option"))) {
         setGoldenCondition(std::move(*edited));
     }
 }
@@ -238,15 +311,32 @@ bool SelectColumn::eventFilter(QObject* watched, QEvent* event)
 
 void SelectColumn::resetPool(int ballCount)
 {
-    m_pool->setBallCount(ballCount);
-    m_selectedCountLabel->move(0,
-                               (std::max(ballCount, 1) - 1) / 10 * NumberPanel::kPitch + kCountLabelOffset);
+    GameShape six;
+    six.ballCount = ballCount;
+    resetPool(six);
+}
+
+void SelectColumn::resetPool(const GameShape& shape)
+{
+    layOutPool(shape);
+    m_secondPool->selectAll();
+    countSecondSelected();
     showSelectedCount(0);
+    m_goldenDialog->setMainCount(shape.mainCount);
+    // A random pool makes combinations: k + 1 numbers at least, 7 for six numbers as always.
+    m_randomCountSpin->setMinimum(shape.mainCount + 1);
+    if (shape.mainCount != m_mainCount || m_wheelTypeCombo->count() == 0) {
+        m_mainCount = shape.mainCount;
+        m_wheelTypeCombo->clear();
+        for (const filtration::WheelType& type : filtration::wheelTypesOf(m_mainCount)) {
+            m_wheelTypeCombo->addItem(shownText(type.captionText()));
+        }
+    }
 }
 
 void SelectColumn::showSelectedCount(int count)
 {
-    m_selectedCountLabel->setText(QStringLiteral("Selected Count: %1").arg(count));
+    m_selectedCountLabel->setText(tr("Selected Count: %1").arg(count));
 }
 
 void SelectColumn::countSelected()
@@ -254,13 +344,33 @@ void SelectColumn::countSelected()
     showSelectedCount(m_pool->selectedCount());
 }
 
+void SelectColumn::countSecondSelected()
+{
+    m_secondCountLabel->setText(tr("Selected Count: %1").arg(m_secondPool->selectedCount()));
+}
+
 void SelectColumn::selectAll()
 {
+    if (shownPool() == m_secondPool) {
+        m_secondPool->selectAll();
+        countSecondSelected();
+        return;
+    }
     m_pool->selectAll();
     showSelectedCount(m_pool->ballCount());
 }
 
 void SelectColumn::selectNone()
+{
+    if (shownPool() == m_secondPool) {
+        m_secondPool->clearSelection();
+        countSecondSelected();
+        return;
+    }
+    clearPool();
+}
+
+void SelectColumn::clearPool()
 {
     m_pool->clearSelection();
     showSelectedCount(0);
@@ -268,8 +378,8 @@ void SelectColumn::selectNone()
 
 void SelectColumn::saveSelection()
 {
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Selection"),
-                                                   QStringLiteral("*.sfs"), QStringLiteral("sfs"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Selection"), tr("*.sfs"), QStringLiteral("sfs"));
     if (name.isEmpty()) {
         return;
     }
@@ -278,8 +388,7 @@ void SelectColumn::saveSelection()
 
 void SelectColumn::openSelection()
 {
-    const QString name =
-        FileDialogs::openFileName(this, QStringLiteral("Open Selection"), QStringLiteral("*.sfs"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Selection"), tr("*.sfs"));
     if (name.isEmpty()) {
         return;
     }
@@ -287,11 +396,11 @@ void SelectColumn::openSelection()
     if (!bytes) {
         return;
     }
-    selectNone();
+    clearPool();
     const Expected<filtration::SelectionFile::Reading> reading = filtration::SelectionFile::read(
         std::string_view(bytes->constData(), std::size_t(bytes->size())), m_pool->ballCount());
     if (!reading) {
-        MessageBoxes::information(this, QString::fromStdString(reading.message()));
+        MessageBoxes::information(this, shownText(reading.failure()));
         return;
     }
     for (const int number : reading->pool) {
@@ -315,7 +424,7 @@ void SelectColumn::makeRandomPool()
 void SelectColumn::setMode(filtration::SelectionMode mode, int page)
 {
     m_mode = mode;
-    m_modeLabel->setText(workspace::qtext(filtration::modeCaption(mode)));
+    m_modeLabel->setText(shownText(filtration::modeCaptionText(mode)));
     uncheckOtherModePages(page);
 }
 
@@ -343,13 +452,24 @@ std::vector<int> SelectColumn::pool() const
 
 void SelectColumn::setPool(const std::vector<int>& numbers)
 {
-    m_pool->clearSelection();
-    for (const int number : numbers) {
-        if (number <= m_pool->ballCount()) {
-            m_pool->setSelected(number, true);
-        }
-    }
+    m_pool->setSelection(numbers);
     countSelected();
+}
+
+std::vector<int> SelectColumn::secondPool() const
+{
+    return m_secondPool->selectedNumbers();
+}
+
+void SelectColumn::setSecondPool(const std::vector<int>& numbers)
+{
+    m_secondPool->setSelection(numbers);
+    countSecondSelected();
+}
+
+filtration::SecondDrumMode SelectColumn::secondMode() const
+{
+    return filtration::SecondDrumMode(m_secondModeCombo->currentData().toInt());
 }
 
 void SelectColumn::setGoldenCondition(filtration::GoldenCondition condition)
@@ -370,8 +490,9 @@ bool SelectColumn::inResults() const
 
 filtration::WheelType SelectColumn::wheelType() const
 {
-    // The entries follow the wheel types in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
-    return filtration::kWheelTypes.at(static_cast<std::size_t>(m_wheelTypeCombo->currentIndex()));
+    // The entries follow the wheel types of the game's k in order: 0 "5 In 6", 1 "4 In 6", 2 "3 In 6".
+    return filtration::wheelTypesOf(
+        m_mainCount)[static_cast<std::size_t>(std::max(m_wheelTypeCombo->currentIndex(), 0))];
 }
 
 std::optional<filtration::GoldenCondition>

@@ -40,28 +40,26 @@ QString listOf(const std::vector<int>& numbers)
         return items.join(QString());
     }
     const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return UniverseChoice::tr("%1 and %2").arg(items.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
 
 UniverseChoice::UniverseChoice(QWidget* parent)
     : QWidget(parent), m_keys(new QLineEdit(this)),
-      m_filtered(new QCheckBox(QStringLiteral("Only draws my filters keep"), this))
+      m_filtered(new QCheckBox(tr("Only draws my filters keep"), this))
 {
     m_keys->setObjectName(QStringLiteral("keyNumbers"));
-    m_keys->setPlaceholderText(QStringLiteral("none"));
-    m_keys->setToolTip(
-        QStringLiteral("Up to three numbers of the pool that every draw, and every ticket, holds"));
+    m_keys->setPlaceholderText(tr("none"));
+    m_keys->setToolTip(tr("Up to three numbers of the pool that every draw, and every ticket, holds"));
     m_keys->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,\\s]{0,20}")), m_keys));
     m_filtered->setObjectName(QStringLiteral("filteredDraws"));
     m_filtered->setToolTip(
-        QStringLiteral("Only the draws inside the pool that Filter >> with the settings of "
-                       "the filter column keeps"));
+        tr("Only the draws inside the pool that Filter >> with the settings of the filter column keeps"));
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(QStringLiteral("Key numbers:"), m_keys);
+    layout->addRow(tr("Key numbers:"), m_keys);
     layout->addRow(m_filtered);
 }
 
@@ -74,8 +72,8 @@ std::optional<workspace::UniverseRequest> UniverseChoice::request(const Game& ga
     if (!keys || keys->size() > std::size_t(filtration::DrawUniverse::kMaxKeys) ||
         std::adjacent_find(keys->begin(), keys->end()) != keys->end()) {
         MessageBoxes::information(
-            messageParent, QStringLiteral("Please enter up to three different key numbers of the pool, "
-                                          "separated by commas."));
+            messageParent,
+            tr("Please enter up to three different key numbers of the pool, separated by commas."));
         return std::nullopt;
     }
     workspace::UniverseRequest request;
@@ -90,17 +88,13 @@ std::optional<workspace::UniverseRequest> UniverseChoice::request(const Game& ga
 
 QString UniverseChoice::describe(const workspace::UniverseRequest& universe)
 {
-    if (universe.keys.empty() && !universe.filter) {
-        return QStringLiteral("every draw inside the pool");
+    if (universe.keys.empty()) {
+        return universe.filter ? tr("the draws inside the pool that the filters keep")
+                               : tr("every draw inside the pool");
     }
-    QString text = QStringLiteral("the draws inside the pool");
-    if (!universe.keys.empty()) {
-        text += QStringLiteral(" holding ") + listOf(universe.keys);
-    }
-    if (universe.filter) {
-        text += QStringLiteral(" that the filters keep");
-    }
-    return text;
+    return (universe.filter ? tr("the draws inside the pool holding %1 that the filters keep")
+                            : tr("the draws inside the pool holding %1"))
+        .arg(listOf(universe.keys));
 }
 
 } // namespace kw::app

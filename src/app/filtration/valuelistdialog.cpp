@@ -1,6 +1,7 @@
 #include "app/filtration/valuelistdialog.h"
 
 #include "app/common/controlhelpers.h"
+#include "app/common/coretext.h"
 #include "core/filtration/filters/valueoptions.h"
 
 #include <QComboBox>
@@ -20,6 +21,9 @@ namespace {
 // Room for fifteen values a column: every list of more than one column fits without scrolling.
 constexpr int kVisibleRows = 15;
 constexpr int kListWidth = 248;
+// The narrowest column a two-digit value shows whole in, beside its check box: more columns than four
+// (the numbers of a drum of up to 90) widen the list.
+constexpr int kNarrowestColumn = 56;
 
 QComboBox* valueCombo(const char* name, QWidget* parent)
 {
@@ -68,16 +72,16 @@ ValueListDialog::ValueListDialog(QWidget* owner)
     m_values->setFixedSize(kListWidth, rows + 2 * m_values->frameWidth() +
                                            m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
-    QPushButton* select = namedButton(QStringLiteral("RzButton1"), QStringLiteral("Select"), this);
-    QPushButton* all = namedButton(QStringLiteral("cmdAll"), QStringLiteral("All"), this);
-    QPushButton* invert = namedButton(QStringLiteral("cmdFan"), QStringLiteral("Invert"), this);
-    QPushButton* clear = namedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear"), this);
-    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
-    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    QPushButton* select = namedButton(QStringLiteral("RzButton1"), tr("Select"), this);
+    QPushButton* all = namedButton(QStringLiteral("cmdAll"), tr("All"), this);
+    QPushButton* invert = namedButton(QStringLiteral("cmdFan"), tr("Invert"), this);
+    QPushButton* clear = namedButton(QStringLiteral("cmdClear"), tr("Clear"), this);
+    QPushButton* ok = namedButton(QStringLiteral("cmdOK"), tr("OK"), this);
+    QPushButton* cancel = namedButton(QStringLiteral("cmdCancel"), tr("Cancel"), this);
 
     auto* range = new QHBoxLayout;
     range->addWidget(m_rangeFromCombo);
-    range->addWidget(new QLabel(QStringLiteral("to"), this));
+    range->addWidget(new QLabel(tr("to"), this));
     range->addWidget(m_rangeToCombo);
     range->addWidget(select);
     range->addStretch();
@@ -119,12 +123,12 @@ void ValueListDialog::showValues()
     m_rangeFromCombo->clear();
     m_rangeToCombo->clear();
     const std::optional<filtration::ValueOptions> options =
-        filtration::valueOptionsFor(m_optionCode, m_ballCount);
+        m_offered ? m_offered : filtration::valueOptionsFor(m_optionCode, m_pick);
     if (!options) {
         m_optionLabel->clear();
         return;
     }
-    m_optionLabel->setText(QString::fromStdString(options->label));
+    m_optionLabel->setText(shownText(options->labelText));
     for (const int value : options->values()) {
         const QString text = QString::number(value);
         auto* item = new QListWidgetItem(text, m_values);
@@ -147,6 +151,7 @@ void ValueListDialog::setColumns(int columns)
     // Several columns: the values run down a column and on into the next, as in a multi-column list
     // box. One column scrolls up and down, and its scroll bar takes part of the width.
     const bool wrapping = columns > 1;
+    m_values->setFixedWidth(std::max(kListWidth, columns * kNarrowestColumn + 2 * m_values->frameWidth()));
     const int width = m_values->contentsRect().width() -
                       (wrapping ? 0 : m_values->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_values->setWrapping(wrapping);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/filtration/filters/filtersettings.h"
+#include "core/filtration/filters/valueoptions.h"
+#include "core/model/pick.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -23,7 +26,12 @@ public:
     /// What the caller sets before showing the dialog (besides the caption): the row's option code,
     /// the game's N and the values its list names now, which are shown checked.
     void setOptionCode(int code) { m_optionCode = code; }
-    void setBallCount(int ballCount) { m_ballCount = ballCount; }
+    void setBallCount(int ballCount) { m_pick = Pick(ballCount); }
+    /// The game's k numbers of 1..N, whose values the row's metric takes.
+    void setPick(Pick pick) { m_pick = pick; }
+    /// Values to offer in place of those of the option code: the Second Drum row's; nothing for the
+    /// option code's.
+    void setOffered(std::optional<filtration::ValueOptions> offered) { m_offered = std::move(offered); }
     void setCheckedValues(const filtration::ValueSet& values) { m_checked = values; }
     /// The checked values in list order joined by ",": what OK leaves for the caller.
     const QString& valueList() const { return m_chosen; }
@@ -42,7 +50,8 @@ private:
     void acceptChecked();
 
     int m_optionCode = 0;
-    int m_ballCount = 0;
+    Pick m_pick;
+    std::optional<filtration::ValueOptions> m_offered;
     filtration::ValueSet m_checked;
     QString m_chosen;
 

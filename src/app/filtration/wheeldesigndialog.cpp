@@ -2,18 +2,18 @@
 
 #include "app/common/appcontext.h"
 #include "app/common/messageboxes.h"
-#include "app/filtration/countedtext.h"
 #include "app/filtration/universechoice.h"
 #include "core/filtration/wheels/wheeltable.h"
 #include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/wheeldesign.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,19 +27,43 @@ namespace {
 
 constexpr int kDefaultSeconds = 30;
 
+// The entries of the list of wheel types, for the catalogues.
+[[maybe_unused]] constexpr const char* kWheelTypeCaptions[] = {
+    QT_TRANSLATE_NOOP("WheelType", "5 In 6"), QT_TRANSLATE_NOOP("WheelType", "4 In 6"),
+    QT_TRANSLATE_NOOP("WheelType", "3 In 6"), QT_TRANSLATE_NOOP("WheelType", "4 In 5"),
+    QT_TRANSLATE_NOOP("WheelType", "3 In 5"), QT_TRANSLATE_NOOP("WheelType", "6 In 7"),
+    QT_TRANSLATE_NOOP("WheelType", "5 In 7"), QT_TRANSLATE_NOOP("WheelType", "4 In 7"),
+};
+
+QString captionOf(const filtration::WheelType& type)
+{
+    return QCoreApplication::translate("WheelType", std::string(type.caption).c_str());
+}
+
 QString phaseText(filtration::WheelDesignPhase phase)
 {
     switch (phase) {
     case filtration::WheelDesignPhase::Universe:
-        return QStringLiteral("Finding the draws to cover ...");
+        return WheelDesignDialog::tr("Finding the draws to cover ...");
     case filtration::WheelDesignPhase::Start:
-        return QStringLiteral("Making a first wheel ...");
+        return WheelDesignDialog::tr("Making a first wheel ...");
     case filtration::WheelDesignPhase::Search:
-        return QStringLiteral("Searching for a smaller wheel ...");
+        return WheelDesignDialog::tr("Searching for a smaller wheel ...");
     case filtration::WheelDesignPhase::Check:
-        return QStringLiteral("Checking the wheel ...");
+        return WheelDesignDialog::tr("Checking the wheel ...");
     }
     return {};
+}
+
+QString drawsText(std::uint64_t count)
+{
+    return (count == 1 ? WheelDesignDialog::tr("%L1 draw") : WheelDesignDialog::tr("%L1 draws")).arg(count);
+}
+
+QString ticketsText(std::uint64_t count)
+{
+    return (count == 1 ? WheelDesignDialog::tr("%L1 ticket") : WheelDesignDialog::tr("%L1 tickets"))
+        .arg(count);
 }
 
 } // namespace
@@ -54,43 +78,54 @@ struct WheelDesignDialog::Shared {
 WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* parent)
     : QDialog(parent), m_context(context), m_start(std::move(start)), m_guarantee(new QComboBox(this)),
       m_universe(new UniverseChoice(this)),
-      m_repair(new QCheckBox(QStringLiteral("Keep the tickets on show and repair"), this)),
-      m_seconds(new QSpinBox(this)), m_progress(new QProgressBar(this)), m_state(new QLabel(this)),
-      m_design(new QPushButton(QStringLiteral("Design"), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_repair(new QCheckBox(tr("Keep the tickets on show and repair"), this)), m_seconds(new QSpinBox(this)),
+      m_progress(new QProgressBar(this)), m_state(new QLabel(this)),
+      m_design(new QPushButton(tr("Design"), this)), m_close(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("wheelDesignDialog"));
-    setWindowTitle(QStringLiteral("Design Wheel"));
-    for (const filtration::WheelType& type : filtration::kWheelTypes) {
-        m_guarantee->addItem(workspace::qtext(type.caption), type.guarantee);
+    setWindowTitle(tr("Design Wheel"));
+    const GameShape shape = m_context.game().shape();
+    for (const filtration::WheelType& type : filtration::wheelTypesOf(shape.mainCount)) {
+        m_guarantee->addItem(captionOf(type), type.guarantee);
     }
     m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));
     m_guarantee->setCurrentIndex(std::max(0, m_guarantee->findData(m_start.guarantee)));
     m_repair->setObjectName(QStringLiteral("repairShown"));
     m_repair->setEnabled(m_start.hasResult);
-    m_repair->setToolTip(
-        QStringLiteral("The wheel keeps every ticket of the result on show and adds the fewest "
-                       "tickets it can find until the guarantee holds again"));
+    m_repair->setToolTip(tr("The wheel keeps every ticket of the result on show and adds the fewest "
+                            "tickets it can find until the guarantee holds again"));
     m_seconds->setObjectName(QStringLiteral("timeBudget"));
     m_seconds->setRange(0, 3600);
     m_seconds->setValue(kDefaultSeconds);
-    m_seconds->setSuffix(QStringLiteral(" s"));
+    m_seconds->setSuffix(tr(" s"));
     m_progress->setObjectName(QStringLiteral("designProgress"));
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_state->setObjectName(QStringLiteral("designState"));
     m_state->setWordWrap(true);
     m_state->setMinimumHeight(2 * m_state->fontMetrics().height());
-    m_state->setText(QStringLiteral("A pool of %1 numbers.").arg(m_start.pool.size()));
+    m_state->setText(tr("A pool of %1 numbers.").arg(m_start.pool.size()));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_design->setDefault(true);
     m_close->setObjectName(QStringLiteral("closeButton"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Guarantee:"), m_guarantee);
+    form->addRow(tr("Guarantee:"), m_guarantee);
     form->addRow(m_universe);
     form->addRow(m_repair);
-    form->addRow(QStringLiteral("Time budget:"), m_seconds);
+    form->addRow(tr("Time budget:"), m_seconds);
+    if (shape.hasSecondDrum()) {
+        // The guarantee counts the main numbers; the designer writes each ticket with a pick of the
+        // second drum, the picks in turn (see WheelDesignRequest).
+        auto* note = new QLabel(tr("The guarantee counts the main numbers. The second drum's numbers "
+                                   "join the tickets in turn, as Cycle joins them in Select: the first "
+                                   "ticket takes the first pick of the second drum, the next ticket the "
+                                   "next pick, and after the last pick the first comes again."),
+                                this);
+        note->setObjectName(QStringLiteral("secondDrumNote"));
+        note->setWordWrap(true);
+        form->addRow(note);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_design);
@@ -188,12 +223,10 @@ void WheelDesignDialog::showProgress()
     QString text = phaseText(progress.phase);
     if (progress.universeDraws > 0) {
         text += QLatin1Char('\n') +
-                countedText(progress.universeDraws, QStringLiteral("draw"), QStringLiteral("draws")) +
-                QStringLiteral(" to cover");
-        if (progress.bestSize > 0) {
-            text += QStringLiteral("; the best wheel so far has ") +
-                    countedText(progress.bestSize, QStringLiteral("ticket"), QStringLiteral("tickets"));
-        }
+                (progress.bestSize > 0
+                     ? tr("%1 to cover; the best wheel so far has %2")
+                           .arg(drawsText(progress.universeDraws), ticketsText(progress.bestSize))
+                     : tr("%1 to cover").arg(drawsText(progress.universeDraws)));
     }
     m_state->setText(text);
 }
@@ -210,20 +243,18 @@ void WheelDesignDialog::finish(const filtration::WheelDesignResult& result)
     setBusy(false);
     m_progress->setValue(100);
     if (result.stop == filtration::WheelDesignStop::NoWheel) {
-        m_state->setText(
-            QStringLiteral("Stopped before the first wheel was complete; the result on show stays."));
+        m_state->setText(tr("Stopped before the first wheel was complete; the result on show stays."));
         return;
     }
-    QString summary =
-        QStringLiteral("A wheel of %1 for %2")
-            .arg(countedText(result.tickets.size(), QStringLiteral("ticket"), QStringLiteral("tickets")),
-                 countedText(result.universeDraws, QStringLiteral("draw"), QStringLiteral("draws")));
-    if (result.added != result.tickets.size()) {
-        summary += QStringLiteral(" (%L1 kept, %L2 added)")
-                       .arg(result.tickets.size() - result.added)
-                       .arg(result.added);
-    }
-    m_state->setText(summary + QStringLiteral(", found in %1 s.").arg(result.seconds, 0, 'f', 1));
+    const QString tickets = ticketsText(result.tickets.size());
+    const QString draws = drawsText(result.universeDraws);
+    const QString summary = result.added == result.tickets.size()
+                                ? tr("A wheel of %1 for %2").arg(tickets, draws)
+                                : tr("A wheel of %1 for %2 (%L3 kept, %L4 added)")
+                                      .arg(tickets, draws)
+                                      .arg(result.tickets.size() - result.added)
+                                      .arg(result.added);
+    m_state->setText(tr("%1, found in %2 s.").arg(summary, QLocale().toString(result.seconds, 'f', 1)));
     emit designed(result.tickets.size(), summary);
 }
 
@@ -234,7 +265,7 @@ void WheelDesignDialog::setBusy(bool busy)
     m_universe->setEnabled(!busy);
     m_seconds->setEnabled(!busy);
     m_repair->setEnabled(!busy && m_start.hasResult);
-    m_close->setText(busy ? QStringLiteral("Stop") : QStringLiteral("Close"));
+    m_close->setText(busy ? tr("Stop") : tr("Close"));
     if (busy) {
         m_poll.start(200);
     } else {

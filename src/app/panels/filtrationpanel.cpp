@@ -1,12 +1,12 @@
 #include "app/panels/filtrationpanel.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/filedialogs.h"
 #include "app/common/jobrunner.h"
 #include "app/common/messageboxes.h"
 #include "app/common/progresswindow.h"
 #include "app/filtration/checkrangedialog.h"
-#include "app/filtration/countedtext.h"
 #include "app/filtration/coverageoptionsdialog.h"
 #include "app/filtration/filtercolumn.h"
 #include "app/filtration/resultcolumn.h"
@@ -29,7 +29,6 @@
 #include "workspace/filtration/shownresult.h"
 #include "workspace/filtration/ticketcheck.h"
 #include "workspace/operations/ticketbook.h"
-#include "workspace/text.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -46,12 +45,20 @@ namespace {
 
 QString tickets(std::uint64_t count)
 {
-    return countedText(count, QStringLiteral("ticket"), QStringLiteral("tickets"));
+    return count == 1 ? FiltrationPanel::tr("%L1 ticket").arg(count)
+                      : FiltrationPanel::tr("%L1 tickets").arg(count);
 }
 
 QString combinations(std::uint64_t count)
 {
-    return countedText(count, QStringLiteral("combination"), QStringLiteral("combinations"));
+    return count == 1 ? FiltrationPanel::tr("%L1 combination").arg(count)
+                      : FiltrationPanel::tr("%L1 combinations").arg(count);
+}
+
+QString draws(std::uint64_t count)
+{
+    return count == 1 ? FiltrationPanel::tr("%L1 draw").arg(count)
+                      : FiltrationPanel::tr("%L1 draws").arg(count);
 }
 
 } // namespace
@@ -103,7 +110,7 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
         if (isBusy() || !hasResult()) {
             return;
         }
-        CoverageOptionsDialog options(this);
+        CoverageOptionsDialog options(this, m_context.game().mainCount);
         if (options.exec() == QDialog::Accepted) {
             measureChosenCoverage(options);
         }
@@ -112,7 +119,10 @@ FiltrationPanel::FiltrationPanel(AppContext& context, ProgressWindow* progress, 
     connect(m_result, &ResultColumn::playRequested, this, &FiltrationPanel::playTickets);
     connect(m_result, &ResultColumn::oddsRequested, this, &FiltrationPanel::showTicketOdds);
     connect(m_jobs, &JobRunner::progress, m_progress, &ProgressWindow::setPercent);
-    connect(m_jobs, &JobRunner::failed, this, &FiltrationPanel::jobFailed);
+    // A job that throws, or one cancelled, says so in plain English.
+    connect(m_jobs, &JobRunner::failed, this, [this](const QString& message) {
+        jobFailed(workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
+    });
     connect(m_jobs, &JobRunner::ended, this, &FiltrationPanel::jobEnded);
 }
 
@@ -143,8 +153,8 @@ void FiltrationPanel::gameLoaded()
         // What a session that ended without closing its window left aside.
         workspace::removeResultsSetAside(m_context.workspace());
     } else {
-        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->goldenCondition(),
-                                             m_filter->options()};
+        m_setAside[m_shownGame.shortName] = {m_select->pool(), m_select->secondPool(),
+                                             m_select->goldenCondition(), m_filter->options()};
         if (const Expected<void> aside = workspace::setResultAside(m_context.workspace(), m_shownGame);
             !aside) {
             MessageBoxes::error(this,
@@ -152,10 +162,14 @@ void FiltrationPanel::gameLoaded()
         }
     }
     m_shownGame = game;
-    resetPool(game.ballCount);
+    m_select->resetPool(game.shape());
+    m_filter->setShape(game.shape());
     const auto kept = m_setAside.find(game.shortName);
     const GameWork work = kept != m_setAside.end() ? kept->second : GameWork{};
     m_select->setPool(work.pool);
+    if (kept != m_setAside.end()) {
+        m_select->setSecondPool(work.secondPool);
+    }
     m_select->setGoldenCondition(work.golden);
     m_filter->setOptions(work.filters);
 
@@ -201,6 +215,8 @@ void FiltrationPanel::select()
     request.game = m_context.game();
     request.mode = m_select->mode();
     request.pool = m_select->pool();
+    request.secondPool = m_select->secondPool();
+    request.secondMode = m_select->secondMode();
     request.golden = m_select->goldenCondition();
     request.drawCount = m_select->randomDrawCount();
     if (m_select->inResults()) {
@@ -212,13 +228,13 @@ void FiltrationPanel::select()
     const Expected<workspace::Task<std::uint64_t>> task =
         workspace::prepareSelection(m_context.workspace(), std::move(request));
     if (task && withoutGoldenGroup) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNoGoldenGroupMessage));
+        MessageBoxes::information(this, shownText(filtration::kNoGoldenGroupMessage));
         return;
     }
     if (task) {
         m_result->clearGrid();
     }
-    startResultTask(QStringLiteral("Selecting numbers..."), task);
+    startResultTask(tr("Selecting numbers..."), task);
 }
 
 void FiltrationPanel::filter(const filtration::FilterOptions& options)
@@ -227,14 +243,13 @@ void FiltrationPanel::filter(const filtration::FilterOptions& options)
         return;
     }
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNothingToFilterMessage));
+        MessageBoxes::information(this, shownText(filtration::kNothingToFilterMessage));
         return;
     }
     workspace::FilterRequest request{m_context.game(), options};
     request.target = workspace::pendingResult(m_context.workspace());
     // The past draws, at most 150 rows, are read here, before the worker starts.
-    startTask(QStringLiteral("Filtering..."),
-              workspace::prepareFilter(m_context.workspace(), std::move(request)),
+    startTask(tr("Filtering..."), workspace::prepareFilter(m_context.workspace(), std::move(request)),
               [this](const filtration::FilterResult& result) { filterDone(result); });
 }
 
@@ -243,27 +258,27 @@ void FiltrationPanel::filterDone(const filtration::FilterResult& result)
     if (result.kept == 0 && result.read > 0) {
         // The question is asked in a message box, which the disabled window would keep from the user.
         m_progress->end();
-        if (!MessageBoxes::confirm(this, QStringLiteral("The filters keep none of the %1.\n"
-                                                        "Empty the result?")
+        if (!MessageBoxes::confirm(this, tr("The filters keep none of the %1.\n"
+                                            "Empty the result?")
                                              .arg(combinations(result.read)))) {
             workspace::dropPendingResult(m_context.workspace());
-            emit feedback(QStringLiteral("The result stays: the filters keep none of its combinations"));
+            emit feedback(tr("The result stays: the filters keep none of its combinations"));
             return;
         }
     }
     if (const Expected<void> shown = workspace::showPendingResult(m_context.workspace()); !shown) {
         workspace::dropPendingResult(m_context.workspace());
-        jobFailed(QString::fromStdString(shown.message()));
+        jobFailed(told(shown.failure()));
         return;
     }
     m_result->publish(result.kept);
-    emit feedback(QStringLiteral("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
+    emit feedback(tr("Kept %L1 of %2").arg(result.kept).arg(combinations(result.read)));
 }
 
 bool FiltrationPanel::hasResult()
 {
     if (m_result->resultCount() == 0) {
-        MessageBoxes::information(this, workspace::qtext(filtration::kNoResultMessage));
+        MessageBoxes::information(this, shownText(filtration::kNoResultText));
         return false;
     }
     return true;
@@ -274,16 +289,14 @@ void FiltrationPanel::saveResult()
     if (isBusy() || !hasResult()) {
         return;
     }
-    const QString name = FileDialogs::saveFileName(this, QStringLiteral("Save Filter Result"),
-                                                   QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString name =
+        FileDialogs::saveFileName(this, tr("Save Filter Result"), tr("*.txt"), QStringLiteral("txt"));
     if (name.isEmpty()) {
         return;
     }
-    startTask(QStringLiteral("Saving..."),
-              workspace::prepareSaveResult(m_context.workspace(), m_context.game(), name),
-              [this, name](std::uint64_t) {
-                  emit feedback(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
-              });
+    startTask(
+        tr("Saving..."), workspace::prepareSaveResult(m_context.workspace(), m_context.game(), name),
+        [this, name](std::uint64_t) { emit feedback(tr("Saved %1").arg(QDir::toNativeSeparators(name))); });
 }
 
 void FiltrationPanel::openResult()
@@ -291,18 +304,18 @@ void FiltrationPanel::openResult()
     if (isBusy()) {
         return;
     }
-    if (!MessageBoxes::confirm(this, QStringLiteral("This operation will replace the result in the grid.\n"
-                                                    "Do you really want to continue?"))) {
+    if (!MessageBoxes::confirm(this, tr("This operation will replace the result in the grid.\n"
+                                        "Do you really want to continue?"))) {
         return;
     }
-    const QString name = FileDialogs::openFileName(
-        this, QStringLiteral("Open Results"), QStringLiteral("Result files (*.txt);;Combination files (*)"));
+    const QString name = FileDialogs::openFileName(this, tr("Open Results"),
+                                                   tr("Result files (*.txt);;Combination files (*)"));
     if (name.isEmpty()) {
         return;
     }
     // The file is converted or copied beside the result and replaces it only when every line or
     // record was good, so a file of another game or a damaged one leaves the result on show as it was.
-    startResultTask(QStringLiteral("Opening..."),
+    startResultTask(tr("Opening..."),
                     workspace::prepareOpenResult(m_context.workspace(), m_context.game(), name));
 }
 
@@ -322,8 +335,7 @@ void FiltrationPanel::checkTickets()
         dates = *stored;
     }
     if (dates.isEmpty()) {
-        MessageBoxes::information(this,
-                                  QStringLiteral("The game has no draws to check the tickets against."));
+        MessageBoxes::information(this, tr("The game has no draws to check the tickets against."));
         return;
     }
     CheckRangeDialog range(dates, this);
@@ -334,10 +346,9 @@ void FiltrationPanel::checkTickets()
     request.game = m_context.game();
     request.from = range.from();
     request.to = range.to();
-    startTask(QStringLiteral("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
+    startTask(tr("Checking..."), workspace::prepareCheck(m_context.workspace(), request),
               [this](const filtration::TicketCheck& check) {
-                  showReport(QStringLiteral("Check of %1").arg(tickets(check.tickets)),
-                             filtration::checkTable(check));
+                  showReport(tr("Check of %1").arg(tickets(check.tickets)), filtration::checkTable(check));
               });
 }
 
@@ -348,13 +359,14 @@ void FiltrationPanel::measureCoverage()
     }
     workspace::CoverageRequest request;
     request.universe.pool = m_select->pool();
-    startTask(QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
-              [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
-                  showReport(QStringLiteral("Coverage of a pool of %1 numbers by %2")
-                                 .arg(pool)
-                                 .arg(tickets(m_result->resultCount())),
-                             filtration::coverageView(measure.table));
-              });
+    request.universe.game = m_context.game();
+    startTask(
+        tr("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+        [this, pool = request.universe.pool.size()](const workspace::CoverageMeasure& measure) {
+            showReport(
+                tr("Coverage of a pool of %1 numbers by %2").arg(pool).arg(tickets(m_result->resultCount())),
+                filtration::coverageView(measure.table));
+        });
 }
 
 WheelDesignDialog* FiltrationPanel::openWheelDesigner()
@@ -393,27 +405,24 @@ void FiltrationPanel::measureChosenCoverage(CoverageOptionsDialog& options)
     request.universe = *universe;
     request.match = options.uncoveredMatch();
     if (options.writeUncoveredCheck()->isChecked()) {
-        request.uncoveredFile = FileDialogs::saveFileName(this, QStringLiteral("Save Uncovered Draws"),
-                                                          QStringLiteral("*.txt"), QStringLiteral("txt"));
+        request.uncoveredFile =
+            FileDialogs::saveFileName(this, tr("Save Uncovered Draws"), tr("*.txt"), QStringLiteral("txt"));
         if (request.uncoveredFile.isEmpty()) {
             return;
         }
     }
-    startTask(
-        QStringLiteral("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
-        [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
-         match = request.match](const workspace::CoverageMeasure& measure) {
-            showReport(
-                QStringLiteral("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
-                filtration::coverageView(measure.table));
-            if (!uncoveredFile.isEmpty()) {
-                emit feedback(
-                    QStringLiteral("Wrote %1 that no ticket matches in %2 numbers to %3")
-                        .arg(countedText(measure.uncovered, QStringLiteral("draw"), QStringLiteral("draws")))
-                        .arg(match)
-                        .arg(QDir::toNativeSeparators(uncoveredFile)));
-            }
-        });
+    startTask(tr("Measuring..."), workspace::prepareCoverage(m_context.workspace(), request),
+              [this, drawsChosen = UniverseChoice::describe(*universe), uncoveredFile = request.uncoveredFile,
+               match = request.match](const workspace::CoverageMeasure& measure) {
+                  showReport(tr("Coverage of %1 by %2").arg(drawsChosen, tickets(m_result->resultCount())),
+                             filtration::coverageView(measure.table));
+                  if (!uncoveredFile.isEmpty()) {
+                      emit feedback(tr("Wrote %1 that no ticket matches in %2 numbers to %3")
+                                        .arg(draws(measure.uncovered))
+                                        .arg(match)
+                                        .arg(QDir::toNativeSeparators(uncoveredFile)));
+                  }
+              });
 }
 
 void FiltrationPanel::playTickets()
@@ -433,8 +442,7 @@ void FiltrationPanel::playTickets()
     request.drawCount = dialog.drawCount();
     const workspace::Task<Expected<tickets::TicketSet>> reading(
         [request](const filtration::ProgressCallback&) { return workspace::requestedTickets(request); });
-    startTask(QStringLiteral("Reading the tickets..."),
-              Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
+    startTask(tr("Reading the tickets..."), Expected<workspace::Task<Expected<tickets::TicketSet>>>(reading),
               [this](const Expected<tickets::TicketSet>& set) {
                   // A refusal is said in a message box, which the disabled window would keep from the user.
                   m_progress->end();
@@ -453,7 +461,7 @@ void FiltrationPanel::showTicketOdds()
     auto* odds = new OddsDialog(m_context, window());
     odds->setAttribute(Qt::WA_DeleteOnClose);
     odds->open();
-    odds->countTickets(m_context.paths().combinationFile(), QStringLiteral("the Filtration result"));
+    odds->countTickets(m_context.paths().combinationFile(), tr("the Filtration result"));
 }
 
 void FiltrationPanel::backtest(const filtration::FilterOptions& options)
@@ -465,21 +473,26 @@ void FiltrationPanel::backtest(const filtration::FilterOptions& options)
         workspace::prepareBacktest(m_context.workspace(), {m_context.game(), options});
     const auto noDraws = [this] { return m_context.workspace().latestDraws(m_context.game(), 1).empty(); };
     if (const Expected<bool> none = attempt(noDraws); task && none && *none) {
-        MessageBoxes::information(this,
-                                  QStringLiteral("The game has no draws to test the filter options on."));
+        MessageBoxes::information(this, tr("The game has no draws to test the filter options on."));
         return;
     }
-    startTask(QStringLiteral("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
-        showReport(QStringLiteral("Backtest of the filter options on the %1")
-                       .arg(result.draws == 1 ? QStringLiteral("last draw")
-                                              : QStringLiteral("last %1 draws").arg(result.draws)),
-                   filtration::backtestTable(result));
+    startTask(tr("Backtesting..."), task, [this](const filtration::BacktestResult& result) {
+        showReport(
+            result.draws == 1 ? tr("Backtest of the filter options on the last draw")
+                              : tr("Backtest of the filter options on the last %1 draws").arg(result.draws),
+            filtration::backtestTable(result), filtration::backtestTable(result, [](const WindowText& words) {
+                return shownText(words).toStdString();
+            }));
     });
 }
 
-void FiltrationPanel::showReport(const QString& title, views::ViewTable table)
+void FiltrationPanel::showReport(const QString& title, views::ViewTable table,
+                                 std::optional<views::ViewTable> shown)
 {
-    auto* dialog = new ViewTableDialog(title, std::move(table), window());
+    auto* dialog = new ViewTableDialog(title, table, window());
+    if (shown) {
+        dialog->setTable(std::move(table), std::move(*shown));
+    }
     dialog->setObjectName(QStringLiteral("TfrmReport"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
@@ -489,15 +502,14 @@ template <typename T, typename Done>
 void FiltrationPanel::startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done)
 {
     if (!task) {
-        MessageBoxes::information(this,
-                                  workspace::toldWithoutWorkFiles(m_context.workspace(), task.message()));
+        MessageBoxes::information(this, told(task.failure()));
         return;
     }
     m_progress->begin(caption);
     m_jobs->start([task = *task](const filtration::ProgressCallback& progress) { return task.run(progress); },
                   [this, done = std::move(done)](Expected<T> result) {
                       if (!result) {
-                          jobFailed(QString::fromStdString(result.message()));
+                          jobFailed(told(result.failure()));
                           return;
                       }
                       m_progress->setPercent(98);
@@ -515,12 +527,19 @@ void FiltrationPanel::startResultTask(const QString& caption,
     });
 }
 
+QString FiltrationPanel::told(const Failure& failure) const
+{
+    // A message made to be shown in the user's language names no work file.
+    return failure.windowText() ? shownText(failure)
+                                : workspace::toldWithoutWorkFiles(m_context.workspace(), failure.message());
+}
+
 void FiltrationPanel::jobFailed(const QString& message)
 {
     // The combination file was left as it was: show its page again.
     m_result->showPage();
     m_progress->end();
-    MessageBoxes::error(this, workspace::toldWithoutWorkFiles(m_context.workspace(), message.toStdString()));
+    MessageBoxes::error(this, message);
 }
 
 } // namespace kw::app

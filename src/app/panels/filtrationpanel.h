@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,13 +98,20 @@ private:
     /// "Odds of These Tickets...": the odds of the result on show, in the Odds dialog.
     void showTicketOdds();
     /// Shows a report the worker made in a dialog of its own.
-    void showReport(const QString& title, views::ViewTable table);
+    /// A report in its own window; `shown`, when given, is the table in the user's language (Save
+    /// writes `table`).
+    void showReport(const QString& title, views::ViewTable table,
+                    std::optional<views::ViewTable> shown = std::nullopt);
     /// Runs the task as the panel's job under the progress window's caption, and `done` with its
     /// value; a task the workspace refused is only said.
     template <typename T, typename Done>
     void startTask(const QString& caption, const Expected<workspace::Task<T>>& task, Done done);
     /// A task that makes a new result: its count is published when it is done.
     void startResultTask(const QString& caption, const Expected<workspace::Task<std::uint64_t>>& task);
+    /// A failure as the panel says it: in the user's language where it was made so, else in English
+    /// with the work files named as the user knows them.
+    QString told(const Failure& failure) const;
+    /// Says a job's failure, already told, after showing the page of the result as it stands.
     void jobFailed(const QString& message);
     /// Filter >> is done: its survivors take the place of the result, after asking when there are
     /// none of them.
@@ -112,6 +120,7 @@ private:
     /// What the panel holds for a game besides its result.
     struct GameWork {
         std::vector<int> pool;
+        std::vector<int> secondPool;
         filtration::GoldenCondition golden;
         filtration::FilterOptions filters;
     };

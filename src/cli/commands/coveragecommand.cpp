@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/universearguments.h"
+#include "core/filtration/design/universecoverage.h"
 #include "workspace/filtration/coverage.h"
 
 namespace kw::cli {
@@ -18,8 +19,10 @@ int runCoverage(CommandContext& context, const Arguments& arguments)
         throw UsageError(QStringLiteral("--uncovered MATCH and --out FILE go together"));
     }
     workspace::CoverageRequest request;
-    request.match = arguments.intValue(QStringLiteral("--uncovered"), 3, 3, 6);
-    request.universe = universeOf(context, arguments, true);
+    request.universe = universeOf(context, arguments);
+    request.match =
+        arguments.intValue(QStringLiteral("--uncovered"), 3, filtration::UniverseCoverage::kSmallestMatch,
+                           request.universe.game.mainCount);
     request.tickets = workspace::ResultFile::named(arguments.value(QStringLiteral("--in")));
     request.uncoveredFile = arguments.value(QStringLiteral("--out"));
     const workspace::Task<workspace::CoverageMeasure> task =

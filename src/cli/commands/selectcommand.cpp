@@ -7,8 +7,10 @@
 #include "core/filtration/selection/randompool.h"
 #include "core/model/combination.h"
 #include "workspace/filtration/selection.h"
+#include "workspace/text.h"
 
 #include <numeric>
+#include <span>
 
 namespace kw::cli {
 
@@ -127,6 +129,23 @@ void chooseSecondDrum(const Arguments& arguments, const Game& game, workspace::S
     }
 }
 
+/// "--wheel takes 65, 64 or 63: the \"5 In 6\", \"4 In 6\" or \"3 In 6\" wheel": the wheels of the game's
+/// numbers.
+QString wheelChoiceText(std::span<const filtration::WheelType> types)
+{
+    QStringList suffixes;
+    QStringList captions;
+    for (const filtration::WheelType& type : types) {
+        suffixes.push_back(workspace::qtext(type.suffix));
+        captions.push_back(QLatin1Char('"') + workspace::qtext(type.caption) + QLatin1Char('"'));
+    }
+    const auto joined = [](QStringList items) {
+        const QString last = items.takeLast();
+        return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    };
+    return QStringLiteral("--wheel takes %1: the %2 wheel").arg(joined(suffixes), joined(captions));
+}
+
 int runSelect(CommandContext& context, const Arguments& arguments)
 {
     if (!arguments.has(QStringLiteral("--mode")) || !arguments.has(QStringLiteral("--out")) ||
@@ -153,11 +172,12 @@ int runSelect(CommandContext& context, const Arguments& arguments)
     if (wheel && *mode != filtration::SelectionMode::Wheel) {
         throw UsageError(QStringLiteral("--wheel goes with --mode wheel"));
     }
+    const std::span<const filtration::WheelType> wheelTypes = filtration::wheelTypesOf(game.mainCount);
     const std::optional<filtration::WheelType> wheelType = filtration::wheelTypeOfSuffix(
-        arguments.value(QStringLiteral("--wheel"), QStringLiteral("65")).toStdString());
-    if (!wheelType) {
-        throw UsageError(
-            QStringLiteral("--wheel takes 65, 64 or 63: the \"5 In 6\", \"4 In 6\" or \"3 In 6\" wheel"));
+        arguments.value(QStringLiteral("--wheel"), workspace::qtext(wheelTypes.front().suffix))
+            .toStdString());
+    if (!wheelType || wheelType->ticketSize != game.mainCount) {
+        throw UsageError(wheelChoiceText(wheelTypes));
     }
 
     workspace::SelectionRequest request;

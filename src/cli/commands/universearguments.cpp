@@ -12,15 +12,16 @@ namespace kw::cli {
 
 namespace {
 
-std::vector<int> keysFromList(const QString& list)
+std::vector<int> keysFromList(const QString& list, int largest)
 {
     std::vector<int> keys;
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int number = item.trimmed().toInt(&ok);
-        if (!ok || number < 1 || number > kMaxBallCount) {
+        if (!ok || number < 1 || number > largest) {
             throw UsageError(
-                QStringLiteral("--keys takes 1 to 3 numbers from 1 to 60 joined by commas, not %1")
+                QStringLiteral("--keys takes 1 to 3 numbers from 1 to %1 joined by commas, not %2")
+                    .arg(largest)
                     .arg(workspace::quoted(item)));
         }
         if (std::find(keys.begin(), keys.end(), number) != keys.end()) {
@@ -37,7 +38,7 @@ std::vector<int> keysFromList(const QString& list)
 
 } // namespace
 
-workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& arguments, bool gameAlone)
+workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& arguments)
 {
     const bool list = arguments.has(QStringLiteral("--pool"));
     const bool file = arguments.has(QStringLiteral("--pool-file"));
@@ -46,19 +47,17 @@ workspace::UniverseRequest universeOf(CommandContext& context, const Arguments& 
     }
     const bool filters = arguments.has(QStringLiteral("--filters"));
     const bool named = arguments.has(QStringLiteral("--game"));
-    if (named && !filters && !gameAlone) {
-        throw UsageError(QStringLiteral("--game goes with --filters"));
-    }
     workspace::UniverseRequest request;
-    if (arguments.has(QStringLiteral("--keys"))) {
-        request.keys = keysFromList(arguments.value(QStringLiteral("--keys")));
-    }
     // Without a game, a pool of any six-number game: every number of 1..60 may be in it.
     const bool game = filters || named;
     if (game) {
         request.game = context.game(arguments);
     }
     const int ballCount = game ? request.game.ballCount : kMaxBallCount;
+    if (arguments.has(QStringLiteral("--keys"))) {
+        request.keys =
+            keysFromList(arguments.value(QStringLiteral("--keys")), std::max(ballCount, kMaxBallCount));
+    }
     request.pool = list ? poolFromList(arguments.value(QStringLiteral("--pool")), ballCount)
                         : poolFromFile(arguments.value(QStringLiteral("--pool-file")), game ? ballCount : 0);
     if (filters) {

@@ -2,6 +2,7 @@
 
 #include "cli/commandcontext.h"
 #include "cli/commands/universearguments.h"
+#include "core/filtration/design/wheeldesigner.h"
 #include "workspace/filtration/wheeldesign.h"
 #include "workspace/text.h"
 
@@ -37,9 +38,10 @@ int runWheel(CommandContext& context, const Arguments& arguments)
         throw UsageError(QStringLiteral("--guarantee and --out are required"));
     }
     workspace::WheelDesignRequest request;
-    request.guarantee = arguments.intValue(QStringLiteral("--guarantee"), 5, 3, 5);
-    request.seconds = secondsOf(arguments);
     request.universe = universeOf(context, arguments);
+    request.guarantee = arguments.intValue(QStringLiteral("--guarantee"), 5, filtration::kSmallestGuarantee,
+                                           request.universe.game.mainCount - 1);
+    request.seconds = secondsOf(arguments);
     if (arguments.has(QStringLiteral("--repair"))) {
         request.repaired = workspace::ResultFile::named(arguments.value(QStringLiteral("--repair")));
     }
@@ -56,17 +58,18 @@ int runWheel(CommandContext& context, const Arguments& arguments)
 
 Command wheelCommand()
 {
-    return {QStringLiteral("wheel"),
-            QStringLiteral("designs a small wheel for the draws of a pool, with keys, filters or a repair"),
-            QStringLiteral("wheel (--pool LIST | --pool-file F.sfs) --guarantee T [--keys LIST] "
-                           "[--filters F.sfl [--game SHORT]] [--repair FILE] [--seconds S] --out FILE"),
-            {{QStringLiteral("--pool"), QStringLiteral("--pool-file"), QStringLiteral("--guarantee"),
-              QStringLiteral("--keys"), QStringLiteral("--filters"), QStringLiteral("--game"),
-              QStringLiteral("--repair"), QStringLiteral("--seconds"), QStringLiteral("--out")},
-             {},
-             0,
-             0},
-            runWheel};
+    return {
+        QStringLiteral("wheel"),
+        QStringLiteral("designs a small wheel for the draws of a pool, with keys, filters or a repair"),
+        QStringLiteral("wheel (--pool LIST | --pool-file F.sfs) [--game SHORT] --guarantee T [--keys LIST] "
+                       "[--filters F.sfl] [--repair FILE] [--seconds S] --out FILE"),
+        {{QStringLiteral("--pool"), QStringLiteral("--pool-file"), QStringLiteral("--guarantee"),
+          QStringLiteral("--keys"), QStringLiteral("--filters"), QStringLiteral("--game"),
+          QStringLiteral("--repair"), QStringLiteral("--seconds"), QStringLiteral("--out")},
+         {},
+         0,
+         0},
+        runWheel};
 }
 
 } // namespace kw::cli

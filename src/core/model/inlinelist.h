@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -49,6 +50,11 @@ public:
     friend constexpr bool operator==(const InlineList& a, const InlineList& b)
     {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    /// Lexicographic, as two std::arrays compare: lists can be sorted and kept in ordered sets.
+    friend constexpr auto operator<=>(const InlineList& a, const InlineList& b)
+    {
+        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "core/text/numbertext.h"
 
+#include <array>
+
 namespace kw {
 
 void appendTwoDigits(std::string& text, int number)
@@ -17,6 +19,13 @@ std::string twoDigits(int number)
     std::string text;
     appendTwoDigits(text, number);
     return text;
+}
+
+std::string countWord(int count)
+{
+    constexpr std::array<const char*, 8> kWords{"no", "one", "two", "three", "four", "five", "six", "seven"};
+    return count >= 0 && count < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(count)]
+                                                                 : std::to_string(count);
 }
 
 std::string numbersText(const MainNumbers& numbers)

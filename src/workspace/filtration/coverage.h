@@ -14,18 +14,15 @@ namespace kw::workspace {
 
 class Workspace;
 
-inline constexpr std::string_view kSixNumberCoverageMessage =
-    "Key numbers, filter options and the uncovered draws serve the coverage of games of six main numbers.";
-
 /// Wheel Coverage: what the tickets of a result guarantee on the draws of a universe, and
 /// optionally which draws of it they leave uncovered. The universe's game gives the shape of the draws
-/// and the tickets: a game of k main numbers (or with a second drum) has its draws of k numbers inside
-/// the pool measured, the tickets' main numbers counting, without keys, filter or uncovered draws.
+/// and the tickets: for a game of k main numbers the draws of k numbers inside the pool are measured,
+/// the tickets' main numbers counting.
 struct CoverageRequest {
     UniverseRequest universe;
-    ResultFile tickets = ResultFile::shown(); ///< tickets of any game
-    /// Where the draws that no ticket matches in `match` (3..6) numbers are written: a result file of
-    /// either kind; empty for none.
+    ResultFile tickets = ResultFile::shown(); ///< tickets of any game of the universe's shape
+    /// Where the draws that no ticket matches in `match` (3..k) numbers are written, their main numbers
+    /// only: a result file of either kind; empty for none.
     QString uncoveredFile;
     int match = 3;
 };
@@ -36,11 +33,11 @@ struct CoverageMeasure {
     std::uint64_t uncovered = 0;     ///< the draws written to the uncovered file
 };
 
-/// The coverage, checked: a pool of fewer than six numbers is refused first, then a universe that
-/// cannot be set up (see drawUniverse). Over every draw inside the pool the tickets are counted as
-/// the plain coverage always counts them; a narrowed universe (keys or filter options), or one whose
-/// uncovered draws are written, is marked draw by draw. The uncovered draws go to their file in
-/// lexicographic order; it is replaced only when it is whole.
+/// The coverage, checked: a pool of fewer than k numbers (six, for five) is refused first, then a universe
+/// that cannot be set up (see drawUniverse). Over every draw inside the pool the tickets are counted as the
+/// plain coverage always counts them; a narrowed universe (keys or filter options), or one whose uncovered
+/// draws are written, is marked draw by draw. The uncovered draws go to their file in lexicographic order; it
+/// is replaced only when it is whole.
 Expected<Task<CoverageMeasure>> prepareCoverage(Workspace& workspace, CoverageRequest request);
 
 } // namespace kw::workspace

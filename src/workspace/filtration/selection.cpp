@@ -47,6 +47,9 @@ Expected<Task<std::uint64_t>> prepareSelection(Workspace& workspace, SelectionRe
                     : filtration::checkCombinationFile(sampled->path(), sampled->layout());
         }
         filtration::checkSelection(params).value();
+        if (params.mode == filtration::SelectionMode::Wheel && request.wheel.ticketSize != shape.mainCount) {
+            throw Failure(filtration::wheelGameMessage(request.wheel));
+        }
         auto target = std::make_shared<ResultTarget>(workspace, request.target, layout);
         params.target = target->records();
         const QString wheelDatabase = workspace.paths().wheelDatabase();

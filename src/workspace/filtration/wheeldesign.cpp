@@ -1,6 +1,7 @@
 #include "workspace/filtration/wheeldesign.h"
 
 #include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/record.h"
 #include "core/filtration/wheels/wheeltable.h"
 #include "data/wheeldatabase.h"
 #include "workspace/filtration/resultrecords.h"
@@ -13,12 +14,38 @@ namespace kw::workspace {
 
 namespace {
 
-std::vector<Combination> ticketsOf(const ResultRecords& records)
+/// The main numbers of every record of a result.
+std::vector<MainNumbers> ticketsOf(const ResultRecords& records)
 {
-    filtration::CombinationReader reader(records.path(), records.layout());
-    std::vector<Combination> tickets(reader.recordCount());
-    tickets.resize(reader.read(tickets));
+    const filtration::RecordLayout& layout = records.layout();
+    filtration::CombinationReader reader(records.path(), layout);
+    std::vector<std::uint8_t> bytes(reader.recordCount() * layout.size());
+    const std::size_t read = reader.readBytes(bytes.data(), reader.recordCount());
+    std::vector<MainNumbers> tickets;
+    tickets.reserve(read);
+    for (std::size_t i = 0; i < read; ++i) {
+        tickets.push_back(filtration::Record::load(bytes.data() + i * layout.size(), layout).numbers);
+    }
     return tickets;
+}
+
+/// Every pick of s numbers of the second drum 1..M, ascending, in lexicographic order: (1), (2) ...
+/// or (1 2), (1 3) ... (2 3) ...
+std::vector<SecondNumbers> secondDrumPicks(const filtration::RecordLayout& layout)
+{
+    std::vector<SecondNumbers> picks;
+    if (layout.secondCount == 1) {
+        for (int a = 1; a <= layout.secondLargest; ++a) {
+            picks.push_back(SecondNumbers{static_cast<std::uint8_t>(a)});
+        }
+    } else if (layout.secondCount == 2) {
+        for (int a = 1; a <= layout.secondLargest; ++a) {
+            for (int b = a + 1; b <= layout.secondLargest; ++b) {
+                picks.push_back(SecondNumbers{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)});
+            }
+        }
+    }
+    return picks;
 }
 
 } // namespace
@@ -27,17 +54,19 @@ void addWheelTableStart(const QString& wheelDatabase, filtration::WheelDesignPar
 {
     const std::vector<int>& pool = params.universe.pool;
     const int poolSize = static_cast<int>(pool.size());
-    const std::optional<filtration::WheelType> type = filtration::wheelTypeOfGuarantee(params.guarantee);
-    if (!params.universe.keys.empty() || !type || poolSize < filtration::kWheelMinPool ||
-        poolSize > filtration::kWheelMaxPool) {
+    const int k = params.universe.mainCount;
+    const std::optional<filtration::WheelType> type = filtration::wheelTypeOf(k, params.guarantee);
+    if (!params.universe.keys.empty() || !type || poolSize < filtration::smallestWheelPool(k) ||
+        poolSize > filtration::largestWheelPool(k)) {
         return;
     }
     data::WheelDatabase wheels(wheelDatabase);
     for (const std::string& item : wheels.wheelItems(poolSize, QString::fromUtf8(type->suffix))) {
-        if (const std::optional<Combination> positions = filtration::parseWheelItem(item, poolSize)) {
-            Combination numbers{};
-            for (std::size_t e = 0; e < numbers.size(); ++e) {
-                numbers[e] = static_cast<std::uint8_t>(pool[(*positions)[e] - 1u]);
+        if (const std::optional<filtration::WheelTicket> positions =
+                filtration::parseWheelItem(item, poolSize, k)) {
+            MainNumbers numbers;
+            for (const std::uint8_t position : *positions) {
+                numbers.push_back(static_cast<std::uint8_t>(pool[position - 1u]));
             }
             params.start.push_back(numbers);
         }
@@ -53,34 +82,37 @@ Expected<Task<filtration::WheelDesignResult>> prepareWheelDesign(Workspace& work
         params.guarantee = request.guarantee;
         params.seconds = request.seconds;
         params.progress = std::move(request.progress);
+        const filtration::RecordLayout layout = ticketLayoutOf(request.universe.game);
         std::shared_ptr<ResultRecords> repaired;
         if (request.repaired) {
-            // Tickets of any game.
-            repaired = std::make_shared<ResultRecords>(
-                workspace, *request.repaired, filtration::RecordLayout::sixNumbers(0), request.target.name());
+            // Tickets of any game of the shape.
+            repaired = std::make_shared<ResultRecords>(workspace, *request.repaired, layout.ofAnyGame(),
+                                                       request.target.name());
         }
         filtration::checkWheelDesign(params).value();
-        auto target = std::make_shared<ResultTarget>(workspace, request.target);
+        auto target = std::make_shared<ResultTarget>(workspace, request.target, layout);
         const QString wheelDatabase = workspace.paths().wheelDatabase();
-        return Task<filtration::WheelDesignResult>(
-            [params, repaired, target, wheelDatabase](const filtration::ProgressCallback&) {
-                filtration::WheelDesignParams design = params;
-                // A result may hold many tickets: they are read here, on the designing thread.
-                if (repaired) {
-                    design.kept = ticketsOf(*repaired);
-                }
-                addWheelTableStart(wheelDatabase, design);
-                filtration::WheelDesignResult result = filtration::designWheel(design);
-                if (result.stop == filtration::WheelDesignStop::NoWheel) {
-                    return result;
-                }
-                ResultWriter writer(*target);
-                for (const Combination& ticket : result.tickets) {
-                    writer.write(ticket);
-                }
-                writer.commit();
+        return Task<filtration::WheelDesignResult>([params, repaired, target,
+                                                    wheelDatabase](const filtration::ProgressCallback&) {
+            filtration::WheelDesignParams design = params;
+            // A result may hold many tickets: they are read here, on the designing thread.
+            if (repaired) {
+                design.kept = ticketsOf(*repaired);
+            }
+            addWheelTableStart(wheelDatabase, design);
+            filtration::WheelDesignResult result = filtration::designWheel(design);
+            if (result.stop == filtration::WheelDesignStop::NoWheel) {
                 return result;
-            });
+            }
+            const std::vector<SecondNumbers> picks = secondDrumPicks(target->layout());
+            ResultWriter writer(*target);
+            for (std::size_t i = 0; i < result.tickets.size(); ++i) {
+                writer.write(filtration::Record{result.tickets[i],
+                                                picks.empty() ? SecondNumbers{} : picks[i % picks.size()]});
+            }
+            writer.commit();
+            return result;
+        });
     });
 }
 

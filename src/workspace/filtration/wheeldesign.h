@@ -17,7 +17,7 @@ class Workspace;
 /// target.
 struct WheelDesignRequest {
     UniverseRequest universe;
-    int guarantee = 5;   ///< some ticket holds at least this many of the six drawn numbers: 3, 4 or 5
+    int guarantee = 5;   ///< some ticket holds at least this many of the k drawn numbers: 3 .. k - 1
     double seconds = 30; ///< the time budget of the search
     /// Repair: the tickets of this result (of any game) are kept whole, first, and the fewest
     /// tickets added until the guarantee holds again.
@@ -32,7 +32,9 @@ struct WheelDesignRequest {
 /// run (see checkWheelDesign). The task reads the tickets to repair, starts from the pool's wheel
 /// table where one serves (see addWheelTableStart), designs the wheel and writes its tickets to the
 /// target, which is replaced only when the whole wheel is written; a design stopped before its first
-/// wheel writes nothing.
+/// wheel writes nothing. The guarantee counts the main numbers; in a game with a second drum the
+/// tickets take the picks of s numbers of the whole second drum in turn, in lexicographic order
+/// (ticket i the pick i mod the count of picks), as Cycle joins them in a selection.
 Expected<Task<filtration::WheelDesignResult>> prepareWheelDesign(Workspace& workspace,
                                                                  WheelDesignRequest request);
 

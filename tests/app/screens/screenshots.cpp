@@ -3,7 +3,7 @@
 // pictures are drawn as a desktop draws them:
 //   xvfb-run -s '-screen 0 1920x1200x24' build/tests/kw_screenshots APPDIR OUTDIR 1600 1000
 // With --first-start APPDIR is a new folder: the window as it first opens there, and its Lottery Set.
-// With --game SHORT NAME the Base, Advanced and Frequency panels of that game of the folder, as
+// With --game SHORT NAME the Base, Advanced, Frequency and Filtration panels of that game of the folder, as
 // NAME-base-WxH.png and so on, and the frequency table of its second drum where it has one.
 // With --language CODE first (de, pt_BR ...) the window speaks that language, as the build's
 // catalogues have it, and each picture's name carries the code: base-de-1600x1000.png.
@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -165,7 +166,20 @@ int firstStart(const QString& folder, const QString& out, int width, int height)
     return lotterySet ? 0 : 1;
 }
 
-// The Base, Advanced and Frequency panels of one game, which the window opens on.
+// A result on show on the Filtration panel: every combination of the pool.
+void selectPool(QWidget& window, const std::vector<int>& pool)
+{
+    for (const int number : pool) {
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pnSRed%1").arg(number)), Qt::LeftButton);
+    }
+    auto* panel = window.findChild<kw::app::FiltrationPanel*>(QStringLiteral("panelSelect"));
+    QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
+    ended.wait(20000);
+    settle();
+}
+
+// The Base, Advanced, Frequency and Filtration panels of one game, which the window opens on.
 int gamePanels(const QString& folder, const QString& shortName, const QString& name, const QString& out,
                int width, int height)
 {
@@ -190,14 +204,25 @@ int gamePanels(const QString& folder, const QString& shortName, const QString& n
     }
     // A game with a second drum: the frequency table of its numbers, on the Frequency panel's tab 2.
     auto* secondDrum = window.findChild<QAbstractButton*>(QStringLiteral("frequencySecondDrumChoice"));
-    if (secondDrum->isHidden()) {
-        return 0;
+    if (!secondDrum->isHidden()) {
+        window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
+            ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
+        secondDrum->click();
+        settle();
+        if (!save(window, out, name + QStringLiteral("-second-drum"), width, height)) {
+            return 1;
+        }
     }
-    window.findChild<QTabWidget*>(QStringLiteral("pageYL"))
-        ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("pnYLRDO2")));
-    secondDrum->click();
+    // The Filtration panel with every combination of twelve numbers spread over the game's, the second
+    // drum's numbers going onto them in turn.
+    actions.filtration->trigger();
     settle();
-    return save(window, out, name + QStringLiteral("-second-drum"), width, height) ? 0 : 1;
+    std::vector<int> pool;
+    for (int i = 0; i < 12; ++i) {
+        pool.push_back((2 * i + 1) * context.game().ballCount / 24 + 1);
+    }
+    selectPool(window, pool);
+    return save(window, out, name + QStringLiteral("-filtration"), width, height) ? 0 : 1;
 }
 
 } // namespace
@@ -261,16 +286,7 @@ int main(int argc, char** argv)
         action->trigger();
         settle();
         if (action == actions.filtration) {
-            // A result on show: every combination of a pool of twelve numbers.
-            for (const int number : {3, 7, 11, 15, 19, 24, 30, 33, 38, 42, 45, 49}) {
-                QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pnSRed%1").arg(number)),
-                                  Qt::LeftButton);
-            }
-            auto* panel = window.findChild<kw::app::FiltrationPanel*>(QStringLiteral("panelSelect"));
-            QSignalSpy ended(panel, &kw::app::FiltrationPanel::jobEnded);
-            QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
-            ended.wait(20000);
-            settle();
+            selectPool(window, {3, 7, 11, 15, 19, 24, 30, 33, 38, 42, 45, 49});
         }
         if (!save(window, out, QLatin1String(name), width, height)) {
             return 1;

@@ -178,7 +178,8 @@ TEST_F(ShapeGenerationTest, RandomDrawsAndWheelsTakeTheShapeOfTheGame)
     }
     EXPECT_GT(*seen.rbegin(), 60) << "numbers above 60 are drawn";
 
-    // The six-number wheels serve a game of six of 90; other shapes are refused.
+    // The six-number wheels serve a game of six of 90; the wheels of other shapes have tables of
+    // their own sizes.
     params.mode = SelectionMode::Wheel;
     params.pool = poolOf(61, 70);
     params.wheelItems = {"010203040506", "050607080910"};
@@ -186,7 +187,19 @@ TEST_F(ShapeGenerationTest, RandomDrawsAndWheelsTakeTheShapeOfTheGame)
     ASSERT_EQ(wheel.size(), 2u);
     EXPECT_EQ(wheel[1], (Record{{65, 66, 67, 68, 69, 70}, {2}}));
     params.mainCount = 5;
-    EXPECT_EQ(checkSelection(params).message(), kWheelShapeMessage);
+    params.wheelItems = {"0102030405", "0607080910"};
+    EXPECT_EQ(generate(params)[1], (Record{{66, 67, 68, 69, 70}, {2}}));
+    EXPECT_EQ(wheelPoolMessage(6), kWheelPoolMessage);
+    for (const auto& [mainCount, smallest, largest] : {std::tuple{5, 6, 30}, std::tuple{7, 8, 30}}) {
+        params.mainCount = mainCount;
+        params.pool = poolOf(1, largest + 1);
+        EXPECT_EQ(checkSelection(params).message(), wheelPoolMessage(mainCount));
+        for (const int poolSize : {smallest, largest}) {
+            params.pool = poolOf(1, poolSize);
+            EXPECT_TRUE(checkSelection(params)) << mainCount << " " << poolSize;
+        }
+    }
+    EXPECT_EQ(wheelPoolMessage(7), "Please select 8-30 numbers when using a wheel.");
 }
 
 TEST_F(ShapeGenerationTest, APoolNeedsKPlusOneNumbersAndASecondPoolS)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/model/windowtext.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace kw::filtration {
 
 /// What Save, Check and the main window's Save say when the result is empty.
-inline constexpr std::string_view kNoResultMessage =
-    "The result is empty: make combinations with Select >> first.";
+inline constexpr TextSource kNoResultText =
+    KW_TRANSLATE_NOOP("Filtration", "The result is empty: make combinations with Select >> first.");
+inline constexpr std::string_view kNoResultMessage = kNoResultText.english;
 
 /// The page state of the result column: result count, current page, the page edit's range and the
 /// enabled states of Previous, Next, Goto and the page edit. Every paging action of the panel is a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filtration/combinations/record.h"
+#include "core/model/windowtext.h"
 
 #include <array>
 #include <cstdint>
@@ -16,13 +17,16 @@ struct ResultColumnInfo {
     ResultColumn column;
     std::string_view heading;
     int width; ///< pixels
+
+    /// The heading as the window's catalogues hold it.
+    TextSource headingText() const { return {"ResultGrid", heading.data()}; }
 };
 
 /// "Serial", 56 pixels: the record's 1-based position in the result; "Drawings", 145 pixels: its
 /// numbers.
 inline constexpr std::array<ResultColumnInfo, 2> kResultColumns{{
-    {ResultColumn::Serial, "Serial", 56},
-    {ResultColumn::Drawings, "Drawings", 145},
+    {ResultColumn::Serial, KW_TRANSLATE_NOOP("ResultGrid", "Serial").english, 56},
+    {ResultColumn::Drawings, KW_TRANSLATE_NOOP("ResultGrid", "Drawings").english, 145},
 }};
 
 /// One record of a result as the grid shows it, the grid text export writes it and a sort orders it.

@@ -6,7 +6,7 @@ namespace kw::filtration {
 
 std::unique_ptr<BallTables> BallTables::build(const UniverseIndex& universe, const BallWalk& balls)
 {
-    const std::uint64_t tickets = subsetmasks::binomial(universe.poolSize(), 6);
+    const std::uint64_t tickets = subsetmasks::binomial(universe.poolSize(), universe.mainCount());
     // Every draw lies in the balls of exactly as many tickets as a ball holds draws.
     const std::uint64_t entries = std::uint64_t{universe.size()} * balls.ballSize();
     if (tickets > kMaxTickets || entries > kMaxEntries) {

@@ -10,7 +10,7 @@
 namespace kw::filtration {
 
 /// For a small universe, the balls written out once: for each ticket holding the keys (by the
-/// colexicographic rank of its six positions) the draws of its ball, and for each draw the tickets
+/// colexicographic rank of its k positions) the draws of its ball, and for each draw the tickets
 /// whose ball holds it. A search then walks lists instead of enumerating and looking up draws. The
 /// tickets of a draw are kept as 16-bit ranks when the pool has no more than 65,536 tickets, which
 /// halves the memory a walk over them reads.

@@ -13,8 +13,9 @@ namespace kw::filtration {
 class BallWalk {
 public:
     BallWalk(const UniverseIndex& universe, int guarantee)
-        : m_universe(universe), m_guarantee(guarantee), m_keys(universe.keys()),
-          m_keyCount(subsetmasks::bitCount(universe.keys())), m_poolBits(universe.poolBits())
+        : m_universe(universe), m_guarantee(guarantee), m_mainCount(universe.mainCount()),
+          m_keys(universe.keys()), m_keyCount(subsetmasks::bitCount(universe.keys())),
+          m_poolBits(universe.poolBits())
     {
     }
 
@@ -28,7 +29,7 @@ public:
         const std::uint64_t inside = ticket & ~m_keys;
         const std::uint64_t outside = m_poolBits & ~m_keys & ~ticket;
         const int keysHeld = subsetmasks::bitCount(ticket & m_keys);
-        const int free = 6 - m_keyCount;
+        const int free = m_mainCount - m_keyCount;
         const int outsideCount = subsetmasks::bitCount(outside);
         for (int a = std::max(0, m_guarantee - keysHeld); a <= std::min(subsetmasks::bitCount(inside), free);
              ++a) {
@@ -52,7 +53,7 @@ public:
     {
         const std::uint64_t inside = draw & ~m_keys;
         const std::uint64_t outside = m_poolBits & ~draw;
-        const int free = 6 - m_keyCount;
+        const int free = m_mainCount - m_keyCount;
         const int outsideCount = subsetmasks::bitCount(outside);
         for (int a = std::max(0, m_guarantee - m_keyCount); a <= free; ++a) {
             if (free - a > outsideCount) {
@@ -64,14 +65,14 @@ public:
         }
     }
 
-    /// For a ticket holding the keys that gives up position `leaving` for `joining` and keeps the five
+    /// For a ticket holding the keys that gives up position `leaving` for `joining` and keeps the k - 1
     /// positions of `kept`: calls visit(draw number) for each draw in its ball before the move and
     /// not after it. Swapping `leaving` and `joining` gives the draws the move gains.
     template <class Visit>
     void forEachLeaving(std::uint64_t kept, int leaving, int joining, Visit&& visit) const
     {
         // Such a draw holds the keys, `leaving`, not `joining`, exactly t-1 kept positions in all and
-        // 6-t positions outside both tickets.
+        // k-t positions outside both tickets.
         const int fromKept = m_guarantee - 1 - m_keyCount;
         if (fromKept < 0) {
             return; // every draw holding the keys is in every ball
@@ -79,7 +80,7 @@ public:
         const std::uint64_t leavingBit = std::uint64_t{1} << leaving;
         const std::uint64_t others = m_poolBits & ~kept & ~leavingBit & ~(std::uint64_t{1} << joining);
         subsetmasks::forEachChoice(kept & ~m_keys, fromKept, m_keys | leavingBit, [&](std::uint64_t part) {
-            subsetmasks::forEachChoice(others, 6 - m_guarantee, part, [&](std::uint64_t draw) {
+            subsetmasks::forEachChoice(others, m_mainCount - m_guarantee, part, [&](std::uint64_t draw) {
                 const std::uint32_t index = m_universe.indexOf(draw);
                 if (index != UniverseIndex::kAbsent) {
                     visit(index);
@@ -91,8 +92,8 @@ public:
     /// The combinatorial ball of a ticket holding the keys, whatever of it lies in the universe.
     std::uint64_t ballSize() const
     {
-        const int free = 6 - m_keyCount;
-        const int outside = m_universe.poolSize() - 6;
+        const int free = m_mainCount - m_keyCount;
+        const int outside = m_universe.poolSize() - m_mainCount;
         std::uint64_t size = 0;
         for (int a = std::max(0, m_guarantee - m_keyCount); a <= free; ++a) {
             if (free - a <= outside) {
@@ -106,6 +107,7 @@ public:
 private:
     const UniverseIndex& m_universe;
     int m_guarantee;
+    int m_mainCount;
     std::uint64_t m_keys;
     int m_keyCount;
     std::uint64_t m_poolBits;

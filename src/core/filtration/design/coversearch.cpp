@@ -1,7 +1,7 @@
 #include "core/filtration/design/coversearch.h"
 
 #include "core/filtration/wheels/nearestswap.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 
 #include <algorithm>
 #include <barrier>
@@ -36,9 +36,10 @@ std::uint64_t bit(int position)
 } // namespace
 
 CoverSearch::CoverSearch(const UniverseIndex& universe, int guarantee, std::uint64_t seed)
-    : m_universe(universe), m_balls(universe, guarantee), m_guarantee(guarantee), m_keys(universe.keys()),
-      m_poolBits(universe.poolBits()), m_random(seed), m_cover(universe.size(), 0),
-      m_coverXor(universe.size(), 0), m_uncovered(universe.size()), m_uncoveredByKept(universe.size())
+    : m_universe(universe), m_balls(universe, guarantee), m_guarantee(guarantee),
+      m_mainCount(universe.mainCount()), m_keys(universe.keys()), m_poolBits(universe.poolBits()),
+      m_random(seed), m_cover(universe.size(), 0), m_coverXor(universe.size(), 0),
+      m_uncovered(universe.size()), m_uncoveredByKept(universe.size())
 {
     for (std::uint32_t draw = 0; draw < universe.size(); ++draw) {
         m_uncovered.insert(draw);
@@ -48,7 +49,7 @@ CoverSearch::CoverSearch(const UniverseIndex& universe, int guarantee, std::uint
 
 template <class Visit> void CoverSearch::forEachDrawInBall(std::uint64_t ticket, Visit&& visit) const
 {
-    if (m_tables && subsetmasks::bitCount(ticket) == 6 && (ticket & m_keys) == m_keys) {
+    if (m_tables && subsetmasks::bitCount(ticket) == m_mainCount && (ticket & m_keys) == m_keys) {
         for (const std::uint32_t draw : m_tables->drawsOf(subsetmasks::rank(ticket))) {
             visit(draw);
         }
@@ -155,7 +156,7 @@ void CoverSearch::setTicket(std::uint64_t ticket, bool present)
 
 void CoverSearch::keep(std::uint64_t positions)
 {
-    if (subsetmasks::bitCount(positions) == 6 && !m_slots.contains(positions)) {
+    if (subsetmasks::bitCount(positions) == m_mainCount && !m_slots.contains(positions)) {
         m_slots.set(positions, kKept);
     }
     forEachDrawInBall(positions, [&](std::uint32_t draw) { coverOnce(draw, positions, kKept); });
@@ -238,7 +239,7 @@ bool CoverSearch::completeGreedily(DesignControl& control, unsigned threads)
     if (covers()) {
         return true;
     }
-    const std::uint64_t ticketSpace = subsetmasks::binomial(m_universe.poolSize(), 6);
+    const std::uint64_t ticketSpace = subsetmasks::binomial(m_universe.poolSize(), m_mainCount);
     const double work = static_cast<double>(m_uncovered.size()) * static_cast<double>(ballSize());
     return ticketSpace <= kExactGreedyTickets && work <= kExactGreedyWork ? greedyByGains(control)
                                                                           : greedyBySamples(control, threads);
@@ -247,14 +248,14 @@ bool CoverSearch::completeGreedily(DesignControl& control, unsigned threads)
 bool CoverSearch::greedyByGains(DesignControl& control)
 {
     // gain[rank]: the uncovered draws in the ball of the ticket of that rank.
-    std::vector<std::uint32_t> gain(subsetmasks::binomial(m_universe.poolSize(), 6), 0);
+    std::vector<std::uint32_t> gain(subsetmasks::binomial(m_universe.poolSize(), m_mainCount), 0);
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
         m_balls.forEachTicketNear(m_universe.draw(m_uncovered[i]),
                                   [&gain](std::uint64_t ticket) { ++gain[subsetmasks::rank(ticket)]; });
     }
     std::vector<std::uint64_t> candidates;
     std::uint32_t top = 0;
-    for (std::uint64_t ticket = subsetmasks::lowest(6); ticket <= m_poolBits;
+    for (std::uint64_t ticket = subsetmasks::lowest(m_mainCount); ticket <= m_poolBits;
          ticket = subsetmasks::next(ticket)) {
         const std::uint32_t g = gain[subsetmasks::rank(ticket)];
         if (g > 0 && (ticket & m_keys) == m_keys && !m_slots.contains(ticket)) {
@@ -380,7 +381,7 @@ void CoverSearch::step(CoverMoves moves)
 {
     if (moves == CoverMoves::Exchange) {
         exchange();
-    } else if (m_guarantee == 5) {
+    } else if (m_guarantee == m_mainCount - 1) {
         moveOneSwapAway();
     } else {
         moveNearestTicket();
@@ -392,15 +393,15 @@ void CoverSearch::moveOneSwapAway()
     const std::uint64_t draw = m_universe.draw(m_uncovered[m_random() % m_uncovered.size()]);
     // A target whose ball holds the draw: the draw itself or one of its neighbours, a number of it
     // (not a key) swapped for one from outside.
-    const int outsideCount = m_universe.poolSize() - 6;
+    const int outsideCount = m_universe.poolSize() - m_mainCount;
     const std::uint64_t swappable = draw & ~m_keys;
     const std::uint64_t outside = m_poolBits & ~draw;
     const std::uint64_t pick =
         m_random() % (1 + static_cast<std::uint64_t>(subsetmasks::bitCount(swappable)) * outsideCount);
     std::uint64_t target = draw;
     if (pick > 0) {
-        const int out = SixSubsetIndex::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
-        const int in = SixSubsetIndex::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
+        const int out = SubsetIndex::nthPosition(swappable, static_cast<int>((pick - 1) / outsideCount));
+        const int in = SubsetIndex::nthPosition(outside, static_cast<int>((pick - 1) % outsideCount));
         target = (draw & ~bit(out)) | bit(in);
     }
     if (m_slots.contains(target)) {
@@ -494,7 +495,7 @@ void CoverSearch::beginWeights()
         setTicket(ticket, true);
     }
     for (const std::uint64_t ticket : m_keptTickets) {
-        if (subsetmasks::bitCount(ticket) == 6) {
+        if (subsetmasks::bitCount(ticket) == m_mainCount) {
             setTicket(ticket, true);
         }
     }
@@ -552,7 +553,7 @@ std::uint64_t CoverSearch::bestCandidate(std::uint32_t target, std::uint64_t dro
     }
     // Only uncovered draws within two ball radii of the target can lie in a candidate's ball.
     const std::uint64_t targetBits = m_universe.draw(target);
-    const int nearShared = 2 * m_guarantee - 6;
+    const int nearShared = 2 * m_guarantee - m_mainCount;
     m_near.clear();
     m_nearWeight.clear();
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
@@ -568,7 +569,7 @@ std::uint64_t CoverSearch::bestCandidate(std::uint32_t target, std::uint64_t dro
         }
         std::uint64_t gain = 0;
         for (std::size_t i = 0; i < m_near.size(); ++i) {
-            if (subsetmasks::missesAtMost(m_near[i], candidate, 6 - m_guarantee)) {
+            if (subsetmasks::missesAtMost(m_near[i], candidate, m_mainCount - m_guarantee)) {
                 gain += m_nearWeight[i];
             }
         }

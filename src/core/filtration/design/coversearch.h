@@ -27,7 +27,7 @@ enum class CoverMoves {
 
 /// The smallest covering of a universe's draws by ticket balls that the search finds: a ticket
 /// covers the draws it shares at least the guarantee's positions with. Kept tickets (any positions of
-/// the pool) stay as they are; the others (six positions holding the keys) are the search's to add,
+/// the pool) stay as they are; the others (k positions holding the keys) are the search's to add,
 /// move and drop. For each draw the search keeps the number of tickets covering it and the xor of
 /// their masks, which names the ticket when there is one; so each ticket's loss (the weight of the
 /// draws only it covers) is kept up to date as tickets come, go and move, and the draws no ticket
@@ -39,7 +39,7 @@ enum class CoverMoves {
 /// covered and then moves tickets to cover again with one ticket less:
 /// - annealing: a move takes a random uncovered draw and swaps one number of a ticket so that its
 ///   ball holds that draw; it is taken when it uncovers no more draws than it covers, else with the
-///   chance exp(-extra / temperature). For "5 if 6" the ticket is one swap away from a random
+///   chance exp(-extra / temperature). For t = k - 1 ("5 if 6") the ticket is one swap away from a random
 ///   ticket whose ball holds the draw; for the smaller guarantees, whose balls are far larger and
 ///   whose tickets are few, one of the tickets nearest to the draw;
 /// - exchange: the lightest ticket (but the one just added) is dropped and the ticket whose ball
@@ -59,7 +59,7 @@ public:
 
     /// A ticket that stays: the positions of its numbers in the pool, however many.
     void keep(std::uint64_t positions);
-    /// A ticket of the search: six positions holding the keys. False, and nothing added, when it is
+    /// A ticket of the search: k positions holding the keys. False, and nothing added, when it is
     /// one already.
     bool add(std::uint64_t ticket);
 
@@ -135,6 +135,7 @@ private:
     const UniverseIndex& m_universe;
     BallWalk m_balls;
     int m_guarantee;
+    int m_mainCount; ///< k, the positions of a ticket
     std::uint64_t m_keys;
     std::uint64_t m_poolBits;
     std::mt19937_64 m_random;
@@ -148,7 +149,7 @@ private:
     std::vector<std::uint64_t> m_tickets; ///< the search's tickets, by slot
     std::vector<std::uint64_t> m_loss;    ///< by slot: the weight of the draws only that ticket covers
     std::vector<std::uint64_t> m_joined;  ///< by slot: the step it came, so ties go to the oldest
-    TicketTable m_slots;                  ///< every ticket of six positions: its slot, kKept for kept ones
+    TicketTable m_slots;                  ///< every ticket of k positions: its slot, kKept for kept ones
     std::vector<std::uint64_t> m_keptTickets;
     std::size_t m_keptCount = 0;
     std::uint32_t m_uncoveredByKept = 0;

@@ -1,6 +1,7 @@
 #include "core/filtration/design/universecoverage.h"
 
 #include "core/filtration/combinations/combinationreader.h"
+#include "core/filtration/combinations/record.h"
 #include "core/filtration/design/subsetmasks.h"
 #include "core/model/failure.h"
 
@@ -21,16 +22,17 @@ std::size_t slotOf(int size)
 UniverseCoverage::UniverseCoverage(DrawUniverse universe) : m_universe(std::move(universe))
 {
     checkDrawUniverse(m_universe).value();
-    const int k = static_cast<int>(m_universe.pool.size());
-    for (int size = kSmallestMatch; size <= 6; ++size) {
-        m_marked[slotOf(size)].assign(subsetmasks::binomial(k, size) / 64 + 1, 0);
+    const int n = static_cast<int>(m_universe.pool.size());
+    for (int size = kSmallestMatch; size <= m_universe.mainCount; ++size) {
+        m_marked[slotOf(size)].assign(subsetmasks::binomial(n, size) / 64 + 1, 0);
     }
 }
 
-void UniverseCoverage::mark(const Combination& ticket)
+void UniverseCoverage::mark(const MainNumbers& ticket)
 {
     const std::uint64_t positions = m_universe.positionsOf(ticket);
-    for (int size = kSmallestMatch; size <= std::popcount(positions); ++size) {
+    for (int size = kSmallestMatch; size <= std::min(std::popcount(positions), m_universe.mainCount);
+         ++size) {
         std::vector<std::uint64_t>& bits = m_marked[slotOf(size)];
         subsetmasks::forEachChoice(positions, size, 0, [&bits](std::uint64_t subset) {
             const std::uint32_t rank = subsetmasks::rank(subset);
@@ -39,9 +41,9 @@ void UniverseCoverage::mark(const Combination& ticket)
     }
 }
 
-void UniverseCoverage::mark(std::span<const Combination> tickets)
+void UniverseCoverage::mark(std::span<const MainNumbers> tickets)
 {
-    for (const Combination& ticket : tickets) {
+    for (const MainNumbers& ticket : tickets) {
         mark(ticket);
     }
 }
@@ -59,7 +61,7 @@ bool UniverseCoverage::holdsMarked(std::uint64_t draw, int size) const
 
 int UniverseCoverage::bestMatch(std::uint64_t draw) const
 {
-    for (int size = 6; size >= kSmallestMatch; --size) {
+    for (int size = m_universe.mainCount; size >= kSmallestMatch; --size) {
         if (holdsMarked(draw, size)) {
             return size;
         }
@@ -70,24 +72,25 @@ int UniverseCoverage::bestMatch(std::uint64_t draw) const
 CoverageTable UniverseCoverage::count() const
 {
     CoverageTable table;
-    forEachUniverseDraw(m_universe, [&](const Combination&, std::uint64_t draw) {
+    table.mainCount = m_universe.mainCount;
+    forEachUniverseDraw(m_universe, [&](const MainNumbers&, std::uint64_t draw) {
         ++table.draws;
         const int best = bestMatch(draw);
-        for (std::size_t row = 0; row < CoverageTable::kMatches.size(); ++row) {
-            table.covered[row] += best >= CoverageTable::kMatches[row] ? 1 : 0;
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            table.covered[row] += best >= table.match(row) ? 1 : 0;
         }
     });
     return table;
 }
 
 std::uint64_t UniverseCoverage::forEachUncovered(int match,
-                                                 const std::function<void(const Combination&)>& visit) const
+                                                 const std::function<void(const MainNumbers&)>& visit) const
 {
-    if (match < kSmallestMatch || match > 6) {
-        throw Failure("a match of 3 to 6 numbers is needed");
+    if (match < kSmallestMatch || match > m_universe.mainCount) {
+        throw Failure("a match of 3 to " + std::to_string(m_universe.mainCount) + " numbers is needed");
     }
     std::uint64_t uncovered = 0;
-    forEachUniverseDraw(m_universe, [&](const Combination& numbers, std::uint64_t draw) {
+    forEachUniverseDraw(m_universe, [&](const MainNumbers& numbers, std::uint64_t draw) {
         if (!holdsMarked(draw, match)) {
             ++uncovered;
             if (visit) {
@@ -98,13 +101,17 @@ std::uint64_t UniverseCoverage::forEachUncovered(int match,
     return uncovered;
 }
 
-void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations)
+void markResult(UniverseCoverage& coverage, const std::filesystem::path& combinations,
+                const RecordLayout& layout)
 {
     constexpr std::size_t kBlockRecords = 1 << 16;
-    CombinationReader reader(combinations, kMaxBallCount);
-    std::vector<Combination> block(kBlockRecords);
-    for (std::size_t read = reader.read(block); read > 0; read = reader.read(block)) {
-        coverage.mark(std::span<const Combination>(block.data(), read));
+    CombinationReader reader(combinations, layout);
+    std::vector<std::uint8_t> block(kBlockRecords * layout.size());
+    for (std::size_t read = reader.readBytes(block.data(), kBlockRecords); read > 0;
+         read = reader.readBytes(block.data(), kBlockRecords)) {
+        for (std::size_t i = 0; i < read; ++i) {
+            coverage.mark(Record::load(block.data() + i * layout.size(), layout).numbers);
+        }
     }
 }
 

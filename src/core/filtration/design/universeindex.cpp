@@ -1,7 +1,6 @@
 #include "core/filtration/design/universeindex.h"
 
 #include "core/filtration/combinations/orderedblocks.h"
-#include "core/filtration/filters/recordfilter.h"
 #include "core/model/failure.h"
 
 #include <atomic>
@@ -21,27 +20,26 @@ std::optional<UniverseIndex> UniverseIndex::build(const DrawUniverse& universe,
                                                   const std::function<bool()>& keepGoing)
 {
     checkDrawUniverse(universe).value();
-    const int k = static_cast<int>(universe.pool.size());
-    UniverseIndex index(k, universe.keyPositions());
-    std::optional<RecordFilter> filter;
-    if (universe.filter) {
-        filter.emplace(universe.filter->settings, universe.filter->ballCount, universe.filter->pastDraws);
-    }
+    const int n = static_cast<int>(universe.pool.size());
+    const int k = universe.mainCount;
+    UniverseIndex index(n, k, universe.keyPositions());
+    const UniverseDrawFilter filter(universe);
 
     // One task per largest position: in ascending order of the masks, the draws of each task follow
     // those of the tasks of smaller largest positions.
-    std::vector<std::vector<std::uint64_t>> found(static_cast<std::size_t>(k));
-    std::atomic<int> nextTop{k - 1};
+    std::vector<std::vector<std::uint64_t>> found(static_cast<std::size_t>(n));
+    std::atomic<int> nextTop{n - 1};
     std::atomic<bool> stop{false};
     const std::uint64_t keys = index.m_keys;
     auto work = [&](bool reporting) {
-        for (int top = nextTop--; top >= 5 && !stop; top = nextTop--) {
+        for (int top = nextTop--; top >= k - 1 && !stop; top = nextTop--) {
             std::vector<std::uint64_t>& draws = found[static_cast<std::size_t>(top)];
             const std::uint64_t topBit = std::uint64_t{1} << top;
             std::uint64_t tried = 0;
-            for (std::uint64_t rest = subsetmasks::lowest(5); rest < topBit; rest = subsetmasks::next(rest)) {
+            for (std::uint64_t rest = subsetmasks::lowest(k - 1); rest < topBit;
+                 rest = subsetmasks::next(rest)) {
                 const std::uint64_t positions = rest | topBit;
-                if ((positions & keys) == keys && (!filter || filter->keeps(universe.numbersAt(positions)))) {
+                if ((positions & keys) == keys && filter.keeps(universe.numbersAt(positions))) {
                     draws.push_back(positions);
                 }
                 if (++tried % kStopInterval == 0 && stop) {
@@ -53,7 +51,7 @@ std::optional<UniverseIndex> UniverseIndex::build(const DrawUniverse& universe,
             }
         }
     };
-    const unsigned threads = filter ? passThreads() : 1;
+    const unsigned threads = universe.filter ? passThreads() : 1;
     std::vector<std::thread> helpers;
     for (unsigned t = 1; t < threads; ++t) {
         helpers.emplace_back(work, false);
@@ -74,7 +72,7 @@ std::optional<UniverseIndex> UniverseIndex::build(const DrawUniverse& universe,
     for (const std::vector<std::uint64_t>& draws : found) {
         index.m_draws.insert(index.m_draws.end(), draws.begin(), draws.end());
     }
-    index.m_words.assign((subsetmasks::binomial(k, 6) + 63) / 64, Word{});
+    index.m_words.assign((subsetmasks::binomial(n, k) + 63) / 64, Word{});
     for (const std::uint64_t positions : index.m_draws) {
         const std::uint32_t rank = subsetmasks::rank(positions);
         index.m_words[rank >> 6].members |= std::uint64_t{1} << (rank & 63);

@@ -11,10 +11,10 @@
 
 namespace kw::filtration {
 
-/// The draws of a universe numbered 0..size()-1, as six-position masks over the pool list, for a
-/// search that keeps one counter per draw: a bit per six-subset of the pool (by colexicographic
-/// rank) says which are draws of the universe, and the counts of set bits before each word of the
-/// bits turn a rank into the draw's number.
+/// The draws of a universe numbered 0..size()-1, as k-position masks over the pool list, for a
+/// search that keeps one counter per draw: a bit per k-subset of the pool (by colexicographic rank)
+/// says which are draws of the universe, and the counts of set bits before each word of the bits
+/// turn a rank into the draw's number.
 class UniverseIndex {
 public:
     static constexpr std::uint32_t kAbsent = 0xffffffffU;
@@ -26,12 +26,14 @@ public:
                                               const std::function<bool()>& keepGoing = {});
 
     int poolSize() const { return m_poolSize; }
+    /// k, the positions of a draw and of a ticket.
+    int mainCount() const { return m_mainCount; }
     std::uint64_t poolBits() const { return subsetmasks::lowest(m_poolSize); }
     std::uint64_t keys() const { return m_keys; }
     std::uint32_t size() const { return static_cast<std::uint32_t>(m_draws.size()); }
     std::uint64_t draw(std::uint32_t index) const { return m_draws[index]; }
 
-    /// The number of the draw with these six positions; kAbsent when it is not in the universe.
+    /// The number of the draw with these k positions; kAbsent when it is not in the universe.
     std::uint32_t indexOf(std::uint64_t positions) const
     {
         const std::uint32_t rank = subsetmasks::rank(positions);
@@ -52,9 +54,13 @@ private:
         std::uint32_t before = 0;
     };
 
-    UniverseIndex(int poolSize, std::uint64_t keys) : m_poolSize(poolSize), m_keys(keys) {}
+    UniverseIndex(int poolSize, int mainCount, std::uint64_t keys)
+        : m_poolSize(poolSize), m_mainCount(mainCount), m_keys(keys)
+    {
+    }
 
     int m_poolSize = 0;
+    int m_mainCount = 6;
     std::uint64_t m_keys = 0;
     std::vector<Word> m_words;          ///< by rank / 64
     std::vector<std::uint64_t> m_draws; ///< the draws' masks in ascending order

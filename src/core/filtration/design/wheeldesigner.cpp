@@ -6,6 +6,7 @@
 #include "core/filtration/design/universecoverage.h"
 #include "core/filtration/design/universeindex.h"
 #include "core/model/failure.h"
+#include "core/text/numbertext.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,17 @@ namespace kw::filtration {
 
 namespace {
 
+/// "The guarantee must be 3, 4 or 5 of the six drawn numbers.": the guarantees of draws of k numbers.
+std::string guaranteeMessage(int mainCount)
+{
+    std::string message = "The guarantee must be ";
+    for (int guarantee = kSmallestGuarantee; guarantee < mainCount; ++guarantee) {
+        message += std::to_string(guarantee);
+        message += guarantee + 2 < mainCount ? ", " : guarantee + 1 < mainCount ? " or " : "";
+    }
+    return message + " of the " + countWord(mainCount) + " drawn numbers.";
+}
+
 /// The threads a design takes.
 unsigned threadsOf(const WheelDesignParams& params)
 {
@@ -29,16 +41,17 @@ unsigned threadsOf(const WheelDesignParams& params)
 /// leave uncovered, without the tickets that others make redundant. Nothing when the caller stopped
 /// it before it was complete. `greedyNeeded` tells whether the greedy start had anything to add.
 std::unique_ptr<CoverSearch> startCovering(const WheelDesignParams& params, const UniverseIndex& universe,
-                                           const std::vector<Combination>& start, DesignControl& control,
+                                           const std::vector<MainNumbers>& start, DesignControl& control,
                                            bool& greedyNeeded)
 {
     auto search = std::make_unique<CoverSearch>(universe, params.guarantee, params.seed);
-    for (const Combination& ticket : params.kept) {
+    for (const MainNumbers& ticket : params.kept) {
         search->keep(params.universe.positionsOf(ticket));
     }
-    for (const Combination& ticket : start) {
+    for (const MainNumbers& ticket : start) {
         const std::uint64_t positions = params.universe.positionsOf(ticket);
-        if (std::popcount(positions) == 6 && (positions & universe.keys()) == universe.keys()) {
+        if (std::popcount(positions) == universe.mainCount() &&
+            (positions & universe.keys()) == universe.keys()) {
             search->add(positions);
         }
     }
@@ -209,9 +222,11 @@ void checkDesignedWheel(const WheelDesignParams& params, const WheelDesignResult
     for (auto ticket = result.tickets.begin() + static_cast<std::ptrdiff_t>(params.kept.size());
          ticket != result.tickets.end(); ++ticket) {
         const std::uint64_t positions = universe.positionsOf(*ticket);
-        if (std::popcount(positions) != 6 || (positions & keys) != keys ||
+        if (std::popcount(positions) != universe.mainCount ||
+            static_cast<int>(ticket->size()) != universe.mainCount || (positions & keys) != keys ||
             !std::is_sorted(ticket->begin(), ticket->end())) {
-            throw WheelCheckFault("a designed ticket is not six numbers of the pool holding every key");
+            throw WheelCheckFault("a designed ticket is not " + countWord(universe.mainCount) +
+                                  " numbers of the pool holding every key");
         }
     }
     UniverseCoverage coverage(universe);
@@ -228,8 +243,9 @@ Expected<void> checkWheelDesign(const WheelDesignParams& params)
     if (Expected<void> universe = checkDrawUniverse(params.universe); !universe) {
         return universe;
     }
-    if (params.guarantee < 3 || params.guarantee > 5) {
-        return Failure("The guarantee must be 3, 4 or 5 of the six drawn numbers.");
+    const int k = params.universe.mainCount;
+    if (params.guarantee < kSmallestGuarantee || params.guarantee > k - 1) {
+        return Failure(guaranteeMessage(k));
     }
     if (!params.universe.filter &&
         params.universe.pool.size() > static_cast<std::size_t>(kDesignMaxPlainPool)) {
@@ -312,7 +328,7 @@ WheelDesignResult designWheel(const WheelDesignParams& params)
         result.stop = WheelDesignStop::Smallest;
     }
     result.tickets = params.kept;
-    std::vector<Combination> added;
+    std::vector<MainNumbers> added;
     added.reserve(outcome.best.size());
     for (const std::uint64_t ticket : outcome.best) {
         added.push_back(params.universe.numbersAt(ticket));

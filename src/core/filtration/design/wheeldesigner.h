@@ -32,17 +32,17 @@ struct WheelDesignProgress {
 struct WheelDesignParams {
     /// The draws to cover: with keys every designed ticket holds them too.
     DrawUniverse universe;
-    /// Some ticket holds at least this many of the six drawn numbers, for every draw of the universe.
+    /// Some ticket holds at least this many of the k drawn numbers, for every draw of the universe.
     int guarantee = 5;
-    /// Repair: tickets the wheel keeps whole, as they are (numbers of 1..60; only those in the pool
+    /// Repair: tickets the wheel keeps whole, as they are (numbers of 1..90; only those in the pool
     /// count). The designer adds the fewest tickets it can find until the guarantee holds again.
-    std::vector<Combination> kept;
+    std::vector<MainNumbers> kept;
     /// Tickets to start from, such as the wheel table of the pool: the greedy start only adds what
     /// they leave uncovered, and the search goes on from them when they make a smaller start than
     /// the greedy start alone. For a universe of every draw inside the pool, without kept tickets, a
-    /// start that covers every draw by itself is the wheel, as it is. Tickets that are not six
+    /// start that covers every draw by itself is the wheel, as it is. Tickets that are not k
     /// numbers of the pool holding every key are passed over.
-    std::vector<Combination> start;
+    std::vector<MainNumbers> start;
     /// The time budget, in seconds, for the greedy start and the search. The greedy start is
     /// finished at once, with the draws still uncovered as tickets, when it is still under way after
     /// the budget or half a second, whichever is longer: a budget of 0 gives the first wheel quickly.
@@ -75,7 +75,7 @@ struct WheelDesignResult {
     /// The kept tickets first, as given, then the designed ones in ascending order. Every draw of the
     /// universe shares at least the guarantee's numbers with one of them: this was counted before the
     /// result was handed back. Empty only for WheelDesignStop::NoWheel.
-    std::vector<Combination> tickets;
+    std::vector<MainNumbers> tickets;
     std::size_t added = 0;           ///< designed tickets, beyond the kept ones
     std::uint64_t universeDraws = 0; ///< the draws covered
     std::size_t startSize = 0;       ///< tickets of the first wheel, the one the search began with
@@ -84,14 +84,17 @@ struct WheelDesignResult {
     WheelDesignStop stop = WheelDesignStop::NoWheel;
 };
 
-/// Pool sizes of the designs without filter settings: those of the wheel tables, and a pool of six.
+/// Pool sizes of the designs without filter settings: those of the six-number wheel tables, and a
+/// pool of six.
 inline constexpr int kDesignMaxPlainPool = 33;
+/// The smallest guarantee a design takes; the largest is one less than the numbers of a draw.
+inline constexpr int kSmallestGuarantee = 3;
 /// The most draws a design with filter settings takes on.
 inline constexpr std::uint64_t kDesignMaxUniverse = 6'000'000;
 
 /// Refuses, in words for the user, a design that cannot run: beyond checkDrawUniverse, a guarantee
-/// of 3, 4 or 5; pools of at most 33 numbers without filter settings; a time budget that is not
-/// negative.
+/// of 3 to k - 1 (3, 4 or 5 for six numbers); pools of at most 33 numbers without filter settings; a
+/// time budget that is not negative.
 Expected<void> checkWheelDesign(const WheelDesignParams& params);
 
 /// A designed wheel failed its check: a fault of the designer, never a result.
@@ -102,7 +105,7 @@ public:
 
 /// Counts a designed wheel's promise over its universe the direct way, and throws WheelCheckFault
 /// when it does not hold: the kept tickets are not the first ones, as given; a designed ticket is no
-/// six numbers of the pool holding every key; or some draw of the universe has no ticket that matches
+/// k numbers of the pool holding every key; or some draw of the universe has no ticket that matches
 /// it in the guarantee's numbers (see UniverseCoverage). designWheel calls it on every wheel.
 void checkDesignedWheel(const WheelDesignParams& params, const WheelDesignResult& result);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/filtration/filters/backtest.h"
+#include "core/model/windowtext.h"
 #include "core/views/viewtable.h"
 
+#include <functional>
 #include <string>
 
 namespace kw::filtration {
@@ -13,7 +15,9 @@ namespace kw::filtration {
 std::string backtestCsv(const BacktestResult& result);
 
 /// The backtest as a grid: one row per switched-on row (its caption, the draws it alone removes and
-/// the share of all combinations it alone removes), then the whole settings' row.
-views::ViewTable backtestTable(const BacktestResult& result);
+/// the share of all combinations it alone removes), then the whole settings' row. Its words are in
+/// English, or as `shown` gives them (the window's language).
+using TextShown = std::function<std::string(const WindowText&)>;
+views::ViewTable backtestTable(const BacktestResult& result, const TextShown& shown = {});
 
 } // namespace kw::filtration

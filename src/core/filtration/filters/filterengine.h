@@ -5,6 +5,7 @@
 #include "core/filtration/progress.h"
 #include "core/model/combination.h"
 #include "core/model/pick.h"
+#include "core/model/windowtext.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +15,8 @@
 
 namespace kw::filtration {
 
-inline constexpr std::string_view kNothingToFilterMessage =
-    "You haven't finished the first step. Please select numbers before you filter. ";
+inline constexpr TextSource kNothingToFilterMessage = KW_TRANSLATE_NOOP(
+    "Filtration", "You haven't finished the first step. Please select numbers before you filter. ");
 
 /// What Filter >> works on: the settings, the game, its newest draws and the files.
 struct FilterParams {

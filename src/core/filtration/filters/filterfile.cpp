@@ -252,10 +252,15 @@ std::string shapeText(const GameShape& shape)
     return text;
 }
 
+WindowText wrongShapeText(const GameShape& file, const GameShape& game)
+{
+    return {KW_TRANSLATE_NOOP("OptionFiles", "This filter file is for a game of %1; the current game is %2."),
+            {shapeText(file), shapeText(game)}};
+}
+
 std::string wrongShapeMessage(const GameShape& file, const GameShape& game)
 {
-    return "This filter file is for a game of " + shapeText(file) + "; the current game is " +
-           shapeText(game) + ".";
+    return wrongShapeText(file, game).english();
 }
 
 std::string FilterFile::text(int ballCount, const FilterOptions& options)
@@ -302,7 +307,7 @@ Expected<FilterOptions> FilterFile::read(std::string_view text, const GameShape&
 {
     nextLine(text);
     if (const std::string_view secondLine = nextLine(text); secondLine != std::to_string(shape.ballCount)) {
-        return Failure(wrongGameFileMessage(secondLine, shape.ballCount));
+        return Failure(wrongGameFileText(secondLine, shape.ballCount));
     }
     // Without a [Shape] group the file is one of six numbers without a second drum.
     GameShape fileShape{6, shape.ballCount, 0, 0, 0};
@@ -327,7 +332,7 @@ Expected<FilterOptions> FilterFile::read(std::string_view text, const GameShape&
         }
     }
     if (filterShapeOf(fileShape) != filterShapeOf(shape)) {
-        return Failure(wrongShapeMessage(filterShapeOf(fileShape), filterShapeOf(shape)));
+        return Failure(wrongShapeText(filterShapeOf(fileShape), filterShapeOf(shape)));
     }
     return options;
 }

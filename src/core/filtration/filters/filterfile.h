@@ -3,6 +3,7 @@
 #include "core/filtration/filters/filteroptions.h"
 #include "core/model/expected.h"
 #include "core/model/gameshape.h"
+#include "core/model/windowtext.h"
 
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct FilterFile {
 std::string shapeText(const GameShape& shape);
 
 /// "This filter file is for a game of 5/69 + 1/26; the current game is 6/49."
+WindowText wrongShapeText(const GameShape& file, const GameShape& game);
+/// Its English.
 std::string wrongShapeMessage(const GameShape& file, const GameShape& game);
 
 } // namespace kw::filtration

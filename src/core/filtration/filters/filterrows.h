@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/metrics/metrictable.h"
+#include "core/model/windowtext.h"
 
 #include <cstddef>
 #include <span>
@@ -14,6 +15,10 @@ namespace kw::filtration {
 /// value range, the value list's label, its fast function) is in its entry of metrics::metricTable().
 using FilterMetric = metrics::Metric;
 using metrics::kFilterMetricCount;
+
+/// The context the rows' captions, tooltips and dialog captions are filed under in the window's
+/// catalogues.
+inline constexpr const char* kFilterRowsContext = "FilterRows";
 
 enum class FilterRowKind {
     ValueList,   ///< a metric value tested against a list of values
@@ -35,7 +40,7 @@ struct FilterRowInfo {
     FilterMetric metric{};          ///< value-list rows
     int optionCode = 0;             ///< value-list rows: the option code of the value-list dialog
     std::string_view dialogCaption; ///< the caption of the row's option dialog
-    std::string_view tip;           ///< what the row tests, in plain words: the caption's tooltip
+    std::string_view tip; ///< what the row tests, in plain words: the caption's tooltip (see rowTip)
     /// past-draws rows: 6 (equal), 5, 4 or 3 (at least that many in common) in a game of six numbers;
     /// in a game of k numbers k - (6 - pastMatch) (see pastMatchFor)
     int pastMatch = 0;
@@ -47,6 +52,18 @@ struct FilterRowInfo {
     std::string wrongName() const { return "chk" + std::string(mnemonic) + "Wrong"; }
     std::string comboName() const { return "cmb" + std::string(mnemonic); }
     bool hasWrongBox() const { return kind != FilterRowKind::NumberUnits; }
+
+    /// The caption, tip and dialog caption as the window's catalogues hold them.
+    /// Each is a whole literal of the rows' table, so its data ends where the text does.
+    TextSource captionText() const { return marked(caption); }
+    TextSource tipText() const { return marked(tip); }
+    TextSource dialogCaptionText() const { return marked(dialogCaption); }
+
+private:
+    static TextSource marked(std::string_view text)
+    {
+        return {kFilterRowsContext, text.empty() ? "" : text.data()};
+    }
 };
 
 inline constexpr std::size_t kFilterRowCount = 34;
@@ -77,6 +94,10 @@ constexpr int pastMatchFor(const FilterRowInfo& row, int mainCount)
 
 /// A row's caption in a game of k main numbers: the caption, but for the Delete Past Num rows
 /// "Delete Past Num(=k)", "Delete Past Num(>=k-1)" ... with the numbers written out.
+WindowText rowCaptionText(const FilterRowInfo& row, int mainCount);
+/// Its English.
 std::string rowCaption(const FilterRowInfo& row, int mainCount);
+/// A row's tooltip in a game of k main numbers: a Delete Past Num row's with its numbers in common.
+WindowText rowTip(const FilterRowInfo& row, int mainCount);
 
 } // namespace kw::filtration

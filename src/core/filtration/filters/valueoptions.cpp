@@ -2,6 +2,7 @@
 
 #include "core/filtration/filters/filterrows.h"
 #include "core/metrics/metrictable.h"
+#include "core/views/analysistext.h"
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
         const metrics::ValueRange range = metric.range(pick);
         ValueOptions options;
         options.label = metric.valueLabel;
+        // Marked in the metrics' table.
+        options.labelText = {views::kAnalysisContext, metric.valueLabel.data()};
         options.first = range.first;
         options.last = range.last;
         options.disabled = metric.disabledValues(pick);
@@ -38,6 +41,17 @@ std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick)
         return options;
     }
     return std::nullopt;
+}
+
+ValueOptions secondDrumValues(int secondBallCount)
+{
+    ValueOptions options;
+    options.labelText = secondDrumRow().dialogCaptionText();
+    options.label = options.labelText.english;
+    options.first = 1;
+    options.last = secondBallCount;
+    options.columns = std::max(1, (secondBallCount + 11) / 16);
+    return options;
 }
 
 } // namespace kw::filtration

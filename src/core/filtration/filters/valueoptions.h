@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/pick.h"
+#include "core/model/windowtext.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,8 @@ namespace kw::filtration {
 /// What the value-list dialog offers for one option code and ball count: its label, the values
 /// first..last in ascending order, the values that cannot be checked, and the list's column count.
 struct ValueOptions {
-    std::string label; ///< "Odd Count Option"
+    std::string label;    ///< "Odd Count Option"
+    TextSource labelText; ///< the label as the window's catalogues hold it
     int first = 0;
     int last = 0;
     std::vector<int> disabled; ///< ascending
@@ -25,5 +27,8 @@ struct ValueOptions {
 /// (a ball count alone: six numbers), from the row's metric and its count table for (k, N); nothing for
 /// a code no row uses.
 std::optional<ValueOptions> valueOptionsFor(int optionCode, Pick pick);
+
+/// What the dialog offers the Second Drum row of a game whose second drum holds 1..M: each number.
+ValueOptions secondDrumValues(int secondBallCount);
 
 } // namespace kw::filtration

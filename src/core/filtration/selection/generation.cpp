@@ -170,24 +170,20 @@ template <int Main, int Second>
 void writeWheel(const GenerationParams& params, RecordJoiner<Main, Second>& joiner,
                 const ProgressCallback& progress)
 {
-    if constexpr (Main != 6) {
-        throw Failure(std::string(kWheelShapeMessage));
-    } else {
-        const int k = static_cast<int>(params.pool.size());
-        ProgressMeter meter(progress, params.wheelItems.size());
-        std::uint64_t done = 0;
-        for (const std::string& item : params.wheelItems) {
-            const std::optional<Combination> positions = parseWheelItem(item, k);
-            if (!positions) {
-                throw Failure("The wheel table holds an invalid row: " + item);
-            }
-            Combination record{};
-            for (std::size_t e = 0; e < record.size(); ++e) {
-                record[e] = static_cast<std::uint8_t>(params.pool[(*positions)[e] - 1u]);
-            }
-            joiner.add(record.data());
-            meter.report(++done);
+    const int k = static_cast<int>(params.pool.size());
+    ProgressMeter meter(progress, params.wheelItems.size());
+    std::uint64_t done = 0;
+    for (const std::string& item : params.wheelItems) {
+        const std::optional<WheelTicket> positions = parseWheelItem(item, k, Main);
+        if (!positions) {
+            throw Failure("The wheel table holds an invalid row: " + item);
         }
+        std::array<std::uint8_t, Main> record{};
+        for (std::size_t e = 0; e < record.size(); ++e) {
+            record[e] = static_cast<std::uint8_t>(params.pool[(*positions)[e] - 1u]);
+        }
+        joiner.add(record.data());
+        meter.report(++done);
     }
 }
 
@@ -250,7 +246,7 @@ void writeSample(const GenerationParams& params, CombinationWriter& writer, cons
     const auto m = static_cast<std::uint64_t>(std::max(params.drawCount, 0));
     const std::uint64_t total = source.recordCount();
     if (m > total) {
-        throw Failure(std::string(kResultTooSmallMessage));
+        throw Failure(WindowText(kResultTooSmallText));
     }
     RandomEngine engine = clockSeededEngine();
     const std::vector<std::uint64_t> positions = distinctPositions(m, total, engine);
@@ -326,15 +322,33 @@ bool poolIsValid(const GenerationParams& params)
 
 } // namespace
 
-std::string poolTooSmallMessage(int mainCount)
+WindowText poolTooSmallText(int mainCount)
 {
-    return "The count of selected numbers shouldn't be less than " + std::to_string(mainCount + 1) + ". ";
+    return {KW_TRANSLATE_NOOP("Selection", "The count of selected numbers shouldn't be less than %1. "),
+            {std::to_string(mainCount + 1)}};
 }
 
-std::string secondPoolTooSmallMessage(int secondCount)
+WindowText wheelPoolText(int mainCount)
 {
-    return "The count of selected numbers of the second drum shouldn't be less than " +
-           std::to_string(secondCount) + ".";
+    return {KW_TRANSLATE_NOOP("Selection", "Please select %1-%2 numbers when using a wheel."),
+            {std::to_string(smallestWheelPool(mainCount)), std::to_string(largestWheelPool(mainCount))}};
+}
+
+std::string wheelPoolMessage(int mainCount)
+{
+    return wheelPoolText(mainCount).english();
+}
+
+std::string poolTooSmallMessage(int mainCount)
+{
+    return poolTooSmallText(mainCount).english();
+}
+
+WindowText secondPoolTooSmallText(int secondCount)
+{
+    return {KW_TRANSLATE_NOOP("Selection",
+                              "The count of selected numbers of the second drum shouldn't be less than %1."),
+            {std::to_string(secondCount)}};
 }
 
 RecordLayout GenerationParams::layout() const
@@ -346,17 +360,15 @@ Expected<void> checkSelection(const GenerationParams& params)
 {
     const int k = static_cast<int>(params.pool.size());
     if (k < params.mainCount + 1 && params.mode != SelectionMode::RandomDraws) {
-        return Failure(poolTooSmallMessage(params.mainCount));
+        return Failure(poolTooSmallText(params.mainCount));
     }
     if (params.inResults && params.drawCount >= 0 &&
         static_cast<std::uint64_t>(params.drawCount) > params.shownCount) {
-        return Failure(std::string(kResultTooSmallMessage));
+        return Failure(WindowText(kResultTooSmallText));
     }
-    if (params.mode == SelectionMode::Wheel && params.mainCount != 6) {
-        return Failure(std::string(kWheelShapeMessage));
-    }
-    if (params.mode == SelectionMode::Wheel && (k < kWheelMinPool || k > kWheelMaxPool)) {
-        return Failure(std::string(kWheelPoolMessage));
+    if (params.mode == SelectionMode::Wheel &&
+        (k < smallestWheelPool(params.mainCount) || k > largestWheelPool(params.mainCount))) {
+        return Failure(wheelPoolText(params.mainCount));
     }
     if (!poolIsValid(params)) {
         return Failure("The pool must hold distinct ascending numbers of the game.");
@@ -364,7 +376,7 @@ Expected<void> checkSelection(const GenerationParams& params)
     const SecondDrumSelection& second = params.second;
     if (second.count > 0 && !params.inResults) {
         if (static_cast<int>(second.pool.size()) < second.count) {
-            return Failure(secondPoolTooSmallMessage(second.count));
+            return Failure(secondPoolTooSmallText(second.count));
         }
         if (!isAscendingWithin(second.pool, second.ballCount)) {
             return Failure("The second pool must hold distinct ascending numbers of the second drum.");

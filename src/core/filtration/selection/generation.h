@@ -5,6 +5,7 @@
 #include "core/filtration/selection/goldencondition.h"
 #include "core/filtration/selection/selectionmode.h"
 #include "core/model/expected.h"
+#include "core/model/windowtext.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,17 +17,24 @@ namespace kw::filtration {
 
 inline constexpr std::string_view kPoolTooSmallMessage =
     "The count of selected numbers shouldn't be less than 7. ";
-inline constexpr std::string_view kResultTooSmallMessage =
-    "The result holds fewer combinations than the number of random draws asked for.";
+inline constexpr TextSource kResultTooSmallText = KW_TRANSLATE_NOOP(
+    "Selection", "The result holds fewer combinations than the number of random draws asked for.");
+inline constexpr std::string_view kResultTooSmallMessage = kResultTooSmallText.english;
 inline constexpr std::string_view kWheelPoolMessage = "Please select 7-33 numbers when using a wheel.";
-inline constexpr std::string_view kBadGoldenConditionMessage = "The golden-number condition is not valid.";
-inline constexpr std::string_view kWheelShapeMessage = "The wheels are made for games of six main numbers.";
+inline constexpr TextSource kBadGoldenConditionText =
+    KW_TRANSLATE_NOOP("Selection", "The golden-number condition is not valid.");
+inline constexpr std::string_view kBadGoldenConditionMessage = kBadGoldenConditionText.english;
 
 /// kPoolTooSmallMessage for a game of k main numbers: its pool needs k + 1 numbers ("... less than 8. "
 /// for seven).
+WindowText poolTooSmallText(int mainCount);
 std::string poolTooSmallMessage(int mainCount);
+/// kWheelPoolMessage for a game of k main numbers: "Please select 6-30 numbers when using a wheel." for
+/// five, the pool sizes of its wheel tables.
+WindowText wheelPoolText(int mainCount);
+std::string wheelPoolMessage(int mainCount);
 /// What a pool of the second drum of fewer than s numbers is refused with.
-std::string secondPoolTooSmallMessage(int secondCount);
+WindowText secondPoolTooSmallText(int secondCount);
 
 /// How the picks of the second pool (its s-number sets, ascending, in lexicographic order) join the
 /// main combinations.
@@ -45,9 +53,9 @@ struct SecondDrumSelection {
 };
 
 /// What the window says to "Golden Num" without a group, which would keep every combination of the pool.
-inline constexpr std::string_view kNoGoldenGroupMessage =
-    "Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All "
-    "for every combination of the pool.";
+inline constexpr TextSource kNoGoldenGroupMessage =
+    KW_TRANSLATE_NOOP("Selection", "Golden Num has no group of golden numbers yet. Press Set beside it to "
+                                   "choose them, or choose All for every combination of the pool.");
 
 /// What Select >> works from: the pool, the mode and its parameters, and where the records go.
 struct GenerationParams {

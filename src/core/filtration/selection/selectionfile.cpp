@@ -18,23 +18,29 @@ std::string SelectionFile::text(int ballCount, const std::vector<int>& pool)
     return text;
 }
 
-std::string wrongGameFileMessage(std::string_view secondLine, int ballCount)
+WindowText wrongGameFileText(std::string_view secondLine, int ballCount)
 {
     int savedFor = 0;
     if (!readWholeNumber(secondLine, savedFor) || savedFor <= 0) {
-        return "This file names no game on its second line: it is no selection or filter file of this "
-               "program.";
+        return KW_TRANSLATE_NOOP("OptionFiles", "This file names no game on its second line: it is no "
+                                                "selection or filter file of this program.");
     }
-    return "This file was saved for a game of numbers 1.." + std::to_string(savedFor) +
-           ", and the current game draws from 1.." + std::to_string(ballCount) +
-           ": open a file saved for this game.";
+    return {KW_TRANSLATE_NOOP("OptionFiles",
+                              "This file was saved for a game of numbers 1..%1, and the current "
+                              "game draws from 1..%2: open a file saved for this game."),
+            {std::to_string(savedFor), std::to_string(ballCount)}};
+}
+
+std::string wrongGameFileMessage(std::string_view secondLine, int ballCount)
+{
+    return wrongGameFileText(secondLine, ballCount).english();
 }
 
 Expected<SelectionFile::Reading> SelectionFile::read(std::string_view text, int ballCount)
 {
     const std::vector<std::string_view> lines = textLines(text);
     if (lines.size() < 2 || lines[1] != std::to_string(ballCount)) {
-        return Failure(wrongGameFileMessage(lines.size() < 2 ? std::string_view() : lines[1], ballCount));
+        return Failure(wrongGameFileText(lines.size() < 2 ? std::string_view() : lines[1], ballCount));
     }
     Reading reading;
     if (lines.size() < 3 || lines[2].size() < 2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/expected.h"
+#include "core/model/windowtext.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace kw::filtration {
 /// ballCount numbers: "This file was saved for a game of numbers 1..42, and the current game draws
 /// from 1..49: open a file saved for this game.", or, when the line names no ball count, that the
 /// file is no file of this program.
+WindowText wrongGameFileText(std::string_view secondLine, int ballCount);
+/// Its English.
 std::string wrongGameFileMessage(std::string_view secondLine, int ballCount);
 
 /// A selection file (".sfs"): "Kestrelwing", the ball count N, and "R:" followed by the pool

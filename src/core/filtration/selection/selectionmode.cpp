@@ -7,17 +7,17 @@ namespace kw::filtration {
 
 namespace {
 
-constexpr std::array<std::pair<SelectionMode, std::string_view>, 5> kCaptions{{
-    {SelectionMode::All, "All"},
-    {SelectionMode::GoldenNum, "Golden Num"},
-    {SelectionMode::Random, "Random"},
-    {SelectionMode::RandomDraws, "Random Draws"},
-    {SelectionMode::Wheel, "Wheel"},
+constexpr std::array<std::pair<SelectionMode, TextSource>, 5> kCaptions{{
+    {SelectionMode::All, KW_TRANSLATE_NOOP("Selection", "All")},
+    {SelectionMode::GoldenNum, KW_TRANSLATE_NOOP("Selection", "Golden Num")},
+    {SelectionMode::Random, KW_TRANSLATE_NOOP("Selection", "Random")},
+    {SelectionMode::RandomDraws, KW_TRANSLATE_NOOP("Selection", "Random Draws")},
+    {SelectionMode::Wheel, KW_TRANSLATE_NOOP("Selection", "Wheel")},
 }};
 
 } // namespace
 
-std::string_view modeCaption(SelectionMode mode)
+TextSource modeCaptionText(SelectionMode mode)
 {
     for (const auto& [candidate, caption] : kCaptions) {
         if (candidate == mode) {
@@ -25,6 +25,11 @@ std::string_view modeCaption(SelectionMode mode)
         }
     }
     return {};
+}
+
+std::string_view modeCaption(SelectionMode mode)
+{
+    return modeCaptionText(mode).english;
 }
 
 } // namespace kw::filtration

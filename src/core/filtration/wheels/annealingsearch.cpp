@@ -16,7 +16,7 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
-AnnealingSearch::AnnealingSearch(const SixSubsetIndex& index, std::mt19937_64& random)
+AnnealingSearch::AnnealingSearch(const SubsetIndex& index, std::mt19937_64& random)
     : m_index(index), m_random(random), m_cover(index.count(), 0), m_ticketSlot(index.count(), kNone),
       m_uncovered(index.count()), m_kept(index.count(), 0)
 {
@@ -29,7 +29,7 @@ void AnnealingSearch::add(std::uint32_t ticket)
 {
     m_ticketSlot[ticket] = static_cast<std::uint32_t>(m_tickets.size());
     m_tickets.push_back(ticket);
-    m_ticketBits.push_back(SixSubsetIndex::mask(m_index.unrank(ticket)));
+    m_ticketBits.push_back(SubsetIndex::mask(m_index.unrank(ticket)));
     m_index.forEachInBall(m_index.unrank(ticket), [this](std::uint32_t draw, std::uint64_t) {
         if (m_cover[draw]++ == 0) {
             m_uncovered.erase(draw);
@@ -130,7 +130,7 @@ void AnnealingSearch::dropLightest()
 
 void AnnealingSearch::move()
 {
-    if (m_index.guarantee() != 5) {
+    if (!m_index.oneSwapBalls()) {
         moveNearestTicket();
         return;
     }
@@ -159,7 +159,7 @@ void AnnealingSearch::move()
 
     int extra = 0;
     m_index.forEachInBall(m_index.unrank(source), [&](std::uint32_t rank, std::uint64_t bits) {
-        if (m_cover[rank] == 1 && !SixSubsetIndex::missesAtMost<1>(bits, targetBits)) {
+        if (m_cover[rank] == 1 && !SubsetIndex::missesAtMost<1>(bits, targetBits)) {
             ++extra;
         }
     });
@@ -177,7 +177,7 @@ void AnnealingSearch::move()
 void AnnealingSearch::moveNearestTicket()
 {
     const std::uint32_t draw = m_uncovered[m_random() % m_uncovered.size()];
-    const std::uint64_t drawBits = SixSubsetIndex::mask(m_index.unrank(draw));
+    const std::uint64_t drawBits = SubsetIndex::mask(m_index.unrank(draw));
     const auto swap = nearestSwap(
         m_ticketBits, drawBits, [this](std::uint32_t slot) { return m_kept[m_tickets[slot]] != 0; },
         m_sources, m_random);
@@ -194,29 +194,32 @@ void AnnealingSearch::moveNearestTicket()
         return;
     }
 
-    // Only the draws in one of the two balls change their cover.
+    // Only the draws in one of the two balls change their cover. The buffers hold a whole ball, so
+    // that the walks write their draws without a check for room.
     int extra = 0;
-    m_lost.clear();
-    m_gained.clear();
+    m_lost.resize(static_cast<std::size_t>(m_index.ballSize()));
+    m_gained.resize(static_cast<std::size_t>(m_index.ballSize()));
+    std::uint32_t* lost = m_lost.data();
+    std::uint32_t* gained = m_gained.data();
     m_index.forEachLeavingBall(kept, leaving, joining, [&](std::uint32_t rank, std::uint64_t) {
-        m_lost.push_back(rank);
+        *lost++ = rank;
         extra += m_cover[rank] == 1 ? 1 : 0;
     });
     m_index.forEachLeavingBall(kept, joining, leaving, [&](std::uint32_t rank, std::uint64_t) {
-        m_gained.push_back(rank);
+        *gained++ = rank;
         extra -= m_cover[rank] == 0 ? 1 : 0;
     });
     if (!m_acceptance.accepts(extra, m_random)) {
         return;
     }
-    for (std::uint32_t rank : m_lost) {
-        if (--m_cover[rank] == 0) {
-            m_uncovered.insert(rank);
+    for (const std::uint32_t* rank = m_lost.data(); rank != lost; ++rank) {
+        if (--m_cover[*rank] == 0) {
+            m_uncovered.insert(*rank);
         }
     }
-    for (std::uint32_t rank : m_gained) {
-        if (m_cover[rank]++ == 0) {
-            m_uncovered.erase(rank);
+    for (const std::uint32_t* rank = m_gained.data(); rank != gained; ++rank) {
+        if (m_cover[*rank]++ == 0) {
+            m_uncovered.erase(*rank);
         }
     }
     const std::uint32_t source = m_tickets[slot];

@@ -2,7 +2,7 @@
 
 #include "core/filtration/wheels/drawset.h"
 #include "core/filtration/wheels/moveacceptance.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 #include "core/filtration/wheels/wheelsearch.h"
 
 #include <array>
@@ -12,18 +12,18 @@
 
 namespace kw::filtration {
 
-/// Simulated annealing towards a smaller covering of the six-subsets (draws) by ticket balls.
+/// Simulated annealing towards a smaller covering of the k-subsets (draws) by ticket balls.
 /// Whenever the tickets cover every draw, the ticket that covers the fewest draws alone is dropped;
 /// then moves look for a covering with one ticket less. A move takes a random uncovered draw and
 /// moves a ticket one swap so that its ball holds that draw, when that uncovers no more draws than
-/// it covers, or else with the probability exp(-extra uncovered / temperature). For "5 if 6" the
-/// move picks a random position whose ball holds the draw and a ticket one swap away from it; for
-/// the smaller guarantees, whose balls are far larger and whose tickets are few, it picks one of
+/// it covers, or else with the probability exp(-extra uncovered / temperature). For t = k - 1
+/// ("5 if 6") the move picks a random position whose ball holds the draw and a ticket one swap away
+/// from it; for the smaller guarantees, whose balls are far larger and whose tickets are few, it picks one of
 /// the tickets nearest to the draw and swaps one of its other numbers for one of the draw's. Tickets
 /// given to be kept stay as they are, so that a wheel of a smaller pool can be extended.
 class AnnealingSearch {
 public:
-    AnnealingSearch(const SixSubsetIndex& index, std::mt19937_64& random);
+    AnnealingSearch(const SubsetIndex& index, std::mt19937_64& random);
 
     void add(std::uint32_t ticket);
     /// Adds a ticket that the search never moves or drops.
@@ -45,7 +45,7 @@ private:
     void move();
     void moveNearestTicket();
 
-    const SixSubsetIndex& m_index;
+    const SubsetIndex& m_index;
     std::mt19937_64& m_random;
     MoveAcceptance m_acceptance{64};
     std::vector<std::uint16_t> m_cover; ///< tickets whose ball holds the draw

@@ -11,20 +11,27 @@ namespace kw::filtration {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-// Weights are halved past this, so a ticket's loss over its ball stays far inside 32 bits.
+// Weights are halved past this, or past the share of 32 bits that one draw of a large ball may
+// have, so a ticket's loss over its ball stays inside 32 bits.
 constexpr std::uint32_t kWeightLimit = std::uint32_t{1} << 22;
+
+std::uint32_t weightLimitOf(const SubsetIndex& index)
+{
+    return std::min(kWeightLimit, std::numeric_limits<std::uint32_t>::max() /
+                                      static_cast<std::uint32_t>(index.ballSize() + 1));
+}
 
 } // namespace
 
-ExchangeSearch::ExchangeSearch(const SixSubsetIndex& index, std::mt19937_64& random)
-    : m_index(index), m_random(random), m_tickets(index.count()), m_cover(index.count(), 0),
-      m_coverSum(index.count(), 0), m_weight(index.count(), 1), m_moved(index.count(), 0),
-      m_uncoveredSlot(index.count(), kNone)
+ExchangeSearch::ExchangeSearch(const SubsetIndex& index, std::mt19937_64& random)
+    : m_index(index), m_random(random), m_weightLimit(weightLimitOf(index)), m_tickets(index.count()),
+      m_cover(index.count(), 0), m_coverSum(index.count(), 0), m_weight(index.count(), 1),
+      m_moved(index.count(), 0), m_uncoveredSlot(index.count(), kNone)
 {
     m_uncovered.reserve(index.count());
     m_uncoveredBits.reserve(index.count());
     for (std::uint32_t draw = 0; draw < index.count(); ++draw) {
-        markUncovered(draw, SixSubsetIndex::mask(index.unrank(draw)));
+        markUncovered(draw, SubsetIndex::mask(index.unrank(draw)));
     }
 }
 
@@ -156,12 +163,12 @@ std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::u
 {
     const std::uint64_t targetBits = m_uncoveredBits[uncoveredSlot];
     // Only uncovered draws within two ball radii of the target can lie in a candidate's ball.
-    const bool fiveIfSix = m_index.guarantee() == 5;
-    const int nearShared = 2 * m_index.guarantee() - 6;
+    const bool oneSwap = m_index.oneSwapBalls();
+    const int nearShared = 2 * m_index.guarantee() - m_index.subsetSize();
     m_near.clear();
     for (std::size_t i = 0; i < m_uncovered.size(); ++i) {
-        if (fiveIfSix ? SixSubsetIndex::missesAtMost<2>(m_uncoveredBits[i], targetBits)
-                      : std::popcount(m_uncoveredBits[i] & targetBits) >= nearShared) {
+        if (oneSwap ? SubsetIndex::missesAtMost<2>(m_uncoveredBits[i], targetBits)
+                    : std::popcount(m_uncoveredBits[i] & targetBits) >= nearShared) {
             m_near.push_back(static_cast<std::uint32_t>(i));
         }
     }
@@ -174,8 +181,8 @@ std::uint32_t ExchangeSearch::bestCandidateFor(std::size_t uncoveredSlot, std::u
                               }
                               std::uint64_t gain = 0;
                               for (std::uint32_t i : m_near) {
-                                  if (fiveIfSix ? SixSubsetIndex::missesAtMost<1>(m_uncoveredBits[i], bits)
-                                                : m_index.inBall(m_uncoveredBits[i], bits)) {
+                                  if (oneSwap ? SubsetIndex::missesAtMost<1>(m_uncoveredBits[i], bits)
+                                              : m_index.inBall(m_uncoveredBits[i], bits)) {
                                       gain += m_weight[m_uncovered[i]];
                                   }
                               }
@@ -192,7 +199,7 @@ void ExchangeSearch::raiseUncoveredWeights()
 {
     bool heavy = false;
     for (std::uint32_t draw : m_uncovered) {
-        heavy = ++m_weight[draw] > kWeightLimit || heavy;
+        heavy = ++m_weight[draw] > m_weightLimit || heavy;
     }
     if (!heavy) {
         return;

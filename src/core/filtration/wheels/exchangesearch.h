@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/filtration/wheels/lossheap.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 #include "core/filtration/wheels/wheelsearch.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace kw::filtration {
 
-/// Weighted exchange local search for a small covering of the six-subsets (draws) by ticket balls.
+/// Weighted exchange local search for a small covering of the k-subsets (draws) by ticket balls.
 /// Whenever the tickets cover every draw the lightest one is dropped; otherwise the lightest ticket
 /// is swapped for the ticket that best covers a random uncovered draw. Draws that stay uncovered
 /// grow heavier, so tickets covering them alone become costly to drop and the search moves on.
@@ -18,7 +18,7 @@ namespace kw::filtration {
 /// ones the uncovered draws pile up before the weights settle.
 class ExchangeSearch {
 public:
-    ExchangeSearch(const SixSubsetIndex& index, std::mt19937_64& random);
+    ExchangeSearch(const SubsetIndex& index, std::mt19937_64& random);
 
     void add(std::uint32_t ticket);
     void remove(std::uint32_t ticket);
@@ -39,8 +39,9 @@ private:
     std::uint32_t bestCandidateFor(std::size_t uncoveredSlot, std::uint32_t excluded);
     void raiseUncoveredWeights();
 
-    const SixSubsetIndex& m_index;
+    const SubsetIndex& m_index;
     std::mt19937_64& m_random;
+    std::uint32_t m_weightLimit; ///< weights are halved when one passes it
     std::uint64_t m_step = 0;
     LossHeap m_tickets;
     std::vector<std::uint16_t> m_cover;    ///< tickets whose ball holds the draw

@@ -6,7 +6,7 @@
 
 namespace kw::filtration {
 
-std::vector<std::uint32_t> greedyCover(const SixSubsetIndex& index, std::mt19937_64& random)
+std::vector<std::uint32_t> greedyCover(const SubsetIndex& index, std::mt19937_64& random)
 {
     const std::uint32_t count = index.count();
     const int ballSize = index.ballSize();
@@ -48,8 +48,7 @@ std::vector<std::uint32_t> greedyCover(const SixSubsetIndex& index, std::mt19937
     return chosen;
 }
 
-std::vector<std::uint32_t> sampledGreedyCover(const SixSubsetIndex& index, std::mt19937_64& random,
-                                              int samples)
+std::vector<std::uint32_t> sampledGreedyCover(const SubsetIndex& index, std::mt19937_64& random, int samples)
 {
     std::vector<std::uint8_t> covered(index.count(), 0);
     DrawSet uncovered(index.count());

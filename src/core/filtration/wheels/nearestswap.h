@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 #include "core/metrics/fastmetrics.h"
 
 #include <cstdint>
@@ -52,9 +52,9 @@ std::optional<NearestSwap> nearestSwap(std::span<const std::uint64_t> tickets, s
     swap.slot = nearest[random() % nearest.size()];
     const std::uint64_t leavable = tickets[swap.slot] & ~draw;
     const std::uint64_t joinable = draw & ~tickets[swap.slot];
-    swap.leaving = SixSubsetIndex::nthPosition(
+    swap.leaving = SubsetIndex::nthPosition(
         leavable, static_cast<int>(random() % static_cast<std::uint64_t>(metrics::fast::bitCount(leavable))));
-    swap.joining = SixSubsetIndex::nthPosition(
+    swap.joining = SubsetIndex::nthPosition(
         joinable, static_cast<int>(random() % static_cast<std::uint64_t>(metrics::fast::bitCount(joinable))));
     return swap;
 }

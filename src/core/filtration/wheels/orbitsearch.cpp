@@ -11,8 +11,7 @@
 
 namespace kw::filtration {
 
-OrbitSearch::OrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random, int cycleLength,
-                         int cycleCount)
+OrbitSearch::OrbitSearch(const SubsetIndex& index, std::mt19937_64& random, int cycleLength, int cycleCount)
     : m_index(index), m_random(random), m_cycleLength(cycleLength), m_cycleCount(cycleCount),
       m_cover(index.count(), 0), m_uncovered(index.count())
 {
@@ -101,7 +100,7 @@ void OrbitSearch::greedyStart(int samples, int freeTickets)
         std::size_t bestLeft = std::numeric_limits<std::size_t>::max();
         for (int i = 0; i < samples; ++i) {
             const std::uint64_t candidate =
-                SixSubsetIndex::mask(m_index.unrank(m_uncovered[m_random() % m_uncovered.size()]));
+                SubsetIndex::mask(m_index.unrank(m_uncovered[m_random() % m_uncovered.size()]));
             addOrbit(candidate, turns);
             if (m_uncovered.size() < bestLeft) {
                 best = candidate;
@@ -191,7 +190,7 @@ void OrbitSearch::dropLightest()
 void OrbitSearch::move()
 {
     const std::uint64_t drawBits =
-        SixSubsetIndex::mask(m_index.unrank(m_uncovered[m_random() % m_uncovered.size()]));
+        SubsetIndex::mask(m_index.unrank(m_uncovered[m_random() % m_uncovered.size()]));
     // The tickets nearest to the uncovered draw, as (orbit, turn) pairs.
     int nearest = -1;
     std::vector<std::pair<std::size_t, int>> sources;
@@ -215,9 +214,9 @@ void OrbitSearch::move()
     const std::uint64_t leavable = ticket & ~drawBits;
     const std::uint64_t joinable = drawBits & ~ticket;
     const int leaving =
-        SixSubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % std::popcount(leavable)));
+        SubsetIndex::nthPosition(leavable, static_cast<int>(m_random() % std::popcount(leavable)));
     const int joining =
-        SixSubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % std::popcount(joinable)));
+        SubsetIndex::nthPosition(joinable, static_cast<int>(m_random() % std::popcount(joinable)));
     // The same swap on the base: turned back by `times` places.
     const int back = (m_cycleLength - times) % m_cycleLength;
     const int baseLeaving = positionTurned(leaving, back);

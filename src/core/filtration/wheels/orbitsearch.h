@@ -2,7 +2,7 @@
 
 #include "core/filtration/wheels/drawset.h"
 #include "core/filtration/wheels/moveacceptance.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 #include "core/filtration/wheels/wheelsearch.h"
 
 #include <array>
@@ -22,7 +22,7 @@ namespace kw::filtration {
 /// and "3 if 6" promises, and the search space is m times smaller.
 class OrbitSearch {
 public:
-    OrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random, int cycleLength, int cycleCount);
+    OrbitSearch(const SubsetIndex& index, std::mt19937_64& random, int cycleLength, int cycleCount);
 
     /// Adds `freeTickets` tickets that no rotation turns, then orbits until every draw is covered,
     /// each the best of `samples` tickets or orbits of random uncovered draws.
@@ -53,7 +53,7 @@ private:
     void dropLightest();
     void move();
 
-    const SixSubsetIndex& m_index;
+    const SubsetIndex& m_index;
     std::mt19937_64& m_random;
     int m_cycleLength;
     int m_cycleCount;

@@ -18,10 +18,11 @@ std::string formatWheelItem(const WheelTicket& ticket)
     return item;
 }
 
-Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize)
+Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize, int ticketSize)
 {
     Wheel wheel;
     wheel.poolSize = poolSize;
+    wheel.ticketSize = ticketSize;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return Failure(path.string() + ": cannot be opened");
@@ -34,11 +35,12 @@ Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        const auto ticket = parseWheelItem(line, poolSize);
+        const auto ticket = parseWheelItem(line, poolSize, ticketSize);
         // The reader of the database sorts the positions; our own files keep them ascending already.
         if (!ticket || formatWheelItem(*ticket) != line) {
-            return Failure(path.string() + ":" + std::to_string(lineNumber) +
-                           ": not six ascending two-digit positions 01.." + std::to_string(poolSize));
+            return Failure(path.string() + ":" + std::to_string(lineNumber) + ": not " +
+                           countWord(ticketSize) + " ascending two-digit positions 01.." +
+                           std::to_string(poolSize));
         }
         if (!seen.insert(*ticket).second) {
             return Failure(path.string() + ":" + std::to_string(lineNumber) + ": repeats an earlier row");
@@ -54,7 +56,7 @@ Expected<Wheel> readWheelFile(const std::filesystem::path& path, int poolSize)
 void writeWheelFile(const std::filesystem::path& path, const Wheel& wheel)
 {
     std::string text;
-    text.reserve(wheel.tickets.size() * 13);
+    text.reserve(wheel.tickets.size() * (2 * static_cast<std::size_t>(wheel.ticketSize) + 1));
     for (const WheelTicket& ticket : wheel.tickets) {
         text += formatWheelItem(ticket);
         text += '\n';

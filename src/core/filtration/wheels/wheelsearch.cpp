@@ -4,11 +4,13 @@
 #include "core/filtration/wheels/exchangesearch.h"
 #include "core/filtration/wheels/greedycover.h"
 #include "core/filtration/wheels/orbitsearch.h"
-#include "core/filtration/wheels/sixsubsetindex.h"
+#include "core/filtration/wheels/subsetindex.h"
 #include "core/filtration/wheels/wheeltable.h"
+#include "core/metrics/binomial.h"
 #include "core/model/failure.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <type_traits>
@@ -29,7 +31,7 @@ std::uint64_t mixSeed(std::uint64_t seed, int poolSize)
     return z ^ (z >> 31);
 }
 
-std::vector<std::uint32_t> runOrbitSearch(const SixSubsetIndex& index, std::mt19937_64& random,
+std::vector<std::uint32_t> runOrbitSearch(const SubsetIndex& index, std::mt19937_64& random,
                                           const std::vector<std::uint32_t>& start,
                                           const WheelSearchParams& params, WheelSearchResult& result)
 {
@@ -39,7 +41,7 @@ std::vector<std::uint32_t> runOrbitSearch(const SixSubsetIndex& index, std::mt19
     } else {
         std::vector<std::uint64_t> masks;
         for (const std::uint32_t ticket : start) {
-            masks.push_back(SixSubsetIndex::mask(index.unrank(ticket)));
+            masks.push_back(SubsetIndex::mask(index.unrank(ticket)));
         }
         search.addOrbitsOf(masks);
     }
@@ -55,7 +57,7 @@ std::vector<std::uint32_t> runOrbitSearch(const SixSubsetIndex& index, std::mt19
 }
 
 template <class Search>
-std::vector<std::uint32_t> runSearch(const SixSubsetIndex& index, std::mt19937_64& random,
+std::vector<std::uint32_t> runSearch(const SubsetIndex& index, std::mt19937_64& random,
                                      const std::vector<std::uint32_t>& greedy,
                                      const WheelSearchParams& params, WheelSearchResult& result)
 {
@@ -77,43 +79,55 @@ std::vector<std::uint32_t> runSearch(const SixSubsetIndex& index, std::mt19937_6
 
 } // namespace
 
-WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee)
+WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee, int ticketSize)
 {
-    if (guarantee != 5) {
+    if (guarantee != ticketSize - 1) {
         return WheelSearchMethod::Annealing;
     }
-    return poolSize <= 20 ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
+    // The exchange leads on the smaller pools: up to 20 numbers for six-number wheels, and up to
+    // about 12,000 draws for the others (19 numbers for five, 16 for seven).
+    constexpr std::int64_t kExchangeDraws = 12'000;
+    const bool small =
+        ticketSize == 6 ? poolSize <= 20 : metrics::binomial(poolSize, ticketSize) <= kExchangeDraws;
+    return small ? WheelSearchMethod::Exchange : WheelSearchMethod::Annealing;
 }
 
 WheelSearchResult searchWheel(const WheelSearchParams& params)
 {
-    if (params.poolSize < kWheelMinPool || params.poolSize > kWheelMaxPool) {
-        throw Failure("wheel pool size outside 7..33");
+    const int k = params.ticketSize;
+    if (k < kMinMainCount || k > kMaxMainCount) {
+        throw Failure("wheel ticket size outside 5..7");
+    }
+    if (params.poolSize < smallestWheelPool(k) || params.poolSize > largestWheelPool(k)) {
+        throw Failure("wheel pool size outside " + std::to_string(smallestWheelPool(k)) + ".." +
+                      std::to_string(largestWheelPool(k)));
     }
     if (!params.kept.empty() && params.method != WheelSearchMethod::Annealing) {
         throw Failure("only the annealing keeps tickets");
     }
     for (const WheelTicket& ticket : params.kept) {
-        if (!isWheelTicket(ticket, params.poolSize)) {
+        if (!isWheelTicket(ticket, params.poolSize, k)) {
             throw Failure("a ticket to keep lies outside the pool");
         }
     }
-    const SixSubsetIndex index(params.poolSize, params.guarantee);
+    const SubsetIndex index(k, params.poolSize, params.guarantee);
     std::mt19937_64 random(mixSeed(params.seed, params.poolSize));
 
     WheelSearchResult result;
     std::vector<std::uint32_t> greedy;
     if (!params.start.empty()) {
-        if (!checkWheelCover({params.poolSize, params.start, params.guarantee}).ok()) {
+        if (!checkWheelCover({params.poolSize, params.start, params.guarantee, k}).ok()) {
             throw Failure("the start is no wheel for the pool size");
         }
         for (const WheelTicket& ticket : params.start) {
             greedy.push_back(index.rank(ticket));
         }
     } else if (params.method != WheelSearchMethod::Orbits) { // which makes a start of its own
-        // Keeping every gain up to date costs C(k,6) balls; past this the gains are sampled.
+        // Keeping every gain up to date costs C(n,k) balls; past this, or past the gains that 16 bits
+        // hold, the gains are sampled.
         constexpr double kExactGreedyLimit = 8e9;
-        const bool exact = static_cast<double>(index.count()) * index.ballSize() <= kExactGreedyLimit;
+        const bool exact = static_cast<double>(index.count()) * index.ballSize() <= kExactGreedyLimit &&
+                           index.ballSize() <= std::numeric_limits<std::uint16_t>::max();
         greedy = exact ? greedyCover(index, random) : sampledGreedyCover(index, random, kGreedySamples);
     }
     result.greedySize = greedy.size();
@@ -128,6 +142,7 @@ WheelSearchResult searchWheel(const WheelSearchParams& params)
     }
     result.wheel.poolSize = params.poolSize;
     result.wheel.guarantee = params.guarantee;
+    result.wheel.ticketSize = k;
     result.wheel.tickets.reserve(best.size());
     for (std::uint32_t ticket : best) {
         result.wheel.tickets.push_back(index.unrank(ticket));

@@ -21,11 +21,13 @@ enum class WheelSearchMethod {
 };
 
 /// The method that did best on a pool size and guarantee in our runs.
-WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee = 5);
+WheelSearchMethod defaultWheelSearchMethod(int poolSize, int guarantee = 5, int ticketSize = 6);
 
 struct WheelSearchParams {
     int poolSize = 0;
-    /// The wheel's promise: some ticket holds at least this many of any six drawn numbers of the pool.
+    /// k, the numbers of a ticket and of a draw.
+    int ticketSize = 6;
+    /// The wheel's promise: some ticket holds at least this many of any k drawn numbers of the pool.
     int guarantee = 5;
     WheelSearchMethod method = WheelSearchMethod::Exchange;
     /// A wheel to start from in place of the greedy covering, so a long search can go on where an
@@ -70,11 +72,11 @@ struct WheelSearchResult {
     std::uint64_t lastImprovementStep = 0;
 };
 
-/// Searches a small "t if 6" wheel: a greedy covering with incremental gains, its redundant tickets
+/// Searches a small "t if k" wheel: a greedy covering with incremental gains, its redundant tickets
 /// removed, then a local search that drops a ticket whenever every draw is covered and changes
 /// tickets until the smaller wheel covers again. The same parameters give the same wheel. Throws
-/// Failure for a pool size without a wheel table, a guarantee outside 3..5 or a start
-/// that is no wheel.
+/// Failure for a ticket size or pool size without wheel tables, a guarantee outside 2..k-1 or a
+/// start that is no wheel.
 WheelSearchResult searchWheel(const WheelSearchParams& params);
 
 } // namespace kw::filtration

@@ -15,10 +15,48 @@ bool isDigit(char c)
 
 } // namespace
 
+std::span<const WheelType> wheelTypesOf(int ticketSize)
+{
+    const auto first =
+        std::find_if(kWheelTypes.begin(), kWheelTypes.end(),
+                     [ticketSize](const WheelType& type) { return type.ticketSize == ticketSize; });
+    const auto last = std::find_if(first, kWheelTypes.end(), [ticketSize](const WheelType& type) {
+        return type.ticketSize != ticketSize;
+    });
+    return {first, last};
+}
+
+std::vector<std::string_view> wheelSuffixesOf(int mainCount)
+{
+    std::vector<std::string_view> suffixes;
+    for (const WheelType& type : wheelTypesOf(mainCount)) {
+        suffixes.push_back(type.suffix);
+    }
+    return suffixes;
+}
+
+std::string wheelGameMessage(const WheelType& type)
+{
+    return "The \"" + std::string(type.caption) + "\" wheel is made for games of " +
+           countWord(type.ticketSize) + " main numbers.";
+}
+
+int smallestWheelPool(int ticketSize)
+{
+    return ticketSize + 1;
+}
+
+int largestWheelPool(int ticketSize)
+{
+    constexpr int kLargestOtherPool = 30;
+    return ticketSize == 6 ? kWheelMaxPool : kLargestOtherPool;
+}
+
 std::string wheelTableName(int poolSize, std::string_view suffix)
 {
-    if (poolSize < kWheelMinPool || poolSize > kWheelMaxPool || suffix.size() != 2 || !isDigit(suffix[0]) ||
-        !isDigit(suffix[1])) {
+    const std::optional<WheelType> type = wheelTypeOfSuffix(suffix);
+    if (!type || poolSize < smallestWheelPool(type->ticketSize) ||
+        poolSize > largestWheelPool(type->ticketSize)) {
         return {};
     }
     std::string name = twoDigits(poolSize);
@@ -36,23 +74,25 @@ std::optional<WheelType> wheelTypeOfSuffix(std::string_view suffix)
     return std::nullopt;
 }
 
-std::optional<WheelType> wheelTypeOfGuarantee(int guarantee)
+std::optional<WheelType> wheelTypeOf(int ticketSize, int guarantee)
 {
     for (const WheelType& type : kWheelTypes) {
-        if (type.guarantee == guarantee) {
+        if (type.ticketSize == ticketSize && type.guarantee == guarantee) {
             return type;
         }
     }
     return std::nullopt;
 }
 
-std::optional<Combination> parseWheelItem(std::string_view item, int poolSize)
+std::optional<WheelTicket> parseWheelItem(std::string_view item, int poolSize, int ticketSize)
 {
-    if (item.size() != 12) {
+    if (ticketSize < kMinMainCount || ticketSize > kMaxMainCount ||
+        item.size() != 2 * static_cast<std::size_t>(ticketSize)) {
         return std::nullopt;
     }
-    Combination positions{};
-    for (std::size_t e = 0; e < positions.size(); ++e) {
+    std::array<std::uint8_t, kMaxMainCount> positions{};
+    const auto k = static_cast<std::size_t>(ticketSize);
+    for (std::size_t e = 0; e < k; ++e) {
         const char tens = item[2 * e];
         const char units = item[2 * e + 1];
         if (!isDigit(tens) || !isDigit(units)) {
@@ -64,11 +104,16 @@ std::optional<Combination> parseWheelItem(std::string_view item, int poolSize)
         }
         positions[e] = static_cast<std::uint8_t>(position);
     }
-    std::sort(positions.begin(), positions.end());
-    if (std::adjacent_find(positions.begin(), positions.end()) != positions.end()) {
+    std::sort(positions.begin(), positions.begin() + ticketSize);
+    if (std::adjacent_find(positions.begin(), positions.begin() + ticketSize) !=
+        positions.begin() + ticketSize) {
         return std::nullopt;
     }
-    return positions;
+    WheelTicket ticket;
+    for (std::size_t e = 0; e < k; ++e) {
+        ticket.push_back(positions[e]);
+    }
+    return ticket;
 }
 
 } // namespace kw::filtration

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/combination.h"
+#include "core/model/pick.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ inline std::vector<int> numbersUpTo(int k)
     return numbers;
 }
 
-inline int sharedNumbers(const Combination& a, const Combination& b)
+inline int sharedNumbers(const MainNumbers& a, const MainNumbers& b)
 {
     int shared = 0;
     for (const std::uint8_t n : a) {
@@ -28,44 +28,46 @@ inline int sharedNumbers(const Combination& a, const Combination& b)
     return shared;
 }
 
-inline int oddCount(const Combination& draw)
+inline int oddCount(const MainNumbers& draw)
 {
     return static_cast<int>(
         std::count_if(draw.begin(), draw.end(), [](std::uint8_t n) { return n % 2 == 1; }));
 }
 
-/// Every six-number draw of the pool, in lexicographic order, the slow and obvious way.
-inline std::vector<Combination> drawsOf(const std::vector<int>& pool)
+/// Every draw of k numbers of the pool, in lexicographic order, the slow and obvious way.
+inline std::vector<MainNumbers> drawsOf(const std::vector<int>& pool, int mainCount = 6)
 {
-    std::vector<Combination> draws;
-    const int k = static_cast<int>(pool.size());
-    std::array<int, 6> at{0, 1, 2, 3, 4, 5};
+    std::vector<MainNumbers> draws;
+    const int n = static_cast<int>(pool.size());
+    std::vector<int> at(static_cast<std::size_t>(mainCount));
+    std::iota(at.begin(), at.end(), 0);
     for (;;) {
-        Combination draw{};
-        for (std::size_t e = 0; e < 6; ++e) {
-            draw[e] = static_cast<std::uint8_t>(pool[static_cast<std::size_t>(at[e])]);
+        MainNumbers draw;
+        for (const int e : at) {
+            draw.push_back(static_cast<std::uint8_t>(pool[static_cast<std::size_t>(e)]));
         }
         draws.push_back(draw);
-        int e = 5;
-        while (e >= 0 && at[static_cast<std::size_t>(e)] == k - 6 + e) {
+        int e = mainCount - 1;
+        while (e >= 0 && at[static_cast<std::size_t>(e)] == n - mainCount + e) {
             --e;
         }
         if (e < 0) {
             return draws;
         }
         ++at[static_cast<std::size_t>(e)];
-        for (int f = e + 1; f < 6; ++f) {
+        for (int f = e + 1; f < mainCount; ++f) {
             at[static_cast<std::size_t>(f)] = at[static_cast<std::size_t>(f - 1)] + 1;
         }
     }
 }
 
-/// The draws of the pool that hold every key and pass `keeps`.
-inline std::vector<Combination> universeOf(const std::vector<int>& pool, const std::vector<int>& keys,
-                                           const std::function<bool(const Combination&)>& keeps)
+/// The draws of k numbers of the pool that hold every key and pass `keeps`.
+inline std::vector<MainNumbers> universeOf(const std::vector<int>& pool, const std::vector<int>& keys,
+                                           const std::function<bool(const MainNumbers&)>& keeps,
+                                           int mainCount = 6)
 {
-    std::vector<Combination> universe;
-    for (const Combination& draw : drawsOf(pool)) {
+    std::vector<MainNumbers> universe;
+    for (const MainNumbers& draw : drawsOf(pool, mainCount)) {
         const bool holdsKeys = std::all_of(
             keys.begin(), keys.end(), [&](int key) { return std::count(draw.begin(), draw.end(), key) > 0; });
         if (holdsKeys && (!keeps || keeps(draw))) {
@@ -76,7 +78,7 @@ inline std::vector<Combination> universeOf(const std::vector<int>& pool, const s
 }
 
 /// Bit n for each number n.
-inline std::uint64_t numberBits(const Combination& numbers)
+inline std::uint64_t numberBits(const MainNumbers& numbers)
 {
     std::uint64_t bits = 0;
     for (const std::uint8_t n : numbers) {
@@ -86,15 +88,15 @@ inline std::uint64_t numberBits(const Combination& numbers)
 }
 
 /// The draws that no ticket shares `match` numbers with, ticket by ticket.
-inline std::vector<Combination> uncoveredOf(const std::vector<Combination>& universe,
-                                            const std::vector<Combination>& tickets, int match)
+inline std::vector<MainNumbers> uncoveredOf(const std::vector<MainNumbers>& universe,
+                                            const std::vector<MainNumbers>& tickets, int match)
 {
     std::vector<std::uint64_t> ticketBits;
-    for (const Combination& ticket : tickets) {
+    for (const MainNumbers& ticket : tickets) {
         ticketBits.push_back(numberBits(ticket));
     }
-    std::vector<Combination> uncovered;
-    for (const Combination& draw : universe) {
+    std::vector<MainNumbers> uncovered;
+    for (const MainNumbers& draw : universe) {
         const std::uint64_t drawBits = numberBits(draw);
         if (std::none_of(ticketBits.begin(), ticketBits.end(),
                          [&](std::uint64_t ticket) { return std::popcount(drawBits & ticket) >= match; })) {

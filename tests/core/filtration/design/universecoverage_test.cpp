@@ -14,27 +14,29 @@ using test::oddCount;
 
 const std::vector<int> kPool{3, 4, 8, 13, 17, 21, 26, 29, 30, 36, 41};
 
-/// Tickets of random numbers of 1..45: some lie in the pool, some only partly.
-std::vector<Combination> randomTickets(std::size_t count, unsigned seed)
+/// Tickets of `size` random numbers of 1..45: some lie in the pool, some only partly.
+std::vector<MainNumbers> randomTickets(std::size_t count, unsigned seed, std::size_t size = 6)
 {
     std::mt19937 random(seed);
     std::vector<int> numbers = test::numbersUpTo(45);
     // Mostly pool numbers, so that every match count occurs.
     numbers.insert(numbers.end(), kPool.begin(), kPool.end());
     numbers.insert(numbers.end(), kPool.begin(), kPool.end());
-    std::vector<Combination> tickets;
+    std::vector<MainNumbers> tickets;
     while (tickets.size() < count) {
         std::shuffle(numbers.begin(), numbers.end(), random);
-        Combination ticket{};
-        std::size_t held = 0;
-        for (auto n = numbers.begin(); held < ticket.size(); ++n) {
-            if (std::find(ticket.begin(), ticket.begin() + static_cast<std::ptrdiff_t>(held), *n) ==
-                ticket.begin() + static_cast<std::ptrdiff_t>(held)) {
-                ticket[held++] = static_cast<std::uint8_t>(*n);
+        std::vector<std::uint8_t> ticket;
+        for (auto n = numbers.begin(); ticket.size() < size; ++n) {
+            if (std::find(ticket.begin(), ticket.end(), *n) == ticket.end()) {
+                ticket.push_back(static_cast<std::uint8_t>(*n));
             }
         }
         std::sort(ticket.begin(), ticket.end());
-        tickets.push_back(ticket);
+        MainNumbers sorted;
+        for (const std::uint8_t n : ticket) {
+            sorted.push_back(n);
+        }
+        tickets.push_back(sorted);
     }
     return tickets;
 }
@@ -53,25 +55,25 @@ TEST_P(UniverseCoverageTest, TheUncoveredDrawsAndTheTableAreThoseOfADirectCount)
     DrawUniverse universe;
     universe.pool = kPool;
     universe.keys = c.keys;
-    std::function<bool(const Combination&)> rule;
+    std::function<bool(const MainNumbers&)> rule;
     if (c.oddCountThreeOrFour) {
         FilterOptions options;
         options[rowOfMetric(FilterMetric::OddCount)] = {.on = true, .text = "3,4"};
         universe.filter = UniverseFilter{filterSettingsOf(options).value(), 45, {}};
-        rule = [](const Combination& draw) { return oddCount(draw) == 3 || oddCount(draw) == 4; };
+        rule = [](const MainNumbers& draw) { return oddCount(draw) == 3 || oddCount(draw) == 4; };
     }
-    const std::vector<Combination> draws = test::universeOf(kPool, c.keys, rule);
-    const std::vector<Combination> tickets = randomTickets(9, 5);
+    const std::vector<MainNumbers> draws = test::universeOf(kPool, c.keys, rule);
+    const std::vector<MainNumbers> tickets = randomTickets(9, 5);
     UniverseCoverage coverage(universe);
     coverage.mark(tickets);
 
     const CoverageTable table = coverage.count();
     EXPECT_EQ(table.draws, draws.size());
     for (int match = 3; match <= 6; ++match) {
-        std::vector<Combination> listed;
+        std::vector<MainNumbers> listed;
         const std::uint64_t count =
-            coverage.forEachUncovered(match, [&](const Combination& draw) { listed.push_back(draw); });
-        const std::vector<Combination> expected = test::uncoveredOf(draws, tickets, match);
+            coverage.forEachUncovered(match, [&](const MainNumbers& draw) { listed.push_back(draw); });
+        const std::vector<MainNumbers> expected = test::uncoveredOf(draws, tickets, match);
         EXPECT_EQ(listed, expected) << "match " << match;
         EXPECT_EQ(count, expected.size());
         EXPECT_EQ(coverage.forEachUncovered(match), expected.size());
@@ -89,15 +91,63 @@ INSTANTIATE_TEST_SUITE_P(
                       UniverseCase{"KeyAndOddCount", {21}, true}),
     [](const ::testing::TestParamInfo<UniverseCase>& param) { return param.param.name; });
 
+struct ShapeCase {
+    std::string name;
+    int mainCount;
+    std::vector<int> keys;
+};
+
+class ShapeCoverageTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeCoverageTest, DrawsAndTicketsOfFiveOrSevenNumbersCountAsADirectCount)
+{
+    const ShapeCase& c = GetParam();
+    const auto k = static_cast<std::size_t>(c.mainCount);
+    DrawUniverse universe;
+    universe.pool = kPool;
+    universe.keys = c.keys;
+    universe.mainCount = c.mainCount;
+    const std::vector<MainNumbers> draws = test::universeOf(kPool, c.keys, {}, c.mainCount);
+    const std::vector<MainNumbers> tickets = randomTickets(7, 11, k);
+    UniverseCoverage coverage(universe);
+    coverage.mark(tickets);
+
+    const CoverageTable table = coverage.count();
+    EXPECT_EQ(table.draws, draws.size());
+    ASSERT_EQ(table.rowCount(), k - 2);
+    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+        const int match = table.match(row);
+        std::vector<MainNumbers> listed;
+        coverage.forEachUncovered(match, [&](const MainNumbers& draw) { listed.push_back(draw); });
+        const std::vector<MainNumbers> expected = test::uncoveredOf(draws, tickets, match);
+        EXPECT_EQ(listed, expected) << "match " << match;
+        EXPECT_EQ(table.covered[row], draws.size() - expected.size()) << "match " << match;
+    }
+    EXPECT_GT(table.covered[table.rowCount() - 1], 0U);
+    EXPECT_LT(table.covered[0], table.draws);
+    EXPECT_THROW(coverage.forEachUncovered(c.mainCount + 1), kw::Failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCoverageTest,
+                         ::testing::Values(ShapeCase{"FiveEveryDraw", 5, {}},
+                                           ShapeCase{"FiveOneKey", 5, {17}},
+                                           ShapeCase{"SevenEveryDraw", 7, {}},
+                                           ShapeCase{"SevenTwoKeys", 7, {3, 41}}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) { return param.param.name; });
+
 TEST(UniverseCoverage, OverEveryDrawItCountsAsTheWheelCoverageDoes)
 {
-    const std::vector<Combination> tickets = randomTickets(14, 9);
+    const std::vector<MainNumbers> tickets = randomTickets(14, 9);
     DrawUniverse universe;
     universe.pool = kPool;
     UniverseCoverage coverage(universe);
     coverage.mark(tickets);
     TicketCoverage wheelCoverage(kPool);
-    wheelCoverage.mark(tickets);
+    for (const MainNumbers& ticket : tickets) {
+        Combination six{};
+        std::copy(ticket.begin(), ticket.end(), six.begin());
+        wheelCoverage.mark(six);
+    }
     const CoverageTable expected = wheelCoverage.count();
     const CoverageTable table = coverage.count();
     EXPECT_EQ(table.draws, expected.draws);

@@ -37,22 +37,22 @@ UniverseFilter oddCountFilter(const std::string& counts)
 }
 
 /// The same rule, counted here.
-std::function<bool(const Combination&)> oddCountRule(const std::set<int>& counts)
+std::function<bool(const MainNumbers&)> oddCountRule(const std::set<int>& counts)
 {
-    return [counts](const Combination& draw) { return counts.count(oddCount(draw)) > 0; };
+    return [counts](const MainNumbers& draw) { return counts.count(oddCount(draw)) > 0; };
 }
 
 /// A wheel table of data/wheels, its positions turned into the numbers of the pool.
-std::vector<Combination> tableOf(const std::string& name, const std::vector<int>& pool)
+std::vector<MainNumbers> tableOf(const std::string& name, const std::vector<int>& pool, int mainCount = 6)
 {
-    const Wheel wheel =
-        readWheelFile(std::string(KW_SOURCE_DIR) + "/data/wheels/" + name, static_cast<int>(pool.size()))
-            .value();
-    std::vector<Combination> tickets;
+    const Wheel wheel = readWheelFile(std::string(KW_SOURCE_DIR) + "/data/wheels/" + name,
+                                      static_cast<int>(pool.size()), mainCount)
+                            .value();
+    std::vector<MainNumbers> tickets;
     for (const WheelTicket& positions : wheel.tickets) {
-        Combination numbers{};
-        for (std::size_t e = 0; e < 6; ++e) {
-            numbers[e] = static_cast<std::uint8_t>(pool[positions[e] - 1U]);
+        MainNumbers numbers;
+        for (const std::uint8_t position : positions) {
+            numbers.push_back(static_cast<std::uint8_t>(pool[position - 1U]));
         }
         tickets.push_back(numbers);
     }
@@ -63,7 +63,7 @@ std::vector<Combination> tableOf(const std::string& name, const std::vector<int>
 /// whole, the others six ascending numbers of the pool holding every key, and a ticket matching
 /// every draw of the universe in the guarantee's numbers.
 void expectKeepsItsPromise(const WheelDesignParams& params, const WheelDesignResult& result,
-                           const std::vector<Combination>& universe)
+                           const std::vector<MainNumbers>& universe)
 {
     ASSERT_NE(result.stop, WheelDesignStop::NoWheel);
     EXPECT_EQ(result.universeDraws, universe.size());
@@ -71,7 +71,8 @@ void expectKeepsItsPromise(const WheelDesignParams& params, const WheelDesignRes
     EXPECT_TRUE(std::equal(params.kept.begin(), params.kept.end(), result.tickets.begin()));
     const std::vector<int>& pool = params.universe.pool;
     for (std::size_t i = params.kept.size(); i < result.tickets.size(); ++i) {
-        const Combination& ticket = result.tickets[i];
+        const MainNumbers& ticket = result.tickets[i];
+        EXPECT_EQ(ticket.size(), static_cast<std::size_t>(params.universe.mainCount));
         EXPECT_TRUE(std::is_sorted(ticket.begin(), ticket.end()));
         EXPECT_EQ(std::adjacent_find(ticket.begin(), ticket.end()), ticket.end());
         for (const std::uint8_t n : ticket) {
@@ -82,7 +83,7 @@ void expectKeepsItsPromise(const WheelDesignParams& params, const WheelDesignRes
                 << "a ticket without the key " << key;
         }
     }
-    const std::vector<Combination> uncovered = test::uncoveredOf(universe, result.tickets, params.guarantee);
+    const std::vector<MainNumbers> uncovered = test::uncoveredOf(universe, result.tickets, params.guarantee);
     EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " draws uncovered";
 }
 
@@ -93,6 +94,7 @@ struct DesignCase {
     int guarantee;
     std::string oddCounts; ///< the filter's odd counts; empty for no filter
     std::size_t atMost;    ///< a size the search reaches easily: its target
+    int mainCount = 6;     ///< k, the numbers of a draw and a ticket
 };
 
 void PrintTo(const DesignCase& c, std::ostream* os)
@@ -108,7 +110,8 @@ TEST_P(WheelDesignTest, CoversEveryDrawOfItsUniverseWithTicketsHoldingTheKeys)
     WheelDesignParams params = oneThread();
     params.universe.pool = c.pool;
     params.universe.keys = c.keys;
-    std::function<bool(const Combination&)> rule;
+    params.universe.mainCount = c.mainCount;
+    std::function<bool(const MainNumbers&)> rule;
     if (!c.oddCounts.empty()) {
         params.universe.filter = oddCountFilter(c.oddCounts);
         std::set<int> counts;
@@ -124,7 +127,7 @@ TEST_P(WheelDesignTest, CoversEveryDrawOfItsUniverseWithTicketsHoldingTheKeys)
     params.targetSize = c.atMost;
     params.threads = 2; // the sampled start and the searches on more than one thread
     const WheelDesignResult result = designWheel(params);
-    expectKeepsItsPromise(params, result, test::universeOf(c.pool, c.keys, rule));
+    expectKeepsItsPromise(params, result, test::universeOf(c.pool, c.keys, rule, c.mainCount));
     EXPECT_TRUE(result.stop == WheelDesignStop::Target || result.stop == WheelDesignStop::Smallest);
     EXPECT_LE(result.tickets.size(), c.atMost);
     EXPECT_LE(result.tickets.size(), result.startSize);
@@ -149,7 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // Universes past the exchange's: the annealing, for "5 if 6" one swap at a time.
                       DesignCase{"AnnealingOneKey", numbersUpTo(21), {8}, 5, "", 470},
                       // Balls too large to keep every gain of the greedy start: it samples them.
-                      DesignCase{"SampledStart", numbersUpTo(32), {}, 3, "6", 7}),
+                      DesignCase{"SampledStart", numbersUpTo(32), {}, 3, "6", 7},
+                      // Draws and tickets of five and of seven numbers.
+                      DesignCase{"FiveOfTwelveFourIfFive", kTwelve, {}, 4, "", 36, 5},
+                      DesignCase{"FiveOneKeyThreeIfFive", kFourteen, {9}, 3, "", 6, 5},
+                      DesignCase{"FiveAnnealingFourIfFive", numbersUpTo(26), {}, 4, "", 1580, 5},
+                      DesignCase{"SevenOfTwelveSixIfSeven", kTwelve, {}, 6, "", 36, 7},
+                      DesignCase{"SevenTwoKeysFourIfSeven", kFourteen, {4, 33}, 4, "", 2, 7},
+                      DesignCase{"SevenAnnealingFiveIfSeven", numbersUpTo(20), {}, 5, "", 160, 7},
+                      // Filtered draws of five and of seven numbers, by the engine of their numbers.
+                      DesignCase{"FiveOddCountFourIfFive", kTwelve, {}, 4, "2,3", 35, 5},
+                      DesignCase{"SevenKeyOddCountFiveIfSeven", kTwelve, {11}, 5, "3,4", 6, 7}),
     [](const ::testing::TestParamInfo<DesignCase>& param) { return param.param.name; });
 
 struct RepairCase {
@@ -169,7 +182,7 @@ TEST_P(WheelRepairTest, KeepsEveryTicketAndAddsNoMoreThanTheCutTook)
     for (int i = 1; i <= c.poolSize; ++i) {
         pool.push_back(3 * i);
     }
-    const std::vector<Combination> table = tableOf(c.table, pool);
+    const std::vector<MainNumbers> table = tableOf(c.table, pool);
     WheelDesignParams params = oneThread();
     params.universe.pool = pool;
     params.guarantee = c.guarantee;
@@ -212,7 +225,7 @@ TEST(WheelDesign, StartsFromAGivenWheelWhenThatIsTheSmallerStartWithSearchesSide
     params.universe.filter.reset();
     const WheelDesignResult table = designWheel(params);
     EXPECT_EQ(table.stop, WheelDesignStop::GivenWheel);
-    std::vector<Combination> sorted = params.start;
+    std::vector<MainNumbers> sorted = params.start;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(table.tickets, sorted);
 }
@@ -303,6 +316,38 @@ TEST(WheelDesign, TheCheckTurnsAWheelThatBreaksItsPromiseIntoAFault)
     broken.tickets.push_back({2, 5, 7, 11, 19, 20});
     ++broken.added;
     EXPECT_THROW(checkDesignedWheel(params, broken), WheelCheckFault) << "a ticket without the key";
+}
+
+TEST(WheelDesign, TakesTheGuaranteesOfItsDrawsNumbers)
+{
+    struct Case {
+        int mainCount;
+        int poolSize;
+        int guarantee;
+        std::string refusal; ///< empty: accepted
+    };
+    const Case cases[] = {
+        {6, 12, 2, "The guarantee must be 3, 4 or 5 of the six drawn numbers."},
+        {5, 12, 4, ""},
+        {5, 12, 3, ""},
+        {5, 12, 5, "The guarantee must be 3 or 4 of the five drawn numbers."},
+        {5, 6, 4, ""},
+        {5, 5, 4, "The pool must hold 6 to 60 numbers."},
+        {7, 12, 6, ""},
+        {7, 12, 7, "The guarantee must be 3, 4, 5 or 6 of the seven drawn numbers."},
+        {7, 7, 6, ""},
+        {7, 6, 6, "The pool must hold 7 to 60 numbers."},
+        {4, 12, 3, "A draw holds 5, 6 or 7 main numbers."},
+    };
+    for (const Case& c : cases) {
+        WheelDesignParams params = oneThread();
+        params.universe.pool = numbersUpTo(c.poolSize);
+        params.universe.mainCount = c.mainCount;
+        params.guarantee = c.guarantee;
+        const Expected<void> checked = checkWheelDesign(params);
+        EXPECT_EQ(checked ? std::string() : checked.message(), c.refusal)
+            << c.mainCount << " " << c.guarantee;
+    }
 }
 
 TEST(WheelDesign, RefusesWhatItCannotDesign)

@@ -39,6 +39,56 @@ TEST(WheelCover, RemovingAnyTicketOfAMinimalWheelBreaksIt)
     EXPECT_EQ(checkWheelCover({8, {}}).uncoveredCount, 28U);
 }
 
+/// The tickets of k numbers on a pool of n that leave out the pairs 1 2, 3 4, ... of the pool.
+Wheel leavingOutPairs(int ticketSize, int poolSize, int pairs)
+{
+    Wheel wheel{poolSize, {}, ticketSize - 1, ticketSize};
+    for (int pair = 0; pair < pairs; ++pair) {
+        WheelTicket ticket;
+        for (int p = 1; p <= poolSize; ++p) {
+            if (p != 2 * pair + 1 && p != 2 * pair + 2) {
+                ticket.push_back(static_cast<std::uint8_t>(p));
+            }
+        }
+        wheel.tickets.push_back(ticket);
+    }
+    return wheel;
+}
+
+// On k + 2 numbers a ticket leaves out a pair and wins k - 1 numbers of a draw exactly when the
+// pairs they leave out meet: pairs that leave at most one number untouched are a wheel, and without
+// any one of them the draws of the numbers it left untouched are not covered.
+TEST(WheelCover, WheelsOfFiveAndSevenNumbersKeepThePromise)
+{
+    struct Case {
+        int ticketSize;
+        int pairs;
+        std::uint64_t subsets;
+    };
+    for (const Case c : {Case{5, 3, 21}, Case{7, 4, 36}, Case{6, 4, 28}}) {
+        const int poolSize = c.ticketSize + 2;
+        const Wheel wheel = leavingOutPairs(c.ticketSize, poolSize, c.pairs);
+        const WheelCoverCheck check = checkWheelCover(wheel);
+        EXPECT_TRUE(check.ok()) << c.ticketSize << ": " << check.fault;
+        EXPECT_EQ(check.subsetCount, c.subsets);
+
+        Wheel fewer = wheel;
+        fewer.tickets.erase(fewer.tickets.begin());
+        const WheelCoverCheck broken = checkWheelCover(fewer);
+        EXPECT_TRUE(broken.fault.empty()) << broken.fault;
+        // The pairs among 1, 2 and the numbers no pair holds.
+        const std::uint64_t untouched = 2 + static_cast<std::uint64_t>(poolSize - 2 * c.pairs);
+        EXPECT_EQ(broken.uncoveredCount, untouched * (untouched - 1) / 2) << c.ticketSize;
+        ASSERT_TRUE(broken.firstUncovered.has_value());
+        EXPECT_EQ(broken.firstUncovered->size(), static_cast<std::size_t>(c.ticketSize));
+    }
+
+    // A smaller guarantee on the same pool: any ticket of 5 of 7 numbers holds 3 of every draw.
+    EXPECT_TRUE(checkWheelCover({7, {{1, 2, 3, 4, 5}}, 3, 5}).ok());
+    EXPECT_TRUE(checkWheelCover({8, {{1, 2, 3, 4, 5, 6, 7}}, 6, 7}).ok());
+    EXPECT_FALSE(checkWheelCover({8, {{1, 2, 3, 4, 5}}, 3, 5}).ok());
+}
+
 TEST(WheelCover, MalformedTicketsAndPoolSizesAreRejected)
 {
     const std::vector<WheelTicket> malformed = {
@@ -57,6 +107,12 @@ TEST(WheelCover, MalformedTicketsAndPoolSizesAreRejected)
     for (int poolSize : {5, 65}) {
         EXPECT_FALSE(checkWheelCover({poolSize, {}}).fault.empty());
     }
+    // A ticket of another size than the wheel's, and sizes and guarantees no wheel has.
+    EXPECT_NE(checkWheelCover({8, {{1, 2, 3, 4, 5}}, 4, 6}).fault.find("ticket 1"), std::string::npos);
+    EXPECT_FALSE(checkWheelCover({8, {}, 5, 5}).fault.empty());
+    EXPECT_FALSE(checkWheelCover({8, {}, 1, 5}).fault.empty());
+    EXPECT_FALSE(checkWheelCover({10, {}, 4, 8}).fault.empty());
+    EXPECT_FALSE(checkWheelCover({6, {}, 4, 7}).fault.empty());
 }
 
 } // namespace

@@ -56,5 +56,27 @@ TEST(WheelFile, MalformedRowsAreRefusedWithTheirLine)
     EXPECT_FALSE(readWheelFile(folder.file("missing.txt"), 12));
 }
 
+TEST(WheelFile, TicketsOfFiveAndSevenNumbersTakeTwoDigitsEach)
+{
+    const test::ScratchFolder folder;
+    const Wheel seven{9, {{1, 2, 3, 4, 5, 6, 7}, {3, 4, 5, 6, 7, 8, 9}}, 6, 7};
+    writeWheelFile(folder.file("0976.txt"), seven);
+    EXPECT_EQ(test::fileBytes(folder.file("0976.txt")), "01020304050607\n03040506070809\n");
+    const Expected<Wheel> read = readWheelFile(folder.file("0976.txt"), 9, 7);
+    ASSERT_TRUE(read) << read.message();
+    EXPECT_EQ(read->tickets, seven.tickets);
+    EXPECT_EQ(read->ticketSize, 7);
+
+    // The same rows are no wheel of five numbers, and six-number rows none of seven.
+    const Expected<Wheel> asFive = readWheelFile(folder.file("0976.txt"), 9, 5);
+    ASSERT_FALSE(asFive);
+    EXPECT_NE(asFive.message().find(":1: not five ascending two-digit positions 01..9"), std::string::npos)
+        << asFive.message();
+    writeText(folder.file("six.txt"), "010203040506\n");
+    EXPECT_FALSE(readWheelFile(folder.file("six.txt"), 9, 7));
+    writeText(folder.file("five.txt"), "0102030405\n0203040506\n");
+    EXPECT_TRUE(readWheelFile(folder.file("five.txt"), 6, 5));
+}
+
 } // namespace
 } // namespace kw::filtration

@@ -15,6 +15,7 @@ struct SearchCase {
     int cycleCount = 0;
     std::uint64_t steps = 20000;
     int freeTickets = 0; ///< tickets the rotation leaves alone
+    int ticketSize = 6;
 };
 
 class WheelSearchTest : public ::testing::TestWithParam<SearchCase> {};
@@ -24,6 +25,7 @@ TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
     const SearchCase c = GetParam();
     WheelSearchParams params;
     params.poolSize = c.poolSize;
+    params.ticketSize = c.ticketSize;
     params.guarantee = c.guarantee;
     params.method = c.method;
     params.cycleLength = c.cycleLength;
@@ -33,6 +35,7 @@ TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
     params.steps = c.steps;
     const WheelSearchResult result = searchWheel(params);
     EXPECT_EQ(result.wheel.guarantee, c.guarantee);
+    EXPECT_EQ(result.wheel.ticketSize, c.ticketSize);
     EXPECT_TRUE(checkWheelCover(result.wheel).ok());
     EXPECT_LE(result.wheel.tickets.size(), c.atMost);
     EXPECT_LE(result.wheel.tickets.size(), result.prunedSize);
@@ -42,18 +45,26 @@ TEST_P(WheelSearchTest, FindsASmallWheelThatKeepsThePromiseTheSameWayEachTime)
     EXPECT_EQ(searchWheel(params).wheel.tickets, result.wheel.tickets);
 }
 
-INSTANTIATE_TEST_SUITE_P(PoolSizes, WheelSearchTest,
-                         ::testing::Values(SearchCase{7, WheelSearchMethod::Exchange, 1},
-                                           SearchCase{9, WheelSearchMethod::Exchange, 7},
-                                           SearchCase{12, WheelSearchMethod::Exchange, 42},
-                                           SearchCase{9, WheelSearchMethod::Annealing, 8},
-                                           SearchCase{12, WheelSearchMethod::Annealing, 44},
-                                           SearchCase{10, WheelSearchMethod::Exchange, 3, 4, 0, 0, 500},
-                                           SearchCase{12, WheelSearchMethod::Annealing, 6, 4},
-                                           SearchCase{16, WheelSearchMethod::Annealing, 5, 3, 0, 0, 2000},
-                                           SearchCase{12, WheelSearchMethod::Orbits, 6, 4, 3, 4, 2000},
-                                           SearchCase{20, WheelSearchMethod::Orbits, 10, 3, 10, 2},
-                                           SearchCase{13, WheelSearchMethod::Orbits, 14, 4, 3, 4, 2000, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    PoolSizes, WheelSearchTest,
+    ::testing::Values(SearchCase{7, WheelSearchMethod::Exchange, 1},
+                      SearchCase{9, WheelSearchMethod::Exchange, 7},
+                      SearchCase{12, WheelSearchMethod::Exchange, 42},
+                      SearchCase{9, WheelSearchMethod::Annealing, 8},
+                      SearchCase{12, WheelSearchMethod::Annealing, 44},
+                      SearchCase{10, WheelSearchMethod::Exchange, 3, 4, 0, 0, 500},
+                      SearchCase{12, WheelSearchMethod::Annealing, 6, 4},
+                      SearchCase{16, WheelSearchMethod::Annealing, 5, 3, 0, 0, 2000},
+                      SearchCase{12, WheelSearchMethod::Orbits, 6, 4, 3, 4, 2000},
+                      SearchCase{20, WheelSearchMethod::Orbits, 10, 3, 10, 2},
+                      SearchCase{13, WheelSearchMethod::Orbits, 14, 4, 3, 4, 2000, 1},
+                      SearchCase{16, WheelSearchMethod::Annealing, 3, 2, 0, 0, 2000},
+                      SearchCase{10, WheelSearchMethod::Exchange, 14, 4, 0, 0, 20000, 0, 5},
+                      SearchCase{12, WheelSearchMethod::Annealing, 6, 3, 0, 0, 2000, 0, 5},
+                      SearchCase{14, WheelSearchMethod::Orbits, 14, 3, 7, 2, 2000, 0, 5},
+                      SearchCase{10, WheelSearchMethod::Exchange, 8, 6, 0, 0, 20000, 0, 7},
+                      SearchCase{12, WheelSearchMethod::Annealing, 6, 5, 0, 0, 2000, 0, 7},
+                      SearchCase{14, WheelSearchMethod::Orbits, 6, 4, 7, 2, 2000, 0, 7}));
 
 TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable)
 {
@@ -66,6 +77,19 @@ TEST(WheelSearch, WithoutStepsKeepsTheGreedyCoveringAndRefusesPoolsWithoutATable
 
     params.poolSize = 34;
     EXPECT_THROW(searchWheel(params), kw::Failure);
+    // Five and seven numbers: pools of k + 1 to 30, guarantees below k.
+    params.ticketSize = 7;
+    params.poolSize = 7;
+    EXPECT_THROW(searchWheel(params), kw::Failure);
+    params.poolSize = 31;
+    EXPECT_THROW(searchWheel(params), kw::Failure);
+    params.poolSize = 15;
+    params.guarantee = 7;
+    EXPECT_THROW(searchWheel(params), kw::Failure);
+    params.ticketSize = 4;
+    params.guarantee = 3;
+    EXPECT_THROW(searchWheel(params), kw::Failure);
+    params.ticketSize = 6;
     params.poolSize = 15;
     params.guarantee = 6;
     EXPECT_THROW(searchWheel(params), kw::Failure);
@@ -85,10 +109,10 @@ TEST(WheelSearch, GoesOnFromAGivenWheelAndRefusesOneThatBreaksThePromise)
     for (std::uint8_t a = 1; a <= 9; ++a)
         for (std::uint8_t b = a + 1; b <= 9; ++b)
             for (std::uint8_t c = b + 1; c <= 9; ++c) {
-                WheelTicket ticket{};
-                for (std::uint8_t p = 1, e = 0; p <= 9; ++p) {
+                WheelTicket ticket;
+                for (std::uint8_t p = 1; p <= 9; ++p) {
                     if (p != a && p != b && p != c) {
-                        ticket[e++] = p;
+                        ticket.push_back(p);
                     }
                 }
                 params.start.push_back(ticket);
