@@ -869,30 +869,30 @@
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja filtra</translation>
     </message>
     <message>
         <source>Draws Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięte losowania</translation>
     </message>
     <message>
         <source>Combinations Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięte kombinacje</translation>
     </message>
 </context>
 <context>
     <name>Backtest</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>All options: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie opcje: zachowane</translation>
     </message>
     <message>
         <source>Kept draws / chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane losowania / szansa</translation>
     </message>
 </context>
 <context>
@@ -1049,430 +1049,430 @@ Czy na pewno go zastąpić?  </translation>
     <name>FilterRows</name>
     <message>
         <source>Odd Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzyste</translation>
     </message>
     <message>
         <source>Odd Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: nieparzyste</translation>
     </message>
     <message>
         <source>How many of the six numbers are odd (0 to 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest nieparzystych (od 0 do 6).</translation>
     </message>
     <message>
         <source>Big Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie</translation>
     </message>
     <message>
         <source>Big Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: wysokie</translation>
     </message>
     <message>
         <source>How many of the six numbers are big: in the upper half of the game&apos;s numbers (25 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest wysokich: w górnej połowie liczb gry (od 25 do 49 w grze z 49 liczbami).</translation>
     </message>
     <message>
         <source>Prime Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze</translation>
     </message>
     <message>
         <source>Prime Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: pierwsze</translation>
     </message>
     <message>
         <source>How many of the six numbers are primes, 1 counted as one (1, 2, 3, 5, 7, 11, 13 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest pierwszych, przy czym 1 liczy się jako pierwsza (1, 2, 3, 5, 7, 11, 13 ...).</translation>
     </message>
     <message>
         <source>Max. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Największa</translation>
     </message>
     <message>
         <source>Max. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: największa liczba</translation>
     </message>
     <message>
         <source>The largest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największa z sześciu liczb.</translation>
     </message>
     <message>
         <source>Min. Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejsza</translation>
     </message>
     <message>
         <source>Min. Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: najmniejsza liczba</translation>
     </message>
     <message>
         <source>The smallest of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejsza z sześciu liczb.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Sum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma</translation>
     </message>
     <message>
         <source>The sum of the six numbers: 120-180 keeps the sums from 120 to 180.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma sześciu liczb: 120-180 zachowuje sumy od 120 do 180.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Average Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: średnia</translation>
     </message>
     <message>
         <source>The average of the six numbers, rounded to a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia sześciu liczb, zaokrąglona do liczby całkowitej.</translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: rozpiętość</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największa z sześciu liczb minus najmniejsza.</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość kolejnych</translation>
     </message>
     <message>
         <source>Serial Number Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość kolejnych</translation>
     </message>
     <message>
         <source>How many of the six numbers have a neighbour one apart among them: 5 6 7 and 20 21 give 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb ma wśród nich sąsiada różniącego się o 1: 5 6 7 i 20 21 dają 5.</translation>
     </message>
     <message>
         <source>Same Units Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość końcówek</translation>
     </message>
     <message>
         <source>Same Units Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość o tej samej końcówce</translation>
     </message>
     <message>
         <source>How many of the six numbers share their last digit with another of them: 3 13 23 give 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb ma tę samą ostatnią cyfrę co inna z nich: 3 13 23 dają 3.</translation>
     </message>
     <message>
         <source>Serial Num Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy kolejnych</translation>
     </message>
     <message>
         <source>Serial Number Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: grupy kolejnych</translation>
     </message>
     <message>
         <source>How many runs of consecutive numbers the six hold: 5 6 7 and 20 21 are 2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile ciągów kolejnych liczb zawiera sześć liczb: 5 6 7 i 20 21 to 2 ciągi.</translation>
     </message>
     <message>
         <source>Same Units Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy końcówek</translation>
     </message>
     <message>
         <source>Same Units Group Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: grupy o tej samej końcówce</translation>
     </message>
     <message>
         <source>How many last digits are shared by two or more of the six numbers: 3 13 and 7 27 give 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile ostatnich cyfr jest wspólnych dla dwóch lub więcej z sześciu liczb: 3 13 i 7 27 dają 2.</translation>
     </message>
     <message>
         <source>AC Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość AC</translation>
     </message>
     <message>
         <source>AC Value Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: wartość AC</translation>
     </message>
     <message>
         <source>Arithmetic complexity: how many different differences the 15 pairs of the six numbers have, less 5 (0 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Złożoność arytmetyczna: ile różnych różnic ma 15 par z sześciu liczb, minus 5 (od 0 do 10).</translation>
     </message>
     <message>
         <source>Max. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. odstęp</translation>
     </message>
     <message>
         <source>Max. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: maks. odstęp</translation>
     </message>
     <message>
         <source>The largest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największy odstęp między dwiema sąsiednimi liczbami, gdy sześć liczb ułożyć rosnąco.</translation>
     </message>
     <message>
         <source>Min. Adjacent Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. odstęp</translation>
     </message>
     <message>
         <source>Min. Adjacent Span Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: min. odstęp</translation>
     </message>
     <message>
         <source>The smallest gap between two numbers next to each other, the six in ascending order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejszy odstęp między dwiema sąsiednimi liczbami, gdy sześć liczb ułożyć rosnąco.</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość odstępów</translation>
     </message>
     <message>
         <source>Adjacent Span Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość odstępów</translation>
     </message>
     <message>
         <source>How many different gaps the five pairs of numbers next to each other have (1 to 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile różnych odstępów ma pięć par sąsiednich liczb (od 1 do 5).</translation>
     </message>
     <message>
         <source>0/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość 0/012</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość typu 0</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 0 when divided by 3: 3, 6, 9 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb daje resztę 0 z dzielenia przez 3: 3, 6, 9 ...</translation>
     </message>
     <message>
         <source>1/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość 1/012</translation>
     </message>
     <message>
         <source>1 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość typu 1</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 1 when divided by 3: 1, 4, 7 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb daje resztę 1 z dzielenia przez 3: 1, 4, 7 ...</translation>
     </message>
     <message>
         <source>2/012 Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość 2/012</translation>
     </message>
     <message>
         <source>2 Type Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość typu 2</translation>
     </message>
     <message>
         <source>How many of the six numbers leave 2 when divided by 3: 2, 5, 8 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb daje resztę 2 z dzielenia przez 3: 2, 5, 8 ...</translation>
     </message>
     <message>
         <source>Sum of R[3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[3]</translation>
     </message>
     <message>
         <source>Sum of Remainder[3] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma reszt[3]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma reszt z dzielenia każdej z sześciu liczb przez 3.</translation>
     </message>
     <message>
         <source>Sum of R[4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[4]</translation>
     </message>
     <message>
         <source>Sum of Remainder[4] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma reszt[4]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma reszt z dzielenia każdej z sześciu liczb przez 4.</translation>
     </message>
     <message>
         <source>Sum of R[5]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[5]</translation>
     </message>
     <message>
         <source>Sum of Remainder[5] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma reszt[5]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma reszt z dzielenia każdej z sześciu liczb przez 5.</translation>
     </message>
     <message>
         <source>Sum of R[6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[6]</translation>
     </message>
     <message>
         <source>Sum of Remainder[6] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma reszt[6]</translation>
     </message>
     <message>
         <source>The sum of what each of the six numbers leaves when divided by 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma reszt z dzielenia każdej z sześciu liczb przez 6.</translation>
     </message>
     <message>
         <source>Sum of R[10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma R[10]</translation>
     </message>
     <message>
         <source>Sum of Remainder[10] Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: suma reszt[10]</translation>
     </message>
     <message>
         <source>The sum of the last digits of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma ostatnich cyfr sześciu liczb.</translation>
     </message>
     <message>
         <source>L/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość D/MŚD</translation>
     </message>
     <message>
         <source>Large (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość dużych (MŚD)</translation>
     </message>
     <message>
         <source>How many of the six numbers are large: in the top third of the game&apos;s numbers (34 to 49 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest dużych: w górnej jednej trzeciej liczb gry (od 34 do 49 w grze z 49 liczbami).</translation>
     </message>
     <message>
         <source>M/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość Ś/MŚD</translation>
     </message>
     <message>
         <source>Middle (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość średnich (MŚD)</translation>
     </message>
     <message>
         <source>How many of the six numbers are middle: in the middle third of the game&apos;s numbers (17 to 33 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest średnich: w środkowej jednej trzeciej liczb gry (od 17 do 33 w grze z 49 liczbami).</translation>
     </message>
     <message>
         <source>S/SML Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość M/MŚD</translation>
     </message>
     <message>
         <source>Small (SML) Count Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: ilość małych (MŚD)</translation>
     </message>
     <message>
         <source>How many of the six numbers are small: in the bottom third of the game&apos;s numbers (1 to 16 in a game of 49).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile z sześciu liczb jest małych: w dolnej jednej trzeciej liczb gry (od 1 do 16 w grze z 49 liczbami).</translation>
     </message>
     <message>
         <source>Sum Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Końcówka sumy</translation>
     </message>
     <message>
         <source>Sum Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: końcówka sumy</translation>
     </message>
     <message>
         <source>The last digit of the sum of the six numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia cyfra sumy sześciu liczb.</translation>
     </message>
     <message>
         <source>Adv Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy liczb</translation>
     </message>
     <message>
         <source>Advanced Numbers Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: grupy liczb</translation>
     </message>
     <message>
         <source>Groups of numbers you choose, each with how many of them a combination must hold: 03,11,25|2-3 asks for two or three of 3, 11 and 25.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane grupy liczb, każda z tym, ile z nich musi zawierać kombinacja: 03,11,25|2-3 wymaga dwóch lub trzech spośród 3, 11 i 25.</translation>
     </message>
     <message>
         <source>Delete Past Num(=6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(=6)</translation>
     </message>
     <message>
         <source>Removes the combinations that are one of the latest draws (as many as Latest says).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które są jednym z ostatnich losowań (tylu, ile podaje Ostatnie).</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(&gt;=5)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 5 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które mają co najmniej 5 liczb wspólnych z jednym z ostatnich losowań.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(&gt;=4)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 4 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które mają co najmniej 4 liczby wspólne z jednym z ostatnich losowań.</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(&gt;=3)</translation>
     </message>
     <message>
         <source>Removes the combinations that share 3 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które mają co najmniej 3 liczby wspólne z jednym z ostatnich losowań.</translation>
     </message>
     <message>
         <source>Number Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Końcówki liczb</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: końcówki liczb</translation>
     </message>
     <message>
         <source>Last digits: for a set of digits, how many different ones of them the last digits of the six numbers may show. 1,3,5|0 keeps the combinations without a number ending in 1, 3 or 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie cyfry: dla zestawu cyfr, ile różnych z nich może wystąpić jako ostatnie cyfry sześciu liczb. 1,3,5|0 zachowuje kombinacje bez liczby kończącej się na 1, 3 lub 5.</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi bęben</translation>
     </message>
     <message>
         <source>Second Drum Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: drugi bęben</translation>
     </message>
     <message>
         <source>The second drum&apos;s numbers a ticket may hold: a ticket stays when all its numbers of the second drum are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby drugiego bębna, które może zawierać zakład: zakład zostaje, gdy wszystkie jego liczby z drugiego bębna są na liście.</translation>
     </message>
     <message>
         <source>Delete Past Num(=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(=%1)</translation>
     </message>
     <message>
         <source>Delete Past Num(&gt;=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wylosowane(&gt;=%1)</translation>
     </message>
     <message>
         <source>Removes the combinations that share %1 or more numbers with one of the latest draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które mają z jednym z ostatnich losowań wspólnych liczb: %1 lub więcej.</translation>
     </message>
 </context>
 <context>
     <name>Filtration</name>
     <message>
         <source>The result is empty: make combinations with Select &gt;&gt; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jest pusty: najpierw utwórz kombinacje przyciskiem Wybierz &gt;&gt;.</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the first step. Please select numbers before you filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ukończono pierwszego kroku. Wybierz liczby przed filtrowaniem. </translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     <name>OptionFiles</name>
     <message>
         <source>This filter file is for a game of %1; the current game is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik filtrów jest dla gry %1; bieżąca gra to %2.</translation>
     </message>
     <message>
         <source>This file names no game on its second line: it is no selection or filter file of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie podaje gry w drugim wierszu: nie jest plikiem wyboru ani filtrów tego programu.</translation>
     </message>
     <message>
         <source>This file was saved for a game of numbers 1..%1, and the current game draws from 1..%2: open a file saved for this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik zapisano dla gry z liczbami 1..%1, a bieżąca gra losuje z 1..%2: otwórz plik zapisany dla tej gry.</translation>
     </message>
 </context>
 <context>
@@ -1899,58 +1899,58 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     <name>ResultGrid</name>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>The count of selected numbers shouldn&apos;t be less than %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość wybranych liczb nie powinna być mniejsza niż %1. </translation>
     </message>
     <message>
         <source>Please select %1-%2 numbers when using a wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy systemie skróconym wybierz od %1 do %2 liczb.</translation>
     </message>
     <message>
         <source>The count of selected numbers of the second drum shouldn&apos;t be less than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość wybranych liczb drugiego bębna nie powinna być mniejsza niż %1.</translation>
     </message>
     <message>
         <source>The result holds fewer combinations than the number of random draws asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik zawiera mniej kombinacji, niż wynosi żądana ilość losowych kombinacji.</translation>
     </message>
     <message>
         <source>The golden-number condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek złotych liczb jest niepoprawny.</translation>
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Złote liczby nie mają jeszcze żadnej grupy. Naciśnij Ustaw obok, aby je wybrać, albo wybierz Wszystkie, aby otrzymać każdą kombinację puli.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Złote liczby</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybił-trafił</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -2126,58 +2126,58 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     <name>ValueField</name>
     <message>
         <source>%1 takes %2-%3 in this game: %4 is not one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje w tej grze wartości %2-%3: %4 do nich nie należy.</translation>
     </message>
     <message>
         <source>%1 takes %2-%3 in this game: %4 goes beyond them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje w tej grze wartości %2-%3: %4 wykracza poza nie.</translation>
     </message>
     <message>
         <source>%1: write %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wpisz %2, nie %3.</translation>
     </message>
     <message>
         <source>%1: the range %2 runs backwards; write %3-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zakres %2 jest odwrócony; wpisz %3-%4.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; cannot be read. Write values and ranges joined by commas, such as 2,3 or 1,3,5-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać &quot;%2&quot;. Wpisz wartości i zakresy rozdzielone przecinkami, np. 2,3 lub 1,3,5-7.</translation>
     </message>
 </context>
 <context>
     <name>WheelType</name>
     <message>
         <source>5 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>5 z 6</translation>
     </message>
     <message>
         <source>4 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 z 6</translation>
     </message>
     <message>
         <source>3 In 6</source>
-        <translation type="unfinished"></translation>
+        <translation>3 z 6</translation>
     </message>
     <message>
         <source>4 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 z 5</translation>
     </message>
     <message>
         <source>3 In 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 z 5</translation>
     </message>
     <message>
         <source>6 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>6 z 7</translation>
     </message>
     <message>
         <source>5 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 z 7</translation>
     </message>
     <message>
         <source>4 In 7</source>
-        <translation type="unfinished"></translation>
+        <translation>4 z 7</translation>
     </message>
 </context>
 <context>
@@ -2283,38 +2283,38 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     <name>kw::app::CheckRangeDialog</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Check the result against the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wynik z losowaniami</translation>
     </message>
 </context>
 <context>
     <name>kw::app::CoverageOptionsDialog</name>
     <message>
         <source>Write the draws that no ticket matches in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz losowania, w których żaden zakład nie trafia</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie systemu na wybranych losowaniach</translation>
     </message>
     <message>
         <source>numbers to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>z ich liczb, do pliku</translation>
     </message>
     <message>
         <source>Measure the tickets on show on the draws inside the pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierz wyświetlone zakłady na losowaniach w puli:</translation>
     </message>
 </context>
 <context>
@@ -2437,212 +2437,214 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     <name>kw::app::FilterColumn</name>
     <message>
         <source>Wrong: a combination that fails this option stays, counted one wrong; with Wrongs allowed &lt;= ticked, a combination with more wrongs than it allows goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: kombinacja, która nie spełnia tej opcji, zostaje z jednym błędem; gdy zaznaczono Dozwolone błędy &lt;=, kombinacja z większą liczbą błędów, niż dozwolono, odpada.</translation>
     </message>
     <message>
         <source>Filter%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr%1</translation>
     </message>
     <message>
         <source>Wrongs allowed &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone błędy &lt;=</translation>
     </message>
     <message>
         <source>Removes the combinations that fail more of the options with Wrong ticked than this many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa kombinacje, które nie spełniają więcej opcji z zaznaczonym Błąd, niż wynosi ta liczba.</translation>
     </message>
     <message>
         <source>Filter &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj &gt;&gt;</translation>
     </message>
     <message>
         <source>2) Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Filtr</translation>
     </message>
     <message>
         <source>Filter Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja filtra</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Latest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista operacji</translation>
     </message>
     <message>
         <source>Reset Filter Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj opcje filtra (&amp;R)</translation>
     </message>
     <message>
         <source>Save Filter Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz opcje filtra (&amp;Z)</translation>
     </message>
     <message>
         <source>Open Filter Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz opcje filtra (&amp;O)</translation>
     </message>
     <message>
         <source>Backtest Filter Option (&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny opcji filtra (&amp;T)</translation>
     </message>
     <message>
         <source>Save Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz filtr</translation>
     </message>
     <message>
         <source>*.sfl</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfl</translation>
     </message>
     <message>
         <source>Open Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz filtr</translation>
     </message>
 </context>
 <context>
     <name>kw::app::FiltrationPanel</name>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 zakładu</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 zakładów</translation>
     </message>
     <message>
         <source>%L1 combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kombinacji</translation>
     </message>
     <message>
         <source>%L1 combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kombinacji</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 losowania</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 losowań</translation>
     </message>
     <message>
         <source>Selecting numbers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybieranie liczb...</translation>
     </message>
     <message>
         <source>Filtering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie...</translation>
     </message>
     <message>
         <source>The filters keep none of the %1.
 Empty the result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry nie zachowują żadnej z %1.
+Opróżnić wynik?</translation>
     </message>
     <message>
         <source>The result stays: the filters keep none of its combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik pozostaje: filtry nie zachowują żadnej z jego kombinacji</translation>
     </message>
     <message>
         <source>Kept %L1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano %L1 z %2</translation>
     </message>
     <message>
         <source>Save Filter Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik filtrowania</translation>
     </message>
     <message>
         <source>*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie...</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano %1</translation>
     </message>
     <message>
         <source>This operation will replace the result in the grid.
 Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta operacja zastąpi wynik w siatce.
+Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>Open Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wyniki</translation>
     </message>
     <message>
         <source>Result files (*.txt);;Combination files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników (*.txt);;Pliki kombinacji (*)</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie...</translation>
     </message>
     <message>
         <source>The game has no draws to check the tickets against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie ma losowań, z którymi można sprawdzić zakłady.</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie...</translation>
     </message>
     <message>
         <source>Check of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie %1</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierzenie...</translation>
     </message>
     <message>
         <source>Coverage of a pool of %1 numbers by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie puli %1 liczb za pomocą %2</translation>
     </message>
     <message>
         <source>Save Uncovered Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz niepokryte losowania</translation>
     </message>
     <message>
         <source>Coverage of %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie %1 za pomocą %2</translation>
     </message>
     <message>
         <source>Wrote %1 that no ticket matches in %2 numbers to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano do %3 wykaz %1 bez zakładu trafiającego %2 z ich liczb</translation>
     </message>
     <message>
         <source>Reading the tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zakładów...</translation>
     </message>
     <message>
         <source>the Filtration result</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik filtrowania</translation>
     </message>
     <message>
         <source>The game has no draws to test the filter options on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie ma losowań, na których można przetestować opcje filtra.</translation>
     </message>
     <message>
         <source>Backtesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny...</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny opcji filtra na ostatnim losowaniu</translation>
     </message>
     <message>
         <source>Backtest of the filter options on the last %1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny opcji filtra na ostatnich losowaniach (%1)</translation>
     </message>
 </context>
 <context>
@@ -2755,47 +2757,47 @@ Do you really want to continue?</source>
     <name>kw::app::GoldenNumberDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Golden Number Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje złotych liczb</translation>
     </message>
     <message>
         <source>[Number Select]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Wybór liczb]</translation>
     </message>
     <message>
         <source>[Condition]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Warunek]</translation>
     </message>
     <message>
         <source>&lt;= Correct Count &lt;=</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= Ilość trafień &lt;=</translation>
     </message>
     <message>
         <source>Please select at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej jedną liczbę.</translation>
     </message>
 </context>
 <context>
@@ -2976,59 +2978,59 @@ Do you really want to continue?</source>
     <name>kw::app::NumberUnitsDialog</name>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Number Units Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: końcówki liczb</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Count of Number Units Option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość opcji końcówek liczb:</translation>
     </message>
     <message>
         <source>Digits [select from 0 to 9]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfry [wybierz od 0 do 9]:</translation>
     </message>
     <message>
         <source>Count of different digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość różnych cyfr:</translation>
     </message>
     <message>
         <source>Please enter the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz cyfry.</translation>
     </message>
     <message>
         <source>There can be at most 10 options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może być najwyżej 10 opcji.</translation>
     </message>
     <message>
         <source>Please tick how many of the digits may appear in the draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, ile z tych cyfr może wystąpić w losowaniu.</translation>
     </message>
 </context>
 <context>
@@ -3251,214 +3253,214 @@ Do you really want to continue?</source>
     <name>kw::app::ResultColumn</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Idź</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>How many numbers the tickets share with the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile liczb zakłady mają wspólnych z losowaniami</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista operacji</translation>
     </message>
     <message>
         <source>Open Filter Result (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wynik filtrowania (&amp;O)</translation>
     </message>
     <message>
         <source>Wheel Coverage (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie systemu (&amp;P)</translation>
     </message>
     <message>
         <source>Wheel Coverage of Chosen Draws (&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrycie systemu na wybranych losowaniach (&amp;W)...</translation>
     </message>
     <message>
         <source>Play These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagraj te zakłady...</translation>
     </message>
     <message>
         <source>Odds of These Tickets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szanse tych zakładów...</translation>
     </message>
     <message>
         <source>What the tickets of the result can win together on one draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Co mogą wygrać razem zakłady wyniku w jednym losowaniu</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem:</translation>
     </message>
     <message>
         <source>3) Result</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Wynik</translation>
     </message>
 </context>
 <context>
     <name>kw::app::SelectColumn</name>
     <message>
         <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyboru:</translation>
     </message>
     <message>
         <source>Select &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &gt;&gt;</translation>
     </message>
     <message>
         <source>1) Select</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Wybór</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ Wybór liczb ]</translation>
     </message>
     <message>
         <source>Selected Count: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano: %1</translation>
     </message>
     <message>
         <source>Main Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby główne</translation>
     </message>
     <message>
         <source>Second Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi bęben</translation>
     </message>
     <message>
         <source>Every pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wybór</translation>
     </message>
     <message>
         <source>Picks in turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybory po kolei</translation>
     </message>
     <message>
         <source>A random pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowy wybór</translation>
     </message>
     <message>
         <source>How the second drum&apos;s numbers go onto the tickets: every pick of the second pool with each combination, the picks in turn, or a random pick for each combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak liczby drugiego bębna trafiają do zakładów: każdy wybór z drugiej puli z każdą kombinacją, wybory po kolei albo losowy wybór dla każdej kombinacji</translation>
     </message>
     <message>
         <source>Operation List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista operacji</translation>
     </message>
     <message>
         <source>Reset Select Option (&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj opcje wyboru (&amp;R)</translation>
     </message>
     <message>
         <source>Save Select Option (&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz opcje wyboru (&amp;Z)</translation>
     </message>
     <message>
         <source>Open Select Option (&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz opcje wyboru (&amp;O)</translation>
     </message>
     <message>
         <source>Golden Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Złote liczby</translation>
     </message>
     <message>
         <source>No group yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak grup</translation>
     </message>
     <message>
         <source>The groups of golden numbers that Select &gt;&gt; keeps combinations of; Set, or a click here, chooses them</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy złotych liczb, według których Wybierz &gt;&gt; zachowuje kombinacje; wybiera je Ustaw albo kliknięcie tutaj</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Losuj</translation>
     </message>
     <message>
         <source>Num Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość liczb:</translation>
     </message>
     <message>
         <source>Random Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybił-trafił</translation>
     </message>
     <message>
         <source>In Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Z wyniku</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Design Wheel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektuj system...</translation>
     </message>
     <message>
         <source>A wheel of its own for the pool: with key numbers, only for the draws the filters keep, or repairing the tickets on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny system skrócony dla puli: z liczbami kluczowymi, tylko dla losowań zachowanych przez filtry albo z naprawą wyświetlonych zakładów</translation>
     </message>
     <message>
         <source>With a wheel, we suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy systemie zalecamy</translation>
     </message>
     <message>
         <source>using no other filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie używać innych filtrów.</translation>
     </message>
     <message>
         <source>Select1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór1</translation>
     </message>
     <message>
         <source>Select2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór2</translation>
     </message>
     <message>
         <source>Golden Num Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje złotych liczb</translation>
     </message>
     <message>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wybór</translation>
     </message>
     <message>
         <source>*.sfs</source>
-        <translation type="unfinished"></translation>
+        <translation>*.sfs</translation>
     </message>
     <message>
         <source>Open Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wybór</translation>
     </message>
 </context>
 <context>
@@ -3593,78 +3595,78 @@ Do you really want to continue?</source>
     <name>kw::app::UniverseChoice</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>Only draws my filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko losowania zachowane przez moje filtry</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Up to three numbers of the pool that every draw, and every ticket, holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Do trzech liczb z puli, które zawiera każde losowanie i każdy zakład</translation>
     </message>
     <message>
         <source>Only the draws inside the pool that Filter &gt;&gt; with the settings of the filter column keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko losowania w puli, które zachowałby Filtruj &gt;&gt; z ustawieniami kolumny filtrów</translation>
     </message>
     <message>
         <source>Key numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby kluczowe:</translation>
     </message>
     <message>
         <source>Please enter up to three different key numbers of the pool, separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz do trzech różnych liczb kluczowych z puli, rozdzielonych przecinkami.</translation>
     </message>
     <message>
         <source>the draws inside the pool that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>losowań w puli zachowanych przez filtry</translation>
     </message>
     <message>
         <source>every draw inside the pool</source>
-        <translation type="unfinished"></translation>
+        <translation>każdego losowania w puli</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1 that the filters keep</source>
-        <translation type="unfinished"></translation>
+        <translation>losowań w puli zawierających %1, zachowanych przez filtry</translation>
     </message>
     <message>
         <source>the draws inside the pool holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>losowań w puli zawierających %1</translation>
     </message>
 </context>
 <context>
     <name>kw::app::ValueListDialog</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
 </context>
 <context>
@@ -3682,103 +3684,103 @@ Do you really want to continue?</source>
     <name>kw::app::WheelDesignDialog</name>
     <message>
         <source>Finding the draws to cover ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie losowań do pokrycia ...</translation>
     </message>
     <message>
         <source>Making a first wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie pierwszego systemu ...</translation>
     </message>
     <message>
         <source>Searching for a smaller wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukanie mniejszego systemu ...</translation>
     </message>
     <message>
         <source>Checking the wheel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie systemu ...</translation>
     </message>
     <message>
         <source>%L1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 losowania</translation>
     </message>
     <message>
         <source>%L1 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 losowań</translation>
     </message>
     <message>
         <source>%L1 ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 zakładu</translation>
     </message>
     <message>
         <source>%L1 tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 zakładów</translation>
     </message>
     <message>
         <source>Keep the tickets on show and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj wyświetlone zakłady i napraw</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Design Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektowanie systemu</translation>
     </message>
     <message>
         <source>The wheel keeps every ticket of the result on show and adds the fewest tickets it can find until the guarantee holds again</source>
-        <translation type="unfinished"></translation>
+        <translation>System zachowuje każdy zakład wyświetlonego wyniku i dodaje jak najmniej zakładów, aż gwarancja znów będzie spełniona</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>A pool of %1 numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula %1 liczb.</translation>
     </message>
     <message>
         <source>Guarantee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja:</translation>
     </message>
     <message>
         <source>Time budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit czasu:</translation>
     </message>
     <message>
         <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja liczy liczby główne. Liczby drugiego bębna dołączają do zakładów po kolei, tak jak przy opcji Wybory po kolei w kolumnie Wybór: pierwszy zakład dostaje pierwszy wybór z drugiego bębna, następny zakład następny wybór, a po ostatnim wyborze znów pierwszy.</translation>
     </message>
     <message>
         <source>%1 to cover; the best wheel so far has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: pokrycie %1; najlepszy dotąd system składa się z %2</translation>
     </message>
     <message>
         <source>%1 to cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: pokrycie %1</translation>
     </message>
     <message>
         <source>Stopped before the first wheel was complete; the result on show stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano przed ukończeniem pierwszego systemu; wyświetlony wynik pozostaje.</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>System z %1 dla %2</translation>
     </message>
     <message>
         <source>A wheel of %1 for %2 (%L3 kept, %L4 added)</source>
-        <translation type="unfinished"></translation>
+        <translation>System z %1 dla %2 (zachowano: %L3, dodano: %L4)</translation>
     </message>
     <message>
         <source>%1, found in %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, znaleziony w %2 s.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
