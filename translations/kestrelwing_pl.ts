@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation>Opcje: rozpiętość</translation>
+        <translation>Opcje: rozstęp</translation>
     </message>
     <message>
         <source>Max Span</source>
-        <translation>Rozpiętość</translation>
+        <translation>Rozstęp</translation>
     </message>
     <message>
         <source>0 Type Count Option</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Prime</source>
-        <translation>Pierwsze</translation>
+        <translation>Pierw.</translation>
     </message>
     <message>
         <source>Min Num</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Max. Span</source>
-        <translation>Rozpiętość</translation>
+        <translation>Rozstęp</translation>
     </message>
     <message>
         <source>Adjacent Span Count</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Bonus</source>
-        <translation>Dodatkowe</translation>
+        <translation>Dod.</translation>
     </message>
     <message>
         <source>2nd Drum</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Expected</source>
-        <translation>Oczekiwane</translation>
+        <translation>Oczek.</translation>
     </message>
     <message>
         <source>Triple</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>%1 - Max Span Statistic Graph (%2~%3)</source>
-        <translation>%1 - Wykres statystyczny rozpiętości (%2~%3)</translation>
+        <translation>%1 - Wykres statystyczny rozstępu (%2~%3)</translation>
     </message>
     <message>
         <source>%1 - AC Value Statistic Graph (%2~%3)</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>%1 - Max. Span Trendline</source>
-        <translation>%1 - Trend rozpiętości</translation>
+        <translation>%1 - Trend rozstępu</translation>
     </message>
     <message>
         <source>%1 - Serial Number Trendline</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Draws</source>
-        <translation>Losowania</translation>
+        <translation>Losow.</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1133,15 +1133,15 @@ Czy na pewno go zastąpić?  </translation>
     </message>
     <message>
         <source>Max. Span</source>
-        <translation>Rozpiętość</translation>
+        <translation>Rozstęp</translation>
     </message>
     <message>
         <source>Max. Span Option</source>
-        <translation>Opcje: rozpiętość</translation>
+        <translation>Opcje: rozstęp</translation>
     </message>
     <message>
         <source>The largest of the six numbers less the smallest.</source>
-        <translation>Największa z sześciu liczb minus najmniejsza.</translation>
+        <translation>Największa z sześciu liczb minus najmniejsza (rozstęp).</translation>
     </message>
     <message>
         <source>Serial Num Count</source>
@@ -1930,11 +1930,11 @@ Użyj tamtego okna albo zamknij je, zanim ponownie uruchomisz program w tym fold
     </message>
     <message>
         <source>Golden Num has no group of golden numbers yet. Press Set beside it to choose them, or choose All for every combination of the pool.</source>
-        <translation>Złote liczby nie mają jeszcze żadnej grupy. Naciśnij Ustaw obok, aby je wybrać, albo wybierz Wszystkie, aby otrzymać każdą kombinację puli.</translation>
+        <translation>Złote liczby nie mają jeszcze żadnej grupy. Naciśnij Ustaw obok, aby je wybrać, albo wybierz Pełny, aby otrzymać każdą kombinację puli.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Wszystkie</translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Golden Num</source>
@@ -3328,11 +3328,11 @@ Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Wszystkie</translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Żadne</translation>
+        <translation>Pusty</translation>
     </message>
     <message>
         <source>[ Number Select ]</source>
