@@ -3751,7 +3751,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Zeitbudget:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>Die Garantie zählt die Hauptzahlen. Die Zahlen der zweiten Trommel kommen reihum zu den Tipps, wie Reihum sie in der Auswahl verbindet: Der erste Tipp nimmt die erste Wahl der zweiten Trommel, der nächste Tipp die nächste, und nach der letzten Wahl kommt wieder die erste.</translation>
     </message>
     <message>

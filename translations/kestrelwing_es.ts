@@ -3751,7 +3751,7 @@ Do you really want to continue?</source>
         <translation>Tiempo disponible:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>La garantía cuenta los números principales. Los números del segundo bombo se unen a los boletos por turno, como los une Por turno en la selección: el primer boleto lleva la primera elección del segundo bombo, el siguiente boleto la siguiente, y tras la última vuelve la primera.</translation>
     </message>
     <message>

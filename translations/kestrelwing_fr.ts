@@ -3751,7 +3751,7 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
         <translation>Temps alloué&#xa0;:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>La garantie compte les numéros principaux. Les numéros de la deuxième urne rejoignent les grilles à tour de rôle, comme le fait À tour de rôle dans Sélection&#xa0;: la première grille prend le premier choix de la deuxième urne, la grille suivante le choix suivant, et après le dernier choix le premier revient.</translation>
     </message>
     <message>

@@ -3751,7 +3751,7 @@ Continuare davvero?</translation>
         <translation>Tempo a disposizione:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>La garanzia conta i numeri principali. I numeri della seconda urna entrano nelle schedine a turno, come li unisce A turno nella Selezione: la prima schedina prende la prima scelta della seconda urna, la schedina successiva la scelta successiva, e dopo l&apos;ultima scelta si ricomincia dalla prima.</translation>
     </message>
     <message>

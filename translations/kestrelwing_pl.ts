@@ -3751,7 +3751,7 @@ Czy na pewno kontynuować?</translation>
         <translation>Limit czasu:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>Gwarancja liczy liczby główne. Liczby drugiego bębna dołączają do zakładów po kolei, tak jak przy opcji Wybory po kolei w kolumnie Wybór: pierwszy zakład dostaje pierwszy wybór z drugiego bębna, następny zakład następny wybór, a po ostatnim wyborze znów pierwszy.</translation>
     </message>
     <message>

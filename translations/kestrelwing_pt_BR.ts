@@ -3751,7 +3751,7 @@ Deseja realmente continuar?</translation>
         <translation>Tempo:</translation>
     </message>
     <message>
-        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Cycle joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
+        <source>The guarantee counts the main numbers. The second drum&apos;s numbers join the tickets in turn, as Picks in turn joins them in Select: the first ticket takes the first pick of the second drum, the next ticket the next pick, and after the last pick the first comes again.</source>
         <translation>A garantia conta as dezenas principais. As dezenas do segundo globo entram nas apostas em rodízio, como Em rodízio as junta na Seleção: a primeira aposta recebe a primeira escolha do segundo globo, a aposta seguinte a escolha seguinte, e depois da última escolha volta a primeira.</translation>
     </message>
     <message>

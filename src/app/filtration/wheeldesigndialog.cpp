@@ -117,11 +117,12 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
     if (shape.hasSecondDrum()) {
         // The guarantee counts the main numbers; the designer writes each ticket with a pick of the
         // second drum, the picks in turn (see WheelDesignRequest).
-        auto* note = new QLabel(tr("The guarantee counts the main numbers. The second drum's numbers "
-                                   "join the tickets in turn, as Cycle joins them in Select: the first "
-                                   "ticket takes the first pick of the second drum, the next ticket the "
-                                   "next pick, and after the last pick the first comes again."),
-                                this);
+        auto* note =
+            new QLabel(tr("The guarantee counts the main numbers. The second drum's numbers "
+                          "join the tickets in turn, as Picks in turn joins them in Select: the first "
+                          "ticket takes the first pick of the second drum, the next ticket the "
+                          "next pick, and after the last pick the first comes again."),
+                       this);
         note->setObjectName(QStringLiteral("secondDrumNote"));
         note->setWordWrap(true);
         form->addRow(note);

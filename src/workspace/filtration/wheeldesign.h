@@ -34,7 +34,7 @@ struct WheelDesignRequest {
 /// target, which is replaced only when the whole wheel is written; a design stopped before its first
 /// wheel writes nothing. The guarantee counts the main numbers; in a game with a second drum the
 /// tickets take the picks of s numbers of the whole second drum in turn, in lexicographic order
-/// (ticket i the pick i mod the count of picks), as Cycle joins them in a selection.
+/// (ticket i the pick i mod the count of picks), as the picks in turn join them in a selection.
 Expected<Task<filtration::WheelDesignResult>> prepareWheelDesign(Workspace& workspace,
                                                                  WheelDesignRequest request);
 
