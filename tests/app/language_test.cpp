@@ -294,6 +294,9 @@ void LanguageTest::coreTextsAreShownInTheLanguageWithTheirValuesWhereItPutsThem(
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(kw::app::shownText(values), QStringLiteral("4.256|41,2|2024|-0,75|1.234.567|12 of 13"));
+    QCOMPARE(kw::app::shownNumber("12.24%"), std::string("12,24%"));
+    QCOMPARE(kw::app::shownNumber("10,11|43,44"),
+             std::string("10,11|43,44")); // numbers of a draw, not thousands
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(kw::app::shownText(values), QStringLiteral("4,256|41.2|2024|-0.75|1,234,567|12 of 13"));
     QLocale::setDefault(before);

@@ -6,18 +6,14 @@
 
 namespace kw::app {
 
-namespace {
-
-/// A value as the core writes a number for a person ("4,256", "41.2", "0.75"), in the form of the
-/// user's locale where that is not English ("4.256", "41,2" in German). Plain whole numbers without a
-/// group separator stay as they are: they may be years or draw numbers.
-std::string inLocaleForm(const std::string& value)
+std::string shownNumber(const std::string& value)
 {
     const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
         return value;
     }
-    static const QRegularExpression number(QStringLiteral(R"(^(-?)(\d{1,3}(?:,\d{3})+|\d+)(?:\.(\d+))?$)"));
+    static const QRegularExpression number(
+        QStringLiteral(R"(^(-?)(\d{1,3}(?:,\d{3})+|\d+)(?:\.(\d+))?(%?)$)"));
     const QRegularExpressionMatch match = number.match(QString::fromStdString(value));
     if (!match.hasMatch() || (!match.captured(2).contains(u',') && !match.hasCaptured(3))) {
         return value;
@@ -31,10 +27,8 @@ std::string inLocaleForm(const std::string& value)
     } else {
         shown = locale.toString(whole.toLongLong());
     }
-    return (match.captured(1) + shown).toStdString();
+    return (match.captured(1) + shown + match.captured(4)).toStdString();
 }
-
-} // namespace
 
 QString shownText(const TextSource& source)
 {
@@ -47,7 +41,7 @@ QString shownText(const WindowText& text)
     std::vector<std::string> values;
     values.reserve(text.values().size());
     for (const std::string& value : text.values()) {
-        values.push_back(inLocaleForm(value));
+        values.push_back(shownNumber(value));
     }
     return QString::fromStdString(fillPlaceholders(translated.c_str(), values));
 }

@@ -1,5 +1,6 @@
 #include "app/views/viewtablemodel.h"
 
+#include "app/common/coretext.h"
 #include "app/views/viewtexts.h"
 #include "core/views/rowsort.h"
 
@@ -52,7 +53,8 @@ QVariant ViewTableModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(m_table.cell(row, column).text);
+        // Numbers in the locale's form; the table itself, which Save writes, keeps the fixed one.
+        return QString::fromStdString(shownNumber(m_table.cell(row, column).text));
     case Qt::BackgroundRole:
         return toColor(m_table.backgroundOf(row, column));
     case Qt::ForegroundRole:
