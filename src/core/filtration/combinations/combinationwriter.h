@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtration/combinations/pageroom.h"
 #include "core/filtration/combinations/record.h"
 #include "core/filtration/combinations/replacingfile.h"
 #include "core/model/combination.h"
@@ -95,12 +96,10 @@ public:
     std::size_t recordSize() const { return m_recordSize; }
 
 private:
-    /// Room for a block, left as it is allocated: only what is written is ever touched.
-    using Room = std::unique_ptr<std::uint8_t[]>;
-    Room newRoom() const
-    {
-        return std::make_unique_for_overwrite<std::uint8_t[]>(m_blockBytes + kClaimSlack);
-    }
+    /// Room for a block, starting on a page (the system copies from it faster) and left as it is
+    /// allocated: only what is written is ever touched.
+    using Room = PageRoom<std::uint8_t>;
+    Room newRoom() const { return Room(m_blockBytes + kClaimSlack); }
 
     struct Block {
         Room bytes;
