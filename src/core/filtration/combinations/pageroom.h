@@ -6,9 +6,9 @@
 
 namespace kw::filtration {
 
-/// Room for records read from a file, starting on a page. The system copies a file's cached pages
-/// several times more slowly into room that starts 8 or 16 bytes past a cache line, where the heap
-/// puts a large allocation. Left as it is allocated: pages never written are never touched.
+/// Room for records read from or written to a file, starting on a page. The system copies a file's
+/// cached pages several times more slowly into room that starts 8 or 16 bytes past a cache line, where
+/// the heap puts a large allocation, and copies out of such room with more work too. Left as it is allocated: pages never written are never touched.
 template <typename T> class PageRoom {
 public:
     static constexpr std::align_val_t kAlignment{4096};
