@@ -1,6 +1,7 @@
 #include "app/filtration/wheeldesigndialog.h"
 
 #include "app/common/appcontext.h"
+#include "app/common/coretext.h"
 #include "app/common/messageboxes.h"
 #include "app/filtration/universechoice.h"
 #include "core/filtration/wheels/wheeltable.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,19 +26,6 @@ namespace kw::app {
 namespace {
 
 constexpr int kDefaultSeconds = 30;
-
-// The entries of the list of wheel types, for the catalogues.
-[[maybe_unused]] constexpr const char* kWheelTypeCaptions[] = {
-    QT_TRANSLATE_NOOP("WheelType", "5 In 6"), QT_TRANSLATE_NOOP("WheelType", "4 In 6"),
-    QT_TRANSLATE_NOOP("WheelType", "3 In 6"), QT_TRANSLATE_NOOP("WheelType", "4 In 5"),
-    QT_TRANSLATE_NOOP("WheelType", "3 In 5"), QT_TRANSLATE_NOOP("WheelType", "6 In 7"),
-    QT_TRANSLATE_NOOP("WheelType", "5 In 7"), QT_TRANSLATE_NOOP("WheelType", "4 In 7"),
-};
-
-QString captionOf(const filtration::WheelType& type)
-{
-    return QCoreApplication::translate("WheelType", std::string(type.caption).c_str());
-}
 
 QString phaseText(filtration::WheelDesignPhase phase)
 {
@@ -86,7 +73,7 @@ WheelDesignDialog::WheelDesignDialog(AppContext& context, Start start, QWidget* 
     setWindowTitle(tr("Design Wheel"));
     const GameShape shape = m_context.game().shape();
     for (const filtration::WheelType& type : filtration::wheelTypesOf(shape.mainCount)) {
-        m_guarantee->addItem(captionOf(type), type.guarantee);
+        m_guarantee->addItem(shownText(type.captionText()), type.guarantee);
     }
     m_guarantee->setObjectName(QStringLiteral("guaranteeChoice"));
     m_guarantee->setCurrentIndex(std::max(0, m_guarantee->findData(m_start.guarantee)));

@@ -31,14 +31,14 @@ struct WheelType {
 /// The wheel types: the six-number ones first, in the order the list of wheel types offers them to
 /// a six-number game, then those of five and of seven numbers.
 inline constexpr std::array<WheelType, 8> kWheelTypes{{
-    {5, "65", "5 In 6", 6},
-    {4, "64", "4 In 6", 6},
-    {3, "63", "3 In 6", 6},
-    {4, "54", "4 In 5", 5},
-    {3, "53", "3 In 5", 5},
-    {6, "76", "6 In 7", 7},
-    {5, "75", "5 In 7", 7},
-    {4, "74", "4 In 7", 7},
+    {5, "65", KW_TRANSLATE_NOOP("WheelType", "5 In 6").english, 6},
+    {4, "64", KW_TRANSLATE_NOOP("WheelType", "4 In 6").english, 6},
+    {3, "63", KW_TRANSLATE_NOOP("WheelType", "3 In 6").english, 6},
+    {4, "54", KW_TRANSLATE_NOOP("WheelType", "4 In 5").english, 5},
+    {3, "53", KW_TRANSLATE_NOOP("WheelType", "3 In 5").english, 5},
+    {6, "76", KW_TRANSLATE_NOOP("WheelType", "6 In 7").english, 7},
+    {5, "75", KW_TRANSLATE_NOOP("WheelType", "5 In 7").english, 7},
+    {4, "74", KW_TRANSLATE_NOOP("WheelType", "4 In 7").english, 7},
 }};
 
 /// Table suffix of the first wheel type, "5 In 6".
