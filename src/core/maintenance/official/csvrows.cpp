@@ -1,6 +1,7 @@
 #include "core/maintenance/official/csvrows.h"
 
 #include "core/maintenance/official/officialfields.h"
+#include "core/text/quotedinput.h"
 
 namespace kw::maintenance {
 
@@ -34,6 +35,11 @@ std::string fieldCountProblem(const std::vector<std::string>& fields, std::size_
     }
     return "the line has " + std::to_string(fields.size()) + " fields, where " + std::string(layout) + " " +
            std::to_string(expected);
+}
+
+std::string notTheHeaderProblem(std::string_view header, std::string_view line)
+{
+    return "this is not " + std::string(header) + ": " + quotedInput(line);
 }
 
 } // namespace kw::maintenance

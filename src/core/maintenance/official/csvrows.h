@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/maintenance/official/drawcollector.h"
+#include "core/maintenance/official/officialfields.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +29,47 @@ void walkCsvRows(std::string_view text, DrawCollector& collector,
 /// the header has 11", for `layout` "the header has"); empty when it is.
 std::string fieldCountProblem(const std::vector<std::string>& fields, std::size_t expected,
                               std::string_view layout);
+
+/// What a line that should be the header but is not is refused with: "this is not `header`: <line>".
+std::string notTheHeaderProblem(std::string_view header, std::string_view line);
+
+/// The row loop of a CSV results file that starts with a header: `readHeader` reads the first line
+/// into the columns (a line it gives nothing for is refused as not `header`, "the header of ... (..)"),
+/// every later line must have as many fields as the header, a repeat of the header (its date field
+/// reading `dateHeading`) is passed over, and each other line goes to `read` with the columns.
+/// The columns of the header, none when the file had no header.
+template <class Columns>
+std::optional<Columns>
+walkHeadedCsvRows(std::string_view text, DrawCollector& collector,
+                  const std::function<std::optional<Columns>(const std::vector<std::string>&)>& readHeader,
+                  std::string_view header, std::string_view dateHeading,
+                  const std::function<void(const CsvRow&, const Columns&)>& read)
+{
+    std::optional<Columns> columns;
+    std::size_t headerFields = 0;
+    walkCsvRows(text, collector, [&](const CsvRow& row) {
+        if (!columns) {
+            columns = readHeader(row.fields);
+            if (!columns) {
+                collector.refuse(row.line, notTheHeaderProblem(header, row.text));
+                return;
+            }
+            headerFields = row.fields.size();
+            collector.skip(row.line, "the header");
+            return;
+        }
+        if (std::string problem = fieldCountProblem(row.fields, headerFields, "the header has");
+            !problem.empty()) {
+            collector.refuse(row.line, problem);
+            return;
+        }
+        if (sameTextIgnoringCase(row.fields[columns->date], dateHeading)) {
+            collector.skip(row.line, "the header again");
+            return;
+        }
+        read(row, *columns);
+    });
+    return columns;
+}
 
 } // namespace kw::maintenance

@@ -81,70 +81,51 @@ Expected<OfficialReading> readNyCsv(std::string_view text, const OfficialGame& g
 {
     const GameShape& shape = game.shape;
     DrawCollector collector(OfficialFormat::Ny, game, DrawCollector::Positions::Lines);
-    std::optional<Columns> columns;
-    std::size_t headerFields = 0;
     bool drawSeen = false;
-    walkCsvRows(text, collector, [&](const CsvRow& row) {
-        const std::vector<std::string>& fields = row.fields;
-        if (!columns) {
-            columns = readHeader(fields);
-            if (!columns) {
-                collector.refuse(row.line, "this is not the header of New York State's winning numbers "
-                                           "(\"Draw Date\",\"Winning Numbers\",..): " +
-                                               quotedInput(row.text));
+    const std::optional<Columns> headerColumns = walkHeadedCsvRows<Columns>(
+        text, collector, readHeader,
+        "the header of New York State's winning numbers (\"Draw Date\",\"Winning Numbers\",..)", "Draw Date",
+        [&](const CsvRow& row, const Columns& columns) {
+            const std::vector<std::string>& fields = row.fields;
+            OfficialDraw draw;
+            draw.date = slashedDate(fields[columns.date], DateOrder::MonthFirst);
+            if (draw.date.empty()) {
+                collector.refuse(row.line, "the draw date " + quotedInput(fields[columns.date]) +
+                                               " is no real date written MM/DD/YYYY");
                 return;
             }
-            headerFields = fields.size();
-            collector.skip(row.line, "the header");
-            return;
-        }
-        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
-            !problem.empty()) {
-            collector.refuse(row.line, problem);
-            return;
-        }
-        if (sameTextIgnoringCase(fields[columns->date], "Draw Date")) {
-            collector.skip(row.line, "the header again");
-            return;
-        }
-        OfficialDraw draw;
-        draw.date = slashedDate(fields[columns->date], DateOrder::MonthFirst);
-        if (draw.date.empty()) {
-            collector.refuse(row.line, "the draw date " + quotedInput(fields[columns->date]) +
-                                           " is no real date written MM/DD/YYYY");
-            return;
-        }
-        if (!collector.takesDate(row.line, draw.date)) {
-            return;
-        }
-        const std::span<const GameEra> eras = columns->megaBall ? std::span<const GameEra>(kMegaMillionsEras)
-                                                                : std::span<const GameEra>(kPowerballEras);
-        if (const std::string other = otherEraReason(eras, draw.date, shape); !other.empty()) {
-            collector.skip(row.line, other);
-            return;
-        }
-        drawSeen = true;
-        const std::size_t drawn = kWhiteBalls + (columns->megaBall ? 0 : 1);
-        if (!readBlankSeparated(fields[columns->numbers], draw.numbers) || draw.numbers.size() != drawn) {
-            collector.refuse(row.line, "the winning numbers " + quotedInput(fields[columns->numbers]) +
-                                           " are not " + countWord(drawn) + " whole numbers");
-            return;
-        }
-        int ball = 0;
-        if (columns->megaBall) {
-            if (std::string problem = readNumberField(fields[*columns->megaBall], "Mega Ball", ball);
-                !problem.empty()) {
-                collector.refuse(row.line, problem);
+            if (!collector.takesDate(row.line, draw.date)) {
                 return;
             }
-        } else {
-            ball = draw.numbers.back();
-            draw.numbers.pop_back();
-        }
-        draw.second = {ball};
-        collector.add(row.line, std::move(draw));
-    });
-    if (!columns && !collector.refused()) {
+            const std::span<const GameEra> eras = columns.megaBall
+                                                      ? std::span<const GameEra>(kMegaMillionsEras)
+                                                      : std::span<const GameEra>(kPowerballEras);
+            if (const std::string other = otherEraReason(eras, draw.date, shape); !other.empty()) {
+                collector.skip(row.line, other);
+                return;
+            }
+            drawSeen = true;
+            const std::size_t drawn = kWhiteBalls + (columns.megaBall ? 0 : 1);
+            if (!readBlankSeparated(fields[columns.numbers], draw.numbers) || draw.numbers.size() != drawn) {
+                collector.refuse(row.line, "the winning numbers " + quotedInput(fields[columns.numbers]) +
+                                               " are not " + countWord(drawn) + " whole numbers");
+                return;
+            }
+            int ball = 0;
+            if (columns.megaBall) {
+                if (std::string problem = readNumberField(fields[*columns.megaBall], "Mega Ball", ball);
+                    !problem.empty()) {
+                    collector.refuse(row.line, problem);
+                    return;
+                }
+            } else {
+                ball = draw.numbers.back();
+                draw.numbers.pop_back();
+            }
+            draw.second = {ball};
+            collector.add(row.line, std::move(draw));
+        });
+    if (!headerColumns && !collector.refused()) {
         collector.refuse(
             0, "the file is empty: it holds not even the header of New York State's winning numbers");
     } else if (!drawSeen && !collector.refused()) {

@@ -83,66 +83,46 @@ std::string dateFromDayMonthName(std::string_view text)
 Expected<OfficialReading> readUkCsv(std::string_view text, const OfficialGame& game)
 {
     DrawCollector collector(OfficialFormat::Uk, game, DrawCollector::Positions::Lines);
-    std::optional<Columns> columns;
-    std::size_t headerFields = 0;
-    walkCsvRows(text, collector, [&](const CsvRow& row) {
-        const std::vector<std::string>& fields = row.fields;
-        if (!columns) {
-            columns = readHeader(fields);
-            if (!columns) {
-                collector.refuse(row.line, "this is not the header of a Lotto draw history (DrawDate,Ball "
-                                           "1,..,Ball 6,Bonus Ball,..): " +
-                                               quotedInput(row.text));
+    const std::optional<Columns> headerColumns = walkHeadedCsvRows<Columns>(
+        text, collector, readHeader,
+        "the header of a Lotto draw history (DrawDate,Ball 1,..,Ball 6,Bonus Ball,..)", "DrawDate",
+        [&](const CsvRow& row, const Columns& columns) {
+            const std::vector<std::string>& fields = row.fields;
+            OfficialDraw draw;
+            std::string problem;
+            draw.date = dateFromDayMonthName(fields[columns.date]);
+            if (draw.date.empty()) {
+                problem = "the draw date " + quotedInput(fields[columns.date]) +
+                          " is no real date written like 18-Jun-2022";
+            }
+            if (problem.empty() && columns.round) {
+                problem = readNumberField(fields[*columns.round], "round", draw.round);
+                if (problem.empty() && draw.round < 1) {
+                    problem = "the round " + quotedInput(fields[*columns.round]) + " is not 1 or more";
+                }
+            }
+            if (problem.empty() && columns.drawNumber) {
+                problem = readNumberField(fields[*columns.drawNumber], "draw number", draw.drawNumber);
+            }
+            for (std::size_t n = 0; n < 6 && problem.empty(); ++n) {
+                problem = readNumberField(fields[columns.balls[n]], "number", draw.numbers[n]);
+            }
+            int bonus = 0;
+            if (problem.empty()) {
+                problem = readNumberField(fields[columns.bonus], "bonus ball", bonus);
+                draw.bonus = {bonus};
+            }
+            if (!problem.empty()) {
+                collector.refuse(row.line, problem);
                 return;
             }
-            headerFields = fields.size();
-            collector.skip(row.line, "the header");
-            return;
-        }
-        if (std::string problem = fieldCountProblem(fields, headerFields, "the header has");
-            !problem.empty()) {
-            collector.refuse(row.line, problem);
-            return;
-        }
-        if (sameTextIgnoringCase(fields[columns->date], "DrawDate")) {
-            collector.skip(row.line, "the header again");
-            return;
-        }
-        OfficialDraw draw;
-        std::string problem;
-        draw.date = dateFromDayMonthName(fields[columns->date]);
-        if (draw.date.empty()) {
-            problem = "the draw date " + quotedInput(fields[columns->date]) +
-                      " is no real date written like 18-Jun-2022";
-        }
-        if (problem.empty() && columns->round) {
-            problem = readNumberField(fields[*columns->round], "round", draw.round);
-            if (problem.empty() && draw.round < 1) {
-                problem = "the round " + quotedInput(fields[*columns->round]) + " is not 1 or more";
-            }
-        }
-        if (problem.empty() && columns->drawNumber) {
-            problem = readNumberField(fields[*columns->drawNumber], "draw number", draw.drawNumber);
-        }
-        for (std::size_t n = 0; n < 6 && problem.empty(); ++n) {
-            problem = readNumberField(fields[columns->balls[n]], "number", draw.numbers[n]);
-        }
-        int bonus = 0;
-        if (problem.empty()) {
-            problem = readNumberField(fields[columns->bonus], "bonus ball", bonus);
-            draw.bonus = {bonus};
-        }
-        if (!problem.empty()) {
-            collector.refuse(row.line, problem);
-            return;
-        }
-        collector.add(row.line, std::move(draw));
-    });
-    if (!columns && !collector.refused()) {
+            collector.add(row.line, std::move(draw));
+        });
+    if (!headerColumns && !collector.refused()) {
         collector.refuse(0, "the file is empty: it holds not even the header of a Lotto draw history");
     }
-    return collector.finish(columns && columns->round ? DrawCollector::SecondDraws::ByRound
-                                                      : DrawCollector::SecondDraws::NotMarked);
+    return collector.finish(headerColumns && headerColumns->round ? DrawCollector::SecondDraws::ByRound
+                                                                  : DrawCollector::SecondDraws::NotMarked);
 }
 
 } // namespace kw::maintenance
