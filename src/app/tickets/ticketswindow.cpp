@@ -34,9 +34,15 @@ namespace kw::app {
 
 namespace {
 
+/// Money as a person reads it: the locale's form where it is not English (the report keeps the fixed one).
 QString amount(tickets::Cents cents)
 {
-    return QString::fromStdString(tickets::amountText(cents));
+    return QString::fromStdString(shownNumber(tickets::amountText(cents)));
+}
+
+QString amount(double units)
+{
+    return QString::fromStdString(shownNumber(QString::number(units, 'f', 2).toStdString()));
 }
 
 QTableView* bookGrid(const QString& name, ViewTableModel* model, QWidget* parent)
@@ -165,9 +171,8 @@ void TicketsWindow::showSummary()
                            "they won was luck.")
                       : tr(" The same tickets were expected to win %1 in all (%2 a draw): the %3 less that "
                            "they won was luck.");
-        text += luckText.arg(QString::number(expected, 'f', 2),
-                             QString::number(expected / double(m_book.draws.size()), 'f', 2),
-                             QString::number(std::abs(luck), 'f', 2));
+        text += luckText.arg(amount(expected), amount(expected / double(m_book.draws.size())),
+                             amount(std::abs(luck)));
     }
     if (const tickets::TierList unpriced = m_book.unpricedTiersHit(); !unpriced.empty()) {
         QStringList tiers;
